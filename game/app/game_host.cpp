@@ -1,0 +1,41 @@
+#include "app/game_host.h"
+
+#include "script/widget_driver.h"
+#include "shell/form1.h"
+#include "shell/game.h"
+
+namespace app {
+
+QWidget* GameHost::window(const QString& name) const
+{
+    if (name == QLatin1String("Form1"))
+        return &form_;
+    return nullptr;
+}
+
+bool GameHost::knowsWindow(const QString& name) const
+{
+    return name == QLatin1String("Form1") || name == QLatin1String("Timers") || name == QLatin1String("Chyba");
+}
+
+const core::Timer* GameHost::timer(const QString& window, const QString& name) const
+{
+    if (window == QLatin1String("Form1") && name == QLatin1String("Timer1"))
+        return &game_.rideClock.timer();
+    return nullptr;
+}
+
+std::optional<QString> GameHost::property(QWidget* control, const QString& name) const
+{
+    // The strip and the marker keep their own left edges, which need not be
+    // whole pixels.
+    if (name == QLatin1String("left")) {
+        if (control->objectName() == QStringLiteral("Oddíl"))
+            return script::twipsText(game_.oddilLeft);
+        if (control->objectName() == QLatin1String("Image1"))
+            return script::twipsText(game_.image1Left);
+    }
+    return std::nullopt;
+}
+
+} // namespace app

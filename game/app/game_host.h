@@ -1,0 +1,31 @@
+#pragma once
+
+#include "script/script_host.h"
+
+namespace shell {
+class Game;
+class Form1;
+} // namespace shell
+
+namespace app {
+
+// What script mode sees of the game: its windows and timers.
+class GameHost : public script::ScriptHost {
+public:
+    GameHost(shell::Game& game, shell::Form1& form) : game_(game), form_(form) {}
+
+    QWidget* window(const QString& name) const override;
+    bool knowsWindow(const QString& name) const override;
+    QString mainWindow() const override { return QStringLiteral("Form1"); }
+    const core::Timer* timer(const QString& window, const QString& name) const override;
+    std::optional<QString> property(QWidget* control, const QString& name) const override;
+    bool ended() const override { return ended_; }
+    void end() { ended_ = true; }
+
+private:
+    shell::Game& game_;
+    shell::Form1& form_;
+    bool ended_ = false;
+};
+
+} // namespace app

@@ -1,0 +1,102 @@
+// Kolvana03: the conductor of a regional train in northern Bohemia.
+//
+//   Kolvana03                    the game, on the computer's clock
+//   Kolvana03 --script FILE      plays a script on virtual time ("-": stdin)
+//   Kolvana03 --screenshot FILE  saves the main window as a PNG and exits
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QStyleFactory>
+#include <QTextStream>
+#include <memory>
+
+#include "app/game_host.h"
+#include "app/real_time_driver.h"
+#include "core/clock.h"
+#include "core/scheduler.h"
+#include "script/script_runner.h"
+#include "shell/form1.h"
+#include "shell/game.h"
+
+namespace {
+
+void setUpLook(QApplication& app)
+{
+    // One look on every desktop: Windows-grey controls, Arial (Liberation
+    // Sans) with every Czech letter.
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette pal = app.palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    pal.setColor(QPalette::Button, QColor(192, 192, 192));
+    app.setPalette(pal);
+}
+
+int runScript(const QString& path)
+{
+    QTextStream out(stdout);
+    QStringList lines;
+    if (!script::ScriptRunner::load(path, lines)) {
+        out << "cannot read " << path << '\n';
+        return 1;
+    }
+    const script::ScriptHead head = script::ScriptRunner::readHead(lines);
+    core::Scheduler scheduler;
+    core::VirtualClock clock(scheduler, head.startTime);
+    std::unique_ptr<app::GameHost> host;
+    shell::Game game(scheduler, clock, [&host] {
+        if (host)
+            host->end();
+    });
+    shell::Form1 form(game);
+    host = std::make_unique<app::GameHost>(game, form);
+    scheduler.setAfterRun([&form] { form.refresh(); });
+    form.show();
+    QApplication::processEvents();
+    script::ScriptRunner runner(*host, scheduler, clock, out);
+    return runner.run(lines);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kolvana03"));
+    setUpLook(app);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Kolvana: průvodčí osobního vlaku"));
+    parser.addHelpOption();
+    const QCommandLineOption scriptOption(QStringLiteral("script"), QStringLiteral("Play a script."),
+                                          QStringLiteral("FILE"));
+    const QCommandLineOption shotOption(QStringLiteral("screenshot"),
+                                        QStringLiteral("Save the main window as a PNG and exit."),
+                                        QStringLiteral("FILE"));
+    parser.addOption(scriptOption);
+    parser.addOption(shotOption);
+    parser.process(app);
+
+    if (parser.isSet(scriptOption))
+        return runScript(parser.value(scriptOption));
+
+    app::SystemClock clock;
+    core::Scheduler scheduler;
+    app.setQuitOnLastWindowClosed(false);
+    shell::Game game(scheduler, clock, [] {
+        // Every window goes with the main one; nothing is saved.
+        QCoreApplication::exit(0);
+    });
+    shell::Form1 form(game);
+    app.setWindowIcon(form.windowIcon());
+    scheduler.setAfterRun([&form] { form.refresh(); });
+    form.show();
+
+    if (parser.isSet(shotOption)) {
+        QApplication::processEvents();
+        const bool saved = form.grab().save(parser.value(shotOption), "PNG");
+        return saved ? 0 : 1;
+    }
+
+    app::RealTimeDriver driver(scheduler);
+    return app.exec();
+}

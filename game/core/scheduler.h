@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace core {
+
+using Millis = std::int64_t;
+
+class Timer;
+
+// The one scheduler of a program. Every periodic timer of the game runs
+// through it, so the same callbacks run in the same order whether time is
+// real (the app's driver) or virtual (tests and script mode).
+class Scheduler {
+public:
+    Scheduler() = default;
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+    ~Scheduler();
+
+    // The scheduler's time: the due time of the callback that is running,
+    // else the time last advanced to.
+    Millis now() const { return now_; }
+
+    // Runs every callback due up to and including t, in order of due time
+    // (ties: the timer scheduled first runs first), then sets now() to t.
+    void advanceTo(Millis t);
+
+    // Earliest due time of a running timer that wakes the program, if any.
+    // Timers that do not wake run only when something else brings the
+    // scheduler forward.
+    bool nextWake(Millis& due) const;
+
+    // Called when a timer starts, stops or changes whether it wakes, so a
+    // real-time driver can re-arm itself.
+    void setWakeChanged(std::function<void()> fn) { wakeChanged_ = std::move(fn); }
+
+    // Called once after advanceTo has run at least one callback.
+    void setAfterRun(std::function<void()> fn) { afterRun_ = std::move(fn); }
+
+    // True while advanceTo is running callbacks.
+    bool running() const { return inAdvance_; }
+
+private:
+    friend class Timer;
+    void add(Timer* t);
+    void remove(Timer* t);
+    void notifyWake();
+    std::uint64_t nextSeq() { return ++seq_; }
+
+    std::vector<Timer*> timers_;
+    Millis now_ = 0;
+    std::uint64_t seq_ = 0;
+    bool inAdvance_ = false;
+    std::function<void()> wakeChanged_;
+    std::function<void()> afterRun_;
+};
+
+// A periodic timer on a Scheduler. Its first tick comes one period after
+// start(); starting a running timer changes nothing.
+class Timer {
+public:
+    enum class Wakes { Yes, No };
+    using Callback = std::function<void()>;
+    // Gives the length of the next period; lets a timer drift on purpose.
+    using PeriodFn = std::function<Millis()>;
+
+    Timer(Scheduler& s, Millis period, Callback cb, Wakes wakes = Wakes::Yes);
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+    ~Timer();
+
+    void start();
+    void stop();
+    bool running() const { return running_; }
+    Millis period() const { return period_; }
+    Millis due() const { return due_; }
+
+    void setWakes(Wakes w);
+    bool wakes() const { return wakes_ == Wakes::Yes; }
+    void setPeriodFn(PeriodFn fn) { periodFn_ = std::move(fn); }
+
+private:
+    friend class Scheduler;
+    Millis nextPeriod() const { return periodFn_ ? periodFn_() : period_; }
+
+    Scheduler& sched_;
+    Millis period_;
+    Callback cb_;
+    Wakes wakes_;
+    PeriodFn periodFn_;
+    bool running_ = false;
+    Millis due_ = 0;
+    std::uint64_t seq_ = 0;
+};
+
+} // namespace core

@@ -1,0 +1,50 @@
+#include "core/text.h"
+
+#include "core/clock.h"
+
+#include <cstdio>
+
+namespace core {
+
+std::string toText(long long n) { return std::to_string(n); }
+
+std::optional<long long> toNumber(const std::string& text)
+{
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && text[i] == '-') {
+        negative = true;
+        ++i;
+    }
+    if (i == text.size() || text.size() - i > 15)
+        return std::nullopt;
+    long long value = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
+std::string clockText(Millis timeOfDay)
+{
+    const long long s = (timeOfDay % kDayMs) / 1000;
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%lld:%02lld:%02lld", s / 3600, (s / 60) % 60, s % 60);
+    return buf;
+}
+
+std::optional<Millis> parseClockText(const std::string& text)
+{
+    int h = 0, m = 0, s = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%2d:%2d:%2d%c", &h, &m, &s, &tail) != 3)
+        return std::nullopt;
+    if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59)
+        return std::nullopt;
+    return ((h * 60LL + m) * 60 + s) * 1000;
+}
+
+} // namespace core

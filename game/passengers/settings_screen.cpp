@@ -1,0 +1,82 @@
+#include "passengers/settings_screen.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "assets/art.h"
+#include "shell/form_widgets.h"
+#include "shell/game.h"
+
+namespace passengers {
+
+using shell::make;
+using shell::place;
+
+namespace {
+const QColor kGrey(192, 192, 192);
+
+const char* const kOptionCaptions[] = {
+    "Méně než 10 cestujících ve voze", "Méně než 20 cestujících ve voze",
+    "Méně než 30 cestujících ve voze", "Méně než 40 cestujících ve voze",
+    "Méně než 50 cestujících ve voze", "Méně než 60 cestujících ve voze",
+    "Více než 60 cestujících ve voze",
+};
+
+// The ticket kinds in the order of the rows, and the counts they start with.
+const char* const kKinds[] = {"St", "Zp", "Cas", "Ps", "Rez", "JP", "JI", "SP"};
+} // namespace
+
+SettingsScreen::SettingsScreen(QWidget* parent, shell::Game& game, std::function<void()> changed)
+    : game_(game)
+{
+    frame11_ = shell::captionFrame(parent, "Frame11", QStringLiteral("Nastavení jízd"), kGrey);
+    place(frame11_, 0, 840, 9240, 5640);
+
+    auto* ok = make<QPushButton>(frame11_, "Command5", QStringLiteral("OK"));
+    ok->setFont(shell::dialogFont());
+    place(ok, 5880, 4560, 1575, 495);
+    QObject::connect(ok, &QPushButton::clicked, frame11_, [this, changed] {
+        game_.closeSettings();
+        changed();
+    });
+
+    auto* frame13 = shell::captionFrame(frame11_, "Frame13",
+                                        QStringLiteral("Počet jednotlivých druhů jízdních dokladů"), kGrey);
+    place(frame13, 4080, 360, 4935, 3735);
+    auto* legend = make<QLabel>(frame13, "Image4");
+    art::show(legend, QStringLiteral("legend"));
+    place(legend, 240, 360, 4455, 3135);
+    for (int k = 0; k < 8; ++k) {
+        for (int column = 1; column <= 2; ++column) {
+            const std::string name = kKinds[k] + std::to_string(column);
+            auto* box = make<QLineEdit>(frame13, name.c_str());
+            box->setFont(shell::dialogFont());
+            box->setAlignment(Qt::AlignCenter);
+            box->setText(name == "St1" ? "20" : (name == "Zp1" || name == "Cas1") ? "5" : "0");
+            place(box, column == 1 ? 2880 : 3840, 720 + 360 * k, 855, 285);
+        }
+    }
+
+    auto* frame12 = shell::captionFrame(frame11_, "Frame12", QStringLiteral("Maximální počet cestujících"), kGrey);
+    place(frame12, 240, 360, 3615, 3015);
+    auto* group = new QButtonGroup(frame12);
+    for (int n = 11; n <= 17; ++n) {
+        const std::string name = "Option" + std::to_string(n);
+        auto* option = make<QRadioButton>(frame12, name.c_str(), QString::fromUtf8(kOptionCaptions[n - 11]));
+        option->setFont(shell::dialogFont());
+        place(option, 240, 360 * (n - 10), 3135, 255);
+        group->addButton(option, n);
+        option->setChecked(n == 15);
+    }
+
+    frame11_->raise();
+    refresh();
+}
+
+void SettingsScreen::refresh() { frame11_->setVisible(game_.frame11Shown); }
+
+} // namespace passengers

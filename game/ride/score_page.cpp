@@ -1,0 +1,50 @@
+#include "ride/score_page.h"
+
+#include <QLabel>
+
+#include "ride/score_board.h"
+#include "shell/form_widgets.h"
+
+namespace ride {
+
+using shell::place;
+
+namespace {
+QLabel* scoreLabel(QWidget* page, const char* name, const QString& text, bool value, int l, int t, int w)
+{
+    QLabel* label = shell::label(page, name, text, (value ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop,
+                                 shell::arial(shell::FontSize::Score));
+    place(label, l, t, w, 495);
+    return label;
+}
+} // namespace
+
+ScorePage::ScorePage(QWidget* page, const ScoreBoard& score) : score_(score)
+{
+    scoreLabel(page, "Label18", QStringLiteral("Celkový počet bodů"), false, 240, 480, 4095);
+    total_ = scoreLabel(page, "Label21", {}, true, 4440, 480, 1335);
+    scoreLabel(page, "Label25", QStringLiteral("Celkový počet jízdenek"), false, 6000, 480, 4575);
+    scoreLabel(page, "Label28", QStringLiteral("0"), true, 10680, 480, 975);
+
+    scoreLabel(page, "Label19", QStringLiteral("Počet získaných bodů"), false, 240, 960, 4095);
+    gained_ = scoreLabel(page, "Label23", {}, true, 4440, 960, 1335);
+    scoreLabel(page, "Label26", QStringLiteral("Celkový počet jízd"), false, 6000, 960, 5055);
+    scoreLabel(page, "Label29", QStringLiteral("0"), true, 11160, 960, 495);
+
+    scoreLabel(page, "Label20", QStringLiteral("Počet trestných bodů"), false, 240, 1440, 4095);
+    penalty_ = scoreLabel(page, "Label24", {}, true, 4440, 1440, 1335);
+    scoreLabel(page, "Label27", QStringLiteral("Klasifikace"), false, 6000, 1440, 5055);
+    scoreLabel(page, "Label47", QStringLiteral("1"), true, 11160, 1440, 495);
+
+    new shell::Line(page, "Line8", 5880, 480, 5880, 1920);
+    refresh();
+}
+
+void ScorePage::refresh()
+{
+    total_->setText(QString::number(score_.total()));
+    gained_->setText(QString::number(score_.gained()));
+    penalty_->setText(QString::number(score_.penalty()));
+}
+
+} // namespace ride

@@ -1,0 +1,155 @@
+#include "routes/new_ride_screen.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "routes/route_catalogue.h"
+#include "shell/form_widgets.h"
+#include "shell/game.h"
+
+namespace routes {
+
+using shell::make;
+using shell::place;
+
+namespace {
+const QColor kGrey(192, 192, 192);
+
+QLineEdit* textBox(QWidget* parent, const char* name, int l, int t, int w, int h, Qt::Alignment align)
+{
+    auto* box = make<QLineEdit>(parent, name);
+    box->setFont(shell::dialogFont());
+    box->setAlignment(align);
+    place(box, l, t, w, h);
+    return box;
+}
+
+QLabel* caption(QWidget* parent, const char* name, const QString& text, int l, int t, int w, Qt::Alignment a)
+{
+    auto* l_ = shell::label(parent, name, text, a | Qt::AlignTop, shell::dialogFont());
+    place(l_, l, t, w, 255);
+    return l_;
+}
+
+void setText(QLineEdit* box, const std::string& text)
+{
+    const QString t = QString::fromStdString(text);
+    if (box->text() != t)
+        box->setText(t);
+}
+} // namespace
+
+NewRideScreen::NewRideScreen(QWidget* parent, shell::Game& game, std::function<void()> changed)
+    : game_(game)
+{
+    frame6_ = shell::captionFrame(parent, "Frame6", QStringLiteral("Vaše nová jízda"), kGrey);
+    place(frame6_, 0, 840, 9240, 5640);
+
+    auto* frame7 = shell::captionFrame(frame6_, "Frame7", QStringLiteral("Kam chcete jet ?"), kGrey);
+    place(frame7, 240, 360, 3255, 2775);
+    routeGroup_ = new QButtonGroup(frame7);
+    for (int n = 1; n <= kRouteCount; ++n) {
+        const std::string name = "Option" + std::to_string(n);
+        auto* option = make<QRadioButton>(frame7, name.c_str(), QString::fromStdString(route(n).caption));
+        option->setFont(shell::dialogFont());
+        place(option, 120, 240 * n, 3015, 255);
+        routeGroup_->addButton(option, n);
+        QObject::connect(option, &QRadioButton::clicked, frame7, [this, n, changed] {
+            game_.selection.chooseRoute(n);
+            changed();
+        });
+        options_[static_cast<std::size_t>(n - 1)] = option;
+    }
+
+    auto* frame8 = shell::captionFrame(frame6_, "Frame8", QStringLiteral("Případné zkrácení cesty"), kGrey);
+    place(frame8, 3720, 360, 5295, 1455);
+    caption(frame8, "Label54", QStringLiteral("Ze stanice"), 240, 480, 855, Qt::AlignLeft);
+    combo1_ = textBox(frame8, "Combo1", 1200, 480, 3855, 285, Qt::AlignLeft);
+    caption(frame8, "Label55", QStringLiteral("Do stanice"), 240, 960, 975, Qt::AlignLeft);
+    combo2_ = textBox(frame8, "Combo2", 1200, 960, 3855, 285, Qt::AlignLeft);
+    QObject::connect(combo1_, &QLineEdit::textEdited, frame8,
+                     [this](const QString& t) { game_.selection.from = t.toStdString(); });
+    QObject::connect(combo2_, &QLineEdit::textEdited, frame8,
+                     [this](const QString& t) { game_.selection.to = t.toStdString(); });
+
+    auto* frame9 = shell::captionFrame(frame6_, "Frame9", QStringLiteral("Směr jízdy"), kGrey);
+    place(frame9, 3720, 1920, 1215, 1215);
+    tam_ = make<QRadioButton>(frame9, "Tam", QStringLiteral("Tam"));
+    place(tam_, 240, 360, 735, 255);
+    zpet_ = make<QRadioButton>(frame9, "Zpet", QStringLiteral("Zpět"));
+    place(zpet_, 240, 720, 735, 255);
+    for (QRadioButton* b : {tam_, zpet_})
+        b->setFont(shell::dialogFont());
+    QObject::connect(tam_, &QRadioButton::clicked, frame9, [this, changed] {
+        game_.selection.chooseDirection(Direction::Tam);
+        changed();
+    });
+    QObject::connect(zpet_, &QRadioButton::clicked, frame9, [this, changed] {
+        game_.selection.chooseDirection(Direction::Zpet);
+        changed();
+    });
+
+    auto* frame10 = shell::captionFrame(frame6_, "Frame10", QStringLiteral("Odjezd"), kGrey);
+    place(frame10, 5160, 1920, 2055, 1215);
+    caption(frame10, "Label17", QStringLiteral("Hodina"), 240, 360, 735, Qt::AlignHCenter);
+    caption(frame10, "Label32", QStringLiteral("Minuta"), 1080, 360, 735, Qt::AlignHCenter);
+    hodina_ = textBox(frame10, "Hodina", 240, 720, 735, 285, Qt::AlignCenter);
+    minuta_ = textBox(frame10, "Minuta", 1080, 720, 735, 285, Qt::AlignCenter);
+    hodina2_ = textBox(frame10, "Hodina2", 240, 960, 735, 285, Qt::AlignCenter);
+    minuta2_ = textBox(frame10, "Minuta2", 1080, 960, 735, 285, Qt::AlignCenter);
+    for (QLineEdit* box : {hodina_, minuta_})
+        box->setMaxLength(2);
+    hodina2_->hide();
+    minuta2_->hide();
+    QObject::connect(hodina_, &QLineEdit::textEdited, frame10,
+                     [this](const QString& t) { game_.hodina = t.toStdString(); });
+    QObject::connect(minuta_, &QLineEdit::textEdited, frame10,
+                     [this](const QString& t) { game_.minuta = t.toStdString(); });
+
+    start1_ = make<QPushButton>(frame6_, "Start1", QStringLiteral("OK"));
+    start1_->setFont(shell::dialogFont());
+    place(start1_, 7560, 2040, 1335, 375);
+    auto* settings = make<QPushButton>(frame6_, "Nastavení", QStringLiteral("Nastavení"));
+    settings->setFont(shell::dialogFont());
+    place(settings, 7560, 2640, 1335, 375);
+    QObject::connect(settings, &QPushButton::clicked, frame6_, [this, changed] {
+        game_.openSettings();
+        changed();
+    });
+
+    auto* text1 = make<QPlainTextEdit>(frame6_, "Text1");
+    text1->setFont(shell::dialogFont());
+    text1->setPlainText(QStringLiteral("Návod ke hře\n"));
+    text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    place(text1, 240, 3360, 8775, 2055);
+
+    refresh();
+}
+
+void NewRideScreen::refresh()
+{
+    const auto& sel = game_.selection;
+    // An exclusive group cannot show "none chosen"; lift it while clearing.
+    if (sel.route() == 0 && routeGroup_->checkedButton()) {
+        routeGroup_->setExclusive(false);
+        routeGroup_->checkedButton()->setChecked(false);
+        routeGroup_->setExclusive(true);
+    } else if (sel.route() != 0) {
+        options_[static_cast<std::size_t>(sel.route() - 1)]->setChecked(true);
+    }
+    (sel.direction() == Direction::Tam ? tam_ : zpet_)->setChecked(true);
+    setText(combo1_, sel.from);
+    setText(combo2_, sel.to);
+    setText(hodina_, game_.hodina);
+    setText(minuta_, game_.minuta);
+    setText(hodina2_, game_.hodina2);
+    setText(minuta2_, game_.minuta2);
+    start1_->setEnabled(sel.startEnabled());
+    frame6_->setVisible(game_.frame6Shown);
+}
+
+} // namespace routes

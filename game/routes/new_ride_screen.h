@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+class QWidget;
+class QGroupBox;
+class QRadioButton;
+class QLineEdit;
+class QPushButton;
+class QButtonGroup;
+
+namespace shell {
+class Game;
+}
+
+namespace routes {
+
+// The new-ride screen (Frame6): the line, the section, the direction, the
+// departure, OK and the way to the settings.
+class NewRideScreen {
+public:
+    NewRideScreen(QWidget* parent, shell::Game& game, std::function<void()> changed);
+    void refresh();
+
+    QGroupBox* frame() const { return frame6_; }
+
+private:
+    shell::Game& game_;
+    QGroupBox* frame6_;
+    std::array<QRadioButton*, 10> options_{};
+    QButtonGroup* routeGroup_;
+    QRadioButton* tam_;
+    QRadioButton* zpet_;
+    QLineEdit* combo1_;
+    QLineEdit* combo2_;
+    QLineEdit* hodina_;
+    QLineEdit* minuta_;
+    QLineEdit* hodina2_;
+    QLineEdit* minuta2_;
+    QPushButton* start1_;
+};
+
+} // namespace routes

@@ -1,0 +1,51 @@
+#include "routes/route_selection.h"
+
+namespace routes {
+
+void RouteSelection::chooseRoute(int number)
+{
+    route_ = number;
+    startEnabled_ = true;
+    direction_ = Direction::Tam;
+    showList(true);
+    for (int n = 1; n <= shell::kRows; ++n)
+        timetable_.row(n).odj.clear();
+}
+
+void RouteSelection::chooseDirection(Direction d)
+{
+    direction_ = d;
+    if (route_ != 0)
+        showList(false);
+}
+
+void RouteSelection::reset()
+{
+    route_ = 0;
+    startEnabled_ = false;
+    for (int n = 1; n <= shell::kRows; ++n)
+        timetable_.row(n) = {};
+}
+
+// Writes the list of the chosen line and direction into rows 1 .. L and its
+// ends into the section fields; rows past L are emptied only on a line
+// click (both directions have the same length).
+void RouteSelection::showList(bool clearRest)
+{
+    const std::vector<RouteStop> list = routeList(route_, direction_);
+    const int length = static_cast<int>(list.size());
+    for (int n = 1; n <= shell::kRows; ++n) {
+        shell::TimetableRow& row = timetable_.row(n);
+        if (n <= length) {
+            row.km = list[static_cast<std::size_t>(n - 1)].offset;
+            row.stanice = list[static_cast<std::size_t>(n - 1)].station;
+        } else if (clearRest) {
+            row.km.clear();
+            row.stanice.clear();
+        }
+    }
+    from = list.front().station;
+    to = list.back().station;
+}
+
+} // namespace routes

@@ -1,0 +1,157 @@
+#include "shell/form1.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "assets/art.h"
+#include "passengers/settings_screen.h"
+#include "ride/score_page.h"
+#include "routes/new_ride_screen.h"
+#include "routes/timetable_page.h"
+#include "shell/form_widgets.h"
+#include "shell/game.h"
+#include "shell/tab_strip.h"
+#include "walk/coach_view.h"
+#include "walk/plan_page.h"
+
+namespace shell {
+
+namespace {
+const QColor kGrey(192, 192, 192);
+
+void setText(QLabel* l, const std::string& text) { l->setText(QString::fromStdString(text)); }
+void setText(QAbstractButton* b, const std::string& text)
+{
+    const QString t = QString::fromStdString(text);
+    if (b->text() != t)
+        b->setText(t);
+}
+} // namespace
+
+Form1::Form1(Game& game) : QWidget(nullptr), game_(game)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Kolvana"));
+    setWindowIcon(art::windowIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(px(11880), px(8715));
+    paintBackground(this, kGrey);
+    setFont(dialogFont());
+
+    buildTabs();
+    buildPanel();
+    // The screens: the game in front of the new ride, the settings in front
+    // of both.
+    newRide_ = std::make_unique<routes::NewRideScreen>(this, game_, [this] { refresh(); });
+    coach_ = std::make_unique<walk::CoachView>(this, game_);
+    settings_ = std::make_unique<passengers::SettingsScreen>(this, game_, [this] { refresh(); });
+    buildHeader();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    refresh();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildHeader()
+{
+    // Back to front: the band, then each box and the label in front of it.
+    auto* band = label(this, "Label31", {}, Qt::AlignLeft, dialogFont(), kGrey);
+    place(band, 0, 0, 11895, 855);
+    place(new Shape(this, "Shape4", QColor(0, 128, 0)), 120, 120, 2415, 615);
+    hodiny_ = label(this, "Hodiny", QString::fromStdString(game_.rideClock.hodiny()), Qt::AlignCenter,
+                    arial(FontSize::Header), QColor(0, 192, 0));
+    place(hodiny_, 360, 240, 1935, 375);
+    place(new Shape(this, "Shape5", Qt::white), 2640, 120, 6615, 615);
+    label30_ = label(this, "Label30", {}, Qt::AlignCenter, arial(FontSize::Header), Qt::white);
+    place(label30_, 2880, 240, 6135, 375);
+    place(new Shape(this, "Shape80", Qt::white), 9360, 120, 2415, 615);
+    label2_ = label(this, "Label2", {}, Qt::AlignCenter, arial(FontSize::Header));
+    place(label2_, 9480, 240, 2175, 375);
+
+    // The pointer vanishes over the header band, but not over the order.
+    for (QWidget* w : {static_cast<QWidget*>(band), static_cast<QWidget*>(hodiny_), static_cast<QWidget*>(label30_)})
+        w->setCursor(art::blankPointer());
+}
+
+void Form1::buildPanel()
+{
+    const QFont caption = arial(FontSize::Caption);
+
+    auto* frame5 = captionFrame(this, "Frame5", QStringLiteral("Tlačítko poslední záchrany"), kGrey);
+    place(frame5, 9240, 840, 2655, 975);
+    command3_ = make<QPushButton>(frame5, "Command3", QStringLiteral("Ukončit hru"));
+    command3_->setFont(caption);
+    place(command3_, 240, 360, 2175, 375);
+    connect(command3_, &QPushButton::clicked, this, [this] {
+        game_.endButton();
+        refresh();
+    });
+
+    auto* frame4 = captionFrame(this, "Frame4", QStringLiteral("Výbava Kolvana"), kGrey);
+    place(frame4, 9240, 1800, 2655, 2415);
+
+    auto* frame3 = captionFrame(this, "Frame3", QStringLiteral("Povinnosti Kolvana"), kGrey);
+    place(frame3, 9240, 4200, 2655, 1095);
+    command4_ = make<QPushButton>(frame3, "Command4", QStringLiteral("Rozsvítit koncovky"));
+    command4_->setFont(caption);
+    place(command4_, 240, 360, 2175, 495);
+
+    auto* frame2 = captionFrame(this, "Frame2", QStringLiteral("Pohyb Kolvana"), kGrey);
+    place(frame2, 9240, 5280, 2655, 1200);
+    command1_ = make<QPushButton>(frame2, "Command1", QStringLiteral("<<<<"));
+    place(command1_, 240, 480, 975, 495);
+    command2_ = make<QPushButton>(frame2, "Command2", QStringLiteral(">>>>"));
+    place(command2_, 1440, 480, 975, 495);
+    text2_ = make<QLineEdit>(frame2, "Text2", QStringLiteral("0"));
+    place(text2_, 1680, 240, 735, 285);
+    text2_->hide();
+    for (QPushButton* b : {command1_, command2_, command3_, command4_})
+        b->setFocusPolicy(Qt::NoFocus);
+}
+
+void Form1::buildTabs()
+{
+    tabs_ = new TabStrip(this, "SSTab1", 520);
+    place(tabs_, 0, 6480, 11895, 2295);
+    plan_ = std::make_unique<walk::PlanPage>(tabs_->addPage(QStringLiteral("Plán vozu")), game_);
+    timetable_ = std::make_unique<routes::TimetablePage>(tabs_->addPage(QStringLiteral("Jízdní řád")),
+                                                         game_.timetable);
+    score_ = std::make_unique<ride::ScorePage>(tabs_->addPage(QStringLiteral("Bodování")), game_.score);
+    tabs_->setCurrent(1);
+}
+
+void Form1::refresh()
+{
+    setText(hodiny_, game_.rideClock.hodiny());
+    setText(label30_, game_.label30);
+    label30_->setVisible(game_.label30Shown);
+    setText(label2_, game_.label2);
+    setText(command3_, game_.command3);
+    setText(command4_, game_.command4);
+    command4_->setEnabled(game_.command4Enabled);
+    command1_->setEnabled(game_.walkEnabled);
+    command2_->setEnabled(game_.walkEnabled);
+    tabs_->setSwitchingEnabled(game_.tabsEnabled);
+    newRide_->refresh();
+    coach_->refresh();
+    settings_->refresh();
+    plan_->refresh();
+    timetable_->refresh();
+    score_->refresh();
+}
+
+void Form1::closeEvent(QCloseEvent* e)
+{
+    // The close box ends the whole program, every other window with it.
+    e->accept();
+    game_.endProgram();
+}
+
+} // namespace shell

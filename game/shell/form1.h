@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QLineEdit;
+
+namespace routes {
+class NewRideScreen;
+class TimetablePage;
+} // namespace routes
+namespace passengers {
+class SettingsScreen;
+}
+namespace walk {
+class CoachView;
+class PlanPage;
+} // namespace walk
+namespace ride {
+class ScorePage;
+}
+
+namespace shell {
+
+class Game;
+class TabStrip;
+
+// The main window: header band, the three screens, the conductor's panel
+// and the tab strip. It composes the parts, turns clicks into calls on the
+// game's rules and shows the game's state after every event.
+class Form1 : public QWidget {
+public:
+    explicit Form1(Game& game);
+    ~Form1() override;
+
+    // Shows the state of the rules in every control.
+    void refresh();
+
+    TabStrip* tabs() const { return tabs_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildHeader();
+    void buildPanel();
+    void buildTabs();
+
+    Game& game_;
+    QLabel* hodiny_ = nullptr;
+    QLabel* label30_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    QPushButton* command2_ = nullptr;
+    QPushButton* command3_ = nullptr;
+    QPushButton* command4_ = nullptr;
+    QLineEdit* text2_ = nullptr;
+    TabStrip* tabs_ = nullptr;
+    std::unique_ptr<routes::NewRideScreen> newRide_;
+    std::unique_ptr<walk::CoachView> coach_;
+    std::unique_ptr<passengers::SettingsScreen> settings_;
+    std::unique_ptr<walk::PlanPage> plan_;
+    std::unique_ptr<routes::TimetablePage> timetable_;
+    std::unique_ptr<ride::ScorePage> score_;
+};
+
+} // namespace shell

@@ -1,0 +1,59 @@
+#include "walk/coach_view.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "assets/art.h"
+#include "passengers/seat.h"
+#include "shell/form_widgets.h"
+#include "shell/game.h"
+
+namespace walk {
+
+using shell::make;
+using shell::place;
+
+int CoachView::seatLeft(int n)
+{
+    const int column = (n + 3) / 4;     // 1 .. 18
+    const int pair = (column - 1) / 2;  // 0 .. 8, a bay of two facing columns
+    const int beyondPartition = pair >= 4 ? 120 : 0;
+    const int second = (column - 1) % 2 ? 2410 : 0;
+    return 3630 + 3960 * pair + beyondPartition + second;
+}
+
+int CoachView::seatTop(int n)
+{
+    static const int tops[] = {130, 1140, 2920, 3930};
+    return tops[(n - 1) % 4];
+}
+
+CoachView::CoachView(QWidget* parent, shell::Game& game) : game_(game)
+{
+    hra_ = shell::captionFrame(parent, "Hra", QStringLiteral("Vaše hra"), QColor(192, 192, 192));
+    place(hra_, 0, 840, 9240, 5640);
+
+    auto* window = shell::plainFrame(hra_, "Picture1", Qt::white);
+    place(window, 240, 360, 8775, 5055);
+    oddil_ = shell::plainFrame(window, "Oddíl", QColor(192, 192, 192));
+    place(oddil_, 0, 0, 46995, 5055);
+
+    auto* interior = make<QLabel>(oddil_, "Image2");
+    art::show(interior, QStringLiteral("interior"));
+    place(interior, 0, 0, 43035, 5055);
+
+    for (int n = 1; n <= passengers::kSeats; ++n) {
+        const std::string name = "Cestující" + std::to_string(n);
+        QLabel* seat = make<QLabel>(oddil_, name.c_str());
+        art::show(seat, QString::fromStdString(passengers::seatPicture(n, 'a')));
+        place(seat, seatLeft(n), seatTop(n), 1560, 990);
+        seat->hide();
+        seats_[static_cast<std::size_t>(n - 1)] = seat;
+    }
+    refresh();
+}
+
+void CoachView::refresh() { hra_->setVisible(game_.hraShown); }
+
+} // namespace walk

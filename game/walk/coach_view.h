@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+class QWidget;
+class QGroupBox;
+class QFrame;
+class QLabel;
+
+namespace shell {
+class Game;
+}
+
+namespace walk {
+
+// The game screen (Hra): a window (Picture1) onto the coach interior
+// (Oddíl), a wide strip that carries the interior picture and the 72 seats.
+class CoachView {
+public:
+    CoachView(QWidget* parent, shell::Game& game);
+    void refresh();
+
+    QGroupBox* frame() const { return hra_; }
+    QLabel* seat(int n) const { return seats_[static_cast<std::size_t>(n - 1)]; }
+
+    // Where seat n (1 .. 72) stands in the strip, in twips.
+    static int seatLeft(int n);
+    static int seatTop(int n);
+
+private:
+    shell::Game& game_;
+    QGroupBox* hra_;
+    QFrame* oddil_;
+    std::array<QLabel*, 72> seats_{};
+};
+
+} // namespace walk

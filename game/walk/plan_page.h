@@ -1,0 +1,26 @@
+#pragma once
+
+class QWidget;
+class QLabel;
+
+namespace shell {
+class Game;
+}
+
+namespace walk {
+
+// The tab "Plán vozu": the neighbouring coach, the plan of our coach with
+// the conductor's marker, and the tail lamps at its rear end.
+class PlanPage {
+public:
+    PlanPage(QWidget* page, const shell::Game& game);
+    void refresh();
+
+private:
+    const shell::Game& game_;
+    QLabel* marker_;
+    QWidget* lampA_;
+    QWidget* lampB_;
+};
+
+} // namespace walk

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace core {
+class Timer;
+}
+
+namespace script {
+
+// What a program tells the script runner about itself.
+class ScriptHost {
+public:
+    virtual ~ScriptHost() = default;
+
+    // The window of that name once it exists, else nullptr.
+    virtual QWidget* window(const QString& name) const = 0;
+    // Whether the program has a window of that name at all.
+    virtual bool knowsWindow(const QString& name) const = 0;
+    // The first window, where a bare control name is looked up.
+    virtual QString mainWindow() const = 0;
+    // A timer of a window, by its name (Timer1, TimerSt1 …), or nullptr.
+    virtual const core::Timer* timer(const QString& window, const QString& name) const = 0;
+    // A control's property where the program keeps the value itself.
+    virtual std::optional<QString> property(QWidget* control, const QString& name) const
+    {
+        (void)control;
+        (void)name;
+        return std::nullopt;
+    }
+    // Whether the program has ended itself (end button, close box).
+    virtual bool ended() const = 0;
+};
+
+} // namespace script

@@ -1,0 +1,448 @@
+#include "script/script_runner.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QWidget>
+
+#include "core/text.h"
+#include "script/script_host.h"
+#include "script/widget_driver.h"
+#include "shell/form_widgets.h"
+#include "shell/tab_strip.h"
+
+namespace script {
+
+namespace {
+
+QStringList words(const QString& line) { return line.split(QLatin1Char(' ')); }
+
+bool skipped(const QString& line)
+{
+    const QString t = line.trimmed();
+    return t.isEmpty() || t.startsWith(QLatin1Char('#'));
+}
+
+// The rest of a line after n words, with its escapes resolved.
+QString rest(const QString& line, int n)
+{
+    int pos = 0;
+    for (int i = 0; i < n && pos >= 0; ++i) {
+        pos = line.indexOf(QLatin1Char(' '), pos);
+        if (pos >= 0)
+            ++pos;
+    }
+    if (pos < 0)
+        return {};
+    const QString raw = line.mid(pos);
+    if (raw == QLatin1String("\"\""))
+        return {};
+    QString out;
+    for (int i = 0; i < raw.size(); ++i) {
+        if (raw[i] == QLatin1Char('\\') && i + 1 < raw.size()) {
+            const QChar c = raw[i + 1];
+            if (c == QLatin1Char('n')) {
+                out += QLatin1Char('\n');
+                ++i;
+                continue;
+            }
+            if (c == QLatin1Char('r')) {
+                out += QLatin1Char('\r');
+                ++i;
+                continue;
+            }
+            if (c == QLatin1Char('\\')) {
+                out += QLatin1Char('\\');
+                ++i;
+                continue;
+            }
+        }
+        out += raw[i];
+    }
+    return out;
+}
+
+// "400ms", "15s", "2m", "1h".
+bool duration(const QString& text, core::Millis& out)
+{
+    static const struct {
+        const char* unit;
+        core::Millis factor;
+    } units[] = {{"ms", 1}, {"s", 1000}, {"m", 60000}, {"h", 3600000}};
+    for (const auto& u : units) {
+        const QString unit = QString::fromLatin1(u.unit);
+        if (!text.endsWith(unit))
+            continue;
+        const QString digits = text.left(text.size() - unit.size());
+        bool ok = false;
+        const qlonglong n = digits.toLongLong(&ok);
+        if (!ok || n < 0 || digits.isEmpty() || !digits.at(0).isDigit())
+            continue;
+        out = n * u.factor;
+        return true;
+    }
+    return false;
+}
+
+QString quoted(const QString& s)
+{
+    QString out = s;
+    out.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    out.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    out.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+    return QLatin1Char('"') + out + QLatin1Char('"');
+}
+
+} // namespace
+
+ScriptRunner::ScriptRunner(ScriptHost& host, core::Scheduler& scheduler, core::VirtualClock& clock, QTextStream& out)
+    : host_(host), scheduler_(scheduler), clock_(clock), out_(out)
+{
+}
+
+bool ScriptRunner::load(const QString& path, QStringList& lines)
+{
+    QFile file;
+    bool open = false;
+    if (path == QLatin1String("-"))
+        open = file.open(stdin, QIODevice::ReadOnly);
+    else {
+        file.setFileName(path);
+        open = file.open(QIODevice::ReadOnly);
+    }
+    if (!open)
+        return false;
+    const QString text = QString::fromUtf8(file.readAll());
+    lines = text.split(QLatin1Char('\n'));
+    for (QString& l : lines) {
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+    }
+    return true;
+}
+
+ScriptHead ScriptRunner::readHead(const QStringList& lines)
+{
+    ScriptHead head;
+    for (const QString& line : lines) {
+        if (skipped(line))
+            continue;
+        const QStringList w = words(line);
+        if (w[0] == QLatin1String("seed") && w.size() == 2) {
+            bool ok = false;
+            head.seed = w[1].toUInt(&ok);
+            head.ok = head.ok && ok;
+        } else if (w[0] == QLatin1String("clock") && w.size() == 2) {
+            const auto t = core::parseClockText(w[1].toStdString());
+            if (t)
+                head.startTime = *t;
+            head.ok = head.ok && t.has_value();
+        } else {
+            break;
+        }
+    }
+    return head;
+}
+
+int ScriptRunner::run(const QStringList& lines)
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        line_ = i + 1;
+        if (skipped(lines[i]))
+            continue;
+        if (!runLine(lines[i], line_))
+            errors_ = true;
+        QApplication::processEvents();
+        if (host_.ended()) {
+            out_ << "ended at line " << line_ << '\n';
+            break;
+        }
+    }
+    out_ << passed_ << " passed, " << failed_ << " failed\n";
+    out_.flush();
+    return (failed_ == 0 && !errors_) ? 0 : 1;
+}
+
+void ScriptRunner::error(const QString& message)
+{
+    out_ << "error line " << line_ << ": " << message << '\n';
+    errors_ = true;
+}
+
+void ScriptRunner::ignored(const QString& name, const QString& why)
+{
+    out_ << "ignored: " << name << " (" << why << ")\n";
+}
+
+bool ScriptRunner::runLine(const QString& line, int number)
+{
+    const QStringList w = words(line);
+    const QString& cmd = w[0];
+    const bool wasHead = head_;
+    head_ = head_ && (cmd == QLatin1String("seed") || cmd == QLatin1String("clock"));
+    (void)number;
+
+    if (cmd == QLatin1String("seed")) {
+        if (!wasHead || w.size() != 2) {
+            error(QStringLiteral("seed only at the head of the script"));
+            return false;
+        }
+        return true; // taken before the windows were created
+    }
+    if (cmd == QLatin1String("clock") && w.size() == 2) {
+        const auto t = core::parseClockText(w[1].toStdString());
+        if (!t) {
+            error(QStringLiteral("bad time: ") + w[1]);
+            return false;
+        }
+        if (!wasHead)
+            clock_.set(*t);
+        return true;
+    }
+    if (cmd == QLatin1String("wait") && w.size() == 2) {
+        core::Millis d = 0;
+        if (!duration(w[1], d)) {
+            error(QStringLiteral("bad duration: ") + w[1]);
+            return false;
+        }
+        return wait(d);
+    }
+    if (cmd == QLatin1String("waituntil") && w.size() == 2) {
+        const auto t = core::parseClockText(w[1].toStdString());
+        if (!t) {
+            error(QStringLiteral("bad time: ") + w[1]);
+            return false;
+        }
+        const core::Millis now = clock_.timeOfDay();
+        core::Millis d = *t - now;
+        if (d < -999) // that second is over: the clock shows it again tomorrow
+            d += core::kDayMs;
+        return wait(std::max<core::Millis>(d, 0));
+    }
+    if (cmd == QLatin1String("click") && (w.size() == 2 || w.size() == 4)) {
+        click(w[1], w.mid(2));
+        return true;
+    }
+    if (cmd == QLatin1String("type") && w.size() >= 2) {
+        type(w[1], rest(line, 2));
+        return true;
+    }
+    if (cmd == QLatin1String("tab") && w.size() >= 3) {
+        Target t;
+        QString why;
+        if (!resolve(w[1], t, why)) {
+            error(why);
+            return false;
+        }
+        auto* tabs = dynamic_cast<shell::TabStrip*>(t.widget);
+        const QString caption = rest(line, 2);
+        if (!tabs) {
+            error(w[1] + QStringLiteral(" is not a tab strip"));
+            return false;
+        }
+        if (!tabs->captions().contains(caption)) {
+            error(QStringLiteral("no tab ") + caption);
+            return false;
+        }
+        if (!t.window->isEnabled() || visiblePart(tabs).isEmpty())
+            ignored(w[1], QStringLiteral("cannot be seen or window disabled"));
+        else if (!tabs->clickTab(caption))
+            ignored(w[1], QStringLiteral("tabs take no clicks"));
+        return true;
+    }
+    if (cmd == QLatin1String("key") && w.size() == 3) {
+        key(w[1], w[2]);
+        return true;
+    }
+    if (cmd == QLatin1String("close") && w.size() == 2) {
+        Target t;
+        QString why;
+        if (!resolve(w[1], t, why) || !t.isWindow()) {
+            error(why.isEmpty() ? w[1] + QStringLiteral(" is not a window") : why);
+            return false;
+        }
+        if (t.window->isVisible())
+            t.window->close();
+        else
+            ignored(w[1], QStringLiteral("window not shown"));
+        return true;
+    }
+    if ((cmd == QLatin1String("expect") && w.size() >= 3) || (cmd == QLatin1String("print") && w.size() == 3)) {
+        QString actual;
+        QString why;
+        if (!value(w[1], w[2], actual, why)) {
+            error(why);
+            return false;
+        }
+        if (cmd == QLatin1String("print")) {
+            out_ << w[1] << ' ' << w[2] << " = " << quoted(actual) << '\n';
+            return true;
+        }
+        const QString expected = rest(line, 3);
+        if (actual == expected) {
+            ++passed_;
+        } else {
+            ++failed_;
+            out_ << "FAIL line " << line_ << ": " << w[1] << ' ' << w[2] << " is " << quoted(actual)
+                 << ", expected " << quoted(expected) << '\n';
+        }
+        return true;
+    }
+    if (cmd == QLatin1String("screenshot") && w.size() >= 3) {
+        Target t;
+        QString why;
+        if (!resolve(w[1], t, why) || !t.isWindow()) {
+            error(why.isEmpty() ? w[1] + QStringLiteral(" is not a window") : why);
+            return false;
+        }
+        const QString file = rest(line, 2);
+        if (!t.window->grab().save(file, "PNG")) {
+            error(QStringLiteral("cannot write ") + file);
+            return false;
+        }
+        return true;
+    }
+    error(QStringLiteral("not understood: ") + line);
+    return false;
+}
+
+bool ScriptRunner::wait(core::Millis d)
+{
+    scheduler_.advanceTo(scheduler_.now() + d);
+    return true;
+}
+
+bool ScriptRunner::resolve(const QString& name, Target& t, QString& error) const
+{
+    const int dot = name.indexOf(QLatin1Char('.'));
+    if (dot > 0) {
+        t.windowName = name.left(dot);
+        t.controlName = name.mid(dot + 1);
+    } else if (host_.knowsWindow(name)) {
+        t.windowName = name;
+    } else {
+        t.windowName = host_.mainWindow();
+        t.controlName = name;
+    }
+    if (!host_.knowsWindow(t.windowName)) {
+        error = QStringLiteral("unknown window ") + t.windowName;
+        return false;
+    }
+    t.window = host_.window(t.windowName);
+    if (!t.window) {
+        error = QStringLiteral("window ") + t.windowName + QStringLiteral(" does not exist yet");
+        return false;
+    }
+    if (t.isWindow()) {
+        t.widget = t.window;
+        return true;
+    }
+    t.widget = t.window->findChild<QWidget*>(t.controlName);
+    if (!t.widget) {
+        error = QStringLiteral("unknown control ") + name;
+        return false;
+    }
+    return true;
+}
+
+void ScriptRunner::click(const QString& name, const QStringList& args)
+{
+    Target t;
+    QString why;
+    if (!resolve(name, t, why)) {
+        error(why);
+        return;
+    }
+    const QRect seen = visiblePart(t.widget);
+    if (seen.isEmpty()) {
+        ignored(name, QStringLiteral("cannot be seen"));
+        return;
+    }
+    if (!t.window->isEnabled()) {
+        ignored(name, QStringLiteral("window disabled"));
+        return;
+    }
+    QPoint at = seen.center();
+    if (args.size() == 2) {
+        bool okX = false, okY = false;
+        const int x = args[0].toInt(&okX), y = args[1].toInt(&okY);
+        if (!okX || !okY) {
+            error(QStringLiteral("bad point"));
+            return;
+        }
+        const QPoint origin = t.widget == t.window ? QPoint(0, 0) : t.widget->mapTo(t.window, QPoint(0, 0));
+        at = origin + QPoint(shell::px(x), shell::px(y));
+        if (!seen.contains(at)) {
+            ignored(name, QStringLiteral("that point cannot be seen"));
+            return;
+        }
+    }
+    clickAt(t.window, at);
+}
+
+void ScriptRunner::type(const QString& name, const QString& text)
+{
+    Target t;
+    QString why;
+    if (!resolve(name, t, why)) {
+        error(why);
+        return;
+    }
+    if (!typeInto(t.widget, text, why))
+        ignored(name, why);
+}
+
+void ScriptRunner::key(const QString& name, const QString& keyName)
+{
+    Target t;
+    QString why;
+    if (!resolve(name, t, why)) {
+        error(why);
+        return;
+    }
+    if (!t.window->isVisible() || !t.window->isEnabled() || (!t.isWindow() && visiblePart(t.widget).isEmpty())) {
+        ignored(name, QStringLiteral("takes no keys now"));
+        return;
+    }
+    if (!pressKey(t.widget, keyName))
+        error(QStringLiteral("unknown key ") + keyName);
+}
+
+bool ScriptRunner::value(const QString& name, const QString& prop, QString& out, QString& error) const
+{
+    const int dot = name.indexOf(QLatin1Char('.'));
+    const QString windowName = dot > 0 ? name.left(dot) : (host_.knowsWindow(name) ? name : host_.mainWindow());
+    const QString controlName = dot > 0 ? name.mid(dot + 1) : (host_.knowsWindow(name) ? QString() : name);
+
+    if (prop == QLatin1String("exists") && controlName.isEmpty() && host_.knowsWindow(windowName)) {
+        out = host_.window(windowName) ? QStringLiteral("true") : QStringLiteral("false");
+        return true;
+    }
+    if (prop == QLatin1String("running")) {
+        if (!host_.window(windowName) && host_.knowsWindow(windowName)) {
+            out = QStringLiteral("false"); // a window that does not exist runs no timer
+            return true;
+        }
+        if (const core::Timer* timer = host_.timer(windowName, controlName)) {
+            out = timer->running() ? QStringLiteral("true") : QStringLiteral("false");
+            return true;
+        }
+        error = QStringLiteral("no timer ") + name;
+        return false;
+    }
+    Target t;
+    if (!resolve(name, t, error))
+        return false;
+    if (const auto own = host_.property(t.widget, prop)) {
+        out = *own;
+        return true;
+    }
+    const auto v = readProperty(t.widget, t.isWindow(), prop);
+    if (!v) {
+        error = name + QStringLiteral(" has no property ") + prop;
+        return false;
+    }
+    out = *v;
+    return true;
+}
+
+} // namespace script

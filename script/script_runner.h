@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include "core/clock.h"
+#include "core/scheduler.h"
+
+class QWidget;
+
+namespace script {
+
+class ScriptHost;
+
+// What the head of a script sets before the windows exist.
+struct ScriptHead {
+    unsigned seed = 1;
+    core::Millis startTime = 8LL * 3600 * 1000; // 08:00:00.000
+    bool ok = true;
+};
+
+// Plays a script of the fixed command language against a program's real
+// windows, on virtual time.
+class ScriptRunner {
+public:
+    ScriptRunner(ScriptHost& host, core::Scheduler& scheduler, core::VirtualClock& clock, QTextStream& out);
+
+    // Reads the seed and clock lines at the head of a script.
+    static ScriptHead readHead(const QStringList& lines);
+    // Reads a script file ("-": standard input) into lines; false if unreadable.
+    static bool load(const QString& path, QStringList& lines);
+
+    // Runs every line; returns the exit code (0: every expect passed and
+    // every line was understood).
+    int run(const QStringList& lines);
+
+private:
+    struct Target {
+        QWidget* widget = nullptr; // the control, or the window itself
+        QWidget* window = nullptr;
+        QString windowName;
+        QString controlName; // empty for a window
+        bool isWindow() const { return controlName.isEmpty(); }
+    };
+
+    bool runLine(const QString& line, int number);
+    bool resolve(const QString& name, Target& t, QString& error) const;
+    bool wait(core::Millis d);
+    void click(const QString& name, const QStringList& args);
+    void type(const QString& name, const QString& text);
+    void key(const QString& name, const QString& keyName);
+    bool value(const QString& name, const QString& prop, QString& out, QString& error) const;
+    void ignored(const QString& name, const QString& why);
+    void error(const QString& message);
+
+    ScriptHost& host_;
+    core::Scheduler& scheduler_;
+    core::VirtualClock& clock_;
+    QTextStream& out_;
+    int line_ = 0;
+    int passed_ = 0;
+    int failed_ = 0;
+    bool errors_ = false;
+    bool head_ = true;
+};
+
+} // namespace script
