@@ -10,6 +10,8 @@ QWidget* GameHost::window(const QString& name) const
 {
     if (name == QLatin1String("Form1"))
         return &form_;
+    if (name == QLatin1String("Chyba"))
+        return form_.chyba();
     return nullptr;
 }
 
@@ -21,7 +23,11 @@ bool GameHost::knowsWindow(const QString& name) const
 const core::Timer* GameHost::timer(const QString& window, const QString& name) const
 {
     if (window == QLatin1String("Form1") && name == QLatin1String("Timer1"))
-        return &game_.rideClock.timer();
+        return &game_.clockTimer();
+    if (window == QLatin1String("Form1") && name == QLatin1String("Timer2"))
+        return &game_.timeoutTimer();
+    if (window == QLatin1String("Chyba") && name == QLatin1String("Timer1"))
+        return &game_.chyba.timer();
     return nullptr;
 }
 

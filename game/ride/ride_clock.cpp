@@ -4,12 +4,30 @@
 
 namespace ride {
 
-RideClock::RideClock(core::Scheduler& s, const core::Clock& clock)
-    : clock_(clock), timer_(s, 1000, [this] { tick(); })
+RideClock::RideClock(core::Scheduler& s, const core::Clock& clock, std::function<void()> onTick)
+    : clock_(clock), onTick_(std::move(onTick)), timer_(s, 1000, [this] { tick(); })
 {
+    now();
     timer_.start();
 }
 
-void RideClock::tick() { hodiny_ = core::clockText(clock_.timeOfDay()); }
+core::Millis RideClock::now()
+{
+    const core::Millis t = clock_.timeOfDay();
+    constexpr core::Millis half = core::kDayMs / 2;
+    if (lastTimeOfDay_ >= 0 && t < lastTimeOfDay_ - half)
+        ++day_;
+    else if (lastTimeOfDay_ >= 0 && t > lastTimeOfDay_ + half)
+        --day_;
+    lastTimeOfDay_ = t;
+    return day_ * core::kDayMs + t;
+}
+
+void RideClock::tick()
+{
+    hodiny_ = core::clockText(clock_.timeOfDay());
+    if (onTick_)
+        onTick_();
+}
 
 } // namespace ride

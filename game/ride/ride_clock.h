@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/clock.h"
@@ -7,20 +8,29 @@
 
 namespace ride {
 
-// The ride clock: once a second, from the moment the main window exists, it
-// shows the time of day in the header (Hodiny).
+// The ride clock (Timer1 of the main window): once a second, from the
+// moment the main window exists, it shows the time of day (Hodiny) and then
+// lets the ride look for its station events.
 class RideClock {
 public:
-    RideClock(core::Scheduler& s, const core::Clock& clock);
+    RideClock(core::Scheduler& s, const core::Clock& clock, std::function<void()> onTick);
 
     const std::string& hodiny() const { return hodiny_; }
     const core::Timer& timer() const { return timer_; }
+
+    // The time of day counted on over midnight: days since the program
+    // started, plus the time of day. A clock set back by a few hours does
+    // not count as a new day.
+    core::Millis now();
 
 private:
     void tick();
 
     const core::Clock& clock_;
+    std::function<void()> onTick_;
     std::string hodiny_ = "00:00:00";
+    core::Millis day_ = 0;
+    core::Millis lastTimeOfDay_ = -1;
     core::Timer timer_;
 };
 

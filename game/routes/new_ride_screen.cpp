@@ -113,6 +113,10 @@ NewRideScreen::NewRideScreen(QWidget* parent, shell::Game& game, std::function<v
     start1_ = make<QPushButton>(frame6_, "Start1", QStringLiteral("OK"));
     start1_->setFont(shell::dialogFont());
     place(start1_, 7560, 2040, 1335, 375);
+    QObject::connect(start1_, &QPushButton::clicked, frame6_, [this, changed] {
+        game_.start1Click();
+        changed();
+    });
     auto* settings = make<QPushButton>(frame6_, "Nastavení", QStringLiteral("Nastavení"));
     settings->setFont(shell::dialogFont());
     place(settings, 7560, 2640, 1335, 375);

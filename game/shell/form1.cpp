@@ -13,6 +13,7 @@
 #include "ride/score_page.h"
 #include "routes/new_ride_screen.h"
 #include "routes/timetable_page.h"
+#include "shell/chyba_window.h"
 #include "shell/form_widgets.h"
 #include "shell/game.h"
 #include "shell/tab_strip.h"
@@ -65,7 +66,7 @@ void Form1::buildHeader()
     auto* band = label(this, "Label31", {}, Qt::AlignLeft, dialogFont(), kGrey);
     place(band, 0, 0, 11895, 855);
     place(new Shape(this, "Shape4", QColor(0, 128, 0)), 120, 120, 2415, 615);
-    hodiny_ = label(this, "Hodiny", QString::fromStdString(game_.rideClock.hodiny()), Qt::AlignCenter,
+    hodiny_ = label(this, "Hodiny", QString::fromStdString(game_.hodiny()), Qt::AlignCenter,
                     arial(FontSize::Header), QColor(0, 192, 0));
     place(hodiny_, 360, 240, 1935, 375);
     place(new Shape(this, "Shape5", Qt::white), 2640, 120, 6615, 615);
@@ -102,6 +103,10 @@ void Form1::buildPanel()
     command4_ = make<QPushButton>(frame3, "Command4", QStringLiteral("Rozsvítit koncovky"));
     command4_->setFont(caption);
     place(command4_, 240, 360, 2175, 495);
+    connect(command4_, &QPushButton::clicked, this, [this] {
+        game_.dutyButtonClick();
+        refresh();
+    });
 
     auto* frame2 = captionFrame(this, "Frame2", QStringLiteral("Pohyb Kolvana"), kGrey);
     place(frame2, 9240, 5280, 2655, 1200);
@@ -129,7 +134,8 @@ void Form1::buildTabs()
 
 void Form1::refresh()
 {
-    setText(hodiny_, game_.rideClock.hodiny());
+    setEnabled(game_.form1Enabled);
+    setText(hodiny_, game_.hodiny());
     setText(label30_, game_.label30);
     label30_->setVisible(game_.label30Shown);
     setText(label2_, game_.label2);
@@ -145,7 +151,13 @@ void Form1::refresh()
     plan_->refresh();
     timetable_->refresh();
     score_->refresh();
+    if (game_.chyba.exists() && !chyba_)
+        chyba_ = std::make_unique<ChybaWindow>(game_.chyba, this, [this] { refresh(); });
+    if (chyba_)
+        chyba_->refresh();
 }
+
+QWidget* Form1::chyba() const { return chyba_.get(); }
 
 void Form1::closeEvent(QCloseEvent* e)
 {

@@ -26,6 +26,7 @@ namespace shell {
 
 class Game;
 class TabStrip;
+class ChybaWindow;
 
 // The main window: header band, the three screens, the conductor's panel
 // and the tab strip. It composes the parts, turns clicks into calls on the
@@ -39,6 +40,8 @@ public:
     void refresh();
 
     TabStrip* tabs() const { return tabs_; }
+    // The message dialog's window, once a message has been shown.
+    QWidget* chyba() const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -64,6 +67,7 @@ private:
     std::unique_ptr<walk::PlanPage> plan_;
     std::unique_ptr<routes::TimetablePage> timetable_;
     std::unique_ptr<ride::ScorePage> score_;
+    std::unique_ptr<ChybaWindow> chyba_;
 };
 
 } // namespace shell

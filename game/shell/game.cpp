@@ -1,10 +1,32 @@
 #include "shell/game.h"
 
+#include <cstdio>
+
 namespace shell {
 
-Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit)
-    : scheduler(s), clock(c), rideClock(s, c), quit_(std::move(quit))
+namespace {
+// Two minutes ahead, to the whole minute, as two digits each, so a ride
+// started at once boards before it departs.
+void defaultDeparture(const core::Clock& clock, std::string& hour, std::string& minute)
 {
+    const long long m = (clock.timeOfDay() / 60000 + 2) % 1440;
+    char buf[4];
+    std::snprintf(buf, sizeof buf, "%02lld", m / 60);
+    hour = buf;
+    std::snprintf(buf, sizeof buf, "%02lld", m % 60);
+    minute = buf;
+}
+} // namespace
+
+Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit)
+    : scheduler(s),
+      clock(c),
+      chyba(s, [this](bool on) { form1Enabled = on; }),
+      quit_(std::move(quit)),
+      rideClock_(s, c, [this] { stationEvents(); }),
+      timeout_(s, 15000, [this] { departureTimeout(); })
+{
+    defaultDeparture(c, hodina, minuta);
 }
 
 void Game::openSettings() { frame11Shown = true; }
@@ -13,14 +35,38 @@ void Game::closeSettings() { frame11Shown = false; }
 
 void Game::endButton()
 {
-    if (command3 == "Ukončit hru")
+    // One click either ends the program or ends the ride, never both.
+    if (command3 == kEndGame)
         endProgram();
+    else if (command3 == kEndRide)
+        rideReset();
 }
 
 void Game::endProgram()
 {
     if (quit_)
         quit_();
+}
+
+// "Skončit jízdu": back to the new-ride screen with nothing of the ride left.
+void Game::rideReset()
+{
+    ride_ = {};
+    timeout_.stop(); // a ride that is over earns no more penalties
+    lampsShown = false;
+    hraShown = false;
+    oddilLeft = 0;
+    image1Left = 0;
+    label30.clear();
+    label2.clear();
+    hodina2 = "00";
+    minuta2 = "00";
+    walkEnabled = false;
+    command3 = kEndGame;
+    command4Enabled = false;
+    frame6Shown = true;
+    tabsEnabled = false;
+    selection.reset();
 }
 
 } // namespace shell

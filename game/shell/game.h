@@ -1,18 +1,34 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "core/clock.h"
 #include "core/scheduler.h"
 #include "ride/ride_clock.h"
 #include "ride/score_board.h"
 #include "routes/route_selection.h"
+#include "shell/message_dialog.h"
 #include "shell/timetable.h"
 
 namespace shell {
 
-// Every rule of the game, without widgets: the state the main window shows,
-// named after its controls. The windows turn clicks into calls here and
+// The duty button's captions, which are its states.
+inline constexpr const char* kLightLamps = "Rozsvítit koncovky";
+inline constexpr const char* kReady = "Pohotovi k odjezdu";
+inline constexpr const char* kLampsOut = "Zhasnout koncovky";
+inline constexpr const char* kCloseShift = "Uzavřít směnu";
+// The end button's captions.
+inline constexpr const char* kEndGame = "Ukončit hru";
+inline constexpr const char* kEndRide = "Skončit jízdu";
+// The dispatcher's orders.
+inline constexpr const char* kDepart = "Odjezd";
+inline constexpr const char* kRideOver = "Konec jízdy";
+
+// Every rule of the main window, without widgets: its state, named after
+// the controls that show it. The windows turn clicks into calls here and
 // show the result after each event.
 class Game {
 public:
@@ -25,24 +41,26 @@ public:
     Timetable timetable;
     routes::RouteSelection selection{timetable};
     ride::ScoreBoard score;
-    ride::RideClock rideClock;
+    MessageDialog chyba;
+
+    bool form1Enabled = true;
 
     // The screens that share the left of the window.
-    bool frame6Shown = true;  // new ride
-    bool hraShown = false;    // the game
+    bool frame6Shown = true;   // new ride
+    bool hraShown = false;     // the game
     bool frame11Shown = false; // ride settings, in front of the new-ride screen
     bool tabsEnabled = false;
 
     // The departure the player types (Hodina, Minuta) and the hidden
     // working fields of the departure computation (Hodina2, Minuta2).
-    std::string hodina = "00";
-    std::string minuta = "00";
+    std::string hodina;
+    std::string minuta;
     std::string hodina2 = "00";
     std::string minuta2 = "00";
 
     // The end button (Command3), the duty button (Command4), the walk buttons.
-    std::string command3 = "Ukončit hru";
-    std::string command4 = "Rozsvítit koncovky";
+    std::string command3 = kEndGame;
+    std::string command4 = kLightLamps;
     bool command4Enabled = false;
     bool walkEnabled = false;
 
@@ -59,13 +77,45 @@ public:
     double image1Left = 0;
     double oddilLeft = 0;
 
+    // New-ride screen.
     void openSettings();  // Nastavení
     void closeSettings(); // OK of the settings screen
-    void endButton();     // Command3
-    void endProgram();    // the main window's close box
+    void start1Click();   // OK: start the ride
+
+    // The conductor's panel.
+    void dutyButtonClick(); // Command4
+    void endButton();       // Command3
+    void endProgram();      // the main window's close box
+
+    bool rideRunning() const { return ride_.running; }
+    const core::Timer& timeoutTimer() const { return timeout_; }
+    const core::Timer& clockTimer() const { return rideClock_.timer(); }
+    const std::string& hodiny() const { return rideClock_.hodiny(); }
 
 private:
+    // The running ride: from which row to which, when each row's event is
+    // due (on the ride clock's count over midnight) and which have fired.
+    struct Ride {
+        bool running = false;
+        int fromRow = 0;
+        int toRow = 0;
+        std::array<std::optional<core::Millis>, kRows + 1> due{};
+        std::array<bool, kRows + 1> fired{};
+    };
+
+    void stationEvents();
+    void departureOrder();
+    void arrival(int row);
+    void departureTimeout();
+    void depart();
+    void stationStep();
+    void rideReset();
+    void closeShift();
+
     std::function<void()> quit_;
+    Ride ride_;
+    ride::RideClock rideClock_;
+    core::Timer timeout_;
 };
 
 } // namespace shell

@@ -1,0 +1,110 @@
+#include "routes/departure_times.h"
+
+#include <cstdio>
+
+#include "core/text.h"
+
+namespace routes {
+
+namespace {
+
+// A whole number of one or two digits from lo to hi.
+std::optional<int> smallNumber(const std::string& text, int lo, int hi)
+{
+    if (text.empty() || text.size() > 2 || text[0] == '-')
+        return std::nullopt;
+    const auto n = core::toNumber(text);
+    if (!n || *n < lo || *n > hi)
+        return std::nullopt;
+    return static_cast<int>(*n);
+}
+
+std::string quoted(const std::string& s) { return "„" + s + "“"; }
+
+} // namespace
+
+std::string departureText(int minuteOfDay)
+{
+    const int m = ((minuteOfDay % 1440) + 1440) % 1440;
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%d:%02d", m / 60, m % 60);
+    return buf;
+}
+
+DepartureResult computeDepartures(const shell::Timetable& rows, const std::string& from, const std::string& to,
+                                  const std::string& hour, const std::string& minute)
+{
+    DepartureResult result;
+    const auto h = smallNumber(hour, 0, 23);
+    if (!h) {
+        result.refusal = "Hodina odjezdu musí být celé číslo od 0 do 23.";
+        return result;
+    }
+    const auto m = smallNumber(minute, 0, 59);
+    if (!m) {
+        result.refusal = "Minuta odjezdu musí být celé číslo od 0 do 59.";
+        return result;
+    }
+
+    // Minutes along the whole line, leg after leg.
+    std::array<std::optional<int>, shell::kRows + 1> along{};
+    int legBase = 0;
+    int last = 0;
+    bool gap = false;
+    for (int n = 1; n <= shell::kRows; ++n) {
+        const shell::TimetableRow& row = rows.row(n);
+        const auto offset = core::toNumber(row.km);
+        if (row.stanice.empty() || !offset) {
+            gap = true;
+            continue;
+        }
+        if (gap) {
+            legBase = last;
+            gap = false;
+        }
+        along[static_cast<std::size_t>(n)] = legBase + static_cast<int>(*offset);
+        last = *along[static_cast<std::size_t>(n)];
+    }
+
+    DepartureTimes times;
+    // A station in two rows (the end of one leg and the start of the next)
+    // starts its ride from the later row.
+    for (int n = shell::kRows; n >= 1 && times.fromRow == 0; --n) {
+        if (!from.empty() && rows.row(n).stanice == from && along[static_cast<std::size_t>(n)])
+            times.fromRow = n;
+    }
+    if (times.fromRow == 0) {
+        result.refusal = from.empty() ? "Zadejte výchozí stanici (Ze stanice)."
+                                      : "Stanice " + quoted(from) + " na zvolené trati není. Zadejte výchozí stanici z jízdního řádu.";
+        return result;
+    }
+    for (int n = times.fromRow + 1; n <= shell::kRows && times.toRow == 0; ++n) {
+        if (!to.empty() && rows.row(n).stanice == to && along[static_cast<std::size_t>(n)])
+            times.toRow = n;
+    }
+    if (times.toRow == 0) {
+        result.refusal = to.empty() ? "Zadejte cílovou stanici (Do stanice)."
+                                    : "Stanice " + quoted(to) + " neleží na trati za stanicí " + quoted(from) +
+                                          ". Zadejte cílovou stanici z jízdního řádu.";
+        return result;
+    }
+
+    times.startMinuteOfDay = *h * 60 + *m;
+    const int base = *along[static_cast<std::size_t>(times.fromRow)];
+    for (int n = times.fromRow; n <= times.toRow; ++n) {
+        if (const auto a = along[static_cast<std::size_t>(n)])
+            times.minutesAfterStart[static_cast<std::size_t>(n)] = *a - base;
+    }
+    result.times = times;
+    return result;
+}
+
+void writeDepartures(shell::Timetable& rows, const DepartureTimes& times)
+{
+    for (int n = 1; n <= shell::kRows; ++n) {
+        const auto after = times.minutesAfterStart[static_cast<std::size_t>(n)];
+        rows.row(n).odj = after ? departureText(times.startMinuteOfDay + *after) : std::string();
+    }
+}
+
+} // namespace routes

@@ -1,0 +1,83 @@
+#include "shell/chyba_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+#include "assets/art.h"
+#include "shell/form_widgets.h"
+#include "shell/message_dialog.h"
+
+namespace shell {
+
+ChybaWindow::ChybaWindow(MessageDialog& dialog, QWidget* mainWindow, std::function<void()> changed)
+    : QWidget(nullptr), dialog_(dialog), mainWindow_(mainWindow), changed_(std::move(changed))
+{
+    setObjectName(QStringLiteral("Chyba"));
+    setWindowTitle(QStringLiteral("Chyba"));
+    setWindowIcon(art::windowIcon());
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(px(6150), px(2295));
+    paintBackground(this, QColor(192, 192, 192));
+
+    label1_ = label(this, "Label1", {}, Qt::AlignHCenter | Qt::AlignTop, arial(FontSize::Caption));
+    label1_->setWordWrap(true);
+    place(label1_, 120, 120, 5895, 1215);
+    auto* command1 = make<QPushButton>(this, "Command1", QStringLiteral("OK"));
+    command1->setFont(dialogFont());
+    command1->setDefault(true);
+    place(command1, 2280, 1560, 1455, 495);
+    connect(command1, &QPushButton::clicked, this, [this] { ok(); });
+
+    // Kept in front of the main window without being part of it, so that
+    // disabling the main window leaves the dialog usable.
+    winId();
+    if (QWindow* w = windowHandle())
+        w->setTransientParent(mainWindow_->windowHandle());
+}
+
+void ChybaWindow::ok()
+{
+    dialog_.ok();
+    changed_();
+}
+
+void ChybaWindow::refresh()
+{
+    label1_->setText(QString::fromStdString(dialog_.text()));
+    if (dialog_.shown() && !centred_) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+        centred_ = true;
+    }
+    if (dialog_.shown() != isVisible()) {
+        setVisible(dialog_.shown());
+        // Brought to the front so that Enter and Escape reach it.
+        if (dialog_.shown() && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            raise();
+            activateWindow();
+        }
+    }
+}
+
+void ChybaWindow::closeEvent(QCloseEvent* e)
+{
+    // The close box is OK; the window itself stays for the next message.
+    e->ignore();
+    if (dialog_.shown())
+        ok();
+}
+
+void ChybaWindow::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        ok();
+    else
+        QWidget::keyPressEvent(e);
+}
+
+} // namespace shell

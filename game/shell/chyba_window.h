@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace shell {
+
+class MessageDialog;
+
+// The message dialog's window: the text and OK, a small tool window that
+// stays in front of the main window. Its close box, Enter and Escape act as
+// OK.
+class ChybaWindow : public QWidget {
+public:
+    ChybaWindow(MessageDialog& dialog, QWidget* mainWindow, std::function<void()> changed);
+    void refresh();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void ok();
+
+    MessageDialog& dialog_;
+    QWidget* mainWindow_;
+    std::function<void()> changed_;
+    QLabel* label1_;
+    bool centred_ = false;
+};
+
+} // namespace shell

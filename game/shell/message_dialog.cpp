@@ -1,0 +1,34 @@
+#include "shell/message_dialog.h"
+
+namespace shell {
+
+MessageDialog::MessageDialog(core::Scheduler& s, std::function<void(bool)> setMainEnabled)
+    : setMainEnabled_(std::move(setMainEnabled)), timer_(s, 10000, [this] {
+          close();
+          timer_.stop();
+      })
+{
+}
+
+void MessageDialog::show(const std::string& text, bool selfCloses)
+{
+    exists_ = true;
+    setMainEnabled_(false);
+    text_ = text;
+    shown_ = true;
+    // The automatic close counts from this message, and never closes a
+    // message that waits for the player.
+    timer_.stop();
+    if (selfCloses)
+        timer_.start();
+}
+
+void MessageDialog::ok() { close(); }
+
+void MessageDialog::close()
+{
+    shown_ = false;
+    setMainEnabled_(true);
+}
+
+} // namespace shell

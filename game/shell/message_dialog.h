@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/scheduler.h"
+
+namespace shell {
+
+// The message dialog (Chyba): one text and OK. While it is shown the main
+// window takes no input. A self-closing message closes 10 s after it was
+// shown; any other waits for the player.
+class MessageDialog {
+public:
+    // setMainEnabled enables or disables the main window.
+    MessageDialog(core::Scheduler& s, std::function<void(bool)> setMainEnabled);
+
+    // Shows a message, replacing the one shown.
+    void show(const std::string& text, bool selfCloses);
+    // OK, the close box, Enter or Escape.
+    void ok();
+
+    bool exists() const { return exists_; }
+    bool shown() const { return shown_; }
+    const std::string& text() const { return text_; }
+    const core::Timer& timer() const { return timer_; }
+
+private:
+    void close();
+
+    std::function<void(bool)> setMainEnabled_;
+    core::Timer timer_;
+    bool exists_ = false;
+    bool shown_ = false;
+    std::string text_;
+};
+
+} // namespace shell

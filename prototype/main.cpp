@@ -1,0 +1,94 @@
+// Kolvana: the early mock-up of the conductor game's main window.
+//
+//   Kolvana                    the mock-up, on the computer's clock
+//   Kolvana --script FILE      plays a script on virtual time ("-": stdin)
+//   Kolvana --screenshot FILE  saves the window as a PNG and exits
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QStyleFactory>
+#include <QTextStream>
+
+#include "assets/art.h"
+#include "core/clock.h"
+#include "core/scheduler.h"
+#include "prototype/main_window.h"
+#include "prototype/prototype_host.h"
+#include "prototype/prototype_rules.h"
+#include "prototype/real_time_driver.h"
+#include "script/script_runner.h"
+
+namespace {
+
+void setUpLook(QApplication& app)
+{
+    // The game's look on every desktop: Windows-grey controls, Arial
+    // (Liberation Sans) with every Czech letter.
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette pal = app.palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    pal.setColor(QPalette::Button, QColor(192, 192, 192));
+    app.setPalette(pal);
+}
+
+int runScript(const QString& path)
+{
+    QTextStream out(stdout);
+    QStringList lines;
+    if (!script::ScriptRunner::load(path, lines)) {
+        out << "cannot read " << path << '\n';
+        return 1;
+    }
+    const script::ScriptHead head = script::ScriptRunner::readHead(lines);
+    core::Scheduler scheduler;
+    core::VirtualClock clock(scheduler, head.startTime);
+    // The runner sees the end through the rules and stops there.
+    proto::Rules rules(scheduler, clock, {});
+    proto::MainWindow window(rules);
+    proto::PrototypeHost host(rules, window);
+    scheduler.setAfterRun([&window] { window.refresh(); });
+    window.show();
+    QApplication::processEvents();
+    script::ScriptRunner runner(host, scheduler, clock, out);
+    return runner.run(lines);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kolvana"));
+    setUpLook(app);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Kolvana: náhled hlavního okna"));
+    parser.addHelpOption();
+    const QCommandLineOption scriptOption(QStringLiteral("script"), QStringLiteral("Play a script."),
+                                          QStringLiteral("FILE"));
+    const QCommandLineOption shotOption(QStringLiteral("screenshot"),
+                                        QStringLiteral("Save the window as a PNG and exit."), QStringLiteral("FILE"));
+    parser.addOption(scriptOption);
+    parser.addOption(shotOption);
+    parser.process(app);
+
+    if (parser.isSet(scriptOption))
+        return runScript(parser.value(scriptOption));
+
+    proto::SystemClock clock;
+    core::Scheduler scheduler;
+    app.setQuitOnLastWindowClosed(false);
+    app.setWindowIcon(art::windowIcon());
+    proto::Rules rules(scheduler, clock, [] { QCoreApplication::exit(0); });
+    proto::MainWindow window(rules);
+    scheduler.setAfterRun([&window] { window.refresh(); });
+    window.show();
+
+    if (parser.isSet(shotOption)) {
+        QApplication::processEvents();
+        return window.grab().save(parser.value(shotOption), "PNG") ? 0 : 1;
+    }
+
+    proto::RealTimeDriver driver(scheduler);
+    return app.exec();
+}

@@ -1,0 +1,145 @@
+#include "prototype/main_window.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "assets/art.h"
+#include "prototype/plan_page.h"
+#include "prototype/prototype_rules.h"
+#include "prototype/score_page.h"
+#include "prototype/ticket.h"
+#include "prototype/timetable_page.h"
+#include "shell/form_widgets.h"
+#include "shell/tab_strip.h"
+
+namespace proto {
+
+using shell::arial;
+using shell::FontSize;
+using shell::make;
+using shell::place;
+
+MainWindow::MainWindow(Rules& rules) : QWidget(nullptr), rules_(rules)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Kolvana"));
+    setWindowIcon(art::windowIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(shell::px(11880), shell::px(8595));
+    setFont(shell::dialogFont());
+
+    buildTabs();
+    buildPanel();
+    buildTicket(this);
+    buildHeader();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    refresh();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildHeader()
+{
+    const QColor background = palette().color(QPalette::Window);
+    // Back to front: the band, then each box and the label in front of it.
+    QLabel* band = shell::label(this, "Label31", {}, Qt::AlignLeft, shell::dialogFont(), background);
+    place(band, 0, 0, 11895, 855);
+    place(new shell::Shape(this, "Shape4", QColor(0, 128, 0)), 120, 120, 2415, 615);
+    hodiny_ = shell::label(this, "Hodiny", QString::fromStdString(rules_.clock.hodiny()), Qt::AlignCenter,
+                           arial(FontSize::Header), QColor(0, 192, 0));
+    place(hodiny_, 360, 240, 1935, 375);
+    // Filled shapes without a colour of their own take the default black.
+    place(new shell::Shape(this, "Shape5", Qt::black), 2640, 120, 6615, 615);
+    QLabel* station = shell::label(this, "Label30", QStringLiteral("Děčín hlavní nádraží"), Qt::AlignCenter,
+                                   arial(FontSize::Header), Qt::white);
+    place(station, 2880, 240, 6135, 375);
+    // Where the game shows the dispatcher's order; empty here.
+    place(new shell::Shape(this, "Shape80", Qt::black), 9360, 120, 2415, 615);
+
+    for (QWidget* w : {static_cast<QWidget*>(band), static_cast<QWidget*>(hodiny_), static_cast<QWidget*>(station)})
+        w->setCursor(art::blankPointer());
+}
+
+void MainWindow::buildPanel()
+{
+    const QColor background = palette().color(QPalette::Window);
+    const QFont caption = arial(FontSize::Caption);
+
+    QGroupBox* frame5 = shell::captionFrame(this, "Frame5", QStringLiteral("Tlačítko poslední záchrany"), background);
+    place(frame5, 9240, 840, 2655, 975);
+    auto* command3 = make<QPushButton>(frame5, "Command3", QStringLiteral("Ukončit hru"));
+    command3->setFont(caption);
+    place(command3, 240, 360, 2175, 375);
+    // The end closes the window; its close ends the program.
+    connect(command3, &QPushButton::clicked, this, [this] { close(); });
+
+    QGroupBox* frame4 = shell::captionFrame(this, "Frame4", QStringLiteral("Výbava Kolvana"), background);
+    place(frame4, 9240, 1800, 2655, 2415);
+
+    QGroupBox* frame3 = shell::captionFrame(this, "Frame3", QStringLiteral("Povinnosti Kolvana"), background);
+    place(frame3, 9240, 4200, 2655, 1095);
+    command4_ = make<QPushButton>(frame3, "Command4", QString::fromStdString(rules_.conductor.command4()));
+    command4_->setFont(caption);
+    place(command4_, 240, 360, 2175, 495);
+    connect(command4_, &QPushButton::clicked, this, [this] {
+        rules_.conductor.dutyButton();
+        refresh();
+    });
+
+    QGroupBox* frame2 = shell::captionFrame(this, "Frame2", QStringLiteral("Pohyb Kolvana"), background);
+    place(frame2, 9240, 5280, 2655, 1200);
+    auto* command1 = make<QPushButton>(frame2, "Command1", QStringLiteral("<<<<"));
+    place(command1, 240, 480, 975, 495);
+    connect(command1, &QPushButton::clicked, this, [this] {
+        rules_.conductor.walkBack();
+        refresh();
+    });
+    auto* command2 = make<QPushButton>(frame2, "Command2", QStringLiteral(">>>>"));
+    place(command2, 1440, 480, 975, 495);
+    connect(command2, &QPushButton::clicked, this, [this] {
+        rules_.conductor.walkForward();
+        refresh();
+    });
+
+    for (QPushButton* b : {command1, command2, command3, command4_})
+        b->setFocusPolicy(Qt::NoFocus);
+}
+
+void MainWindow::buildTabs()
+{
+    tabs_ = new shell::TabStrip(this, "SSTab1", 520);
+    place(tabs_, 0, 6480, 11895, 2175);
+    plan_ = std::make_unique<PlanPage>(tabs_->addPage(QStringLiteral("Plán vozu")), rules_.conductor);
+    buildTimetablePage(tabs_->addPage(QStringLiteral("Jízdní řád")));
+    buildScorePage(tabs_->addPage(QStringLiteral("Bodování")));
+    tabs_->addPage(QStringLiteral("Nápověda"));
+    // Switching stays free for the whole run.
+    tabs_->setCurrent(0);
+    tabs_->setSwitchingEnabled(true);
+}
+
+void MainWindow::refresh()
+{
+    const QString clock = QString::fromStdString(rules_.clock.hodiny());
+    if (hodiny_->text() != clock)
+        hodiny_->setText(clock);
+    const QString duty = QString::fromStdString(rules_.conductor.command4());
+    if (command4_->text() != duty)
+        command4_->setText(duty);
+    command4_->setEnabled(rules_.conductor.command4Enabled());
+    plan_->refresh();
+}
+
+void MainWindow::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    rules_.end();
+}
+
+} // namespace proto
