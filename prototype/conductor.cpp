@@ -23,8 +23,8 @@ std::string Conductor::command4() const
 
 void Conductor::walkBack()
 {
-    // Places are compared exactly, front to rear; the first match moves one
-    // place forward, so a left edge off the places never moves.
+    // Places are compared exactly, front to rear; the first match moves the
+    // marker one place towards the front.
     for (std::size_t i = 1; i < kMarkerPlaces.size(); ++i) {
         if (image1Left_ == kMarkerPlaces[i]) {
             moved(kMarkerPlaces[i], kMarkerPlaces[i - 1]);

@@ -15,10 +15,7 @@ inline constexpr std::array<int, 11> kMarkerPlaces{0, 680, 1630, 2590, 3550, 439
 // changes its caption at the ends of the coach.
 class Conductor {
 public:
-    enum class Duty { LightLamps, Ready, Consent };
-
     int image1Left() const { return image1Left_; }
-    Duty duty() const { return duty_; }
     // The caption of the duty button.
     std::string command4() const;
     bool command4Enabled() const { return command4Enabled_; }
@@ -29,6 +26,9 @@ public:
     void dutyButton();  // Command4
 
 private:
+    // The caption the duty button shows: light the lamps, then the two reports.
+    enum class Duty { LightLamps, Ready, Consent };
+
     void moved(int from, int to);
 
     int image1Left_ = kMarkerPlaces.back(); // the rear end of the coach

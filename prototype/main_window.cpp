@@ -71,7 +71,8 @@ void MainWindow::buildPanel()
     const QColor background = palette().color(QPalette::Window);
     const QFont caption = arial(FontSize::Caption);
 
-    QGroupBox* frame5 = shell::captionFrame(this, "Frame5", QStringLiteral("Tlačítko poslední záchrany"), background);
+    QGroupBox* frame5 =
+        shell::captionFrame(this, "Frame5", QStringLiteral("Tlačítko poslední záchrany"), background);
     place(frame5, 9240, 840, 2655, 975);
     auto* command3 = make<QPushButton>(frame5, "Command3", QStringLiteral("Ukončit hru"));
     command3->setFont(caption);

@@ -10,7 +10,7 @@ Rules::Rules(core::Scheduler& scheduler, const core::Clock& wallClock, std::func
 void Rules::end()
 {
     if (ended_)
-        return; // the end button closes the window, whose close ends too
+        return; // one end is enough, however many closes follow
     ended_ = true;
     if (quit_)
         quit_();
