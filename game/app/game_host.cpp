@@ -12,6 +12,8 @@ QWidget* GameHost::window(const QString& name) const
         return &form_;
     if (name == QLatin1String("Chyba"))
         return form_.chyba();
+    if (name == QLatin1String("Timers"))
+        return form_.timersWindow();
     return nullptr;
 }
 
@@ -28,6 +30,8 @@ const core::Timer* GameHost::timer(const QString& window, const QString& name) c
         return &game_.timeoutTimer();
     if (window == QLatin1String("Chyba") && name == QLatin1String("Timer1"))
         return &game_.chyba.timer();
+    if (window == QLatin1String("Timers") && game_.timers())
+        return game_.timers()->timer(name.toStdString());
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QStyleFactory>
 #include <QTextStream>
 #include <memory>
@@ -43,10 +44,13 @@ int runScript(const QString& path)
     core::Scheduler scheduler;
     core::VirtualClock clock(scheduler, head.startTime);
     std::unique_ptr<app::GameHost> host;
-    shell::Game game(scheduler, clock, [&host] {
-        if (host)
-            host->end();
-    });
+    shell::Game game(
+        scheduler, clock,
+        [&host] {
+            if (host)
+                host->end();
+        },
+        head.seed);
     shell::Form1 form(game);
     host = std::make_unique<app::GameHost>(game, form);
     scheduler.setAfterRun([&form] { form.refresh(); });
@@ -82,10 +86,15 @@ int main(int argc, char* argv[])
     app::SystemClock clock;
     core::Scheduler scheduler;
     app.setQuitOnLastWindowClosed(false);
-    shell::Game game(scheduler, clock, [] {
-        // Every window goes with the main one; nothing is saved.
-        QCoreApplication::exit(0);
-    });
+    // Every ride draws its own passengers.
+    const auto seed = static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch());
+    shell::Game game(
+        scheduler, clock,
+        [] {
+            // Every window goes with the main one; nothing is saved.
+            QCoreApplication::exit(0);
+        },
+        seed);
     shell::Form1 form(game);
     app.setWindowIcon(form.windowIcon());
     scheduler.setAfterRun([&form] { form.refresh(); });

@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMouseEvent>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 
 #include "assets/art.h"
 #include "shell/form_widgets.h"
@@ -26,12 +28,12 @@ const char* const kOptionCaptions[] = {
     "Více než 60 cestujících ve voze",
 };
 
-// The ticket kinds in the order of the rows, and the counts they start with.
+// The ticket kinds in the order of the rows.
 const char* const kKinds[] = {"St", "Zp", "Cas", "Ps", "Rez", "JP", "JI", "SP"};
 } // namespace
 
 SettingsScreen::SettingsScreen(QWidget* parent, shell::Game& game, std::function<void()> changed)
-    : game_(game)
+    : game_(game), changed_(changed)
 {
     frame11_ = shell::captionFrame(parent, "Frame11", QStringLiteral("Nastavení jízd"), kGrey);
     place(frame11_, 0, 840, 9240, 5640);
@@ -40,13 +42,14 @@ SettingsScreen::SettingsScreen(QWidget* parent, shell::Game& game, std::function
     ok->setFont(shell::dialogFont());
     place(ok, 5880, 4560, 1575, 495);
     QObject::connect(ok, &QPushButton::clicked, frame11_, [this, changed] {
-        game_.closeSettings();
+        game_.settingsOk();
         changed();
     });
 
     auto* frame13 = shell::captionFrame(frame11_, "Frame13",
                                         QStringLiteral("Počet jednotlivých druhů jízdních dokladů"), kGrey);
     place(frame13, 4080, 360, 4935, 3735);
+    frame13->setAttribute(Qt::WA_NoMousePropagation);
     auto* legend = make<QLabel>(frame13, "Image4");
     art::show(legend, QStringLiteral("legend"));
     place(legend, 240, 360, 4455, 3135);
@@ -56,13 +59,19 @@ SettingsScreen::SettingsScreen(QWidget* parent, shell::Game& game, std::function
             auto* box = make<QLineEdit>(frame13, name.c_str());
             box->setFont(shell::dialogFont());
             box->setAlignment(Qt::AlignCenter);
-            box->setText(name == "St1" ? "20" : (name == "Zp1" || name == "Cas1") ? "5" : "0");
+            // Whole numbers of up to three digits only; OK refuses an empty box.
+            box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), box));
             place(box, column == 1 ? 2880 : 3840, 720 + 360 * k, 855, 285);
+            const int stage = 2 * k + column - 1;
+            counts_[static_cast<std::size_t>(stage)] = box;
+            QObject::connect(box, &QLineEdit::textEdited, box,
+                             [this, stage](const QString& t) { game_.setCountText(stage, t.toStdString()); });
         }
     }
 
     auto* frame12 = shell::captionFrame(frame11_, "Frame12", QStringLiteral("Maximální počet cestujících"), kGrey);
     place(frame12, 240, 360, 3615, 3015);
+    frame12->setAttribute(Qt::WA_NoMousePropagation);
     auto* group = new QButtonGroup(frame12);
     for (int n = 11; n <= 17; ++n) {
         const std::string name = "Option" + std::to_string(n);
@@ -70,13 +79,38 @@ SettingsScreen::SettingsScreen(QWidget* parent, shell::Game& game, std::function
         option->setFont(shell::dialogFont());
         place(option, 240, 360 * (n - 10), 3135, 255);
         group->addButton(option, n);
-        option->setChecked(n == 15);
+        options_[static_cast<std::size_t>(n - 11)] = option;
+        QObject::connect(option, &QRadioButton::clicked, option, [this, n] {
+            game_.chooseMaxPassengers(n);
+            changed_();
+        });
     }
 
+    frame11_->installEventFilter(this);
     frame11_->raise();
     refresh();
 }
 
-void SettingsScreen::refresh() { frame11_->setVisible(game_.frame11Shown); }
+bool SettingsScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == frame11_ && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        game_.settingsBackgroundClick();
+        changed_();
+        return true;
+    }
+    return false;
+}
+
+void SettingsScreen::refresh()
+{
+    frame11_->setVisible(game_.frame11Shown);
+    options_[static_cast<std::size_t>(game_.maxPassengersOption - 11)]->setChecked(true);
+    for (std::size_t i = 0; i < counts_.size(); ++i) {
+        const QString text = QString::fromStdString(game_.countTexts[i]);
+        if (counts_[i]->text() != text)
+            counts_[i]->setText(text);
+    }
+}
 
 } // namespace passengers

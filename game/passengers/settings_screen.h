@@ -1,9 +1,14 @@
 #pragma once
 
+#include <array>
 #include <functional>
+
+#include <QObject>
 
 class QWidget;
 class QGroupBox;
+class QLineEdit;
+class QRadioButton;
 
 namespace shell {
 class Game;
@@ -13,14 +18,21 @@ namespace passengers {
 
 // The ride settings screen (Frame11), in front of the new-ride screen while
 // it is open: passengers per station, the mix of ticket kinds, OK.
-class SettingsScreen {
+class SettingsScreen : public QObject {
 public:
     SettingsScreen(QWidget* parent, shell::Game& game, std::function<void()> changed);
     void refresh();
 
+protected:
+    // A click on the bare background opens the Timers window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     shell::Game& game_;
+    std::function<void()> changed_;
     QGroupBox* frame11_;
+    std::array<QLineEdit*, 16> counts_{};
+    std::array<QRadioButton*, 7> options_{};
 };
 
 } // namespace passengers

@@ -44,6 +44,10 @@ void Game::departureTimeout()
 // duty button out of reach until the next station.
 void Game::depart()
 {
+    // Nobody boards a moving train.
+    if (timers_)
+        timers_->endBoarding();
+    ++ride_.departures;
     label2.clear();
     label30Shown = false;
     command4Enabled = false;

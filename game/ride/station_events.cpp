@@ -37,8 +37,15 @@ void Game::departureOrder()
     }
 }
 
-void Game::arrival(int)
+void Game::arrival(int row)
 {
+    // Passengers leave first; boarding follows the alighting. Row 21 is the
+    // last a line can have, so its passengers keep leaving from there on.
+    passengers::Timers& passengers = touchTimers();
+    if (row == kRows)
+        passengers.startFinalAlighting();
+    else
+        passengers.startAlighting();
     label30Shown = true;
     // The conductor can report only from either end of the coach.
     if (image1Left == 0 || image1Left == 8900)
@@ -46,6 +53,8 @@ void Game::arrival(int)
     if (label30 == selection.to) {
         command4 = kLampsOut;
         label2 = kRideOver;
+        passengers.stopAlighting();
+        passengers.startFinalAlighting();
     }
 }
 

@@ -26,6 +26,11 @@ void Game::start1Click()
     command3 = kEndRide;
     label30 = selection.from;
     label30Shown = true;
+    // Boarding at the first station; passengers still leaving from the last
+    // ride's end station leave the new ride's seats alone.
+    passengers::Timers& passengers = touchTimers();
+    passengers.stopFinalAlighting();
+    passengers.startBoarding();
 
     routes::writeDepartures(timetable, times);
     const int endMinute = times.startMinuteOfDay + *times.minutesAfterStart[static_cast<std::size_t>(times.toRow)];

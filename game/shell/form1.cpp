@@ -10,6 +10,7 @@
 
 #include "assets/art.h"
 #include "passengers/settings_screen.h"
+#include "passengers/timers_window.h"
 #include "ride/score_page.h"
 #include "routes/new_ride_screen.h"
 #include "routes/timetable_page.h"
@@ -155,9 +156,15 @@ void Form1::refresh()
         chyba_ = std::make_unique<ChybaWindow>(game_.chyba, this, [this] { refresh(); });
     if (chyba_)
         chyba_->refresh();
+    if (game_.timers() && !timersWindow_)
+        timersWindow_ = std::make_unique<passengers::TimersWindow>(game_, [this] { refresh(); });
+    if (timersWindow_)
+        timersWindow_->refresh();
 }
 
 QWidget* Form1::chyba() const { return chyba_.get(); }
+
+QWidget* Form1::timersWindow() const { return game_.timers() ? timersWindow_.get() : nullptr; }
 
 void Form1::closeEvent(QCloseEvent* e)
 {

@@ -13,7 +13,8 @@ class TimetablePage;
 } // namespace routes
 namespace passengers {
 class SettingsScreen;
-}
+class TimersWindow;
+} // namespace passengers
 namespace walk {
 class CoachView;
 class PlanPage;
@@ -42,6 +43,8 @@ public:
     TabStrip* tabs() const { return tabs_; }
     // The message dialog's window, once a message has been shown.
     QWidget* chyba() const;
+    // The Timers window while the passenger machinery exists.
+    QWidget* timersWindow() const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -68,6 +71,7 @@ private:
     std::unique_ptr<routes::TimetablePage> timetable_;
     std::unique_ptr<ride::ScorePage> score_;
     std::unique_ptr<ChybaWindow> chyba_;
+    std::unique_ptr<passengers::TimersWindow> timersWindow_;
 };
 
 } // namespace shell

@@ -18,20 +18,23 @@ void defaultDeparture(const core::Clock& clock, std::string& hour, std::string& 
 }
 } // namespace
 
-Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit)
+Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit, unsigned seed)
     : scheduler(s),
       clock(c),
       chyba(s, [this](bool on) { form1Enabled = on; }),
       quit_(std::move(quit)),
+      random_(seed),
       rideClock_(s, c, [this] { stationEvents(); }),
       timeout_(s, 15000, [this] { departureTimeout(); })
 {
     defaultDeparture(c, hodina, minuta);
+    for (int i = 0; i < passengers::kStages; ++i)
+        countTexts[static_cast<std::size_t>(i)] = std::to_string(lastValidCounts_[static_cast<std::size_t>(i)]);
 }
 
-void Game::openSettings() { frame11Shown = true; }
+Game::~Game() = default;
 
-void Game::closeSettings() { frame11Shown = false; }
+void Game::openSettings() { frame11Shown = true; }
 
 void Game::endButton()
 {
@@ -51,6 +54,9 @@ void Game::endProgram()
 // "Skončit jízdu": back to the new-ride screen with nothing of the ride left.
 void Game::rideReset()
 {
+    seats.emptyAll();
+    if (timers_)
+        timers_->endRide(); // nothing goes on in the hidden coach
     ride_ = {};
     timeout_.stop(); // a ride that is over earns no more penalties
     lampsShown = false;

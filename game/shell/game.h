@@ -5,7 +5,13 @@
 #include <optional>
 #include <string>
 
+#include <memory>
+
 #include "core/clock.h"
+#include "core/random.h"
+#include "passengers/seats.h"
+#include "passengers/ticket_kinds.h"
+#include "passengers/timers.h"
 #include "core/scheduler.h"
 #include "ride/ride_clock.h"
 #include "ride/score_board.h"
@@ -32,8 +38,10 @@ inline constexpr const char* kRideOver = "Konec jízdy";
 // show the result after each event.
 class Game {
 public:
-    // quit ends the whole program at once.
-    Game(core::Scheduler& scheduler, const core::Clock& clock, std::function<void()> quit);
+    // quit ends the whole program at once; seed seeds the drift of the
+    // seat pointers.
+    Game(core::Scheduler& scheduler, const core::Clock& clock, std::function<void()> quit, unsigned seed = 1);
+    ~Game();
 
     core::Scheduler& scheduler;
     const core::Clock& clock;
@@ -77,10 +85,30 @@ public:
     double image1Left = 0;
     double oddilLeft = 0;
 
+    // The seats of the coach (Cestující1 .. Cestující72).
+    passengers::Seats seats;
+
+    // The settings screen: the option chosen (11 .. 17) and the texts of
+    // the 16 count boxes, in stage order (St1, St2, Zp1 …).
+    int maxPassengersOption = 15;
+    std::array<std::string, passengers::kStages> countTexts;
+
     // New-ride screen.
     void openSettings();  // Nastavení
-    void closeSettings(); // OK of the settings screen
     void start1Click();   // OK: start the ride
+
+    // Settings screen.
+    void chooseMaxPassengers(int option); // Option11 .. Option17
+    void setCountText(int stage, const std::string& text);
+    void settingsOk();                    // Command5
+    void settingsBackgroundClick();       // the bare background of Frame11
+
+    // The passenger machinery, created on first touch.
+    passengers::Timers& touchTimers();
+    passengers::Timers* timers() const { return timers_.get(); }
+    bool timersWindowShown() const { return timersWindowShown_; }
+    // Closing the Timers window discards the passenger machinery.
+    void closeTimersWindow();
 
     // The conductor's panel.
     void dutyButtonClick(); // Command4
@@ -101,6 +129,7 @@ private:
         int toRow = 0;
         std::array<std::optional<core::Millis>, kRows + 1> due{};
         std::array<bool, kRows + 1> fired{};
+        int departures = 0; // 0 while the train stands at its first station
     };
 
     void stationEvents();
@@ -111,8 +140,13 @@ private:
     void stationStep();
     void rideReset();
     void closeShift();
+    void boardingEnded();
 
     std::function<void()> quit_;
+    core::Random random_;
+    std::array<int, passengers::kStages> lastValidCounts_ = passengers::initialCounts();
+    std::unique_ptr<passengers::Timers> timers_;
+    bool timersWindowShown_ = false;
     Ride ride_;
     ride::RideClock rideClock_;
     core::Timer timeout_;

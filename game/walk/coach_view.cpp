@@ -54,6 +54,14 @@ CoachView::CoachView(QWidget* parent, shell::Game& game) : game_(game)
     refresh();
 }
 
-void CoachView::refresh() { hra_->setVisible(game_.hraShown); }
+void CoachView::refresh()
+{
+    hra_->setVisible(game_.hraShown);
+    for (int n = 1; n <= passengers::kSeats; ++n) {
+        QLabel* seat = seats_[static_cast<std::size_t>(n - 1)];
+        art::show(seat, QString::fromStdString(passengers::seatPicture(n, game_.seats.kind(n))));
+        seat->setVisible(game_.seats.shown(n));
+    }
+}
 
 } // namespace walk

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QLineEdit;
+
+namespace shell {
+class Game;
+}
+
+namespace passengers {
+
+// The Timers window: every value of the passenger machinery, live, and
+// editable within what each field can hold.
+class TimersWindow : public QWidget {
+public:
+    TimersWindow(shell::Game& game, std::function<void()> changed);
+    void refresh();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    struct Box {
+        QLineEdit* edit;
+        std::function<std::string()> read;
+    };
+    QLineEdit* addBox(const char* name, int left, int top, int width, const QString& pattern,
+                      std::function<std::string()> read, std::function<void(const std::string&)> write);
+
+    shell::Game& game_;
+    std::function<void()> changed_;
+    std::vector<Box> boxes_;
+};
+
+} // namespace passengers
