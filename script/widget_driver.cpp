@@ -118,7 +118,8 @@ bool pressKey(QWidget* w, const QString& keyName)
         text = QStringLiteral("\r");
     else if (key == Qt::Key_Escape)
         text = QString(QChar(27));
-    QWidget* target = w->isWindow() && w->focusWidget() ? w->focusWidget() : w;
+    QWidget* focus = w->isWindow() ? w->focusWidget() : nullptr;
+    QWidget* target = focus && focus->isVisibleTo(w) && focus->isEnabled() ? focus : w;
     sendKey(target, key, text);
     return true;
 }

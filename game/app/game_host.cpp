@@ -28,6 +28,8 @@ const core::Timer* GameHost::timer(const QString& window, const QString& name) c
         return &game_.clockTimer();
     if (window == QLatin1String("Form1") && name == QLatin1String("Timer2"))
         return &game_.timeoutTimer();
+    if (window == QLatin1String("Form1") && name == QLatin1String("Timer3"))
+        return &game_.walk().timer();
     if (window == QLatin1String("Chyba") && name == QLatin1String("Timer1"))
         return &game_.chyba.timer();
     if (window == QLatin1String("Timers") && game_.timers())
@@ -41,9 +43,9 @@ std::optional<QString> GameHost::property(QWidget* control, const QString& name)
     // whole pixels.
     if (name == QLatin1String("left")) {
         if (control->objectName() == QStringLiteral("Oddíl"))
-            return script::twipsText(game_.oddilLeft);
+            return script::twipsText(game_.walk().oddilLeft());
         if (control->objectName() == QLatin1String("Image1"))
-            return script::twipsText(game_.image1Left);
+            return script::twipsText(game_.walk().image1Left());
     }
     return std::nullopt;
 }

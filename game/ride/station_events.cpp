@@ -48,7 +48,7 @@ void Game::arrival(int row)
         passengers.startAlighting();
     label30Shown = true;
     // The conductor can report only from either end of the coach.
-    if (image1Left == 0 || image1Left == 8900)
+    if (walk_.image1Left() == 0 || walk_.image1Left() == 8900)
         command4Enabled = true;
     if (label30 == selection.to) {
         command4 = kLampsOut;

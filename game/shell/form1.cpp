@@ -1,6 +1,7 @@
 #include "shell/form1.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,13 +45,14 @@ Form1::Form1(Game& game) : QWidget(nullptr), game_(game)
     setFixedSize(px(11880), px(8715));
     paintBackground(this, kGrey);
     setFont(dialogFont());
+    setFocusPolicy(Qt::StrongFocus);
 
     buildTabs();
     buildPanel();
     // The screens: the game in front of the new ride, the settings in front
     // of both.
     newRide_ = std::make_unique<routes::NewRideScreen>(this, game_, [this] { refresh(); });
-    coach_ = std::make_unique<walk::CoachView>(this, game_);
+    coach_ = std::make_unique<walk::CoachView>(this, game_, [this] { refresh(); });
     settings_ = std::make_unique<passengers::SettingsScreen>(this, game_, [this] { refresh(); });
     buildHeader();
 
@@ -104,6 +106,7 @@ void Form1::buildPanel()
     command4_ = make<QPushButton>(frame3, "Command4", QStringLiteral("Rozsvítit koncovky"));
     command4_->setFont(caption);
     place(command4_, 240, 360, 2175, 495);
+    command4_->setToolTip(QStringLiteral("Povinnost průvodčího (mezerník)"));
     connect(command4_, &QPushButton::clicked, this, [this] {
         game_.dutyButtonClick();
         refresh();
@@ -113,8 +116,18 @@ void Form1::buildPanel()
     place(frame2, 9240, 5280, 2655, 1200);
     command1_ = make<QPushButton>(frame2, "Command1", QStringLiteral("<<<<"));
     place(command1_, 240, 480, 975, 495);
+    command1_->setToolTip(QStringLiteral("Průvodčí jde k čelu vozu (šipka vlevo)"));
+    connect(command1_, &QPushButton::clicked, this, [this] {
+        game_.command1Click();
+        refresh();
+    });
     command2_ = make<QPushButton>(frame2, "Command2", QStringLiteral(">>>>"));
     place(command2_, 1440, 480, 975, 495);
+    command2_->setToolTip(QStringLiteral("Průvodčí jde ke konci vozu (šipka vpravo)"));
+    connect(command2_, &QPushButton::clicked, this, [this] {
+        game_.command2Click();
+        refresh();
+    });
     text2_ = make<QLineEdit>(frame2, "Text2", QStringLiteral("0"));
     place(text2_, 1680, 240, 735, 285);
     text2_->hide();
@@ -145,6 +158,7 @@ void Form1::refresh()
     command4_->setEnabled(game_.command4Enabled);
     command1_->setEnabled(game_.walkEnabled);
     command2_->setEnabled(game_.walkEnabled);
+    text2_->setText(QString::fromStdString(game_.walk().text2()));
     tabs_->setSwitchingEnabled(game_.tabsEnabled);
     newRide_->refresh();
     coach_->refresh();
@@ -156,6 +170,10 @@ void Form1::refresh()
         chyba_ = std::make_unique<ChybaWindow>(game_.chyba, this, [this] { refresh(); });
     if (chyba_)
         chyba_->refresh();
+    // Keys go to the window once the control that had them is gone (the
+    // new-ride screen's boxes when a ride starts).
+    if (QWidget* f = focusWidget(); f && f != this && !f->isVisibleTo(this))
+        setFocus();
     if (game_.timers() && !timersWindow_)
         timersWindow_ = std::make_unique<passengers::TimersWindow>(game_, [this] { refresh(); });
     if (timersWindow_)
@@ -165,6 +183,25 @@ void Form1::refresh()
 QWidget* Form1::chyba() const { return chyba_.get(); }
 
 QWidget* Form1::timersWindow() const { return game_.timers() ? timersWindow_.get() : nullptr; }
+
+void Form1::keyPressEvent(QKeyEvent* e)
+{
+    // The arrows walk and Space does the duty, exactly as a click on the
+    // button would, and only while that button takes clicks.
+    QPushButton* button = nullptr;
+    if (e->key() == Qt::Key_Left)
+        button = command1_;
+    else if (e->key() == Qt::Key_Right)
+        button = command2_;
+    else if (e->key() == Qt::Key_Space)
+        button = command4_;
+    if (!button || e->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    if (button->isEnabled() && button->isVisible())
+        button->click();
+}
 
 void Form1::closeEvent(QCloseEvent* e)
 {

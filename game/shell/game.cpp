@@ -24,6 +24,13 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
       chyba(s, [this](bool on) { form1Enabled = on; }),
       quit_(std::move(quit)),
       random_(seed),
+      walk_(s,
+            [this] {
+                // At either end of the coach the conductor can report, while
+                // the train stands at a station.
+                if (label30Shown)
+                    command4Enabled = true;
+            }),
       rideClock_(s, c, [this] { stationEvents(); }),
       timeout_(s, 15000, [this] { departureTimeout(); })
 {
@@ -61,8 +68,7 @@ void Game::rideReset()
     timeout_.stop(); // a ride that is over earns no more penalties
     lampsShown = false;
     hraShown = false;
-    oddilLeft = 0;
-    image1Left = 0;
+    walk_.reset();
     label30.clear();
     label2.clear();
     hodina2 = "00";

@@ -18,6 +18,7 @@
 #include "routes/route_selection.h"
 #include "shell/message_dialog.h"
 #include "shell/timetable.h"
+#include "walk/walk.h"
 
 namespace shell {
 
@@ -80,10 +81,9 @@ public:
     // The tail lamps (ShapeA, ShapeB).
     bool lampsShown = false;
 
-    // The conductor's marker on the coach plan (Image1) and the coach view's
-    // strip (Oddíl), left edges in twips.
-    double image1Left = 0;
-    double oddilLeft = 0;
+    // The conductor's walk: the coach view's strip (Oddíl), the marker on
+    // the coach plan (Image1), the wanted position (Text2).
+    const walk::Walk& walk() const { return walk_; }
 
     // The seats of the coach (Cestující1 .. Cestující72).
     passengers::Seats seats;
@@ -96,6 +96,9 @@ public:
     // New-ride screen.
     void openSettings();  // Nastavení
     void start1Click();   // OK: start the ride
+
+    // A click on a passenger: the ticket has been seen.
+    void inspect(int seat);
 
     // Settings screen.
     void chooseMaxPassengers(int option); // Option11 .. Option17
@@ -111,6 +114,8 @@ public:
     void closeTimersWindow();
 
     // The conductor's panel.
+    void command1Click();   // "<<<<", towards the front of the coach
+    void command2Click();   // ">>>>", towards the rear
     void dutyButtonClick(); // Command4
     void endButton();       // Command3
     void endProgram();      // the main window's close box
@@ -148,6 +153,7 @@ private:
     std::unique_ptr<passengers::Timers> timers_;
     bool timersWindowShown_ = false;
     Ride ride_;
+    walk::Walk walk_;
     ride::RideClock rideClock_;
     core::Timer timeout_;
 };

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 
 #include "assets/art.h"
 #include "passengers/seat.h"
@@ -29,7 +30,8 @@ int CoachView::seatTop(int n)
     return tops[(n - 1) % 4];
 }
 
-CoachView::CoachView(QWidget* parent, shell::Game& game) : game_(game)
+CoachView::CoachView(QWidget* parent, shell::Game& game, std::function<void()> changed)
+    : game_(game), changed_(std::move(changed))
 {
     hra_ = shell::captionFrame(parent, "Hra", QStringLiteral("Vaše hra"), QColor(192, 192, 192));
     place(hra_, 0, 840, 9240, 5640);
@@ -49,14 +51,32 @@ CoachView::CoachView(QWidget* parent, shell::Game& game) : game_(game)
         art::show(seat, QString::fromStdString(passengers::seatPicture(n, 'a')));
         place(seat, seatLeft(n), seatTop(n), 1560, 990);
         seat->hide();
+        seat->installEventFilter(this);
         seats_[static_cast<std::size_t>(n - 1)] = seat;
     }
     refresh();
 }
 
+bool CoachView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+        return false;
+    for (int n = 1; n <= passengers::kSeats; ++n) {
+        if (watched == seats_[static_cast<std::size_t>(n - 1)]) {
+            game_.inspect(n);
+            changed_();
+            return true;
+        }
+    }
+    return false;
+}
+
 void CoachView::refresh()
 {
     hra_->setVisible(game_.hraShown);
+    // Only the strip moves; its 73 children go with it.
+    if (shell::leftTwips(oddil_) != game_.walk().oddilLeft())
+        shell::setLeft(oddil_, game_.walk().oddilLeft());
     for (int n = 1; n <= passengers::kSeats; ++n) {
         QLabel* seat = seats_[static_cast<std::size_t>(n - 1)];
         art::show(seat, QString::fromStdString(passengers::seatPicture(n, game_.seats.kind(n))));

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
+
+#include <QObject>
 
 class QWidget;
 class QGroupBox;
@@ -15,9 +18,9 @@ namespace walk {
 
 // The game screen (Hra): a window (Picture1) onto the coach interior
 // (Oddíl), a wide strip that carries the interior picture and the 72 seats.
-class CoachView {
+class CoachView : public QObject {
 public:
-    CoachView(QWidget* parent, shell::Game& game);
+    CoachView(QWidget* parent, shell::Game& game, std::function<void()> changed);
     void refresh();
 
     QGroupBox* frame() const { return hra_; }
@@ -27,8 +30,13 @@ public:
     static int seatLeft(int n);
     static int seatTop(int n);
 
+protected:
+    // A click on a passenger inspects the ticket.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     shell::Game& game_;
+    std::function<void()> changed_;
     QGroupBox* hra_;
     QFrame* oddil_;
     std::array<QLabel*, 72> seats_{};

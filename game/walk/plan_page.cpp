@@ -56,8 +56,8 @@ void PlanPage::refresh()
 {
     lampA_->setVisible(game_.lampsShown);
     lampB_->setVisible(game_.lampsShown);
-    if (shell::leftTwips(marker_) != game_.image1Left)
-        shell::setLeft(marker_, game_.image1Left);
+    if (shell::leftTwips(marker_) != game_.walk().image1Left())
+        shell::setLeft(marker_, game_.walk().image1Left());
 }
 
 } // namespace walk
