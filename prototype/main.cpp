@@ -6,30 +6,19 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QStyleFactory>
 #include <QTextStream>
 
+#include "app/look.h"
+#include "app/real_time_driver.h"
 #include "assets/art.h"
 #include "core/clock.h"
 #include "core/scheduler.h"
 #include "prototype/main_window.h"
 #include "prototype/prototype_host.h"
 #include "prototype/prototype_rules.h"
-#include "prototype/real_time_driver.h"
 #include "script/script_runner.h"
 
 namespace {
-
-void setUpLook(QApplication& app)
-{
-    // The game's look on every desktop: Windows-grey controls, Arial
-    // (Liberation Sans) with every Czech letter.
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QPalette pal = app.palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    pal.setColor(QPalette::Button, QColor(192, 192, 192));
-    app.setPalette(pal);
-}
 
 int runScript(const QString& path)
 {
@@ -59,7 +48,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kolvana"));
-    setUpLook(app);
+    app::setUpLook(app);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Kolvana: náhled hlavního okna"));
@@ -75,7 +64,7 @@ int main(int argc, char* argv[])
     if (parser.isSet(scriptOption))
         return runScript(parser.value(scriptOption));
 
-    proto::SystemClock clock;
+    app::SystemClock clock;
     core::Scheduler scheduler;
     app.setQuitOnLastWindowClosed(false);
     app.setWindowIcon(art::windowIcon());
@@ -89,6 +78,6 @@ int main(int argc, char* argv[])
         return window.grab().save(parser.value(shotOption), "PNG") ? 0 : 1;
     }
 
-    proto::RealTimeDriver driver(scheduler);
+    app::RealTimeDriver driver(scheduler);
     return app.exec();
 }

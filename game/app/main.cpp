@@ -7,11 +7,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDateTime>
-#include <QStyleFactory>
 #include <QTextStream>
 #include <memory>
 
 #include "app/game_host.h"
+#include "app/look.h"
 #include "app/real_time_driver.h"
 #include "core/clock.h"
 #include "core/scheduler.h"
@@ -20,17 +20,6 @@
 #include "shell/game.h"
 
 namespace {
-
-void setUpLook(QApplication& app)
-{
-    // One look on every desktop: Windows-grey controls, Arial (Liberation
-    // Sans) with every Czech letter.
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QPalette pal = app.palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    pal.setColor(QPalette::Button, QColor(192, 192, 192));
-    app.setPalette(pal);
-}
 
 int runScript(const QString& path)
 {
@@ -66,7 +55,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kolvana03"));
-    setUpLook(app);
+    app::setUpLook(app);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Kolvana: průvodčí osobního vlaku"));

@@ -19,6 +19,8 @@ RealTimeDriver::RealTimeDriver(core::Scheduler& s) : sched_(s)
     rearm();
 }
 
+RealTimeDriver::~RealTimeDriver() { sched_.setWakeChanged({}); }
+
 void RealTimeDriver::catchUp() { sched_.advanceTo(elapsed_.elapsed()); }
 
 void RealTimeDriver::rearm()

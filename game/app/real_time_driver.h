@@ -22,6 +22,7 @@ public:
 class RealTimeDriver : public QObject {
 public:
     explicit RealTimeDriver(core::Scheduler& s);
+    ~RealTimeDriver() override;
     // Runs every callback due by now.
     void catchUp();
 
