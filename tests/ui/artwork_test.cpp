@@ -80,10 +80,16 @@ TEST(Artwork, EverySeatTakenInTheCoach)
     game.hraShown = true;
     form.refresh();
     for (int n = 1; n <= passengers::kSeats; ++n) {
+        game.seats.seat(n);
+        if (n % 2 == 0)
+            game.seats.inspect(n);
+    }
+    form.refresh();
+    for (int n = 1; n <= passengers::kSeats; ++n) {
         auto* seat = form.findChild<QLabel*>(QStringLiteral("Cestující%1").arg(n));
         ASSERT_TRUE(seat);
-        seat->show();
-        art::show(seat, QString::fromStdString(passengers::seatPicture(n, n % 2 ? 'b' : 'a')));
+        EXPECT_TRUE(seat->isVisible());
+        EXPECT_EQ(art::shownName(seat).toStdString(), passengers::seatPicture(n, n % 2 ? 'b' : 'a'));
         EXPECT_EQ(seat->size(), QSize(104, 66));
     }
     QApplication::processEvents();

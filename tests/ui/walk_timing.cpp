@@ -1,0 +1,88 @@
+// Times the coach view's animation in a real window on the computer's clock:
+// a whole walk from the front end to the rear end and back, one position at
+// a time. For every animation tick it records the interval since the
+// previous tick and the time the tick's move and repaint take, then prints
+// the median and the worst of each.
+//
+//   xvfb-run -s "-screen 0 1024x768x24" build/tests/walk_timing
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "app/look.h"
+#include "app/real_time_driver.h"
+#include "core/scheduler.h"
+#include "shell/form1.h"
+#include "shell/game.h"
+
+namespace {
+
+void report(const char* what, std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    std::printf("%-28s n=%zu median=%.3f ms worst=%.3f ms\n", what, v.size(), v[v.size() / 2], v.back());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app::setUpLook(app);
+    app::SystemClock clock;
+    core::Scheduler scheduler;
+    shell::Game game(scheduler, clock, [] {});
+    shell::Form1 form(game);
+    QWidget* view = form.findChild<QWidget*>(QStringLiteral("Picture1"));
+
+    QElapsedTimer since;
+    since.start();
+    std::vector<double> intervals;
+    std::vector<double> work;
+    double lastTick = -1;
+    double lastLeft = game.walk().oddilLeft();
+    scheduler.setAfterRun([&] {
+        const double start = since.nsecsElapsed() / 1e6;
+        form.refresh();
+        if (game.walk().oddilLeft() != lastLeft) {
+            view->repaint(); // the move drawn now, not at the next frame
+            lastLeft = game.walk().oddilLeft();
+            if (lastTick >= 0)
+                intervals.push_back(start - lastTick);
+            lastTick = start;
+            work.push_back(since.nsecsElapsed() / 1e6 - start);
+        }
+    });
+    form.show();
+    app::RealTimeDriver driver(scheduler);
+
+    // Start a ride so the walk buttons take clicks.
+    game.selection.chooseRoute(10);
+    game.hodina = "23";
+    game.start1Click();
+    form.refresh();
+
+    int steps = 0;
+    QTimer walker;
+    QObject::connect(&walker, &QTimer::timeout, [&] {
+        if (game.walk().timer().running())
+            return;
+        lastTick = -1; // a new step: the pause before it is no tick interval
+        if (steps == 20) {
+            report("interval between ticks", intervals);
+            report("move and repaint per tick", work);
+            QApplication::quit();
+            return;
+        }
+        auto* button = form.findChild<QPushButton*>(steps < 10 ? QStringLiteral("Command2") : QStringLiteral("Command1"));
+        button->click();
+        ++steps;
+    });
+    walker.start(50);
+    return QApplication::exec();
+}
