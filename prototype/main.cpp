@@ -5,9 +5,9 @@
 //   Kolvana --screenshot FILE  saves the window as a PNG and exits
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QTextStream>
 
+#include "app/command_line.h"
 #include "app/look.h"
 #include "app/real_time_driver.h"
 #include "assets/art.h"
@@ -50,19 +50,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Kolvana"));
     app::setUpLook(app);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Kolvana: náhled hlavního okna"));
-    parser.addHelpOption();
-    const QCommandLineOption scriptOption(QStringLiteral("script"), QStringLiteral("Play a script."),
-                                          QStringLiteral("FILE"));
-    const QCommandLineOption shotOption(QStringLiteral("screenshot"),
-                                        QStringLiteral("Save the window as a PNG and exit."), QStringLiteral("FILE"));
-    parser.addOption(scriptOption);
-    parser.addOption(shotOption);
-    parser.process(app);
+    const app::CommandLine options = app::readCommandLine(app, QStringLiteral("Kolvana: náhled hlavního okna"));
 
-    if (parser.isSet(scriptOption))
-        return runScript(parser.value(scriptOption));
+    if (!options.script.isEmpty())
+        return runScript(options.script);
 
     app::SystemClock clock;
     core::Scheduler scheduler;
@@ -73,9 +64,9 @@ int main(int argc, char* argv[])
     scheduler.setAfterRun([&window] { window.refresh(); });
     window.show();
 
-    if (parser.isSet(shotOption)) {
+    if (!options.screenshot.isEmpty()) {
         QApplication::processEvents();
-        return window.grab().save(parser.value(shotOption), "PNG") ? 0 : 1;
+        return window.grab().save(options.screenshot, "PNG") ? 0 : 1;
     }
 
     app::RealTimeDriver driver(scheduler);

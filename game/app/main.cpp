@@ -5,12 +5,12 @@
 //   Kolvana03 --screenshot FILE  saves the main window as a PNG and exits
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDateTime>
 #include <QTextStream>
 #include <memory>
 
 #include "app/game_host.h"
+#include "app/command_line.h"
 #include "app/look.h"
 #include "app/real_time_driver.h"
 #include "core/clock.h"
@@ -57,20 +57,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Kolvana03"));
     app::setUpLook(app);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Kolvana: průvodčí osobního vlaku"));
-    parser.addHelpOption();
-    const QCommandLineOption scriptOption(QStringLiteral("script"), QStringLiteral("Play a script."),
-                                          QStringLiteral("FILE"));
-    const QCommandLineOption shotOption(QStringLiteral("screenshot"),
-                                        QStringLiteral("Save the main window as a PNG and exit."),
-                                        QStringLiteral("FILE"));
-    parser.addOption(scriptOption);
-    parser.addOption(shotOption);
-    parser.process(app);
+    const app::CommandLine options = app::readCommandLine(app, QStringLiteral("Kolvana: průvodčí osobního vlaku"));
 
-    if (parser.isSet(scriptOption))
-        return runScript(parser.value(scriptOption));
+    if (!options.script.isEmpty())
+        return runScript(options.script);
 
     app::SystemClock clock;
     core::Scheduler scheduler;
@@ -89,9 +79,9 @@ int main(int argc, char* argv[])
     scheduler.setAfterRun([&form] { form.refresh(); });
     form.show();
 
-    if (parser.isSet(shotOption)) {
+    if (!options.screenshot.isEmpty()) {
         QApplication::processEvents();
-        const bool saved = form.grab().save(parser.value(shotOption), "PNG");
+        const bool saved = form.grab().save(options.screenshot, "PNG");
         return saved ? 0 : 1;
     }
 
