@@ -417,6 +417,11 @@ bool ScriptRunner::value(const QString& name, const QString& prop, QString& out,
         out = host_.window(windowName) ? QStringLiteral("true") : QStringLiteral("false");
         return true;
     }
+    if (prop == QLatin1String("visible") && controlName.isEmpty() && host_.knowsWindow(windowName) &&
+        !host_.window(windowName)) {
+        out = QStringLiteral("false"); // not created yet: not on the screen
+        return true;
+    }
     if (prop == QLatin1String("running")) {
         if (!host_.window(windowName) && host_.knowsWindow(windowName)) {
             out = QStringLiteral("false"); // a window that does not exist runs no timer
