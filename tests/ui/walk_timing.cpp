@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -46,11 +47,16 @@ int main(int argc, char** argv)
     std::vector<double> work;
     double lastTick = -1;
     double lastLeft = game.walk().oddilLeft();
+    int ticks = 0;      // animation steps of 120 twips
+    int doubled = 0;    // runs that had to catch up more than one step
     scheduler.setAfterRun([&] {
         const double start = since.nsecsElapsed() / 1e6;
         form.refresh();
         if (game.walk().oddilLeft() != lastLeft) {
             view->repaint(); // the move drawn now, not at the next frame
+            const int steps = static_cast<int>(std::abs(game.walk().oddilLeft() - lastLeft) / 120);
+            ticks += std::max(steps, 1);
+            doubled += steps > 1;
             lastLeft = game.walk().oddilLeft();
             if (lastTick >= 0)
                 intervals.push_back(start - lastTick);
@@ -76,10 +82,12 @@ int main(int argc, char** argv)
         if (steps == 20) {
             report("interval between ticks", intervals);
             report("move and repaint per tick", work);
+            std::printf("%d steps of 120 twips, %d runs caught up more than one\n", ticks, doubled);
             QApplication::quit();
             return;
         }
         auto* button = form.findChild<QPushButton*>(steps < 10 ? QStringLiteral("Command2") : QStringLiteral("Command1"));
+        driver.catchUp(); // as before a click of the player's
         button->click();
         ++steps;
     });
