@@ -149,7 +149,7 @@ int ScriptRunner::run(const QStringList& lines)
         line_ = i + 1;
         if (skipped(lines[i]))
             continue;
-        if (!runLine(lines[i], line_))
+        if (!runLine(lines[i]))
             errors_ = true;
         QApplication::processEvents();
         if (host_.ended()) {
@@ -173,13 +173,12 @@ void ScriptRunner::ignored(const QString& name, const QString& why)
     out_ << "ignored: " << name << " (" << why << ")\n";
 }
 
-bool ScriptRunner::runLine(const QString& line, int number)
+bool ScriptRunner::runLine(const QString& line)
 {
     const QStringList w = words(line);
     const QString& cmd = w[0];
     const bool wasHead = head_;
     head_ = head_ && (cmd == QLatin1String("seed") || cmd == QLatin1String("clock"));
-    (void)number;
 
     if (cmd == QLatin1String("seed")) {
         if (!wasHead || w.size() != 2) {

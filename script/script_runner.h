@@ -44,7 +44,7 @@ private:
         bool isWindow() const { return controlName.isEmpty(); }
     };
 
-    bool runLine(const QString& line, int number);
+    bool runLine(const QString& line);
     bool resolve(const QString& name, Target& t, QString& error) const;
     bool wait(core::Millis d);
     void click(const QString& name, const QStringList& args);
