@@ -162,7 +162,7 @@ bool ScriptRunner::runLine(const QString& line)
             error(QStringLiteral("no tab ") + caption);
             return false;
         }
-        if (!t.window->isEnabled() || visiblePart(tabs).isEmpty())
+        if (!takesInput(t.window) || visiblePart(tabs).isEmpty())
             ignored(w[1], QStringLiteral("cannot be seen or window disabled"));
         else if (!tabs->clickTab(caption))
             ignored(w[1], QStringLiteral("tabs take no clicks"));
@@ -276,7 +276,7 @@ void ScriptRunner::click(const QString& name, const QStringList& args)
         ignored(name, QStringLiteral("cannot be seen"));
         return;
     }
-    if (!t.window->isEnabled()) {
+    if (!takesInput(t.window)) {
         ignored(name, QStringLiteral("window disabled"));
         return;
     }
@@ -318,7 +318,7 @@ void ScriptRunner::key(const QString& name, const QString& keyName)
         error(why);
         return;
     }
-    if (!t.window->isVisible() || !t.window->isEnabled() || (!t.isWindow() && visiblePart(t.widget).isEmpty())) {
+    if (!t.window->isVisible() || !takesInput(t.window) || (!t.isWindow() && visiblePart(t.widget).isEmpty())) {
         ignored(name, QStringLiteral("takes no keys now"));
         return;
     }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QWindow>
 #include <cmath>
 
 #include "shell/form_widgets.h"
@@ -25,6 +26,23 @@ QRect visiblePart(QWidget* w)
     for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
         r &= QRect(p == window ? QPoint(0, 0) : p->mapTo(window, QPoint(0, 0)), p->size());
     return r;
+}
+
+bool takesInput(QWidget* window)
+{
+    if (!window->isEnabled())
+        return false;
+    const QWindow* handle = window->windowHandle();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == window || !w->isVisible())
+            continue;
+        if (w->windowModality() == Qt::ApplicationModal)
+            return false;
+        if (w->windowModality() == Qt::WindowModal && handle && w->windowHandle() &&
+            w->windowHandle()->transientParent() == handle)
+            return false;
+    }
+    return true;
 }
 
 void clickAt(QWidget* window, QPoint pos)
@@ -80,7 +98,7 @@ bool typeInto(QWidget* box, const QString& text, QString& why)
         why = QStringLiteral("not visible");
         return false;
     }
-    if (!box->isEnabled() || !box->window()->isEnabled()) {
+    if (!box->isEnabled() || !takesInput(box->window())) {
         why = QStringLiteral("disabled");
         return false;
     }
@@ -138,7 +156,7 @@ std::optional<QString> readProperty(QWidget* w, bool isWindow, const QString& pr
     if (prop == QLatin1String("enabled")) {
         if (auto* tabs = dynamic_cast<shell::TabStrip*>(w))
             return boolText(tabs->switchingEnabled());
-        return boolText(isWindow ? w->isEnabled() : !w->testAttribute(Qt::WA_ForceDisabled));
+        return boolText(isWindow ? takesInput(w) : !w->testAttribute(Qt::WA_ForceDisabled));
     }
     if (prop == QLatin1String("text")) {
         if (isWindow)

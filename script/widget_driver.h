@@ -14,6 +14,10 @@ namespace script {
 // or a container is hidden, or w is clipped away entirely.
 QRect visiblePart(QWidget* w);
 
+// Whether a window takes input: it is enabled and no modal window of the
+// program blocks it.
+bool takesInput(QWidget* window);
+
 // A left click at a point of the window, delivered to whatever lies in front
 // there, as the window system would.
 void clickAt(QWidget* window, QPoint pos);

@@ -33,8 +33,9 @@ ChybaWindow::ChybaWindow(MessageDialog& dialog, QWidget* mainWindow, std::functi
     place(command1, 2280, 1560, 1455, 495);
     connect(command1, &QPushButton::clicked, this, [this] { ok(); });
 
-    // Kept in front of the main window without being part of it, so that
-    // disabling the main window leaves the dialog usable.
+    // Kept in front of the main window, which takes no input while the
+    // dialog is shown, yet keeps its look; the Timers window stays usable.
+    setWindowModality(Qt::WindowModal);
     winId();
     if (QWindow* w = windowHandle())
         w->setTransientParent(mainWindow_->windowHandle());

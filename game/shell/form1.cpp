@@ -148,7 +148,6 @@ void Form1::buildTabs()
 
 void Form1::refresh()
 {
-    setEnabled(game_.form1Enabled);
     setText(hodiny_, game_.hodiny());
     setText(label30_, game_.label30);
     label30_->setVisible(game_.label30Shown);

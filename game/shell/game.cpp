@@ -21,7 +21,7 @@ void defaultDeparture(const core::Clock& clock, std::string& hour, std::string& 
 Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit, unsigned seed)
     : scheduler(s),
       clock(c),
-      chyba(s, [this](bool on) { form1Enabled = on; }),
+      chyba(s),
       quit_(std::move(quit)),
       random_(seed),
       walk_(s,

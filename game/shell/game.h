@@ -52,8 +52,6 @@ public:
     ride::ScoreBoard score;
     MessageDialog chyba;
 
-    bool form1Enabled = true;
-
     // The screens that share the left of the window.
     bool frame6Shown = true;   // new ride
     bool hraShown = false;     // the game

@@ -2,8 +2,8 @@
 
 namespace shell {
 
-MessageDialog::MessageDialog(core::Scheduler& s, std::function<void(bool)> setMainEnabled)
-    : setMainEnabled_(std::move(setMainEnabled)), timer_(s, 10000, [this] {
+MessageDialog::MessageDialog(core::Scheduler& s)
+    : timer_(s, 10000, [this] {
           close();
           timer_.stop();
       })
@@ -13,7 +13,6 @@ MessageDialog::MessageDialog(core::Scheduler& s, std::function<void(bool)> setMa
 void MessageDialog::show(const std::string& text, bool selfCloses)
 {
     exists_ = true;
-    setMainEnabled_(false);
     text_ = text;
     shown_ = true;
     // The automatic close counts from this message, and never closes a
@@ -25,10 +24,6 @@ void MessageDialog::show(const std::string& text, bool selfCloses)
 
 void MessageDialog::ok() { close(); }
 
-void MessageDialog::close()
-{
-    shown_ = false;
-    setMainEnabled_(true);
-}
+void MessageDialog::close() { shown_ = false; }
 
 } // namespace shell

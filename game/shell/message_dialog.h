@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "core/scheduler.h"
@@ -12,8 +11,7 @@ namespace shell {
 // shown; any other waits for the player.
 class MessageDialog {
 public:
-    // setMainEnabled enables or disables the main window.
-    MessageDialog(core::Scheduler& s, std::function<void(bool)> setMainEnabled);
+    explicit MessageDialog(core::Scheduler& s);
 
     // Shows a message, replacing the one shown.
     void show(const std::string& text, bool selfCloses);
@@ -28,7 +26,6 @@ public:
 private:
     void close();
 
-    std::function<void(bool)> setMainEnabled_;
     core::Timer timer_;
     bool exists_ = false;
     bool shown_ = false;
