@@ -28,6 +28,5 @@ std::optional<QString> PrototypeHost::property(QWidget* control, const QString& 
     return std::nullopt;
 }
 
-bool PrototypeHost::ended() const { return rules_.ended(); }
 
 } // namespace proto

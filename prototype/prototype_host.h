@@ -17,7 +17,6 @@ public:
     QString mainWindow() const override { return QStringLiteral("Form1"); }
     const core::Timer* timer(const QString& window, const QString& name) const override;
     std::optional<QString> property(QWidget* control, const QString& name) const override;
-    bool ended() const override;
 
 private:
     const Rules& rules_;

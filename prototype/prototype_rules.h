@@ -21,7 +21,6 @@ public:
 
     // The end button (Command3) and the window's close box.
     void end();
-    bool ended() const { return ended_; }
 
 private:
     std::function<void()> quit_;

@@ -31,8 +31,6 @@ public:
         (void)name;
         return std::nullopt;
     }
-    // Whether the program has ended itself (end button, close box).
-    virtual bool ended() const = 0;
 };
 
 } // namespace script

@@ -14,8 +14,9 @@
 namespace script {
 
 
-ScriptRunner::ScriptRunner(ScriptHost& host, core::Scheduler& scheduler, core::VirtualClock& clock, QTextStream& out)
-    : host_(host), scheduler_(scheduler), clock_(clock), out_(out)
+ScriptRunner::ScriptRunner(ScriptHost& host, core::Scheduler& scheduler, core::VirtualClock& clock, QTextStream& out,
+                           std::function<bool()> ended)
+    : host_(host), scheduler_(scheduler), clock_(clock), out_(out), ended_(std::move(ended))
 {
 }
 
@@ -72,7 +73,7 @@ int ScriptRunner::run(const QStringList& lines)
         if (!runLine(lines[i]))
             errors_ = true;
         QApplication::processEvents();
-        if (host_.ended()) {
+        if (ended_()) {
             out_ << "ended at line " << line_ << '\n';
             break;
         }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <functional>
 
 #include "core/clock.h"
 #include "core/scheduler.h"
@@ -24,7 +25,10 @@ struct ScriptHead {
 // windows, on virtual time.
 class ScriptRunner {
 public:
-    ScriptRunner(ScriptHost& host, core::Scheduler& scheduler, core::VirtualClock& clock, QTextStream& out);
+    // ended tells whether the program has ended itself (its end button, the
+    // main window's close box).
+    ScriptRunner(ScriptHost& host, core::Scheduler& scheduler, core::VirtualClock& clock, QTextStream& out,
+                 std::function<bool()> ended);
 
     // Reads the seed and clock lines at the head of a script.
     static ScriptHead readHead(const QStringList& lines);
@@ -58,6 +62,7 @@ private:
     core::Scheduler& scheduler_;
     core::VirtualClock& clock_;
     QTextStream& out_;
+    std::function<bool()> ended_;
     int line_ = 0;
     int passed_ = 0;
     int failed_ = 0;

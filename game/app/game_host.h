@@ -19,13 +19,10 @@ public:
     QString mainWindow() const override { return QStringLiteral("Form1"); }
     const core::Timer* timer(const QString& window, const QString& name) const override;
     std::optional<QString> property(QWidget* control, const QString& name) const override;
-    bool ended() const override { return ended_; }
-    void end() { ended_ = true; }
 
 private:
     shell::Game& game_;
     shell::Form1& form_;
-    bool ended_ = false;
 };
 
 } // namespace app
