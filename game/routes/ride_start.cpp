@@ -50,7 +50,6 @@ void Game::start1Click()
     ride_ = {};
     ride_.running = true;
     ride_.fromRow = times.fromRow;
-    ride_.toRow = times.toRow;
     for (int n = 1; n <= kRows; ++n) {
         if (const auto after = times.minutesAfterStart[static_cast<std::size_t>(n)])
             ride_.due[static_cast<std::size_t>(n)] = start + *after * 60000LL;

@@ -2,17 +2,16 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
-#include <memory>
-
 #include "core/clock.h"
 #include "core/random.h"
+#include "core/scheduler.h"
 #include "passengers/seats.h"
 #include "passengers/ticket_kinds.h"
 #include "passengers/timers.h"
-#include "core/scheduler.h"
 #include "ride/ride_clock.h"
 #include "ride/score_board.h"
 #include "routes/route_selection.h"
@@ -118,18 +117,16 @@ public:
     void endButton();       // Command3
     void endProgram();      // the main window's close box
 
-    bool rideRunning() const { return ride_.running; }
     const core::Timer& timeoutTimer() const { return timeout_; }
     const core::Timer& clockTimer() const { return rideClock_.timer(); }
     const std::string& hodiny() const { return rideClock_.hodiny(); }
 
 private:
-    // The running ride: from which row to which, when each row's event is
+    // The running ride: the row it starts from, when each row's event is
     // due (on the ride clock's count over midnight) and which have fired.
     struct Ride {
         bool running = false;
         int fromRow = 0;
-        int toRow = 0;
         std::array<std::optional<core::Millis>, kRows + 1> due{};
         std::array<bool, kRows + 1> fired{};
         int departures = 0; // 0 while the train stands at its first station
