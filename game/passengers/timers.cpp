@@ -101,10 +101,17 @@ void Timers::endBoarding()
 void Timers::startAlighting() { timer3_.start(); }
 void Timers::stopAlighting() { timer3_.stop(); }
 
-void Timers::alightingTick()
+// The seat under the alighting pointer empties, if the pointer is on one
+// ("0" before its first tick is on none).
+void Timers::emptySeatUnderPointer()
 {
     if (vystupNumber >= 1 && vystupNumber <= kSeats)
         seats_.empty(vystupNumber);
+}
+
+void Timers::alightingTick()
+{
+    emptySeatUnderPointer();
     --vystup;
     if (vystup == 0) {
         timer3_.stop();
@@ -116,11 +123,7 @@ void Timers::alightingTick()
 void Timers::startFinalAlighting() { timer5_.start(); }
 void Timers::stopFinalAlighting() { timer5_.stop(); }
 
-void Timers::finalAlightingTick()
-{
-    if (vystupNumber >= 1 && vystupNumber <= kSeats)
-        seats_.empty(vystupNumber);
-}
+void Timers::finalAlightingTick() { emptySeatUnderPointer(); }
 
 void Timers::endRide()
 {

@@ -80,6 +80,7 @@ private:
     void seatingAction(int kind);
     void alightingTick();
     void finalAlightingTick();
+    void emptySeatUnderPointer();
     core::Millis pointerPeriod();
 
     core::Scheduler& sched_;

@@ -75,16 +75,11 @@ void Game::stationStep()
         due = now + 60000;
 }
 
+// "Uzavřít směnu": the ride is over, its timetable, seats and coach view stay.
 void Game::closeShift()
 {
     ride_.running = false;
-    hraShown = false;
-    frame6Shown = true;
-    command3 = kEndGame;
-    walkEnabled = false;
-    command4Enabled = false;
-    label2.clear();
-    tabsEnabled = false;
+    backToNewRideScreen();
 }
 
 } // namespace shell

@@ -67,18 +67,26 @@ void Game::rideReset()
     ride_ = {};
     timeout_.stop(); // a ride that is over earns no more penalties
     lampsShown = false;
-    hraShown = false;
     walk_.reset();
     label30.clear();
-    label2.clear();
     hodina2 = "00";
     minuta2 = "00";
-    walkEnabled = false;
-    command3 = kEndGame;
-    command4Enabled = false;
-    frame6Shown = true;
-    tabsEnabled = false;
     selection.reset();
+    backToNewRideScreen();
+}
+
+// What both ways back to the new-ride screen do: the end button ends the
+// game again, the conductor's buttons and the tabs are out of reach, no
+// order stands.
+void Game::backToNewRideScreen()
+{
+    hraShown = false;
+    frame6Shown = true;
+    command3 = kEndGame;
+    walkEnabled = false;
+    command4Enabled = false;
+    label2.clear();
+    tabsEnabled = false;
 }
 
 } // namespace shell

@@ -140,6 +140,7 @@ private:
     void stationStep();
     void rideReset();
     void closeShift();
+    void backToNewRideScreen();
     void boardingEnded();
 
     std::function<void()> quit_;
