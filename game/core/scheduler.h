@@ -75,8 +75,6 @@ public:
     void start();
     void stop();
     bool running() const { return running_; }
-    Millis period() const { return period_; }
-    Millis due() const { return due_; }
 
     void setWakes(Wakes w);
     bool wakes() const { return wakes_ == Wakes::Yes; }

@@ -23,8 +23,6 @@ public:
     NewRideScreen(QWidget* parent, shell::Game& game, std::function<void()> changed);
     void refresh();
 
-    QGroupBox* frame() const { return frame6_; }
-
 private:
     shell::Game& game_;
     QGroupBox* frame6_;

@@ -51,7 +51,6 @@ QWidget* TabStrip::addPage(const QString& caption)
 }
 
 void TabStrip::setCurrent(int index) { bar_->setCurrentIndex(index); }
-int TabStrip::current() const { return bar_->currentIndex(); }
 QString TabStrip::currentCaption() const { return bar_->tabText(bar_->currentIndex()); }
 
 QStringList TabStrip::captions() const

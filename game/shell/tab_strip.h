@@ -19,7 +19,6 @@ public:
     // A new page with the given tab caption.
     QWidget* addPage(const QString& caption);
     void setCurrent(int index);
-    int current() const;
     QString currentCaption() const;
     QStringList captions() const;
 

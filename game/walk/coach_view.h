@@ -23,8 +23,6 @@ public:
     CoachView(QWidget* parent, shell::Game& game, std::function<void()> changed);
     void refresh();
 
-    QGroupBox* frame() const { return hra_; }
-    QLabel* seat(int n) const { return seats_[static_cast<std::size_t>(n - 1)]; }
 
     // Where seat n (1 .. 72) stands in the strip, in twips.
     static int seatLeft(int n);
