@@ -65,6 +65,8 @@ bool duration(const QString& text, core::Millis& out)
         const qlonglong n = digits.toLongLong(&ok);
         if (!ok || n < 0 || digits.isEmpty() || !digits.at(0).isDigit())
             continue;
+        if (n > kLongestWait / u.factor)
+            return false;
         out = n * u.factor;
         return true;
     }

@@ -106,6 +106,12 @@ bool ScriptRunner::runLine(const QString& line)
             error(QStringLiteral("seed only at the head of the script"));
             return false;
         }
+        bool ok = false;
+        w[1].toUInt(&ok);
+        if (!ok) {
+            error(QStringLiteral("bad seed (a whole number from 0 to 4294967295): ") + w[1]);
+            return false;
+        }
         return true; // taken before the windows were created
     }
     if (cmd == QLatin1String("clock") && w.size() == 2) {
@@ -121,7 +127,7 @@ bool ScriptRunner::runLine(const QString& line)
     if (cmd == QLatin1String("wait") && w.size() == 2) {
         core::Millis d = 0;
         if (!duration(w[1], d)) {
-            error(QStringLiteral("bad duration: ") + w[1]);
+            error(QStringLiteral("bad duration (a whole number of ms, s, m or h, at most 1000h): ") + w[1]);
             return false;
         }
         return wait(d);
@@ -227,6 +233,10 @@ bool ScriptRunner::runLine(const QString& line)
 
 bool ScriptRunner::wait(core::Millis d)
 {
+    if (d > kLatestTime - scheduler_.now()) {
+        error(QStringLiteral("waits past the latest time a script may reach"));
+        return false;
+    }
     scheduler_.advanceTo(scheduler_.now() + d);
     return true;
 }
