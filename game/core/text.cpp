@@ -28,6 +28,29 @@ std::optional<long long> toNumber(const std::string& text)
     return negative ? -value : value;
 }
 
+std::string trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+std::string shortened(const std::string& text, std::size_t maxChars)
+{
+    // Characters start at every byte that is not a UTF-8 continuation byte.
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            continue;
+        if (chars == maxChars)
+            return text.substr(0, i) + "…";
+        ++chars;
+    }
+    return text;
+}
+
 std::string clockText(Millis timeOfDay)
 {
     const long long s = (timeOfDay % kDayMs) / 1000;

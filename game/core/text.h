@@ -15,6 +15,13 @@ std::string toText(long long n);
 // ("08" and "8" both give 8); nothing for an empty text or any other text.
 std::optional<long long> toNumber(const std::string& text);
 
+// The text without leading and trailing spaces and tabs.
+std::string trimmed(const std::string& text);
+
+// A UTF-8 text of at most maxChars characters: a longer one is cut and ends
+// in "…", so a typed name cannot push a message out of its dialog.
+std::string shortened(const std::string& text, std::size_t maxChars);
+
 // A time of day as the clock shows it: H:MM:SS, 24-hour, no leading zero on
 // the hour ("9:05:00", "14:30:07").
 std::string clockText(Millis timeOfDay);

@@ -19,7 +19,9 @@ std::optional<int> smallNumber(const std::string& text, int lo, int hi)
     return static_cast<int>(*n);
 }
 
-std::string quoted(const std::string& s) { return "„" + s + "“"; }
+// A station name as a message quotes it; a long typed name is shortened so
+// the message fits its dialog.
+std::string quoted(const std::string& s) { return "„" + core::shortened(s, 40) + "“"; }
 
 } // namespace
 
@@ -31,9 +33,15 @@ std::string departureText(int minuteOfDay)
     return buf;
 }
 
-DepartureResult computeDepartures(const shell::Timetable& rows, const std::string& from, const std::string& to,
-                                  const std::string& hour, const std::string& minute)
+DepartureResult computeDepartures(const shell::Timetable& rows, const std::string& typedFrom,
+                                  const std::string& typedTo, const std::string& typedHour,
+                                  const std::string& typedMinute)
 {
+    // Spaces around what was typed mean nothing.
+    const std::string from = core::trimmed(typedFrom);
+    const std::string to = core::trimmed(typedTo);
+    const std::string hour = core::trimmed(typedHour);
+    const std::string minute = core::trimmed(typedMinute);
     DepartureResult result;
     const auto h = smallNumber(hour, 0, 23);
     if (!h) {

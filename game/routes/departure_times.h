@@ -28,9 +28,10 @@ struct DepartureResult {
 
 // Checks the departure hour (0 .. 23) and minute (0 .. 59), one or two
 // digits each, and the section: the from field must name a station of the
-// rows, the to field a station after it. The offsets count from the first
-// row of their leg; a leg after an empty row is timed on from the last
-// station before the gap, so a line of two legs runs through.
+// rows, the to field a station after it. Spaces around each text are
+// ignored. The offsets count from the first row of their leg; a leg after an
+// empty row is timed on from the last station before the gap, so a line of
+// two legs runs through.
 DepartureResult computeDepartures(const shell::Timetable& rows, const std::string& from, const std::string& to,
                                   const std::string& hour, const std::string& minute);
 

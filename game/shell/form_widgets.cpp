@@ -155,6 +155,9 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, Qt::Alignm
               const QFont& font, QColor background)
 {
     auto* l = make<QLabel>(parent, name, text);
+    // Texts are shown as typed: a station name that looks like markup stays
+    // letters.
+    l->setTextFormat(Qt::PlainText);
     l->setAlignment(align);
     l->setFont(font);
     l->setMargin(0);

@@ -36,3 +36,14 @@ TEST(Text, ParsesClockTexts)
     EXPECT_FALSE(core::parseClockText("8:49"));
     EXPECT_FALSE(core::parseClockText("8:49:00x"));
 }
+
+TEST(Text, TrimsAndShortens)
+{
+    EXPECT_EQ(core::trimmed(" \t8 "), "8");
+    EXPECT_EQ(core::trimmed("   "), "");
+    EXPECT_EQ(core::trimmed("Dolní Žleb"), "Dolní Žleb");
+    // Characters, not bytes: "ž" is two bytes of UTF-8.
+    EXPECT_EQ(core::shortened("žžžž", 4), "žžžž");
+    EXPECT_EQ(core::shortened("žžžžž", 4), "žžžž…");
+    EXPECT_EQ(core::shortened("", 0), "");
+}

@@ -108,6 +108,12 @@ TEST(DepartureTimes, Route9TimesItsSecondLegOnFromTheFirst)
     EXPECT_EQ(odj(first, 6, 8), (std::vector<std::string>{"9:21", "", ""}));
 }
 
+TEST(DepartureTimes, SpacesAroundTheTypedTextsMeanNothing)
+{
+    const shell::Timetable t = ride(4, " Děčín hl.n. ", "Dolní Žleb\t", " 8", "5 ");
+    EXPECT_EQ(odj(t, 1, 2), (std::vector<std::string>{"8:05", "8:07"}));
+}
+
 TEST(DepartureTimes, RefusesWhatCannotBeComputed)
 {
     const shell::Timetable t = rowsOf(4);
@@ -123,7 +129,8 @@ TEST(DepartureTimes, RefusesWhatCannotBeComputed)
         {"Děčín hl.n.", "Dolní Žleb", "-1", "00", "Hodina odjezdu musí být celé číslo od 0 do 23."},
         {"Děčín hl.n.", "Dolní Žleb", "a", "00", "Hodina odjezdu musí být celé číslo od 0 do 23."},
         {"Děčín hl.n.", "Dolní Žleb", "8", "60", "Minuta odjezdu musí být celé číslo od 0 do 59."},
-        {"Děčín hl.n.", "Dolní Žleb", "8", "5 ", "Minuta odjezdu musí být celé číslo od 0 do 59."},
+        {"Děčín hl.n.", "Dolní Žleb", "8", "5 5", "Minuta odjezdu musí být celé číslo od 0 do 59."},
+        {"Děčín hl.n.", "Dolní Žleb", "8", "  ", "Minuta odjezdu musí být celé číslo od 0 do 59."},
         {"", "Dolní Žleb", "8", "00", "Zadejte výchozí stanici (Ze stanice)."},
         {"Praha", "Dolní Žleb", "8", "00",
          "Stanice „Praha“ na zvolené trati není. Zadejte výchozí stanici z jízdního řádu."},
@@ -132,6 +139,11 @@ TEST(DepartureTimes, RefusesWhatCannotBeComputed)
         {"Děčín hl.n.", "Děčín hl.n.", "8", "00",
          "Stanice „Děčín hl.n.“ neleží na trati za stanicí „Děčín hl.n.“. Zadejte cílovou stanici z jízdního řádu."},
         {"Děčín hl.n.", "", "8", "00", "Zadejte cílovou stanici (Do stanice)."},
+        {"Děčín hl.n.", " ", "8", "00", "Zadejte cílovou stanici (Do stanice)."},
+        // A long typed name is quoted shortened, so the message fits its dialog.
+        {"<h1>Praha</h1> a Brno, Ostrava, Plzeň, Olomouc, Liberec, Pardubice", "Dolní Žleb", "8", "00",
+         "Stanice „<h1>Praha</h1> a Brno, Ostrava, Plzeň, O…“ na zvolené trati není. "
+         "Zadejte výchozí stanici z jízdního řádu."},
     };
     for (const Case& c : cases) {
         const auto result = computeDepartures(t, c.from, c.to, c.hour, c.minute);
