@@ -30,7 +30,7 @@ void Game::departureOrder()
     label2 = kDepart;
     timeout_.start();
     if (command4 == kLightLamps) {
-        chyba.show("Nerozsvítil jste včas koncovky.", true);
+        chyba.show("Nerozsvítil(a) jste včas koncovky.", true);
         command4 = kReady;
         score.charge();
         lampsShown = true;
@@ -50,7 +50,7 @@ void Game::arrival(int row)
     // The conductor can report only from either end of the coach.
     if (walk_.image1Left() == 0 || walk_.image1Left() == 8900)
         command4Enabled = true;
-    if (label30 == selection.to) {
+    if (label30 == ride_.endStation) {
         command4 = kLampsOut;
         label2 = kRideOver;
         passengers.stopAlighting();

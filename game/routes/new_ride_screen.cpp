@@ -106,9 +106,9 @@ NewRideScreen::NewRideScreen(QWidget* parent, shell::Game& game, std::function<v
     hodina2_->hide();
     minuta2_->hide();
     QObject::connect(hodina_, &QLineEdit::textEdited, frame10,
-                     [this](const QString& t) { game_.hodina = t.toStdString(); });
+                     [this](const QString& t) { game_.typeHour(t.toStdString()); });
     QObject::connect(minuta_, &QLineEdit::textEdited, frame10,
-                     [this](const QString& t) { game_.minuta = t.toStdString(); });
+                     [this](const QString& t) { game_.typeMinute(t.toStdString()); });
 
     start1_ = make<QPushButton>(frame6_, "Start1", QStringLiteral("OK"));
     start1_->setFont(shell::dialogFont());
@@ -129,6 +129,7 @@ NewRideScreen::NewRideScreen(QWidget* parent, shell::Game& game, std::function<v
     text1->setFont(shell::dialogFont());
     text1->setPlainText(QStringLiteral("Návod ke hře\n"));
     text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text1->setTabChangesFocus(true);
     place(text1, 240, 3360, 8775, 2055);
 
     refresh();
@@ -148,12 +149,14 @@ void NewRideScreen::refresh()
     (sel.direction() == Direction::Tam ? tam_ : zpet_)->setChecked(true);
     setText(combo1_, sel.from);
     setText(combo2_, sel.to);
-    setText(hodina_, game_.hodina);
-    setText(minuta_, game_.minuta);
+    setText(hodina_, game_.hodina());
+    setText(minuta_, game_.minuta());
     setText(hodina2_, game_.hodina2);
     setText(minuta2_, game_.minuta2);
     start1_->setEnabled(sel.startEnabled());
     frame6_->setVisible(game_.frame6Shown);
+    // Covered by the settings screen, nothing of it takes focus or keys.
+    frame6_->setEnabled(!game_.frame11Shown);
 }
 
 } // namespace routes

@@ -158,6 +158,9 @@ void Form1::refresh()
     command1_->setEnabled(game_.walkEnabled);
     command2_->setEnabled(game_.walkEnabled);
     text2_->setText(QString::fromStdString(game_.walk().text2()));
+    // Back from a ride the timetable is in front, for choosing the next one.
+    if (!game_.tabsEnabled && tabs_->switchingEnabled())
+        tabs_->setCurrent(1);
     tabs_->setSwitchingEnabled(game_.tabsEnabled);
     newRide_->refresh();
     coach_->refresh();

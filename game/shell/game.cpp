@@ -31,15 +31,44 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
                 if (label30Shown)
                     command4Enabled = true;
             }),
-      rideClock_(s, c, [this] { stationEvents(); }),
+      rideClock_(s, c, [this] { clockTick(); }),
       timeout_(s, 15000, [this] { departureTimeout(); })
 {
-    defaultDeparture(c, hodina, minuta);
+    freshDeparture();
     for (int i = 0; i < passengers::kStages; ++i)
         countTexts[static_cast<std::size_t>(i)] = std::to_string(lastValidCounts_[static_cast<std::size_t>(i)]);
 }
 
 Game::~Game() = default;
+
+// The departure offered is two minutes ahead of the clock whenever the
+// new-ride screen comes up, so a ride started at once is never late.
+void Game::freshDeparture()
+{
+    defaultDeparture(clock, hodina_, minuta_);
+    departureEdited_ = false;
+}
+
+void Game::typeHour(const std::string& text)
+{
+    hodina_ = text;
+    departureEdited_ = true;
+}
+
+void Game::typeMinute(const std::string& text)
+{
+    minuta_ = text;
+    departureEdited_ = true;
+}
+
+// Each second: the offered departure keeps two minutes ahead of the clock
+// until the player types one, then the station events.
+void Game::clockTick()
+{
+    if (frame6Shown && !departureEdited_)
+        defaultDeparture(clock, hodina_, minuta_);
+    stationEvents();
+}
 
 void Game::openSettings() { frame11Shown = true; }
 
@@ -87,6 +116,7 @@ void Game::backToNewRideScreen()
     command4Enabled = false;
     label2.clear();
     tabsEnabled = false;
+    freshDeparture();
 }
 
 } // namespace shell

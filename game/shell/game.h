@@ -59,8 +59,8 @@ public:
 
     // The departure the player types (Hodina, Minuta) and the hidden
     // working fields of the departure computation (Hodina2, Minuta2).
-    std::string hodina;
-    std::string minuta;
+    const std::string& hodina() const { return hodina_; }
+    const std::string& minuta() const { return minuta_; }
     std::string hodina2 = "00";
     std::string minuta2 = "00";
 
@@ -91,6 +91,8 @@ public:
     std::array<std::string, passengers::kStages> countTexts;
 
     // New-ride screen.
+    void typeHour(const std::string& text);   // Hodina
+    void typeMinute(const std::string& text); // Minuta
     void openSettings();  // Nastavení
     void start1Click();   // OK: start the ride
 
@@ -130,8 +132,11 @@ private:
         std::array<std::optional<core::Millis>, kRows + 1> due{};
         std::array<bool, kRows + 1> fired{};
         int departures = 0; // 0 while the train stands at its first station
+        std::string endStation;
     };
 
+    void clockTick();
+    void freshDeparture();
     void stationEvents();
     void departureOrder();
     void arrival(int row);
@@ -142,6 +147,11 @@ private:
     void closeShift();
     void backToNewRideScreen();
     void boardingEnded();
+
+    std::string hodina_;
+    std::string minuta_;
+    // The player has typed into Hodina or Minuta since they were last filled.
+    bool departureEdited_ = false;
 
     std::function<void()> quit_;
     core::Random random_;

@@ -39,6 +39,11 @@ TabStrip::TabStrip(QWidget* parent, const char* name, int tabHeightTwips)
     pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(64, 64, 64));
     bar_->setPalette(pal);
     connect(bar_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
+    // The pages lie in front of the row of tabs, so a first row placed where
+    // it overlaps the tabs stays whole; they hold only things to read, so
+    // clicks pass through them to the tabs.
+    pages_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pages_->raise();
 }
 
 QWidget* TabStrip::addPage(const QString& caption)
@@ -46,7 +51,6 @@ QWidget* TabStrip::addPage(const QString& caption)
     auto* page = new QWidget(pages_);
     pages_->addWidget(page);
     bar_->addTab(caption);
-    bar_->raise();
     return page;
 }
 
@@ -77,7 +81,6 @@ void TabStrip::resizeEvent(QResizeEvent*)
 {
     pages_->setGeometry(rect());
     bar_->setGeometry(0, 0, width(), tabHeight_);
-    bar_->raise();
 }
 
 void TabStrip::paintEvent(QPaintEvent*)

@@ -10,8 +10,8 @@ namespace shell {
 
 // The tab strip across the bottom of the main window. Its pages cover the
 // whole strip, so controls on them are placed from the strip's top-left
-// corner; the row of tabs lies in front of them. Switching can be locked
-// while the pages stay readable.
+// corner; they lie in front of the row of tabs and let clicks through to it.
+// Switching can be locked while the pages stay readable.
 class TabStrip : public QWidget {
 public:
     TabStrip(QWidget* parent, const char* name, int tabHeightTwips);

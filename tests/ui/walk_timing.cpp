@@ -69,7 +69,6 @@ int main(int argc, char** argv)
 
     // Start a ride so the walk buttons take clicks.
     game.selection.chooseRoute(10);
-    game.hodina = "23";
     game.start1Click();
     form.refresh();
 
