@@ -2,7 +2,7 @@
 
 #include "script/widget_driver.h"
 #include "shell/form1.h"
-#include "shell/game.h"
+#include "play/game.h"
 
 namespace app {
 
@@ -25,13 +25,13 @@ bool GameHost::knowsWindow(const QString& name) const
 const core::Timer* GameHost::timer(const QString& window, const QString& name) const
 {
     if (window == QLatin1String("Form1") && name == QLatin1String("Timer1"))
-        return &game_.clockTimer();
+        return &game_.rideClock().timer();
     if (window == QLatin1String("Form1") && name == QLatin1String("Timer2"))
-        return &game_.timeoutTimer();
+        return &game_.ride().departureTimeout();
     if (window == QLatin1String("Form1") && name == QLatin1String("Timer3"))
         return &game_.walk().timer();
     if (window == QLatin1String("Chyba") && name == QLatin1String("Timer1"))
-        return &game_.chyba.timer();
+        return &game_.messages().timer();
     if (window == QLatin1String("Timers") && game_.timers())
         return game_.timers()->timer(name.toStdString());
     return nullptr;

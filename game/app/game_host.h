@@ -2,8 +2,10 @@
 
 #include "script/script_host.h"
 
-namespace shell {
+namespace play {
 class Game;
+}
+namespace shell {
 class Form1;
 } // namespace shell
 
@@ -12,7 +14,7 @@ namespace app {
 // What script mode sees of the game: its windows and timers.
 class GameHost : public script::ScriptHost {
 public:
-    GameHost(shell::Game& game, shell::Form1& form) : game_(game), form_(form) {}
+    GameHost(play::Game& game, shell::Form1& form) : game_(game), form_(form) {}
 
     QWidget* window(const QString& name) const override;
     bool knowsWindow(const QString& name) const override;
@@ -21,7 +23,7 @@ public:
     std::optional<QString> property(QWidget* control, const QString& name) const override;
 
 private:
-    shell::Game& game_;
+    play::Game& game_;
     shell::Form1& form_;
 };
 

@@ -7,7 +7,7 @@
 #include "app/game_host.h"
 #include "app/program.h"
 #include "shell/form1.h"
-#include "shell/game.h"
+#include "play/game.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ public:
     script::ScriptHost& scriptHost() override { return host_; }
 
 private:
-    shell::Game game_;
+    play::Game game_;
     shell::Form1 form_;
     app::GameHost host_;
 };

@@ -11,7 +11,7 @@
 
 #include "assets/art.h"
 #include "shell/form_widgets.h"
-#include "shell/game.h"
+#include "play/game.h"
 
 namespace passengers {
 
@@ -32,7 +32,7 @@ const char* const kOptionCaptions[] = {
 const char* const kKinds[] = {"St", "Zp", "Cas", "Ps", "Rez", "JP", "JI", "SP"};
 } // namespace
 
-SettingsScreen::SettingsScreen(QWidget* parent, shell::Game& game, std::function<void()> changed)
+SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<void()> changed)
     : game_(game), changed_(changed)
 {
     frame11_ = shell::captionFrame(parent, "Frame11", QStringLiteral("Nastavení jízd"), kGrey);
@@ -42,7 +42,7 @@ SettingsScreen::SettingsScreen(QWidget* parent, shell::Game& game, std::function
     ok->setFont(shell::dialogFont());
     place(ok, 5880, 4560, 1575, 495);
     QObject::connect(ok, &QPushButton::clicked, frame11_, [this, changed] {
-        game_.settingsOk();
+        game_.confirmSettings();
         changed();
     });
 
@@ -65,7 +65,7 @@ SettingsScreen::SettingsScreen(QWidget* parent, shell::Game& game, std::function
             const int stage = 2 * k + column - 1;
             counts_[static_cast<std::size_t>(stage)] = box;
             QObject::connect(box, &QLineEdit::textEdited, box,
-                             [this, stage](const QString& t) { game_.setCountText(stage, t.toStdString()); });
+                             [this, stage](const QString& t) { game_.typeCount(stage, t.toStdString()); });
         }
     }
 
@@ -95,7 +95,7 @@ bool SettingsScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == frame11_ && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        game_.settingsBackgroundClick();
+        game_.openTimersWindow();
         changed_();
         return true;
     }
@@ -104,10 +104,10 @@ bool SettingsScreen::eventFilter(QObject* watched, QEvent* event)
 
 void SettingsScreen::refresh()
 {
-    frame11_->setVisible(game_.frame11Shown);
-    options_[static_cast<std::size_t>(game_.maxPassengersOption - 11)]->setChecked(true);
+    frame11_->setVisible(game_.screen() == play::Screen::Settings);
+    options_[static_cast<std::size_t>(game_.settings().maxPassengersOption() - 11)]->setChecked(true);
     for (std::size_t i = 0; i < counts_.size(); ++i) {
-        const QString text = QString::fromStdString(game_.countTexts[i]);
+        const QString text = QString::fromStdString(game_.settings().countText(static_cast<int>(i)));
         if (counts_[i]->text() != text)
             counts_[i]->setText(text);
     }

@@ -10,7 +10,7 @@ class QGroupBox;
 class QLineEdit;
 class QRadioButton;
 
-namespace shell {
+namespace play {
 class Game;
 }
 
@@ -20,7 +20,7 @@ namespace passengers {
 // it is open: passengers per station, the mix of ticket kinds, OK.
 class SettingsScreen : public QObject {
 public:
-    SettingsScreen(QWidget* parent, shell::Game& game, std::function<void()> changed);
+    SettingsScreen(QWidget* parent, play::Game& game, std::function<void()> changed);
     void refresh();
 
 protected:
@@ -28,7 +28,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    shell::Game& game_;
+    play::Game& game_;
     std::function<void()> changed_;
     QGroupBox* frame11_;
     std::array<QLineEdit*, 16> counts_{};

@@ -8,7 +8,7 @@
 #include "assets/art.h"
 #include "core/text.h"
 #include "shell/form_widgets.h"
-#include "shell/game.h"
+#include "play/game.h"
 
 namespace passengers {
 
@@ -23,7 +23,7 @@ const QString kAnything;
 int number(const std::string& text) { return static_cast<int>(core::toNumber(text).value_or(-1)); }
 } // namespace
 
-TimersWindow::TimersWindow(shell::Game& game, std::function<void()> changed)
+TimersWindow::TimersWindow(play::Game& game, std::function<void()> changed)
     : QWidget(nullptr), game_(game), changed_(std::move(changed))
 {
     setObjectName(QStringLiteral("Timers"));

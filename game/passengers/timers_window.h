@@ -6,7 +6,7 @@
 
 class QLineEdit;
 
-namespace shell {
+namespace play {
 class Game;
 }
 
@@ -16,7 +16,7 @@ namespace passengers {
 // editable within what each field can hold.
 class TimersWindow : public QWidget {
 public:
-    TimersWindow(shell::Game& game, std::function<void()> changed);
+    TimersWindow(play::Game& game, std::function<void()> changed);
     void refresh();
 
 protected:
@@ -30,7 +30,7 @@ private:
     QLineEdit* addBox(const char* name, int left, int top, int width, const QString& pattern,
                       std::function<std::string()> read, std::function<void(const std::string&)> write);
 
-    shell::Game& game_;
+    play::Game& game_;
     std::function<void()> changed_;
     std::vector<Box> boxes_;
 };

@@ -33,7 +33,7 @@ std::string departureText(int minuteOfDay)
     return buf;
 }
 
-DepartureResult computeDepartures(const shell::Timetable& rows, const std::string& typedFrom,
+DepartureResult computeDepartures(const Timetable& rows, const std::string& typedFrom,
                                   const std::string& typedTo, const std::string& typedHour,
                                   const std::string& typedMinute)
 {
@@ -55,14 +55,14 @@ DepartureResult computeDepartures(const shell::Timetable& rows, const std::strin
     }
 
     // Minutes along the whole line, leg after leg.
-    std::array<std::optional<int>, shell::kRows + 1> along{};
+    std::array<std::optional<int>, kRows + 1> along{};
     int legBase = 0;
     int last = 0;
     bool gap = false;
-    for (int n = 1; n <= shell::kRows; ++n) {
-        const shell::TimetableRow& row = rows.row(n);
-        const auto offset = core::toNumber(row.km);
-        if (row.stanice.empty() || !offset) {
+    for (int n = 1; n <= kRows; ++n) {
+        const TimetableRow& row = rows.row(n);
+        const auto offset = core::toNumber(row.offset);
+        if (row.station.empty() || !offset) {
             gap = true;
             continue;
         }
@@ -77,8 +77,8 @@ DepartureResult computeDepartures(const shell::Timetable& rows, const std::strin
     DepartureTimes times;
     // A station in two rows (the end of one leg and the start of the next)
     // starts its ride from the later row.
-    for (int n = shell::kRows; n >= 1 && times.fromRow == 0; --n) {
-        if (!from.empty() && rows.row(n).stanice == from && along[static_cast<std::size_t>(n)])
+    for (int n = kRows; n >= 1 && times.fromRow == 0; --n) {
+        if (!from.empty() && rows.row(n).station == from && along[static_cast<std::size_t>(n)])
             times.fromRow = n;
     }
     if (times.fromRow == 0) {
@@ -86,8 +86,8 @@ DepartureResult computeDepartures(const shell::Timetable& rows, const std::strin
                                       : "Stanice " + quoted(from) + " na zvolené trati není. Zadejte výchozí stanici z jízdního řádu.";
         return result;
     }
-    for (int n = times.fromRow + 1; n <= shell::kRows && times.toRow == 0; ++n) {
-        if (!to.empty() && rows.row(n).stanice == to && along[static_cast<std::size_t>(n)])
+    for (int n = times.fromRow + 1; n <= kRows && times.toRow == 0; ++n) {
+        if (!to.empty() && rows.row(n).station == to && along[static_cast<std::size_t>(n)])
             times.toRow = n;
     }
     if (times.toRow == 0) {
@@ -107,11 +107,11 @@ DepartureResult computeDepartures(const shell::Timetable& rows, const std::strin
     return result;
 }
 
-void writeDepartures(shell::Timetable& rows, const DepartureTimes& times)
+void writeDepartures(Timetable& rows, const DepartureTimes& times)
 {
-    for (int n = 1; n <= shell::kRows; ++n) {
+    for (int n = 1; n <= kRows; ++n) {
         const auto after = times.minutesAfterStart[static_cast<std::size_t>(n)];
-        rows.row(n).odj = after ? departureText(times.startMinuteOfDay + *after) : std::string();
+        rows.row(n).departure = after ? departureText(times.startMinuteOfDay + *after) : std::string();
     }
 }
 

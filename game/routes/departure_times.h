@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/timetable.h"
+#include "routes/timetable.h"
 
 namespace routes {
 
@@ -15,7 +15,7 @@ struct DepartureTimes {
     int toRow = 0;   // its end station
     // Minutes after the departure from the from station, per row 1 .. 21;
     // only rows from .. to that have an offset.
-    std::array<std::optional<int>, shell::kRows + 1> minutesAfterStart{};
+    std::array<std::optional<int>, kRows + 1> minutesAfterStart{};
     // The typed departure as minutes after midnight.
     int startMinuteOfDay = 0;
 };
@@ -32,7 +32,7 @@ struct DepartureResult {
 // ignored. The offsets count from the first row of their leg; a leg after an
 // empty row is timed on from the last station before the gap, so a line of
 // two legs runs through.
-DepartureResult computeDepartures(const shell::Timetable& rows, const std::string& from, const std::string& to,
+DepartureResult computeDepartures(const Timetable& rows, const std::string& from, const std::string& to,
                                   const std::string& hour, const std::string& minute);
 
 // A departure time as the clock writes it: hour without a leading zero,
@@ -41,6 +41,6 @@ std::string departureText(int minuteOfDay);
 
 // Writes the times into the Odj column: rows before the from station and
 // after the to station show no time.
-void writeDepartures(shell::Timetable& rows, const DepartureTimes& times);
+void writeDepartures(Timetable& rows, const DepartureTimes& times);
 
 } // namespace routes

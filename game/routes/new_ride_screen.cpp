@@ -9,7 +9,7 @@
 
 #include "routes/route_catalogue.h"
 #include "shell/form_widgets.h"
-#include "shell/game.h"
+#include "play/game.h"
 
 namespace routes {
 
@@ -43,7 +43,7 @@ void setText(QLineEdit* box, const std::string& text)
 }
 } // namespace
 
-NewRideScreen::NewRideScreen(QWidget* parent, shell::Game& game, std::function<void()> changed)
+NewRideScreen::NewRideScreen(QWidget* parent, play::Game& game, std::function<void()> changed)
     : game_(game)
 {
     frame6_ = shell::captionFrame(parent, "Frame6", QStringLiteral("Vaše nová jízda"), kGrey);
@@ -59,7 +59,7 @@ NewRideScreen::NewRideScreen(QWidget* parent, shell::Game& game, std::function<v
         place(option, 120, 240 * n, 3015, 255);
         routeGroup_->addButton(option, n);
         QObject::connect(option, &QRadioButton::clicked, frame7, [this, n, changed] {
-            game_.selection.chooseRoute(n);
+            game_.chooseRoute(n);
             changed();
         });
         options_[static_cast<std::size_t>(n - 1)] = option;
@@ -72,9 +72,9 @@ NewRideScreen::NewRideScreen(QWidget* parent, shell::Game& game, std::function<v
     caption(frame8, "Label55", QStringLiteral("Do stanice"), 240, 960, 975, Qt::AlignLeft);
     combo2_ = textBox(frame8, "Combo2", 1200, 960, 3855, 285, Qt::AlignLeft);
     QObject::connect(combo1_, &QLineEdit::textEdited, frame8,
-                     [this](const QString& t) { game_.selection.from = t.toStdString(); });
+                     [this](const QString& t) { game_.typeFrom(t.toStdString()); });
     QObject::connect(combo2_, &QLineEdit::textEdited, frame8,
-                     [this](const QString& t) { game_.selection.to = t.toStdString(); });
+                     [this](const QString& t) { game_.typeTo(t.toStdString()); });
 
     auto* frame9 = shell::captionFrame(frame6_, "Frame9", QStringLiteral("Směr jízdy"), kGrey);
     place(frame9, 3720, 1920, 1215, 1215);
@@ -85,11 +85,11 @@ NewRideScreen::NewRideScreen(QWidget* parent, shell::Game& game, std::function<v
     for (QRadioButton* b : {tam_, zpet_})
         b->setFont(shell::dialogFont());
     QObject::connect(tam_, &QRadioButton::clicked, frame9, [this, changed] {
-        game_.selection.chooseDirection(Direction::Tam);
+        game_.chooseDirection(Direction::Tam);
         changed();
     });
     QObject::connect(zpet_, &QRadioButton::clicked, frame9, [this, changed] {
-        game_.selection.chooseDirection(Direction::Zpet);
+        game_.chooseDirection(Direction::Zpet);
         changed();
     });
 
@@ -114,7 +114,7 @@ NewRideScreen::NewRideScreen(QWidget* parent, shell::Game& game, std::function<v
     start1_->setFont(shell::dialogFont());
     place(start1_, 7560, 2040, 1335, 375);
     QObject::connect(start1_, &QPushButton::clicked, frame6_, [this, changed] {
-        game_.start1Click();
+        game_.startRide();
         changed();
     });
     auto* settings = make<QPushButton>(frame6_, "Nastavení", QStringLiteral("Nastavení"));
@@ -137,7 +137,7 @@ NewRideScreen::NewRideScreen(QWidget* parent, shell::Game& game, std::function<v
 
 void NewRideScreen::refresh()
 {
-    const auto& sel = game_.selection;
+    const auto& sel = game_.selection();
     // An exclusive group cannot show "none chosen"; lift it while clearing.
     if (sel.route() == 0 && routeGroup_->checkedButton()) {
         routeGroup_->setExclusive(false);
@@ -147,16 +147,16 @@ void NewRideScreen::refresh()
         options_[static_cast<std::size_t>(sel.route() - 1)]->setChecked(true);
     }
     (sel.direction() == Direction::Tam ? tam_ : zpet_)->setChecked(true);
-    setText(combo1_, sel.from);
-    setText(combo2_, sel.to);
-    setText(hodina_, game_.hodina());
-    setText(minuta_, game_.minuta());
-    setText(hodina2_, game_.hodina2);
-    setText(minuta2_, game_.minuta2);
+    setText(combo1_, sel.from());
+    setText(combo2_, sel.to());
+    setText(hodina_, game_.departure().hour());
+    setText(minuta_, game_.departure().minute());
+    setText(hodina2_, game_.departure().endHour());
+    setText(minuta2_, game_.departure().endMinute());
     start1_->setEnabled(sel.startEnabled());
-    frame6_->setVisible(game_.frame6Shown);
+    frame6_->setVisible(game_.screen() != play::Screen::Riding);
     // Covered by the settings screen, nothing of it takes focus or keys.
-    frame6_->setEnabled(!game_.frame11Shown);
+    frame6_->setEnabled(game_.screen() != play::Screen::Settings);
 }
 
 } // namespace routes

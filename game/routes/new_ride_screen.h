@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QButtonGroup;
 
-namespace shell {
+namespace play {
 class Game;
 }
 
@@ -20,11 +20,11 @@ namespace routes {
 // departure, OK and the way to the settings.
 class NewRideScreen {
 public:
-    NewRideScreen(QWidget* parent, shell::Game& game, std::function<void()> changed);
+    NewRideScreen(QWidget* parent, play::Game& game, std::function<void()> changed);
     void refresh();
 
 private:
-    shell::Game& game_;
+    play::Game& game_;
     QGroupBox* frame6_;
     std::array<QRadioButton*, 10> options_{};
     QButtonGroup* routeGroup_;

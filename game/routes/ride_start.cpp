@@ -1,10 +1,8 @@
-// OK on the new-ride screen: the ride starts.
+#include "routes/ride_start.h"
 
-#include "core/text.h"
-#include "routes/departure_times.h"
-#include "shell/game.h"
+#include "core/clock.h"
 
-namespace shell {
+namespace routes {
 
 namespace {
 // t rounded down to a whole multiple of unit, also before the first day.
@@ -23,61 +21,25 @@ core::Millis nearestOccurrence(core::Millis now, int minuteOfDay)
 }
 } // namespace
 
-void Game::start1Click()
+StartCheck checkStart(const Timetable& timetable, const std::string& from, const std::string& to,
+                      const std::string& hour, const std::string& minute, core::Millis now)
 {
-    // A ride starts only from the new-ride screen in front.
-    if (!frame6Shown || frame11Shown)
-        return;
-    const routes::DepartureResult result =
-        routes::computeDepartures(timetable, selection.from, selection.to, hodina_, minuta_);
+    StartCheck check;
+    DepartureResult result = computeDepartures(timetable, from, to, hour, minute);
     if (!result.times) {
-        // Nothing starts; the player reads why and corrects the entry.
-        chyba.show(result.refusal, false);
-        return;
+        check.refusal = result.refusal;
+        return check;
     }
-    const routes::DepartureTimes& times = *result.times;
-
-    // A departure already gone would be charged before the player could
-    // act: refused, with a fresh one offered.
-    const core::Millis now = rideClock_.now();
-    const core::Millis start = nearestOccurrence(now, times.startMinuteOfDay);
-    if (start < floorTo(now, 60000)) {
-        chyba.show("Odjezd v " + routes::departureText(times.startMinuteOfDay) +
-                       " už byl. Zadejte pozdější čas odjezdu.",
-                   false);
-        freshDeparture();
-        return;
+    // A departure already gone would be charged before the player could act.
+    check.departure = nearestOccurrence(now, result.times->startMinuteOfDay);
+    if (check.departure < floorTo(now, 60000)) {
+        check.refusal = "Odjezd v " + departureText(result.times->startMinuteOfDay) +
+                        " už byl. Zadejte pozdější čas odjezdu.";
+        check.departureGone = true;
+        return check;
     }
-
-    frame6Shown = false;
-    hraShown = true;
-    tabsEnabled = true;
-    walkEnabled = true;
-    command4 = kLightLamps;
-    command4Enabled = true;
-    command3 = kEndRide;
-    label30 = timetable.row(times.fromRow).stanice;
-    label30Shown = true;
-    // Boarding at the first station; passengers still leaving from the last
-    // ride's end station leave the new ride's seats alone.
-    passengers::Timers& passengers = touchTimers();
-    passengers.stopFinalAlighting();
-    passengers.startBoarding();
-
-    routes::writeDepartures(timetable, times);
-    const int endMinute = times.startMinuteOfDay + *times.minutesAfterStart[static_cast<std::size_t>(times.toRow)];
-    const std::string end = routes::departureText(endMinute);
-    hodina2 = end.substr(0, end.find(':'));
-    minuta2 = end.substr(end.find(':') + 1);
-
-    ride_ = {};
-    ride_.running = true;
-    ride_.fromRow = times.fromRow;
-    ride_.endStation = timetable.row(times.toRow).stanice;
-    for (int n = 1; n <= kRows; ++n) {
-        if (const auto after = times.minutesAfterStart[static_cast<std::size_t>(n)])
-            ride_.due[static_cast<std::size_t>(n)] = start + *after * 60000LL;
-    }
+    check.times = result.times;
+    return check;
 }
 
-} // namespace shell
+} // namespace routes

@@ -22,7 +22,6 @@ struct Route {
 };
 
 constexpr int kRouteCount = 10;
-constexpr int kTimetableRows = 21;
 
 // The ten built-in lines, numbered 1 .. 10 as the selection list shows them.
 const Route& route(int number);

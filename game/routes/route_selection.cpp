@@ -8,8 +8,8 @@ void RouteSelection::chooseRoute(int number)
     startEnabled_ = true;
     direction_ = Direction::Tam;
     showList(true);
-    for (int n = 1; n <= shell::kRows; ++n)
-        timetable_.row(n).odj.clear();
+    for (int n = 1; n <= kRows; ++n)
+        timetable_.row(n).departure.clear();
 }
 
 void RouteSelection::chooseDirection(Direction d)
@@ -23,7 +23,7 @@ void RouteSelection::reset()
 {
     route_ = 0;
     startEnabled_ = false;
-    for (int n = 1; n <= shell::kRows; ++n)
+    for (int n = 1; n <= kRows; ++n)
         timetable_.row(n) = {};
 }
 
@@ -34,18 +34,18 @@ void RouteSelection::showList(bool clearRest)
 {
     const std::vector<RouteStop> list = routeList(route_, direction_);
     const int length = static_cast<int>(list.size());
-    for (int n = 1; n <= shell::kRows; ++n) {
-        shell::TimetableRow& row = timetable_.row(n);
+    for (int n = 1; n <= kRows; ++n) {
+        TimetableRow& row = timetable_.row(n);
         if (n <= length) {
-            row.km = list[static_cast<std::size_t>(n - 1)].offset;
-            row.stanice = list[static_cast<std::size_t>(n - 1)].station;
+            row.offset = list[static_cast<std::size_t>(n - 1)].offset;
+            row.station = list[static_cast<std::size_t>(n - 1)].station;
         } else if (clearRest) {
-            row.km.clear();
-            row.stanice.clear();
+            row.offset.clear();
+            row.station.clear();
         }
     }
-    from = list.front().station;
-    to = list.back().station;
+    from_ = list.front().station;
+    to_ = list.back().station;
 }
 
 } // namespace routes

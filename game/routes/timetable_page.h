@@ -5,25 +5,23 @@
 class QWidget;
 class QLabel;
 
-namespace shell {
-class Timetable;
-}
-
 namespace routes {
+
+class Timetable;
 
 // The tab "Jízdní řád": 21 rows of offset, station and departure in three
 // blocks of seven.
 class TimetablePage {
 public:
-    TimetablePage(QWidget* page, const shell::Timetable& timetable);
+    TimetablePage(QWidget* page, const Timetable& timetable);
     void refresh();
 
 private:
-    const shell::Timetable& timetable_;
+    const Timetable& timetable_;
     struct RowLabels {
-        QLabel* km;
-        QLabel* stanice;
-        QLabel* odj;
+        QLabel* offset;
+        QLabel* station;
+        QLabel* departure;
     };
     std::array<RowLabels, 21> rows_{};
 };

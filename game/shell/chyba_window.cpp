@@ -10,12 +10,12 @@
 
 #include "assets/art.h"
 #include "shell/form_widgets.h"
-#include "shell/message_dialog.h"
+#include "play/game.h"
 
 namespace shell {
 
-ChybaWindow::ChybaWindow(MessageDialog& dialog, QWidget* mainWindow, std::function<void()> changed)
-    : QWidget(nullptr), dialog_(dialog), mainWindow_(mainWindow), changed_(std::move(changed))
+ChybaWindow::ChybaWindow(play::Game& game, QWidget* mainWindow, std::function<void()> changed)
+    : QWidget(nullptr), game_(game), mainWindow_(mainWindow), changed_(std::move(changed))
 {
     setObjectName(QStringLiteral("Chyba"));
     setWindowTitle(QStringLiteral("Chyba"));
@@ -43,22 +43,22 @@ ChybaWindow::ChybaWindow(MessageDialog& dialog, QWidget* mainWindow, std::functi
 
 void ChybaWindow::ok()
 {
-    dialog_.ok();
+    game_.acknowledgeMessage();
     changed_();
 }
 
 void ChybaWindow::refresh()
 {
-    label1_->setText(QString::fromStdString(dialog_.text()));
-    if (dialog_.shown() && !centred_) {
+    label1_->setText(QString::fromStdString(game_.messages().text()));
+    if (game_.messages().shown() && !centred_) {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
         centred_ = true;
     }
-    if (dialog_.shown() != isVisible()) {
-        setVisible(dialog_.shown());
+    if (game_.messages().shown() != isVisible()) {
+        setVisible(game_.messages().shown());
         // Brought to the front so that Enter and Escape reach it.
-        if (dialog_.shown() && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        if (game_.messages().shown() && QGuiApplication::platformName() != QLatin1String("offscreen")) {
             raise();
             activateWindow();
         }
@@ -69,7 +69,7 @@ void ChybaWindow::closeEvent(QCloseEvent* e)
 {
     // The close box is OK; the window itself stays for the next message.
     e->ignore();
-    if (dialog_.shown())
+    if (game_.messages().shown())
         ok();
 }
 

@@ -6,16 +6,18 @@
 class QLabel;
 class QPushButton;
 
-namespace shell {
+namespace play {
+class Game;
+}
 
-class MessageDialog;
+namespace shell {
 
 // The message dialog's window: the text and OK, a small tool window that
 // stays in front of the main window. Its close box, Enter and Escape act as
 // OK.
 class ChybaWindow : public QWidget {
 public:
-    ChybaWindow(MessageDialog& dialog, QWidget* mainWindow, std::function<void()> changed);
+    ChybaWindow(play::Game& game, QWidget* mainWindow, std::function<void()> changed);
     void refresh();
 
 protected:
@@ -25,7 +27,7 @@ protected:
 private:
     void ok();
 
-    MessageDialog& dialog_;
+    play::Game& game_;
     QWidget* mainWindow_;
     std::function<void()> changed_;
     QLabel* label1_;

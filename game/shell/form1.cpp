@@ -17,7 +17,7 @@
 #include "routes/timetable_page.h"
 #include "shell/chyba_window.h"
 #include "shell/form_widgets.h"
-#include "shell/game.h"
+#include "play/game.h"
 #include "shell/tab_strip.h"
 #include "walk/coach_view.h"
 #include "walk/plan_page.h"
@@ -26,6 +26,28 @@ namespace shell {
 
 namespace {
 const QColor kGrey(192, 192, 192);
+
+// The duty button's caption for each step, the order as the header shows it.
+const char* dutyCaption(ride::DutyStep step)
+{
+    switch (step) {
+    case ride::DutyStep::LightLamps: return "Rozsvítit koncovky";
+    case ride::DutyStep::ReadyToDepart: return "Pohotovi k odjezdu";
+    case ride::DutyStep::LampsOut: return "Zhasnout koncovky";
+    case ride::DutyStep::CloseShift: return "Uzavřít směnu";
+    }
+    return "";
+}
+
+const char* orderText(ride::Order order)
+{
+    switch (order) {
+    case ride::Order::None: return "";
+    case ride::Order::Depart: return "Odjezd";
+    case ride::Order::RideOver: return "Konec jízdy";
+    }
+    return "";
+}
 
 void setText(QLabel* l, const std::string& text) { l->setText(QString::fromStdString(text)); }
 void setText(QAbstractButton* b, const std::string& text)
@@ -36,7 +58,7 @@ void setText(QAbstractButton* b, const std::string& text)
 }
 } // namespace
 
-Form1::Form1(Game& game) : QWidget(nullptr), game_(game)
+Form1::Form1(play::Game& game) : QWidget(nullptr), game_(game)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Kolvana"));
@@ -69,7 +91,7 @@ void Form1::buildHeader()
     auto* band = label(this, "Label31", {}, Qt::AlignLeft, dialogFont(), kGrey);
     place(band, 0, 0, 11895, 855);
     place(new Shape(this, "Shape4", QColor(0, 128, 0)), 120, 120, 2415, 615);
-    hodiny_ = label(this, "Hodiny", QString::fromStdString(game_.hodiny()), Qt::AlignCenter,
+    hodiny_ = label(this, "Hodiny", QString::fromStdString(game_.rideClock().hodiny()), Qt::AlignCenter,
                     arial(FontSize::Header), QColor(0, 192, 0));
     place(hodiny_, 360, 240, 1935, 375);
     place(new Shape(this, "Shape5", Qt::white), 2640, 120, 6615, 615);
@@ -94,7 +116,7 @@ void Form1::buildPanel()
     command3_->setFont(caption);
     place(command3_, 240, 360, 2175, 375);
     connect(command3_, &QPushButton::clicked, this, [this] {
-        game_.endButton();
+        game_.pressEndButton();
         refresh();
     });
 
@@ -108,7 +130,7 @@ void Form1::buildPanel()
     place(command4_, 240, 360, 2175, 495);
     command4_->setToolTip(QStringLiteral("Povinnost průvodčího (mezerník)"));
     connect(command4_, &QPushButton::clicked, this, [this] {
-        game_.dutyButtonClick();
+        game_.pressDuty();
         refresh();
     });
 
@@ -118,14 +140,14 @@ void Form1::buildPanel()
     place(command1_, 240, 480, 975, 495);
     command1_->setToolTip(QStringLiteral("Průvodčí jde k čelu vozu (šipka vlevo)"));
     connect(command1_, &QPushButton::clicked, this, [this] {
-        game_.command1Click();
+        game_.walkTowardsFront();
         refresh();
     });
     command2_ = make<QPushButton>(frame2, "Command2", QStringLiteral(">>>>"));
     place(command2_, 1440, 480, 975, 495);
     command2_->setToolTip(QStringLiteral("Průvodčí jde ke konci vozu (šipka vpravo)"));
     connect(command2_, &QPushButton::clicked, this, [this] {
-        game_.command2Click();
+        game_.walkTowardsRear();
         refresh();
     });
     text2_ = make<QLineEdit>(frame2, "Text2", QStringLiteral("0"));
@@ -141,35 +163,37 @@ void Form1::buildTabs()
     place(tabs_, 0, 6480, 11895, 2295);
     plan_ = std::make_unique<walk::PlanPage>(tabs_->addPage(QStringLiteral("Plán vozu")), game_);
     timetable_ = std::make_unique<routes::TimetablePage>(tabs_->addPage(QStringLiteral("Jízdní řád")),
-                                                         game_.timetable);
-    score_ = std::make_unique<ride::ScorePage>(tabs_->addPage(QStringLiteral("Bodování")), game_.score);
+                                                         game_.timetable());
+    score_ = std::make_unique<ride::ScorePage>(tabs_->addPage(QStringLiteral("Bodování")), game_.score());
     tabs_->setCurrent(1);
 }
 
 void Form1::refresh()
 {
-    setText(hodiny_, game_.hodiny());
-    setText(label30_, game_.label30);
-    label30_->setVisible(game_.label30Shown);
-    setText(label2_, game_.label2);
-    setText(command3_, game_.command3);
-    setText(command4_, game_.command4);
-    command4_->setEnabled(game_.command4Enabled);
-    command1_->setEnabled(game_.walkEnabled);
-    command2_->setEnabled(game_.walkEnabled);
+    const ride::Ride& ride = game_.ride();
+    const bool riding = game_.screen() == play::Screen::Riding;
+    setText(hodiny_, game_.rideClock().hodiny());
+    setText(label30_, ride.station());
+    label30_->setVisible(ride.standsAtStation());
+    setText(label2_, orderText(ride.order()));
+    setText(command3_, riding ? "Skončit jízdu" : "Ukončit hru");
+    setText(command4_, dutyCaption(ride.dutyStep()));
+    command4_->setEnabled(ride.dutyPossible());
+    command1_->setEnabled(riding);
+    command2_->setEnabled(riding);
     text2_->setText(QString::fromStdString(game_.walk().text2()));
     // Back from a ride the timetable is in front, for choosing the next one.
-    if (!game_.tabsEnabled && tabs_->switchingEnabled())
+    if (!riding && tabs_->switchingEnabled())
         tabs_->setCurrent(1);
-    tabs_->setSwitchingEnabled(game_.tabsEnabled);
+    tabs_->setSwitchingEnabled(riding);
     newRide_->refresh();
     coach_->refresh();
     settings_->refresh();
     plan_->refresh();
     timetable_->refresh();
     score_->refresh();
-    if (game_.chyba.exists() && !chyba_)
-        chyba_ = std::make_unique<ChybaWindow>(game_.chyba, this, [this] { refresh(); });
+    if (game_.messages().exists() && !chyba_)
+        chyba_ = std::make_unique<ChybaWindow>(game_, this, [this] { refresh(); });
     if (chyba_)
         chyba_->refresh();
     // Keys go to the window once the control that had them is gone (the
@@ -209,7 +233,7 @@ void Form1::closeEvent(QCloseEvent* e)
 {
     // The close box ends the whole program, every other window with it.
     e->accept();
-    game_.endProgram();
+    game_.quit();
 }
 
 } // namespace shell

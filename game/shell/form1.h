@@ -23,9 +23,12 @@ namespace ride {
 class ScorePage;
 }
 
+namespace play {
+class Game;
+}
+
 namespace shell {
 
-class Game;
 class TabStrip;
 class ChybaWindow;
 
@@ -34,7 +37,7 @@ class ChybaWindow;
 // game's rules and shows the game's state after every event.
 class Form1 : public QWidget {
 public:
-    explicit Form1(Game& game);
+    explicit Form1(play::Game& game);
     ~Form1() override;
 
     // Shows the state of the rules in every control.
@@ -55,7 +58,7 @@ private:
     void buildPanel();
     void buildTabs();
 
-    Game& game_;
+    play::Game& game_;
     QLabel* hodiny_ = nullptr;
     QLabel* label30_ = nullptr;
     QLabel* label2_ = nullptr;

@@ -8,7 +8,7 @@
 #include "assets/art.h"
 #include "passengers/seat.h"
 #include "shell/form_widgets.h"
-#include "shell/game.h"
+#include "play/game.h"
 
 namespace walk {
 
@@ -30,7 +30,7 @@ int CoachView::seatTop(int n)
     return tops[(n - 1) % 4];
 }
 
-CoachView::CoachView(QWidget* parent, shell::Game& game, std::function<void()> changed)
+CoachView::CoachView(QWidget* parent, play::Game& game, std::function<void()> changed)
     : game_(game), changed_(std::move(changed))
 {
     hra_ = shell::captionFrame(parent, "Hra", QStringLiteral("Vaše hra"), QColor(192, 192, 192));
@@ -73,14 +73,14 @@ bool CoachView::eventFilter(QObject* watched, QEvent* event)
 
 void CoachView::refresh()
 {
-    hra_->setVisible(game_.hraShown);
+    hra_->setVisible(game_.screen() == play::Screen::Riding);
     // Only the strip moves; its 73 children go with it.
     if (shell::leftTwips(oddil_) != game_.walk().oddilLeft())
         shell::setLeft(oddil_, game_.walk().oddilLeft());
     for (int n = 1; n <= passengers::kSeats; ++n) {
         QLabel* seat = seats_[static_cast<std::size_t>(n - 1)];
-        art::show(seat, QString::fromStdString(passengers::seatPicture(n, game_.seats.kind(n))));
-        seat->setVisible(game_.seats.shown(n));
+        art::show(seat, QString::fromStdString(passengers::seatPicture(n, game_.seats().kind(n))));
+        seat->setVisible(game_.seats().shown(n));
     }
 }
 

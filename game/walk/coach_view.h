@@ -10,7 +10,7 @@ class QGroupBox;
 class QFrame;
 class QLabel;
 
-namespace shell {
+namespace play {
 class Game;
 }
 
@@ -20,7 +20,7 @@ namespace walk {
 // (Oddíl), a wide strip that carries the interior picture and the 72 seats.
 class CoachView : public QObject {
 public:
-    CoachView(QWidget* parent, shell::Game& game, std::function<void()> changed);
+    CoachView(QWidget* parent, play::Game& game, std::function<void()> changed);
     void refresh();
 
 
@@ -33,7 +33,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    shell::Game& game_;
+    play::Game& game_;
     std::function<void()> changed_;
     QGroupBox* hra_;
     QFrame* oddil_;

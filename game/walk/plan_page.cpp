@@ -4,7 +4,7 @@
 
 #include "assets/art.h"
 #include "shell/form_widgets.h"
-#include "shell/game.h"
+#include "play/game.h"
 
 namespace walk {
 
@@ -26,7 +26,7 @@ const SeatSquare kNeighbourSeats[] = {
 };
 } // namespace
 
-PlanPage::PlanPage(QWidget* page, const shell::Game& game) : game_(game)
+PlanPage::PlanPage(QWidget* page, const play::Game& game) : game_(game)
 {
     // Back to front: later widgets lie in front of earlier ones.
     place(new Shape(page, "Shape79", Qt::white), 1920, 720, 255, 1095);
@@ -54,8 +54,8 @@ PlanPage::PlanPage(QWidget* page, const shell::Game& game) : game_(game)
 
 void PlanPage::refresh()
 {
-    lampA_->setVisible(game_.lampsShown);
-    lampB_->setVisible(game_.lampsShown);
+    lampA_->setVisible(game_.ride().lampsLit());
+    lampB_->setVisible(game_.ride().lampsLit());
     if (shell::leftTwips(marker_) != game_.walk().image1Left())
         shell::setLeft(marker_, game_.walk().image1Left());
 }

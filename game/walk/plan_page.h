@@ -3,7 +3,7 @@
 class QWidget;
 class QLabel;
 
-namespace shell {
+namespace play {
 class Game;
 }
 
@@ -13,11 +13,11 @@ namespace walk {
 // the conductor's marker, and the tail lamps at its rear end.
 class PlanPage {
 public:
-    PlanPage(QWidget* page, const shell::Game& game);
+    PlanPage(QWidget* page, const play::Game& game);
     void refresh();
 
 private:
-    const shell::Game& game_;
+    const play::Game& game_;
     QLabel* marker_;
     QWidget* lampA_;
     QWidget* lampB_;

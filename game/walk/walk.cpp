@@ -5,7 +5,7 @@ namespace walk {
 namespace {
 const std::array<int, kPositions> kTargets = {0,      -1320,  -5280,  -9240,  -13200, -17160,
                                               -21120, -25200, -29160, -33120, -34260};
-const std::array<double, kPositions> kMarker = {0, 680, 1630, 2590, 3550, 4390, 5350, 6310, 7270, 8235, 8900};
+const std::array<double, kPositions> kMarker = {0, 680, 1630, 2590, 3550, 4390, 5350, 6310, 7270, 8235, kMarkerAtRear};
 constexpr double kStep = 120;
 // Past this the strip has reached the rear end: it stops 60 twips beyond
 // the last target, which is no whole number of steps from the front.

@@ -9,6 +9,7 @@
 namespace walk {
 
 constexpr int kPositions = 11;
+constexpr double kMarkerAtRear = 8900;
 
 // The conductor's walk through the coach: eleven positions from the front
 // end (0) to the rear end (10). The coach view's strip (Oddíl) slides
@@ -29,6 +30,8 @@ public:
     std::string text2() const;
     double oddilLeft() const { return oddilLeft_; }
     double image1Left() const { return image1Left_; }
+    // The marker stands at the front end (0) or the rear end (8900).
+    bool atEitherEnd() const { return image1Left_ == 0 || image1Left_ == kMarkerAtRear; }
     const core::Timer& timer() const { return timer_; }
 
     static int scrollTarget(int position);

@@ -9,27 +9,27 @@ using routes::Direction;
 namespace {
 
 // The timetable of a line as a route click leaves it.
-shell::Timetable rowsOf(int route, Direction d = Direction::Tam)
+routes::Timetable rowsOf(int route, Direction d = Direction::Tam)
 {
-    shell::Timetable t;
+    routes::Timetable t;
     routes::RouteSelection s(t);
     s.chooseRoute(route);
     s.chooseDirection(d);
     return t;
 }
 
-std::vector<std::string> odj(const shell::Timetable& t, int first, int last)
+std::vector<std::string> odj(const routes::Timetable& t, int first, int last)
 {
     std::vector<std::string> out;
     for (int n = first; n <= last; ++n)
-        out.push_back(t.row(n).odj);
+        out.push_back(t.row(n).departure);
     return out;
 }
 
-shell::Timetable ride(int route, const std::string& from, const std::string& to, const std::string& h,
+routes::Timetable ride(int route, const std::string& from, const std::string& to, const std::string& h,
                       const std::string& m, Direction d = Direction::Tam)
 {
-    shell::Timetable t = rowsOf(route, d);
+    routes::Timetable t = rowsOf(route, d);
     const auto result = computeDepartures(t, from, to, h, m);
     EXPECT_TRUE(result.times) << result.refusal;
     if (result.times)
@@ -52,10 +52,10 @@ TEST(DepartureTimes, Route1ToDoksyAsTheClockWritesThem)
         {"7", "00", {"7:00", "7:02", "7:07", "7:10", "7:14", "7:19", "7:24", "7:30"}},
     };
     for (const Case& c : cases) {
-        const shell::Timetable t = ride(1, "Bakov nad Jizerou", "Doksy", c.hour, c.minute);
+        const routes::Timetable t = ride(1, "Bakov nad Jizerou", "Doksy", c.hour, c.minute);
         EXPECT_EQ(odj(t, 1, 8), c.times) << c.hour << ":" << c.minute;
         for (int n = 9; n <= 21; ++n)
-            EXPECT_EQ(t.row(n).odj, "") << "row " << n << " lies after the end station";
+            EXPECT_EQ(t.row(n).departure, "") << "row " << n << " lies after the end station";
     }
 }
 
@@ -63,27 +63,27 @@ TEST(DepartureTimes, FullCarryIntoHoursAndPastMidnight)
 {
     EXPECT_EQ(odj(ride(1, "Bakov nad Jizerou", "Jedlová", "7", "00"), 16, 18),
               (std::vector<std::string>{"8:02", "8:08", "8:10"}));
-    EXPECT_EQ(ride(1, "Bakov nad Jizerou", "Jedlová", "8", "50").row(18).odj, "10:00");
+    EXPECT_EQ(ride(1, "Bakov nad Jizerou", "Jedlová", "8", "50").row(18).departure, "10:00");
     EXPECT_EQ(odj(ride(1, "Bakov nad Jizerou", "Jedlová", "8", "55"), 17, 18),
               (std::vector<std::string>{"10:03", "10:05"}));
-    EXPECT_EQ(ride(1, "Bakov nad Jizerou", "Jedlová", "23", "58").row(2).odj, "0:00");
-    EXPECT_EQ(ride(1, "Bakov nad Jizerou", "Jedlová", "23", "58").row(18).odj, "1:08");
+    EXPECT_EQ(ride(1, "Bakov nad Jizerou", "Jedlová", "23", "58").row(2).departure, "0:00");
+    EXPECT_EQ(ride(1, "Bakov nad Jizerou", "Jedlová", "23", "58").row(18).departure, "1:08");
 }
 
 TEST(DepartureTimes, ARideMayStartAndEndAnywhereOnTheLine)
 {
     // Doksy (row 8, offset 30) to Nový Bor (row 15, offset 57).
-    const shell::Timetable t = ride(1, "Doksy", "Nový Bor", "10", "00");
-    EXPECT_EQ(t.row(7).odj, "");
-    EXPECT_EQ(t.row(8).odj, "10:00");
-    EXPECT_EQ(t.row(9).odj, "10:02");
-    EXPECT_EQ(t.row(15).odj, "10:27");
-    EXPECT_EQ(t.row(16).odj, "");
+    const routes::Timetable t = ride(1, "Doksy", "Nový Bor", "10", "00");
+    EXPECT_EQ(t.row(7).departure, "");
+    EXPECT_EQ(t.row(8).departure, "10:00");
+    EXPECT_EQ(t.row(9).departure, "10:02");
+    EXPECT_EQ(t.row(15).departure, "10:27");
+    EXPECT_EQ(t.row(16).departure, "");
 
     // No stale times of an earlier ride stay before or after the section.
-    shell::Timetable again = rowsOf(1);
+    routes::Timetable again = rowsOf(1);
     for (int n = 1; n <= 21; ++n)
-        again.row(n).odj = "9:99";
+        again.row(n).departure = "9:99";
     const auto result = computeDepartures(again, "Okna", "Doksy", "6", "0");
     ASSERT_TRUE(result.times);
     routes::writeDepartures(again, *result.times);
@@ -92,31 +92,31 @@ TEST(DepartureTimes, ARideMayStartAndEndAnywhereOnTheLine)
 
 TEST(DepartureTimes, Route9TimesItsSecondLegOnFromTheFirst)
 {
-    const shell::Timetable t = ride(9, "Liberec", "Bílý Potok pod Smrkem", "9", "0");
+    const routes::Timetable t = ride(9, "Liberec", "Bílý Potok pod Smrkem", "9", "0");
     EXPECT_EQ(odj(t, 1, 12), (std::vector<std::string>{"9:00", "9:04", "9:06", "9:11", "9:14", "9:21", "",
                                                        "9:21", "9:23", "9:24", "9:26", "9:27"}));
     // The way back: the second leg first, the same gap, the same minutes.
-    const shell::Timetable back =
+    const routes::Timetable back =
         ride(9, "Bílý Potok pod Smrkem", "Liberec", "9", "0", Direction::Zpet);
     EXPECT_EQ(odj(back, 1, 12), (std::vector<std::string>{"9:00", "9:01", "9:03", "9:04", "9:06", "", "9:06",
                                                           "9:13", "9:16", "9:21", "9:23", "9:27"}));
     // From Raspenava the ride starts on the second leg.
-    const shell::Timetable second = ride(9, "Raspenava", "Hejnice", "9", "0");
+    const routes::Timetable second = ride(9, "Raspenava", "Hejnice", "9", "0");
     EXPECT_EQ(odj(second, 6, 11), (std::vector<std::string>{"", "", "9:00", "9:02", "9:03", "9:05"}));
     // To Raspenava it ends on the first.
-    const shell::Timetable first = ride(9, "Liberec", "Raspenava", "9", "0");
+    const routes::Timetable first = ride(9, "Liberec", "Raspenava", "9", "0");
     EXPECT_EQ(odj(first, 6, 8), (std::vector<std::string>{"9:21", "", ""}));
 }
 
 TEST(DepartureTimes, SpacesAroundTheTypedTextsMeanNothing)
 {
-    const shell::Timetable t = ride(4, " Děčín hl.n. ", "Dolní Žleb\t", " 8", "5 ");
+    const routes::Timetable t = ride(4, " Děčín hl.n. ", "Dolní Žleb\t", " 8", "5 ");
     EXPECT_EQ(odj(t, 1, 2), (std::vector<std::string>{"8:05", "8:07"}));
 }
 
 TEST(DepartureTimes, RefusesWhatCannotBeComputed)
 {
-    const shell::Timetable t = rowsOf(4);
+    const routes::Timetable t = rowsOf(4);
     struct Case {
         const char* from;
         const char* to;

@@ -7,52 +7,52 @@ using routes::RouteSelection;
 
 TEST(RouteSelection, DirectionWithoutARouteChangesOnlyTheDirection)
 {
-    shell::Timetable t;
+    routes::Timetable t;
     RouteSelection s(t);
     s.chooseDirection(Direction::Zpet);
     EXPECT_EQ(s.direction(), Direction::Zpet);
     EXPECT_FALSE(s.startEnabled());
-    EXPECT_EQ(s.from, "");
-    EXPECT_EQ(t.row(1).stanice, "");
+    EXPECT_EQ(s.from(), "");
+    EXPECT_EQ(t.row(1).station, "");
 }
 
 TEST(RouteSelection, RouteClickEmptiesEveryDepartureDirectionClickKeepsThem)
 {
-    shell::Timetable t;
+    routes::Timetable t;
     RouteSelection s(t);
     s.chooseRoute(4);
     for (int n = 1; n <= 21; ++n)
-        t.row(n).odj = "9:00";
+        t.row(n).departure = "9:00";
     s.chooseDirection(Direction::Zpet);
-    EXPECT_EQ(t.row(1).odj, "9:00");
-    EXPECT_EQ(t.row(21).odj, "9:00");
+    EXPECT_EQ(t.row(1).departure, "9:00");
+    EXPECT_EQ(t.row(21).departure, "9:00");
     s.chooseRoute(4);
     for (int n = 1; n <= 21; ++n)
-        EXPECT_EQ(t.row(n).odj, "") << n;
+        EXPECT_EQ(t.row(n).departure, "") << n;
 }
 
 TEST(RouteSelection, EveryLineRunsBothWaysWithTheSectionAtItsEnds)
 {
-    shell::Timetable t;
+    routes::Timetable t;
     RouteSelection s(t);
     for (int n = 1; n <= routes::kRouteCount; ++n) {
         SCOPED_TRACE(n);
         s.chooseRoute(n);
-        s.to = "edited";
+        s.typeTo("edited");
         s.chooseDirection(Direction::Zpet);
         const auto back = routes::routeList(n, Direction::Zpet);
-        EXPECT_EQ(s.from, back.front().station);
-        EXPECT_EQ(s.to, back.back().station);
-        EXPECT_EQ(t.row(1).stanice, s.from);
-        s.to = "edited";
+        EXPECT_EQ(s.from(), back.front().station);
+        EXPECT_EQ(s.to(), back.back().station);
+        EXPECT_EQ(t.row(1).station, s.from());
+        s.typeTo("edited");
         s.chooseDirection(Direction::Tam);
-        EXPECT_EQ(s.to, routes::route(n).outbound.back().station);
+        EXPECT_EQ(s.to(), routes::route(n).outbound.back().station);
     }
 }
 
 TEST(RouteSelection, ResetClearsRouteRowsAndOk)
 {
-    shell::Timetable t;
+    routes::Timetable t;
     RouteSelection s(t);
     s.chooseRoute(10);
     s.chooseDirection(Direction::Zpet);
@@ -60,7 +60,7 @@ TEST(RouteSelection, ResetClearsRouteRowsAndOk)
     EXPECT_EQ(s.route(), 0);
     EXPECT_FALSE(s.startEnabled());
     EXPECT_EQ(s.direction(), Direction::Zpet) << "the direction stays";
-    EXPECT_EQ(s.from, "Harrachov") << "the section fields stay";
+    EXPECT_EQ(s.from(), "Harrachov") << "the section fields stay";
     for (int n = 1; n <= 21; ++n)
-        EXPECT_EQ(t.row(n).stanice + t.row(n).km + t.row(n).odj, "") << n;
+        EXPECT_EQ(t.row(n).station + t.row(n).offset + t.row(n).departure, "") << n;
 }

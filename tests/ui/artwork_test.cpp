@@ -14,7 +14,7 @@
 #include "core/scheduler.h"
 #include "passengers/seat.h"
 #include "shell/form1.h"
-#include "shell/game.h"
+#include "play/game.h"
 #include "shell/tab_strip.h"
 
 namespace {
@@ -70,19 +70,22 @@ TEST(Artwork, EverySeatTakenInTheCoach)
 {
     core::Scheduler scheduler;
     core::VirtualClock clock(scheduler, 8LL * 3600 * 1000);
-    shell::Game game(scheduler, clock, [] {});
+    play::Game game(scheduler, clock, [] {});
     shell::Form1 form(game);
     form.show();
     QApplication::processEvents();
     form.grab().save(QStringLiteral("artwork_new_ride.png"));
 
-    game.frame6Shown = false;
-    game.hraShown = true;
+    game.chooseRoute(4);
+    game.startRide();
     form.refresh();
+    // The pictures are the point here, not how passengers board: every seat
+    // is taken directly.
+    auto& seats = const_cast<passengers::Seats&>(game.seats());
     for (int n = 1; n <= passengers::kSeats; ++n) {
-        game.seats.seat(n);
+        seats.seat(n);
         if (n % 2 == 0)
-            game.seats.inspect(n);
+            seats.inspect(n);
     }
     form.refresh();
     for (int n = 1; n <= passengers::kSeats; ++n) {
@@ -96,13 +99,12 @@ TEST(Artwork, EverySeatTakenInTheCoach)
     form.grab().save(QStringLiteral("artwork_coach.png"));
     form.findChild<QWidget*>(QStringLiteral("Oddíl"))->grab().save(QStringLiteral("artwork_coach_strip.png"));
     form.tabs()->setCurrent(0);
-    game.lampsShown = true;
+    game.pressDuty(); // the lamps are lit
     form.refresh();
     QApplication::processEvents();
     form.grab().save(QStringLiteral("artwork_plan.png"));
 
-    game.frame6Shown = true;
-    game.hraShown = false;
+    game.pressEndButton();
     game.openSettings();
     form.refresh();
     QApplication::processEvents();

@@ -13,7 +13,7 @@
 #include "core/clock.h"
 #include "core/scheduler.h"
 #include "shell/form1.h"
-#include "shell/game.h"
+#include "play/game.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ QStringList tabRound(QWidget& form)
 struct Play {
     core::Scheduler scheduler;
     core::VirtualClock clock{scheduler, 8LL * 3600 * 1000};
-    shell::Game game{scheduler, clock, [] {}};
+    play::Game game{scheduler, clock, [] {}};
     shell::Form1 form{game};
     Play()
     {
@@ -111,7 +111,7 @@ TEST(PlainText, NoLabelReadsItsTextAsMarkup)
 {
     Play play;
     static_cast<QAbstractButton*>(child(play.form, "Option4"))->click();
-    play.game.selection.from = "<h1>Praha</h1>";
+    play.game.typeFrom("<h1>Praha</h1>");
     static_cast<QAbstractButton*>(child(play.form, "Start1"))->click();
     ASSERT_TRUE(play.form.chyba());
     for (QWidget* window : {static_cast<QWidget*>(&play.form), play.form.chyba()}) {

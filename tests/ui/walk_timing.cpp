@@ -19,7 +19,7 @@
 #include "app/real_time_driver.h"
 #include "core/scheduler.h"
 #include "shell/form1.h"
-#include "shell/game.h"
+#include "play/game.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ int main(int argc, char** argv)
     app::setUpLook(app);
     app::SystemClock clock;
     core::Scheduler scheduler;
-    shell::Game game(scheduler, clock, [] {});
+    play::Game game(scheduler, clock, [] {});
     shell::Form1 form(game);
     QWidget* view = form.findChild<QWidget*>(QStringLiteral("Picture1"));
 
@@ -68,8 +68,8 @@ int main(int argc, char** argv)
     app::RealTimeDriver driver(scheduler);
 
     // Start a ride so the walk buttons take clicks.
-    game.selection.chooseRoute(10);
-    game.start1Click();
+    game.chooseRoute(10);
+    game.startRide();
     form.refresh();
 
     int steps = 0;

@@ -1,6 +1,6 @@
-#include "shell/message_dialog.h"
+#include "play/message_dialog.h"
 
-namespace shell {
+namespace play {
 
 MessageDialog::MessageDialog(core::Scheduler& s)
     : timer_(s, 10000, [this] {
@@ -26,4 +26,4 @@ void MessageDialog::ok() { close(); }
 
 void MessageDialog::close() { shown_ = false; }
 
-} // namespace shell
+} // namespace play

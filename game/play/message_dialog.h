@@ -4,7 +4,7 @@
 
 #include "core/scheduler.h"
 
-namespace shell {
+namespace play {
 
 // The message dialog (Chyba): one text and OK. While it is shown the main
 // window takes no input. A self-closing message closes 10 s after it was
@@ -32,4 +32,4 @@ private:
     std::string text_;
 };
 
-} // namespace shell
+} // namespace play

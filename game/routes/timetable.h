@@ -3,14 +3,15 @@
 #include <array>
 #include <string>
 
-namespace shell {
+namespace routes {
 
-// One row of the timetable tab: offset (Km), station (Stanice) and
-// departure time (Odj). The rows are the timetable's only storage.
+// One row of the timetable: the station, its offset (whole minutes after
+// the first station of its leg, two digits) and its departure time (H:MM),
+// each empty where the row holds none.
 struct TimetableRow {
-    std::string km;
-    std::string stanice;
-    std::string odj;
+    std::string offset;
+    std::string station;
+    std::string departure;
 };
 
 constexpr int kRows = 21;
@@ -25,4 +26,4 @@ private:
     std::array<TimetableRow, kRows> rows_{};
 };
 
-} // namespace shell
+} // namespace routes

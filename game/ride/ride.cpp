@@ -1,0 +1,185 @@
+#include "ride/ride.h"
+
+namespace ride {
+
+Ride::Ride(core::Scheduler& s, RideClock& clock, const routes::Timetable& timetable, ScoreBoard& score, Hooks hooks)
+    : clock_(clock), timetable_(timetable), score_(score), hooks_(std::move(hooks)),
+      timeout_(s, 15000, [this] { timeoutExpired(); })
+{
+}
+
+void Ride::start(const Plan& plan)
+{
+    // The order and the lamps stay as the last ride left them.
+    running_ = true;
+    plan_ = plan;
+    fired_ = {};
+    departures_ = 0;
+    station_ = timetable_.row(plan.fromRow).station;
+    stands_ = true;
+    duty_ = DutyStep::LightLamps;
+    dutyPossible_ = true;
+}
+
+// A row fires once, in the first tick at or after its time, so a late tick
+// loses nothing; only while the train stands at or runs to its station.
+void Ride::clockTick()
+{
+    if (!running_)
+        return;
+    const core::Millis now = clock_.now();
+    for (int n = 1; n <= routes::kRows && running_; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        const auto& due = plan_.due[i];
+        if (station_ != timetable_.row(n).station || !due || fired_[i] || now < *due)
+            continue;
+        fired_[i] = true;
+        if (n == plan_.fromRow)
+            departureOrder();
+        else
+            arrival(n);
+    }
+}
+
+// The first station's time: the order to depart and the time-out; lamps
+// still dark are lit by force, at a cost.
+void Ride::departureOrder()
+{
+    order_ = Order::Depart;
+    timeout_.start();
+    if (duty_ == DutyStep::LightLamps) {
+        hooks_.message("Nerozsvítil(a) jste včas koncovky.", true);
+        duty_ = DutyStep::ReadyToDepart;
+        score_.charge();
+        lampsLit_ = true;
+    }
+}
+
+void Ride::arrival(int row)
+{
+    // Passengers leave first; boarding follows the alighting. Row 21 is the
+    // last a line can have, so its passengers keep leaving from there on.
+    hooks_.arrived(row == routes::kRows);
+    stands_ = true;
+    // The conductor can report only from either end of the coach.
+    if (hooks_.conductorAtEnd())
+        dutyPossible_ = true;
+    if (station_ == plan_.endStation) {
+        duty_ = DutyStep::LampsOut;
+        order_ = Order::RideOver;
+        hooks_.reachedEnd();
+    }
+}
+
+void Ride::pressDuty()
+{
+    switch (duty_) {
+    case DutyStep::CloseShift:
+        // The ride is over; its timetable, seats and coach view stay.
+        running_ = false;
+        order_ = Order::None;
+        dutyPossible_ = false;
+        break;
+    case DutyStep::LampsOut:
+        lampsLit_ = false;
+        score_.award();
+        duty_ = DutyStep::CloseShift;
+        break;
+    case DutyStep::ReadyToDepart:
+        if (order_ == Order::None) {
+            hooks_.message("Ještě nebyl dán rozkaz Odjezd. Proto vaše návěst Pohotovi k odjezdu nebyla brána na "
+                           "vědomí.",
+                           false);
+            score_.charge();
+        } else if (order_ == Order::Depart) {
+            timeout_.stop();
+            score_.award();
+            depart();
+        }
+        break;
+    case DutyStep::LightLamps:
+        lampsLit_ = true;
+        duty_ = DutyStep::ReadyToDepart;
+        score_.award();
+        break;
+    }
+}
+
+// The end of boarding orders the departure. After the first station it also
+// starts the time-out, so the train leaves without a conductor who does not
+// report; at the first station the ride clock starts it at the departure
+// time, so the train never leaves early on its own.
+void Ride::boardingEnded()
+{
+    order_ = Order::Depart;
+    if (running_ && departures_ > 0)
+        timeout_.start();
+}
+
+void Ride::timeoutExpired()
+{
+    timeout_.stop();
+    hooks_.message("Nedal(a) jste návěst Pohotovi k odjezdu. Aby nevznikalo zbytečné zpoždění, vlakvedoucí na vás "
+                   "nečekal.",
+                   true);
+    score_.charge();
+    depart();
+}
+
+// The train leaves: no order, running to the next station, the duty out of
+// reach until it stands there.
+void Ride::depart()
+{
+    hooks_.departed();
+    ++departures_;
+    order_ = Order::None;
+    stands_ = false;
+    dutyPossible_ = false;
+    stationStep();
+}
+
+void Ride::stationStep()
+{
+    // From the last row up, so that a station in two rows steps on from the
+    // later one.
+    int next = 0;
+    for (int k = routes::kRows - 1; k >= 1; --k) {
+        if (station_ == timetable_.row(k).station) {
+            station_ = timetable_.row(k + 1).station;
+            next = k + 1;
+        }
+    }
+    // A train that leaves after the next station's time has come arrives
+    // there a minute later.
+    if (!running_ || next == 0)
+        return;
+    auto& due = plan_.due[static_cast<std::size_t>(next)];
+    const core::Millis now = clock_.now();
+    if (due && *due <= now && !fired_[static_cast<std::size_t>(next)])
+        due = now + 60000;
+}
+
+// Walking takes the duty out of reach until the conductor stands at either
+// end of the coach while the train stands at a station.
+void Ride::conductorWalks() { dutyPossible_ = false; }
+
+void Ride::conductorAtEnd()
+{
+    if (stands_)
+        dutyPossible_ = true;
+}
+
+void Ride::end()
+{
+    running_ = false;
+    plan_ = {};
+    fired_ = {};
+    departures_ = 0;
+    timeout_.stop(); // a ride that is over earns no more penalties
+    lampsLit_ = false;
+    station_.clear();
+    order_ = Order::None;
+    dutyPossible_ = false;
+}
+
+} // namespace ride

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/scheduler.h"
+#include "ride/duty.h"
+#include "ride/ride_clock.h"
+#include "ride/score_board.h"
+#include "routes/timetable.h"
+
+namespace ride {
+
+// One ride from its first station to its end station: where the train
+// stands or runs to, the dispatcher's order, the conductor's duty and tail
+// lamps, the departure time-out, and the station events the ride clock
+// fires at their times.
+class Ride {
+public:
+    struct Hooks {
+        // A message for the player; a self-closing one goes after 10 s.
+        std::function<void(const std::string& text, bool selfCloses)> message;
+        // The train has arrived: passengers leave (for good at the last row
+        // a line can have).
+        std::function<void(bool lastRow)> arrived;
+        // The train stands at its end station: everybody leaves.
+        std::function<void()> reachedEnd;
+        // The train leaves: nobody boards a moving train.
+        std::function<void()> departed;
+        // Whether the conductor stands at either end of the coach.
+        std::function<bool()> conductorAtEnd;
+    };
+
+    // What a ride starts with: its rows and when each row's event is due,
+    // on the ride clock's count over midnight.
+    struct Plan {
+        int fromRow = 0;
+        std::string endStation;
+        std::array<std::optional<core::Millis>, routes::kRows + 1> due{};
+    };
+
+    Ride(core::Scheduler& s, RideClock& clock, const routes::Timetable& timetable, ScoreBoard& score, Hooks hooks);
+
+    // The ride starts at the first station of the plan: lamps to light.
+    void start(const Plan& plan);
+    // Each tick of the ride clock: a row whose station is the current one
+    // and whose time has come fires once.
+    void clockTick();
+    // The duty button.
+    void pressDuty();
+    // The end of a boarding phase is the dispatcher's order.
+    void boardingEnded();
+    // The conductor starts walking / stands at either end of the coach.
+    void conductorWalks();
+    void conductorAtEnd();
+    // "Skončit jízdu": nothing of the ride is left, no station either.
+    void end();
+
+    // A ride runs from its start until the shift is closed or it is ended.
+    bool running() const { return running_; }
+    // The station the train stands at, or runs to while it does not stand.
+    const std::string& station() const { return station_; }
+    bool standsAtStation() const { return stands_; }
+    Order order() const { return order_; }
+    DutyStep dutyStep() const { return duty_; }
+    bool dutyPossible() const { return dutyPossible_; }
+    bool lampsLit() const { return lampsLit_; }
+    const core::Timer& departureTimeout() const { return timeout_; }
+
+private:
+    void departureOrder();
+    void arrival(int row);
+    void timeoutExpired();
+    void depart();
+    void stationStep();
+
+    RideClock& clock_;
+    const routes::Timetable& timetable_;
+    ScoreBoard& score_;
+    Hooks hooks_;
+
+    bool running_ = false;
+    Plan plan_;
+    std::array<bool, routes::kRows + 1> fired_{};
+    int departures_ = 0; // 0 while the train stands at its first station
+    std::string station_;
+    bool stands_ = false;
+    Order order_ = Order::None;
+    DutyStep duty_ = DutyStep::LightLamps;
+    bool dutyPossible_ = false;
+    bool lampsLit_ = false;
+    core::Timer timeout_;
+};
+
+} // namespace ride
