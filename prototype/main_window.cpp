@@ -13,15 +13,15 @@
 #include "prototype/score_page.h"
 #include "prototype/ticket.h"
 #include "prototype/timetable_page.h"
-#include "shell/form_widgets.h"
-#include "shell/tab_strip.h"
+#include "forms/form_widgets.h"
+#include "forms/tab_strip.h"
 
 namespace proto {
 
-using shell::arial;
-using shell::FontSize;
-using shell::make;
-using shell::place;
+using forms::arial;
+using forms::FontSize;
+using forms::make;
+using forms::place;
 
 MainWindow::MainWindow(Rules& rules) : QWidget(nullptr), rules_(rules)
 {
@@ -29,8 +29,8 @@ MainWindow::MainWindow(Rules& rules) : QWidget(nullptr), rules_(rules)
     setWindowTitle(QStringLiteral("Kolvana"));
     setWindowIcon(art::windowIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(shell::px(11880), shell::px(8595));
-    setFont(shell::dialogFont());
+    setFixedSize(forms::px(11880), forms::px(8595));
+    setFont(forms::dialogFont());
 
     buildTabs();
     buildPanel();
@@ -48,19 +48,19 @@ void MainWindow::buildHeader()
 {
     const QColor background = palette().color(QPalette::Window);
     // Back to front: the band, then each box and the label in front of it.
-    QLabel* band = shell::label(this, "Label31", {}, Qt::AlignLeft, shell::dialogFont(), background);
+    QLabel* band = forms::label(this, "Label31", {}, Qt::AlignLeft, forms::dialogFont(), background);
     place(band, 0, 0, 11895, 855);
-    place(new shell::Shape(this, "Shape4", QColor(0, 128, 0)), 120, 120, 2415, 615);
-    hodiny_ = shell::label(this, "Hodiny", QString::fromStdString(rules_.clock.hodiny()), Qt::AlignCenter,
+    place(new forms::Shape(this, "Shape4", QColor(0, 128, 0)), 120, 120, 2415, 615);
+    hodiny_ = forms::label(this, "Hodiny", QString::fromStdString(rules_.clock.hodiny()), Qt::AlignCenter,
                            arial(FontSize::Header), QColor(0, 192, 0));
     place(hodiny_, 360, 240, 1935, 375);
     // Filled shapes without a colour of their own take the default black.
-    place(new shell::Shape(this, "Shape5", Qt::black), 2640, 120, 6615, 615);
-    QLabel* station = shell::label(this, "Label30", QStringLiteral("Děčín hlavní nádraží"), Qt::AlignCenter,
+    place(new forms::Shape(this, "Shape5", Qt::black), 2640, 120, 6615, 615);
+    QLabel* station = forms::label(this, "Label30", QStringLiteral("Děčín hlavní nádraží"), Qt::AlignCenter,
                                    arial(FontSize::Header), Qt::white);
     place(station, 2880, 240, 6135, 375);
     // Where the game shows the dispatcher's order; empty here.
-    place(new shell::Shape(this, "Shape80", Qt::black), 9360, 120, 2415, 615);
+    place(new forms::Shape(this, "Shape80", Qt::black), 9360, 120, 2415, 615);
 
     for (QWidget* w : {static_cast<QWidget*>(band), static_cast<QWidget*>(hodiny_), static_cast<QWidget*>(station)})
         w->setCursor(art::blankPointer());
@@ -72,7 +72,7 @@ void MainWindow::buildPanel()
     const QFont caption = arial(FontSize::Caption);
 
     QGroupBox* frame5 =
-        shell::captionFrame(this, "Frame5", QStringLiteral("Tlačítko poslední záchrany"), background);
+        forms::captionFrame(this, "Frame5", QStringLiteral("Tlačítko poslední záchrany"), background);
     place(frame5, 9240, 840, 2655, 975);
     auto* command3 = make<QPushButton>(frame5, "Command3", QStringLiteral("Ukončit hru"));
     command3->setFont(caption);
@@ -80,10 +80,10 @@ void MainWindow::buildPanel()
     // The end closes the window; its close ends the program.
     connect(command3, &QPushButton::clicked, this, [this] { close(); });
 
-    QGroupBox* frame4 = shell::captionFrame(this, "Frame4", QStringLiteral("Výbava Kolvana"), background);
+    QGroupBox* frame4 = forms::captionFrame(this, "Frame4", QStringLiteral("Výbava Kolvana"), background);
     place(frame4, 9240, 1800, 2655, 2415);
 
-    QGroupBox* frame3 = shell::captionFrame(this, "Frame3", QStringLiteral("Povinnosti Kolvana"), background);
+    QGroupBox* frame3 = forms::captionFrame(this, "Frame3", QStringLiteral("Povinnosti Kolvana"), background);
     place(frame3, 9240, 4200, 2655, 1095);
     command4_ = make<QPushButton>(frame3, "Command4", QString::fromStdString(rules_.conductor.command4()));
     command4_->setFont(caption);
@@ -93,7 +93,7 @@ void MainWindow::buildPanel()
         refresh();
     });
 
-    QGroupBox* frame2 = shell::captionFrame(this, "Frame2", QStringLiteral("Pohyb Kolvana"), background);
+    QGroupBox* frame2 = forms::captionFrame(this, "Frame2", QStringLiteral("Pohyb Kolvana"), background);
     place(frame2, 9240, 5280, 2655, 1200);
     auto* command1 = make<QPushButton>(frame2, "Command1", QStringLiteral("<<<<"));
     place(command1, 240, 480, 975, 495);
@@ -114,7 +114,7 @@ void MainWindow::buildPanel()
 
 void MainWindow::buildTabs()
 {
-    tabs_ = new shell::TabStrip(this, "SSTab1", 520);
+    tabs_ = new forms::TabStrip(this, "SSTab1", 520);
     place(tabs_, 0, 6480, 11895, 2175);
     plan_ = std::make_unique<PlanPage>(tabs_->addPage(QStringLiteral("Plán vozu")), rules_.conductor);
     buildTimetablePage(tabs_->addPage(QStringLiteral("Jízdní řád")));

@@ -6,7 +6,7 @@
 class QLabel;
 class QPushButton;
 
-namespace shell {
+namespace forms {
 class TabStrip;
 }
 
@@ -37,7 +37,7 @@ private:
     Rules& rules_;
     QLabel* hodiny_ = nullptr;
     QPushButton* command4_ = nullptr;
-    shell::TabStrip* tabs_ = nullptr;
+    forms::TabStrip* tabs_ = nullptr;
     std::unique_ptr<PlanPage> plan_;
 };
 

@@ -5,12 +5,12 @@
 
 #include "assets/art.h"
 #include "prototype/conductor.h"
-#include "shell/form_widgets.h"
+#include "forms/form_widgets.h"
 
 namespace proto {
 
-using shell::place;
-using shell::Shape;
+using forms::place;
+using forms::Shape;
 
 namespace {
 
@@ -23,7 +23,7 @@ void buildLocomotive(QWidget* page)
 {
     // A filled shape without a colour of its own takes the default black.
     place(new Shape(page, "Shape78", Qt::black), 240, 600, 1695, 1335);
-    QLabel* name = shell::label(page, "Label22", QStringLiteral("Lokomotiva"), Qt::AlignCenter, shell::dialogFont(),
+    QLabel* name = forms::label(page, "Label22", QStringLiteral("Lokomotiva"), Qt::AlignCenter, forms::dialogFont(),
                                 page->palette().color(QPalette::Window));
     place(name, 360, 1080, 1455, 255);
     place(new Shape(page, "Shape79", Qt::transparent, Qt::black, false), 1920, 840, 255, 855);
@@ -51,14 +51,14 @@ PlanPage::PlanPage(QWidget* page, const Conductor& conductor) : conductor_(condu
     buildLocomotive(page);
 
     // The coach, back to front: outline, seats, walls, the marker in front.
-    QFrame* coach = shell::plainFrame(page, "Frame1", Qt::white);
+    QFrame* coach = forms::plainFrame(page, "Frame1", Qt::white);
     place(coach, 2160, 600, 9375, 1335);
     place(new Shape(coach, "Vlak", Qt::transparent, Qt::black, false), 0, 0, 9375, 1335);
     buildSeats(coach);
-    new shell::Line(coach, "Line5", 480, 0, 480, 1320);
-    new shell::Line(coach, "Line6", 4200, 0, 4200, 1320);
-    new shell::Line(coach, "Line7", 8880, 0, 8880, 1320);
-    marker_ = shell::make<QLabel>(coach, "Image1");
+    new forms::Line(coach, "Line5", 480, 0, 480, 1320);
+    new forms::Line(coach, "Line6", 4200, 0, 4200, 1320);
+    new forms::Line(coach, "Line7", 8880, 0, 8880, 1320);
+    marker_ = forms::make<QLabel>(coach, "Image1");
     art::show(marker_, QStringLiteral("marker"));
     place(marker_, conductor_.image1Left(), 420, 480, 480);
 
@@ -75,8 +75,8 @@ void PlanPage::refresh()
 {
     lampA_->setVisible(conductor_.lampsShown());
     lampB_->setVisible(conductor_.lampsShown());
-    if (shell::leftTwips(marker_) != conductor_.image1Left())
-        shell::setLeft(marker_, conductor_.image1Left());
+    if (forms::leftTwips(marker_) != conductor_.image1Left())
+        forms::setLeft(marker_, conductor_.image1Left());
 }
 
 } // namespace proto

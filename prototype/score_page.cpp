@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "shell/form_widgets.h"
+#include "forms/form_widgets.h"
 
 namespace proto {
 
@@ -10,8 +10,8 @@ namespace {
 
 void scoreText(QWidget* page, const char* name, const QString& text, Qt::Alignment align, int left, int top, int width)
 {
-    QLabel* label = shell::label(page, name, text, align | Qt::AlignTop, shell::arial(shell::FontSize::Score));
-    shell::place(label, left, top, width, 495);
+    QLabel* label = forms::label(page, name, text, align | Qt::AlignTop, forms::arial(forms::FontSize::Score));
+    forms::place(label, left, top, width, 495);
 }
 
 } // namespace
@@ -32,7 +32,7 @@ void buildScorePage(QWidget* page)
     scoreText(page, "Label24", QStringLiteral("0"), Qt::AlignRight, 4440, 1440, 1335);
     scoreText(page, "Label27", QStringLiteral("Výborný"), Qt::AlignHCenter, 6000, 1440, 5775);
 
-    new shell::Line(page, "Line8", 5880, 480, 5880, 1920);
+    new forms::Line(page, "Line8", 5880, 480, 5880, 1920);
 }
 
 } // namespace proto

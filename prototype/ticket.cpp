@@ -4,11 +4,11 @@
 #include <QLabel>
 
 #include "assets/art.h"
-#include "shell/form_widgets.h"
+#include "forms/form_widgets.h"
 
 namespace proto {
 
-using shell::place;
+using forms::place;
 
 namespace {
 
@@ -32,7 +32,7 @@ QFont ticketFont(int pixels, bool bold = false)
 QLabel* text(QWidget* card, const char* name, const QString& s, const QFont& font, QColor colour,
              Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop)
 {
-    QLabel* l = shell::label(card, name, s, align, font);
+    QLabel* l = forms::label(card, name, s, align, font);
     // Plain text keeps every space of the spaced-out values.
     l->setTextFormat(Qt::PlainText);
     QPalette pal = l->palette();
@@ -57,18 +57,18 @@ QLabel* value(QWidget* card, const char* name, const QString& s, int left, int t
 
 void buildTitle(QWidget* card)
 {
-    place(new shell::Shape(card, "Shape1", kCard, kPrint), 360, 0, 5535, 3735);
+    place(new forms::Shape(card, "Shape1", kCard, kPrint), 360, 0, 5535, 3735);
     // The operator is our own invention.
     QLabel* title = text(card, "Label1", QStringLiteral("KSŽ"), ticketFont(19), Qt::white,
                          Qt::AlignRight | Qt::AlignVCenter);
-    shell::paintBackground(title, kPrint);
+    forms::paintBackground(title, kPrint);
     title->setContentsMargins(0, 0, 4, 0);
     place(title, 360, 0, 5535, 310);
 }
 
 void buildTopRow(QWidget* card)
 {
-    place(new shell::Shape(card, "Shape2", Qt::transparent, kPrint, false), 360, 300, 315, 195);
+    place(new forms::Shape(card, "Shape2", Qt::transparent, kPrint, false), 360, 300, 315, 195);
     place(text(card, "Label2", QStringLiteral("54"), ticketFont(9, true), kPrint, Qt::AlignCenter), 360, 300, 315,
           195);
     value(card, "Label16", QStringLiteral("* 0 1 7 9 - 9 4 5"), 720, 460, 1200);
@@ -80,9 +80,9 @@ void buildTopRow(QWidget* card)
 
 void buildKind(QWidget* card)
 {
-    new shell::Line(card, "Line1", 360, 820, 5880, 820);
-    new shell::Line(card, "Line2", 360, 1440, 5880, 1440);
-    new shell::Line(card, "Line3", 3000, 840, 3000, 1440);
+    new forms::Line(card, "Line1", 360, 820, 5880, 820);
+    new forms::Line(card, "Line2", 360, 1440, 5880, 1440);
+    new forms::Line(card, "Line3", 3000, 840, 3000, 1440);
     // Two lines high: each spaced-out word on a line of its own.
     QLabel* kind = value(card, "Jednoduchá", QStringLiteral("Z á k a z n i c k á  j e d n o d u c h á"), 600, 900,
                          1320, 390);
@@ -107,7 +107,7 @@ void buildRoute(QWidget* card)
 
 void buildValidity(QWidget* card)
 {
-    new shell::Line(card, "Line4", 360, 2520, 5880, 2520, kTeal);
+    new forms::Line(card, "Line4", 360, 2520, 5880, 2520, kTeal);
     heading(card, "Label10", QStringLiteral("Platnost"), 420, 2640, 600);
     value(card, "Platnost",
           QStringLiteral("o d    0 3 . 0 7 . 0 1    d o    0 4 . 0 7 . 0 1    0 6 : 0 0   h o d ."), 1080, 2760,
@@ -129,7 +129,7 @@ void buildPrice(QWidget* card)
 
 QWidget* buildTicket(QWidget* window)
 {
-    QFrame* ticket = shell::plainFrame(window, "Jízdenka", kPaper);
+    QFrame* ticket = forms::plainFrame(window, "Jízdenka", kPaper);
     place(ticket, 1440, 1560, 6255, 3735);
     ticket->setCursor(art::blankPointer());
     // Back to front: the card, then everything printed on it.

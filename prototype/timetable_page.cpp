@@ -2,11 +2,11 @@
 
 #include <QLabel>
 
-#include "shell/form_widgets.h"
+#include "forms/form_widgets.h"
 
 namespace proto {
 
-using shell::place;
+using forms::place;
 
 namespace {
 
@@ -41,13 +41,13 @@ constexpr int kColumnStep = 3600;
 
 void buildTimetablePage(QWidget* page)
 {
-    const QFont font = shell::arial(shell::FontSize::Caption);
+    const QFont font = forms::arial(forms::FontSize::Caption);
     int index = 0;
     for (const Row& row : kRows) {
         const int d = kColumnStep * (index / kRowsPerColumn);
         const int top = 480 + 240 * (index % kRowsPerColumn);
         const auto add = [&](const char* name, const char* text, Qt::Alignment align, int left, int width) {
-            place(shell::label(page, name, QString::fromUtf8(text), align | Qt::AlignTop, font), left + d, top, width,
+            place(forms::label(page, name, QString::fromUtf8(text), align | Qt::AlignTop, font), left + d, top, width,
                   255);
         };
         add(row.offsetName, row.offset, Qt::AlignHCenter, 120, 255);
@@ -55,8 +55,8 @@ void buildTimetablePage(QWidget* page)
         add(row.timeName, "00:00", Qt::AlignHCenter, 3000, 495);
         ++index;
     }
-    new shell::Line(page, "Line9", 3600, 480, 3600, 1920);
-    new shell::Line(page, "Line10", 7200, 480, 7200, 1920);
+    new forms::Line(page, "Line9", 3600, 480, 3600, 1920);
+    new forms::Line(page, "Line10", 7200, 480, 7200, 1920);
 }
 
 } // namespace proto

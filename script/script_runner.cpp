@@ -8,8 +8,8 @@
 #include "script/script_host.h"
 #include "script/script_line.h"
 #include "script/widget_driver.h"
-#include "shell/form_widgets.h"
-#include "shell/tab_strip.h"
+#include "forms/form_widgets.h"
+#include "forms/tab_strip.h"
 
 namespace script {
 
@@ -159,7 +159,7 @@ bool ScriptRunner::runLine(const QString& line)
             error(why);
             return false;
         }
-        auto* tabs = dynamic_cast<shell::TabStrip*>(t.widget);
+        auto* tabs = dynamic_cast<forms::TabStrip*>(t.widget);
         const QString caption = rest(line, 2);
         if (!tabs) {
             error(w[1] + QStringLiteral(" is not a tab strip"));
@@ -300,7 +300,7 @@ void ScriptRunner::click(const QString& name, const QStringList& args)
             return;
         }
         const QPoint origin = t.widget == t.window ? QPoint(0, 0) : t.widget->mapTo(t.window, QPoint(0, 0));
-        at = origin + QPoint(shell::px(x), shell::px(y));
+        at = origin + QPoint(forms::px(x), forms::px(y));
         if (!seen.contains(at)) {
             ignored(name, QStringLiteral("that point cannot be seen"));
             return;

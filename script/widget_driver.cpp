@@ -12,8 +12,8 @@
 #include <QWindow>
 #include <cmath>
 
-#include "shell/form_widgets.h"
-#include "shell/tab_strip.h"
+#include "forms/form_widgets.h"
+#include "forms/tab_strip.h"
 
 namespace script {
 
@@ -154,7 +154,7 @@ std::optional<QString> readProperty(QWidget* w, bool isWindow, const QString& pr
     if (prop == QLatin1String("visible"))
         return boolText(isWindow ? w->isVisible() : !w->isHidden());
     if (prop == QLatin1String("enabled")) {
-        if (auto* tabs = dynamic_cast<shell::TabStrip*>(w))
+        if (auto* tabs = dynamic_cast<forms::TabStrip*>(w))
             return boolText(tabs->switchingEnabled());
         return boolText(isWindow ? takesInput(w) : !w->testAttribute(Qt::WA_ForceDisabled));
     }
@@ -179,19 +179,19 @@ std::optional<QString> readProperty(QWidget* w, bool isWindow, const QString& pr
         return std::nullopt;
     }
     if (prop == QLatin1String("left"))
-        return twipsText(shell::leftTwips(w));
+        return twipsText(forms::leftTwips(w));
     if (prop == QLatin1String("top"))
-        return QString::number(shell::twipsGeometry(w).top());
+        return QString::number(forms::twipsGeometry(w).top());
     if (prop == QLatin1String("width"))
-        return QString::number(shell::twipsGeometry(w).width());
+        return QString::number(forms::twipsGeometry(w).width());
     if (prop == QLatin1String("height"))
-        return QString::number(shell::twipsGeometry(w).height());
+        return QString::number(forms::twipsGeometry(w).height());
     if (prop == QLatin1String("picture")) {
         const QVariant name = w->property("picture");
         return name.isValid() ? std::optional<QString>(name.toString()) : std::nullopt;
     }
     if (prop == QLatin1String("tab")) {
-        if (auto* tabs = dynamic_cast<shell::TabStrip*>(w))
+        if (auto* tabs = dynamic_cast<forms::TabStrip*>(w))
             return tabs->currentCaption();
         return std::nullopt;
     }

@@ -10,13 +10,13 @@
 #include <QRegularExpressionValidator>
 
 #include "assets/art.h"
-#include "shell/form_widgets.h"
+#include "forms/form_widgets.h"
 #include "play/game.h"
 
 namespace passengers {
 
-using shell::make;
-using shell::place;
+using forms::make;
+using forms::place;
 
 namespace {
 const QColor kGrey(192, 192, 192);
@@ -35,18 +35,18 @@ const char* const kKinds[] = {"St", "Zp", "Cas", "Ps", "Rez", "JP", "JI", "SP"};
 SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<void()> changed)
     : game_(game), changed_(changed)
 {
-    frame11_ = shell::captionFrame(parent, "Frame11", QStringLiteral("Nastavení jízd"), kGrey);
+    frame11_ = forms::captionFrame(parent, "Frame11", QStringLiteral("Nastavení jízd"), kGrey);
     place(frame11_, 0, 840, 9240, 5640);
 
     auto* ok = make<QPushButton>(frame11_, "Command5", QStringLiteral("OK"));
-    ok->setFont(shell::dialogFont());
+    ok->setFont(forms::dialogFont());
     place(ok, 5880, 4560, 1575, 495);
     QObject::connect(ok, &QPushButton::clicked, frame11_, [this, changed] {
         game_.confirmSettings();
         changed();
     });
 
-    auto* frame13 = shell::captionFrame(frame11_, "Frame13",
+    auto* frame13 = forms::captionFrame(frame11_, "Frame13",
                                         QStringLiteral("Počet jednotlivých druhů jízdních dokladů"), kGrey);
     place(frame13, 4080, 360, 4935, 3735);
     frame13->setAttribute(Qt::WA_NoMousePropagation);
@@ -57,7 +57,7 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
         for (int column = 1; column <= 2; ++column) {
             const std::string name = kKinds[k] + std::to_string(column);
             auto* box = make<QLineEdit>(frame13, name.c_str());
-            box->setFont(shell::dialogFont());
+            box->setFont(forms::dialogFont());
             box->setAlignment(Qt::AlignCenter);
             // Whole numbers of up to three digits only; OK refuses an empty box.
             box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), box));
@@ -69,14 +69,14 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
         }
     }
 
-    auto* frame12 = shell::captionFrame(frame11_, "Frame12", QStringLiteral("Maximální počet cestujících"), kGrey);
+    auto* frame12 = forms::captionFrame(frame11_, "Frame12", QStringLiteral("Maximální počet cestujících"), kGrey);
     place(frame12, 240, 360, 3615, 3015);
     frame12->setAttribute(Qt::WA_NoMousePropagation);
     auto* group = new QButtonGroup(frame12);
     for (int n = 11; n <= 17; ++n) {
         const std::string name = "Option" + std::to_string(n);
         auto* option = make<QRadioButton>(frame12, name.c_str(), QString::fromUtf8(kOptionCaptions[n - 11]));
-        option->setFont(shell::dialogFont());
+        option->setFont(forms::dialogFont());
         place(option, 240, 360 * (n - 10), 3135, 255);
         group->addButton(option, n);
         options_[static_cast<std::size_t>(n - 11)] = option;

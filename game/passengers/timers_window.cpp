@@ -7,12 +7,12 @@
 
 #include "assets/art.h"
 #include "core/text.h"
-#include "shell/form_widgets.h"
+#include "forms/form_widgets.h"
 #include "play/game.h"
 
 namespace passengers {
 
-using shell::place;
+using forms::place;
 
 namespace {
 // What each kind of box accepts as typed; only whole values take effect.
@@ -29,16 +29,16 @@ TimersWindow::TimersWindow(play::Game& game, std::function<void()> changed)
     setObjectName(QStringLiteral("Timers"));
     setWindowTitle(QStringLiteral("Timers"));
     setWindowIcon(art::windowIcon());
-    setFixedSize(shell::px(9735), shell::px(9135));
-    setFont(shell::dialogFont());
-    shell::paintBackground(this, QColor(192, 192, 192));
+    setFixedSize(forms::px(9735), forms::px(9135));
+    setFont(forms::dialogFont());
+    forms::paintBackground(this, QColor(192, 192, 192));
 
     const int xs[] = {120, 1800, 3480, 5160};
     const char kinds[] = {'a', 'b', 'z'};
     for (int row = 0; row < 3; ++row) {
         for (int c = 1; c <= 4; ++c) {
             const std::string name = "C" + std::to_string(c) + kinds[row];
-            auto* picture = shell::make<QLabel>(this, name.c_str());
+            auto* picture = forms::make<QLabel>(this, name.c_str());
             art::show(picture, QString::fromStdString(name));
             place(picture, xs[c - 1], 120 + 1080 * row, 1560, 990);
         }
@@ -101,8 +101,8 @@ TimersWindow::TimersWindow(play::Game& game, std::function<void()> changed)
 QLineEdit* TimersWindow::addBox(const char* name, int left, int top, int width, const QString& pattern,
                                 std::function<std::string()> read, std::function<void(const std::string&)> write)
 {
-    auto* edit = shell::make<QLineEdit>(this, name);
-    edit->setFont(shell::dialogFont());
+    auto* edit = forms::make<QLineEdit>(this, name);
+    edit->setFont(forms::dialogFont());
     place(edit, left, top, width, 285);
     if (!pattern.isEmpty())
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));

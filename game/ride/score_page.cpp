@@ -3,17 +3,17 @@
 #include <QLabel>
 
 #include "ride/score_board.h"
-#include "shell/form_widgets.h"
+#include "forms/form_widgets.h"
 
 namespace ride {
 
-using shell::place;
+using forms::place;
 
 namespace {
 QLabel* scoreLabel(QWidget* page, const char* name, const QString& text, bool value, int l, int t, int w)
 {
-    QLabel* label = shell::label(page, name, text, (value ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop,
-                                 shell::arial(shell::FontSize::Score));
+    QLabel* label = forms::label(page, name, text, (value ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop,
+                                 forms::arial(forms::FontSize::Score));
     place(label, l, t, w, 495);
     return label;
 }
@@ -36,7 +36,7 @@ ScorePage::ScorePage(QWidget* page, const ScoreBoard& score) : score_(score)
     scoreLabel(page, "Label27", QStringLiteral("Klasifikace"), false, 6000, 1440, 5055);
     scoreLabel(page, "Label47", QStringLiteral("1"), true, 11160, 1440, 495);
 
-    new shell::Line(page, "Line8", 5880, 480, 5880, 1920);
+    new forms::Line(page, "Line8", 5880, 480, 5880, 1920);
     refresh();
 }
 

@@ -8,13 +8,13 @@
 #include <QRadioButton>
 
 #include "routes/route_catalogue.h"
-#include "shell/form_widgets.h"
+#include "forms/form_widgets.h"
 #include "play/game.h"
 
 namespace routes {
 
-using shell::make;
-using shell::place;
+using forms::make;
+using forms::place;
 
 namespace {
 const QColor kGrey(192, 192, 192);
@@ -22,7 +22,7 @@ const QColor kGrey(192, 192, 192);
 QLineEdit* textBox(QWidget* parent, const char* name, int l, int t, int w, int h, Qt::Alignment align)
 {
     auto* box = make<QLineEdit>(parent, name);
-    box->setFont(shell::dialogFont());
+    box->setFont(forms::dialogFont());
     box->setAlignment(align);
     place(box, l, t, w, h);
     return box;
@@ -30,7 +30,7 @@ QLineEdit* textBox(QWidget* parent, const char* name, int l, int t, int w, int h
 
 QLabel* caption(QWidget* parent, const char* name, const QString& text, int l, int t, int w, Qt::Alignment a)
 {
-    auto* l_ = shell::label(parent, name, text, a | Qt::AlignTop, shell::dialogFont());
+    auto* l_ = forms::label(parent, name, text, a | Qt::AlignTop, forms::dialogFont());
     place(l_, l, t, w, 255);
     return l_;
 }
@@ -46,16 +46,16 @@ void setText(QLineEdit* box, const std::string& text)
 NewRideScreen::NewRideScreen(QWidget* parent, play::Game& game, std::function<void()> changed)
     : game_(game)
 {
-    frame6_ = shell::captionFrame(parent, "Frame6", QStringLiteral("Vaše nová jízda"), kGrey);
+    frame6_ = forms::captionFrame(parent, "Frame6", QStringLiteral("Vaše nová jízda"), kGrey);
     place(frame6_, 0, 840, 9240, 5640);
 
-    auto* frame7 = shell::captionFrame(frame6_, "Frame7", QStringLiteral("Kam chcete jet ?"), kGrey);
+    auto* frame7 = forms::captionFrame(frame6_, "Frame7", QStringLiteral("Kam chcete jet ?"), kGrey);
     place(frame7, 240, 360, 3255, 2775);
     routeGroup_ = new QButtonGroup(frame7);
     for (int n = 1; n <= kRouteCount; ++n) {
         const std::string name = "Option" + std::to_string(n);
         auto* option = make<QRadioButton>(frame7, name.c_str(), QString::fromStdString(route(n).caption));
-        option->setFont(shell::dialogFont());
+        option->setFont(forms::dialogFont());
         place(option, 120, 240 * n, 3015, 255);
         routeGroup_->addButton(option, n);
         QObject::connect(option, &QRadioButton::clicked, frame7, [this, n, changed] {
@@ -65,7 +65,7 @@ NewRideScreen::NewRideScreen(QWidget* parent, play::Game& game, std::function<vo
         options_[static_cast<std::size_t>(n - 1)] = option;
     }
 
-    auto* frame8 = shell::captionFrame(frame6_, "Frame8", QStringLiteral("Případné zkrácení cesty"), kGrey);
+    auto* frame8 = forms::captionFrame(frame6_, "Frame8", QStringLiteral("Případné zkrácení cesty"), kGrey);
     place(frame8, 3720, 360, 5295, 1455);
     caption(frame8, "Label54", QStringLiteral("Ze stanice"), 240, 480, 855, Qt::AlignLeft);
     combo1_ = textBox(frame8, "Combo1", 1200, 480, 3855, 285, Qt::AlignLeft);
@@ -76,14 +76,14 @@ NewRideScreen::NewRideScreen(QWidget* parent, play::Game& game, std::function<vo
     QObject::connect(combo2_, &QLineEdit::textEdited, frame8,
                      [this](const QString& t) { game_.typeTo(t.toStdString()); });
 
-    auto* frame9 = shell::captionFrame(frame6_, "Frame9", QStringLiteral("Směr jízdy"), kGrey);
+    auto* frame9 = forms::captionFrame(frame6_, "Frame9", QStringLiteral("Směr jízdy"), kGrey);
     place(frame9, 3720, 1920, 1215, 1215);
     tam_ = make<QRadioButton>(frame9, "Tam", QStringLiteral("Tam"));
     place(tam_, 240, 360, 735, 255);
     zpet_ = make<QRadioButton>(frame9, "Zpet", QStringLiteral("Zpět"));
     place(zpet_, 240, 720, 735, 255);
     for (QRadioButton* b : {tam_, zpet_})
-        b->setFont(shell::dialogFont());
+        b->setFont(forms::dialogFont());
     QObject::connect(tam_, &QRadioButton::clicked, frame9, [this, changed] {
         game_.chooseDirection(Direction::Tam);
         changed();
@@ -93,7 +93,7 @@ NewRideScreen::NewRideScreen(QWidget* parent, play::Game& game, std::function<vo
         changed();
     });
 
-    auto* frame10 = shell::captionFrame(frame6_, "Frame10", QStringLiteral("Odjezd"), kGrey);
+    auto* frame10 = forms::captionFrame(frame6_, "Frame10", QStringLiteral("Odjezd"), kGrey);
     place(frame10, 5160, 1920, 2055, 1215);
     caption(frame10, "Label17", QStringLiteral("Hodina"), 240, 360, 735, Qt::AlignHCenter);
     caption(frame10, "Label32", QStringLiteral("Minuta"), 1080, 360, 735, Qt::AlignHCenter);
@@ -111,14 +111,14 @@ NewRideScreen::NewRideScreen(QWidget* parent, play::Game& game, std::function<vo
                      [this](const QString& t) { game_.typeMinute(t.toStdString()); });
 
     start1_ = make<QPushButton>(frame6_, "Start1", QStringLiteral("OK"));
-    start1_->setFont(shell::dialogFont());
+    start1_->setFont(forms::dialogFont());
     place(start1_, 7560, 2040, 1335, 375);
     QObject::connect(start1_, &QPushButton::clicked, frame6_, [this, changed] {
         game_.startRide();
         changed();
     });
     auto* settings = make<QPushButton>(frame6_, "Nastavení", QStringLiteral("Nastavení"));
-    settings->setFont(shell::dialogFont());
+    settings->setFont(forms::dialogFont());
     place(settings, 7560, 2640, 1335, 375);
     QObject::connect(settings, &QPushButton::clicked, frame6_, [this, changed] {
         game_.openSettings();
@@ -126,7 +126,7 @@ NewRideScreen::NewRideScreen(QWidget* parent, play::Game& game, std::function<vo
     });
 
     auto* text1 = make<QPlainTextEdit>(frame6_, "Text1");
-    text1->setFont(shell::dialogFont());
+    text1->setFont(forms::dialogFont());
     text1->setPlainText(QStringLiteral("Návod ke hře\n"));
     text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1->setTabChangesFocus(true);

@@ -2,31 +2,31 @@
 
 #include <QLabel>
 
-#include "shell/form_widgets.h"
+#include "forms/form_widgets.h"
 #include "routes/timetable.h"
 
 namespace routes {
 
-using shell::place;
+using forms::place;
 
 TimetablePage::TimetablePage(QWidget* page, const Timetable& timetable) : timetable_(timetable)
 {
-    const QFont font = shell::arial(shell::FontSize::Caption);
+    const QFont font = forms::arial(forms::FontSize::Caption);
     for (int n = 1; n <= kRows; ++n) {
         const int block = (n - 1) / 7;
         const int d = 3960 * block;
         const int top = 480 + 240 * ((n - 1) % 7);
         const std::string num = std::to_string(n);
         RowLabels& row = rows_[static_cast<std::size_t>(n - 1)];
-        row.offset = shell::label(page, ("Km" + num).c_str(), {}, Qt::AlignHCenter | Qt::AlignTop, font);
+        row.offset = forms::label(page, ("Km" + num).c_str(), {}, Qt::AlignHCenter | Qt::AlignTop, font);
         place(row.offset, 120 + d, top, 255, 255);
-        row.station = shell::label(page, ("Stanice" + num).c_str(), {}, Qt::AlignLeft | Qt::AlignTop, font);
+        row.station = forms::label(page, ("Stanice" + num).c_str(), {}, Qt::AlignLeft | Qt::AlignTop, font);
         place(row.station, 480 + d, top, 2655, 255);
-        row.departure = shell::label(page, ("Odj" + num).c_str(), {}, Qt::AlignHCenter | Qt::AlignTop, font);
+        row.departure = forms::label(page, ("Odj" + num).c_str(), {}, Qt::AlignHCenter | Qt::AlignTop, font);
         place(row.departure, 3240 + d, top, 495, 255);
     }
-    new shell::Line(page, "Line9", 3900, 480, 3900, 2160);
-    new shell::Line(page, "Line10", 7860, 480, 7860, 2160);
+    new forms::Line(page, "Line9", 3900, 480, 3900, 2160);
+    new forms::Line(page, "Line10", 7860, 480, 7860, 2160);
     refresh();
 }
 

@@ -9,10 +9,12 @@
 #include <QWindow>
 
 #include "assets/art.h"
-#include "shell/form_widgets.h"
+#include "forms/form_widgets.h"
 #include "play/game.h"
 
 namespace shell {
+
+using namespace forms;
 
 ChybaWindow::ChybaWindow(play::Game& game, QWidget* mainWindow, std::function<void()> changed)
     : QWidget(nullptr), game_(game), mainWindow_(mainWindow), changed_(std::move(changed))

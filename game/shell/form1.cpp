@@ -16,13 +16,15 @@
 #include "routes/new_ride_screen.h"
 #include "routes/timetable_page.h"
 #include "shell/chyba_window.h"
-#include "shell/form_widgets.h"
+#include "forms/form_widgets.h"
 #include "play/game.h"
-#include "shell/tab_strip.h"
+#include "forms/tab_strip.h"
 #include "walk/coach_view.h"
 #include "walk/plan_page.h"
 
 namespace shell {
+
+using namespace forms;
 
 namespace {
 const QColor kGrey(192, 192, 192);

@@ -27,9 +27,12 @@ namespace play {
 class Game;
 }
 
+namespace forms {
+class TabStrip;
+}
+
 namespace shell {
 
-class TabStrip;
 class ChybaWindow;
 
 // The main window: header band, the three screens, the conductor's panel
@@ -43,7 +46,7 @@ public:
     // Shows the state of the rules in every control.
     void refresh();
 
-    TabStrip* tabs() const { return tabs_; }
+    forms::TabStrip* tabs() const { return tabs_; }
     // The message dialog's window, once a message has been shown.
     QWidget* chyba() const;
     // The Timers window while the passenger machinery exists.
@@ -67,7 +70,7 @@ private:
     QPushButton* command3_ = nullptr;
     QPushButton* command4_ = nullptr;
     QLineEdit* text2_ = nullptr;
-    TabStrip* tabs_ = nullptr;
+    forms::TabStrip* tabs_ = nullptr;
     std::unique_ptr<routes::NewRideScreen> newRide_;
     std::unique_ptr<walk::CoachView> coach_;
     std::unique_ptr<passengers::SettingsScreen> settings_;

@@ -7,13 +7,13 @@
 
 #include "assets/art.h"
 #include "passengers/seat.h"
-#include "shell/form_widgets.h"
+#include "forms/form_widgets.h"
 #include "play/game.h"
 
 namespace walk {
 
-using shell::make;
-using shell::place;
+using forms::make;
+using forms::place;
 
 int CoachView::seatLeft(int n)
 {
@@ -33,12 +33,12 @@ int CoachView::seatTop(int n)
 CoachView::CoachView(QWidget* parent, play::Game& game, std::function<void()> changed)
     : game_(game), changed_(std::move(changed))
 {
-    hra_ = shell::captionFrame(parent, "Hra", QStringLiteral("Vaše hra"), QColor(192, 192, 192));
+    hra_ = forms::captionFrame(parent, "Hra", QStringLiteral("Vaše hra"), QColor(192, 192, 192));
     place(hra_, 0, 840, 9240, 5640);
 
-    auto* window = shell::plainFrame(hra_, "Picture1", Qt::white);
+    auto* window = forms::plainFrame(hra_, "Picture1", Qt::white);
     place(window, 240, 360, 8775, 5055);
-    oddil_ = shell::plainFrame(window, "Oddíl", QColor(192, 192, 192));
+    oddil_ = forms::plainFrame(window, "Oddíl", QColor(192, 192, 192));
     place(oddil_, 0, 0, 46995, 5055);
 
     auto* interior = make<QLabel>(oddil_, "Image2");
@@ -75,8 +75,8 @@ void CoachView::refresh()
 {
     hra_->setVisible(game_.screen() == play::Screen::Riding);
     // Only the strip moves; its 73 children go with it.
-    if (shell::leftTwips(oddil_) != game_.walk().oddilLeft())
-        shell::setLeft(oddil_, game_.walk().oddilLeft());
+    if (forms::leftTwips(oddil_) != game_.walk().oddilLeft())
+        forms::setLeft(oddil_, game_.walk().oddilLeft());
     for (int n = 1; n <= passengers::kSeats; ++n) {
         QLabel* seat = seats_[static_cast<std::size_t>(n - 1)];
         art::show(seat, QString::fromStdString(passengers::seatPicture(n, game_.seats().kind(n))));

@@ -3,14 +3,14 @@
 #include <QLabel>
 
 #include "assets/art.h"
-#include "shell/form_widgets.h"
+#include "forms/form_widgets.h"
 #include "play/game.h"
 
 namespace walk {
 
-using shell::make;
-using shell::place;
-using shell::Shape;
+using forms::make;
+using forms::place;
+using forms::Shape;
 
 namespace {
 struct SeatSquare {
@@ -35,13 +35,13 @@ PlanPage::PlanPage(QWidget* page, const play::Game& game) : game_(game)
     place(lampA_, 11520, 720, 60, 135);
     lampB_ = new Shape(page, "ShapeB", QColor(255, 0, 0), QColor(255, 0, 0));
     place(lampB_, 11520, 1680, 60, 135);
-    new shell::Line(page, "Line1", 1440, 600, 1440, 1920);
+    new forms::Line(page, "Line1", 1440, 600, 1440, 1920);
     for (const SeatSquare& s : kNeighbourSeats)
         place(new Shape(page, s.name, Qt::white, Qt::black, false), s.left, s.top, 255, 255);
-    auto* bar = shell::label(page, "Label1", {}, Qt::AlignLeft, shell::dialogFont(), QColor(192, 192, 192));
+    auto* bar = forms::label(page, "Label1", {}, Qt::AlignLeft, forms::dialogFont(), QColor(192, 192, 192));
     place(bar, 120, 600, 135, 1335);
 
-    auto* frame1 = shell::plainFrame(page, "Frame1", Qt::white);
+    auto* frame1 = forms::plainFrame(page, "Frame1", Qt::white);
     place(frame1, 2160, 600, 9375, 1335);
     auto* plan = make<QLabel>(frame1, "Image3");
     art::show(plan, QStringLiteral("plan"));
@@ -56,8 +56,8 @@ void PlanPage::refresh()
 {
     lampA_->setVisible(game_.ride().lampsLit());
     lampB_->setVisible(game_.ride().lampsLit());
-    if (shell::leftTwips(marker_) != game_.walk().image1Left())
-        shell::setLeft(marker_, game_.walk().image1Left());
+    if (forms::leftTwips(marker_) != game_.walk().image1Left())
+        forms::setLeft(marker_, game_.walk().image1Left());
 }
 
 } // namespace walk

@@ -15,7 +15,7 @@
 #include "passengers/seat.h"
 #include "shell/form1.h"
 #include "play/game.h"
-#include "shell/tab_strip.h"
+#include "forms/tab_strip.h"
 
 namespace {
 

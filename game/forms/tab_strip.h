@@ -6,7 +6,7 @@
 class QTabBar;
 class QStackedWidget;
 
-namespace shell {
+namespace forms {
 
 // The tab strip across the bottom of the main window. Its pages cover the
 // whole strip, so controls on them are placed from the strip's top-left
@@ -38,4 +38,4 @@ private:
     int tabHeight_;
 };
 
-} // namespace shell
+} // namespace forms

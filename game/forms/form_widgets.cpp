@@ -1,11 +1,11 @@
-#include "shell/form_widgets.h"
+#include "forms/form_widgets.h"
 
 #include <QGroupBox>
 #include <QPainter>
 #include <QVariant>
 #include <cmath>
 
-namespace shell {
+namespace forms {
 
 namespace {
 constexpr const char* kTwips = "twips";
@@ -167,4 +167,4 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, Qt::Alignm
     return l;
 }
 
-} // namespace shell
+} // namespace forms

@@ -11,7 +11,7 @@ class QGroupBox;
 // The building blocks of the game's forms, placed in twips as the layout is
 // measured (15 twips to a pixel). Each widget keeps the twips it was given,
 // so tests read back exactly what the layout says.
-namespace shell {
+namespace forms {
 
 constexpr int kTwipsPerPixel = 15;
 
@@ -80,4 +80,4 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, Qt::Alignm
 // Gives w a solid background colour.
 void paintBackground(QWidget* w, QColor colour);
 
-} // namespace shell
+} // namespace forms

@@ -1,13 +1,13 @@
-#include "shell/tab_strip.h"
+#include "forms/tab_strip.h"
 
 #include <QPainter>
 #include <QStackedWidget>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
-#include "shell/form_widgets.h"
+#include "forms/form_widgets.h"
 
-namespace shell {
+namespace forms {
 
 namespace {
 // Tabs of one fixed height that share the strip's width equally.
@@ -92,4 +92,4 @@ void TabStrip::paintEvent(QPaintEvent*)
     style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &p, this);
 }
 
-} // namespace shell
+} // namespace forms
