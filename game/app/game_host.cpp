@@ -39,6 +39,9 @@ const core::Timer* GameHost::timer(const QString& window, const QString& name) c
 
 std::optional<QString> GameHost::property(QWidget* control, const QString& name) const
 {
+    // The timetable row of the train's station is marked.
+    if (name == QLatin1String("marked"))
+        return control->property("marked").toBool() ? QStringLiteral("true") : QStringLiteral("false");
     // The strip and the marker keep their own left edges, which need not be
     // whole pixels.
     if (name == QLatin1String("left")) {

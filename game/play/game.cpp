@@ -155,13 +155,18 @@ void Game::pressDuty()
 {
     const bool closingShift = ride_.dutyStep() == ride::DutyStep::CloseShift;
     ride_.pressDuty();
-    if (closingShift)
+    if (closingShift) {
+        score_.rideCompleted();
         backToNewRide();
+    }
 }
 
 void Game::inspect(int seat)
 {
     touchTimers();
+    // A ticket held out is seen once; a second look counts nothing.
+    if (seats_.shown(seat) && seats_.kind(seat) == 'b')
+        score_.ticketInspected();
     seats_.inspect(seat);
 }
 

@@ -13,7 +13,10 @@ void Ride::start(const Plan& plan)
     // The order and the lamps stay as the last ride left them.
     running_ = true;
     plan_ = plan;
+    timetabled_ = plan.due;
     fired_ = {};
+    row_ = plan.fromRow;
+    delayMinutes_ = 0;
     departures_ = 0;
     station_ = timetable_.row(plan.fromRow).station;
     stands_ = true;
@@ -34,6 +37,8 @@ void Ride::clockTick()
         if (station_ != timetable_.row(n).station || !due || fired_[i] || now < *due)
             continue;
         fired_[i] = true;
+        if (n != plan_.fromRow)
+            delayMinutes_ = static_cast<int>((now - *timetabled_[i]) / 60000);
         if (n == plan_.fromRow)
             departureOrder();
         else
@@ -138,16 +143,28 @@ void Ride::depart()
     stationStep();
 }
 
-void Ride::stationStep()
+// The row a departure from that station leads to; 0 where it leads
+// nowhere. From the last row up, so that a station in two rows steps on from
+// the later one.
+int Ride::stepFrom(const std::string& station) const
 {
-    // From the last row up, so that a station in two rows steps on from the
-    // later one.
+    std::string at = station;
     int next = 0;
     for (int k = routes::kRows - 1; k >= 1; --k) {
-        if (station_ == timetable_.row(k).station) {
-            station_ = timetable_.row(k + 1).station;
+        if (at == timetable_.row(k).station) {
+            at = timetable_.row(k + 1).station;
             next = k + 1;
         }
+    }
+    return next;
+}
+
+void Ride::stationStep()
+{
+    const int next = stepFrom(station_);
+    if (next != 0) {
+        station_ = timetable_.row(next).station;
+        row_ = next;
     }
     // A train that leaves after the next station's time has come arrives
     // there a minute later.
@@ -173,8 +190,11 @@ void Ride::end()
 {
     running_ = false;
     plan_ = {};
+    timetabled_ = {};
     fired_ = {};
     departures_ = 0;
+    row_ = 0;
+    delayMinutes_ = 0;
     timeout_.stop(); // a ride that is over earns no more penalties
     lampsLit_ = false;
     station_.clear();

@@ -67,6 +67,14 @@ public:
     DutyStep dutyStep() const { return duty_; }
     bool dutyPossible() const { return dutyPossible_; }
     bool lampsLit() const { return lampsLit_; }
+    // The row of the station the train stands at or runs to (0 before the
+    // first ride), and the row the next departure leads to (0: none).
+    int row() const { return row_; }
+    int nextRow() const { return stepFrom(station_); }
+    // When a row's event is due on the ride clock's count, if it has one.
+    std::optional<core::Millis> due(int row) const { return plan_.due.at(static_cast<std::size_t>(row)); }
+    // Whole minutes the train arrived late at its last station; 0 on time.
+    int delayMinutes() const { return delayMinutes_; }
     const core::Timer& departureTimeout() const { return timeout_; }
 
 private:
@@ -75,6 +83,7 @@ private:
     void timeoutExpired();
     void depart();
     void stationStep();
+    int stepFrom(const std::string& station) const;
 
     RideClock& clock_;
     const routes::Timetable& timetable_;
@@ -84,6 +93,9 @@ private:
     bool running_ = false;
     Plan plan_;
     std::array<bool, routes::kRows + 1> fired_{};
+    std::array<std::optional<core::Millis>, routes::kRows + 1> timetabled_{};
+    int row_ = 0;
+    int delayMinutes_ = 0;
     int departures_ = 0; // 0 while the train stands at its first station
     std::string station_;
     bool stands_ = false;

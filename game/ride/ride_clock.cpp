@@ -26,6 +26,7 @@ core::Millis RideClock::now()
 void RideClock::tick()
 {
     hodiny_ = core::clockText(clock_.timeOfDay());
+    lastTick_ = now();
     if (onTick_)
         onTick_();
 }

@@ -16,6 +16,8 @@ public:
     RideClock(core::Scheduler& s, const core::Clock& clock, std::function<void()> onTick);
 
     const std::string& hodiny() const { return hodiny_; }
+    // The count over midnight (see now()) at the last tick.
+    core::Millis lastTick() const { return lastTick_; }
     const core::Timer& timer() const { return timer_; }
 
     // The time of day counted on over midnight: days since the program
@@ -31,6 +33,7 @@ private:
     std::string hodiny_ = "00:00:00";
     core::Millis day_ = 0;
     core::Millis lastTimeOfDay_ = -1;
+    core::Millis lastTick_ = 0;
     core::Timer timer_;
 };
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 namespace ride {
 
-// The points of every ride of one run of the program; never reset.
+// The points of every ride of one run of the program, the tickets seen and
+// the rides completed; never reset, never saved.
 class ScoreBoard {
 public:
     void award()
@@ -17,11 +18,34 @@ public:
         --total_;
         ++penalty_;
     }
+    void ticketInspected() { ++tickets_; }
+    void rideCompleted() { ++rides_; }
+
     int total() const { return total_; }
     int gained() const { return gained_; }
     int penalty() const { return penalty_; }
+    int tickets() const { return tickets_; }
+    int rides() const { return rides_; }
+
+    // A school grade of the run so far, 1 (best) to 5, from the share of
+    // points gained among all points scored; 1 while nothing is scored.
+    int grade() const
+    {
+        const int scored = gained_ + penalty_;
+        if (scored == 0)
+            return 1;
+        const int percent = 100 * gained_ / scored;
+        for (const auto& [least, grade] : kGrades) {
+            if (percent >= least)
+                return grade;
+        }
+        return 5;
+    }
 
 private:
+    static constexpr std::pair<int, int> kGrades[] = {{90, 1}, {75, 2}, {50, 3}, {25, 4}};
+    int tickets_ = 0;
+    int rides_ = 0;
     int total_ = 0;
     int gained_ = 0;
     int penalty_ = 0;

@@ -24,17 +24,17 @@ ScorePage::ScorePage(QWidget* page, const ScoreBoard& score) : score_(score)
     scoreLabel(page, "Label18", QStringLiteral("Celkový počet bodů"), false, 240, 480, 4095);
     total_ = scoreLabel(page, "Label21", {}, true, 4440, 480, 1335);
     scoreLabel(page, "Label25", QStringLiteral("Celkový počet jízdenek"), false, 6000, 480, 4575);
-    scoreLabel(page, "Label28", QStringLiteral("0"), true, 10680, 480, 975);
+    tickets_ = scoreLabel(page, "Label28", {}, true, 10680, 480, 975);
 
     scoreLabel(page, "Label19", QStringLiteral("Počet získaných bodů"), false, 240, 960, 4095);
     gained_ = scoreLabel(page, "Label23", {}, true, 4440, 960, 1335);
     scoreLabel(page, "Label26", QStringLiteral("Celkový počet jízd"), false, 6000, 960, 5055);
-    scoreLabel(page, "Label29", QStringLiteral("0"), true, 11160, 960, 495);
+    rides_ = scoreLabel(page, "Label29", {}, true, 11160, 960, 495);
 
     scoreLabel(page, "Label20", QStringLiteral("Počet trestných bodů"), false, 240, 1440, 4095);
     penalty_ = scoreLabel(page, "Label24", {}, true, 4440, 1440, 1335);
     scoreLabel(page, "Label27", QStringLiteral("Klasifikace"), false, 6000, 1440, 5055);
-    scoreLabel(page, "Label47", QStringLiteral("1"), true, 11160, 1440, 495);
+    grade_ = scoreLabel(page, "Label47", {}, true, 11160, 1440, 495);
 
     new forms::Line(page, "Line8", 5880, 480, 5880, 1920);
     refresh();
@@ -45,6 +45,9 @@ void ScorePage::refresh()
     total_->setText(QString::number(score_.total()));
     gained_->setText(QString::number(score_.gained()));
     penalty_->setText(QString::number(score_.penalty()));
+    tickets_->setText(QString::number(score_.tickets()));
+    rides_->setText(QString::number(score_.rides()));
+    grade_->setText(QString::number(score_.grade()));
 }
 
 } // namespace ride

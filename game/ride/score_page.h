@@ -7,7 +7,8 @@ namespace ride {
 
 class ScoreBoard;
 
-// The tab "Bodování": the live points and three fixed displays.
+// The tab "Bodování": the points, the tickets seen, the rides completed and
+// the grade of the run so far.
 class ScorePage {
 public:
     ScorePage(QWidget* page, const ScoreBoard& score);
@@ -18,6 +19,9 @@ private:
     QLabel* total_;
     QLabel* gained_;
     QLabel* penalty_;
+    QLabel* tickets_;
+    QLabel* rides_;
+    QLabel* grade_;
 };
 
 } // namespace ride

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "routes/game_guide.h"
 #include "routes/route_catalogue.h"
 #include "forms/form_widgets.h"
 #include "play/game.h"
@@ -127,7 +128,8 @@ NewRideScreen::NewRideScreen(QWidget* parent, play::Game& game, std::function<vo
 
     auto* text1 = make<QPlainTextEdit>(frame6_, "Text1");
     text1->setFont(forms::dialogFont());
-    text1->setPlainText(QStringLiteral("Návod ke hře\n"));
+    text1->setPlainText(QString::fromUtf8(kGameGuide));
+    text1->setReadOnly(true);
     text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1->setTabChangesFocus(true);
     place(text1, 240, 3360, 8775, 2055);

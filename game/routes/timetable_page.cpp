@@ -30,8 +30,24 @@ TimetablePage::TimetablePage(QWidget* page, const Timetable& timetable) : timeta
     refresh();
 }
 
-void TimetablePage::refresh()
+void TimetablePage::refresh(int markedRow)
 {
+    if (markedRow != marked_) {
+        // A light background behind the three cells of the marked row.
+        for (int n : {marked_, markedRow}) {
+            if (n < 1 || n > kRows)
+                continue;
+            const RowLabels& row = rows_[static_cast<std::size_t>(n - 1)];
+            for (QLabel* cell : {row.offset, row.station, row.departure}) {
+                cell->setProperty("marked", n == markedRow);
+                if (n == markedRow)
+                    forms::paintBackground(cell, QColor(255, 255, 200));
+                else
+                    cell->setAutoFillBackground(false);
+            }
+        }
+        marked_ = markedRow;
+    }
     for (int n = 1; n <= kRows; ++n) {
         const TimetableRow& data = timetable_.row(n);
         RowLabels& row = rows_[static_cast<std::size_t>(n - 1)];

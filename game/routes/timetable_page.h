@@ -14,7 +14,10 @@ class Timetable;
 class TimetablePage {
 public:
     TimetablePage(QWidget* page, const Timetable& timetable);
-    void refresh();
+    // Shows the rows; the row of the station the train stands at or runs to
+    // is marked (0: none).
+    // Its cells carry the property "marked" for script mode.
+    void refresh(int markedRow = 0);
 
 private:
     const Timetable& timetable_;
@@ -24,6 +27,7 @@ private:
         QLabel* departure;
     };
     std::array<RowLabels, 21> rows_{};
+    int marked_ = 0;
 };
 
 } // namespace routes

@@ -17,7 +17,9 @@
 #include "routes/timetable_page.h"
 #include "shell/chyba_window.h"
 #include "forms/form_widgets.h"
+#include "play/conductor_card.h"
 #include "play/game.h"
+#include "shell/conductor_card_panel.h"
 #include "forms/tab_strip.h"
 #include "walk/coach_view.h"
 #include "walk/plan_page.h"
@@ -124,13 +126,13 @@ void Form1::buildPanel()
 
     auto* frame4 = captionFrame(this, "Frame4", QStringLiteral("Výbava Kolvana"), kGrey);
     place(frame4, 9240, 1800, 2655, 2415);
+    card_ = std::make_unique<ConductorCardPanel>(frame4, game_);
 
     auto* frame3 = captionFrame(this, "Frame3", QStringLiteral("Povinnosti Kolvana"), kGrey);
     place(frame3, 9240, 4200, 2655, 1095);
     command4_ = make<QPushButton>(frame3, "Command4", QStringLiteral("Rozsvítit koncovky"));
     command4_->setFont(caption);
     place(command4_, 240, 360, 2175, 495);
-    command4_->setToolTip(QStringLiteral("Povinnost průvodčího (mezerník)"));
     connect(command4_, &QPushButton::clicked, this, [this] {
         game_.pressDuty();
         refresh();
@@ -140,14 +142,12 @@ void Form1::buildPanel()
     place(frame2, 9240, 5280, 2655, 1200);
     command1_ = make<QPushButton>(frame2, "Command1", QStringLiteral("<<<<"));
     place(command1_, 240, 480, 975, 495);
-    command1_->setToolTip(QStringLiteral("Průvodčí jde k čelu vozu (šipka vlevo)"));
     connect(command1_, &QPushButton::clicked, this, [this] {
         game_.walkTowardsFront();
         refresh();
     });
     command2_ = make<QPushButton>(frame2, "Command2", QStringLiteral(">>>>"));
     place(command2_, 1440, 480, 975, 495);
-    command2_->setToolTip(QStringLiteral("Průvodčí jde ke konci vozu (šipka vpravo)"));
     connect(command2_, &QPushButton::clicked, this, [this] {
         game_.walkTowardsRear();
         refresh();
@@ -184,6 +184,17 @@ void Form1::refresh()
     command1_->setEnabled(riding);
     command2_->setEnabled(riding);
     text2_->setText(QString::fromStdString(game_.walk().text2()));
+    // A grey button says why it takes no click, as the card does.
+    const play::DutyFacts facts = play::dutyFacts(game_);
+    const std::string dutyReason = play::dutyUnavailableReason(facts);
+    const std::string walkReason = play::walkUnavailableReason(facts);
+    command4_->setToolTip(dutyReason.empty() ? QStringLiteral("Povinnost průvodčího (mezerník)")
+                                             : QString::fromStdString(dutyReason));
+    command1_->setToolTip(walkReason.empty() ? QStringLiteral("Průvodčí jde k čelu vozu (šipka vlevo)")
+                                             : QString::fromStdString(walkReason));
+    command2_->setToolTip(walkReason.empty() ? QStringLiteral("Průvodčí jde ke konci vozu (šipka vpravo)")
+                                             : QString::fromStdString(walkReason));
+    card_->refresh();
     // Back from a ride the timetable is in front, for choosing the next one.
     if (!riding && tabs_->switchingEnabled())
         tabs_->setCurrent(1);
@@ -192,7 +203,7 @@ void Form1::refresh()
     coach_->refresh();
     settings_->refresh();
     plan_->refresh();
-    timetable_->refresh();
+    timetable_->refresh(riding ? ride.row() : 0);
     score_->refresh();
     if (game_.messages().exists() && !chyba_)
         chyba_ = std::make_unique<ChybaWindow>(game_, this, [this] { refresh(); });

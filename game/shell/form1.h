@@ -32,6 +32,10 @@ class TabStrip;
 }
 
 namespace shell {
+class ConductorCardPanel;
+}
+
+namespace shell {
 
 class ChybaWindow;
 
@@ -77,6 +81,7 @@ private:
     std::unique_ptr<walk::PlanPage> plan_;
     std::unique_ptr<routes::TimetablePage> timetable_;
     std::unique_ptr<ride::ScorePage> score_;
+    std::unique_ptr<ConductorCardPanel> card_;
     std::unique_ptr<ChybaWindow> chyba_;
     std::unique_ptr<passengers::TimersWindow> timersWindow_;
 };

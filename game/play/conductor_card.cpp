@@ -1,0 +1,83 @@
+#include "play/conductor_card.h"
+
+#include "play/game.h"
+
+namespace play {
+
+DutyFacts dutyFacts(const Game& game)
+{
+    const ride::Ride& ride = game.ride();
+    return {game.screen() == Screen::Riding, ride.dutyStep(), ride.order(), ride.standsAtStation(),
+            ride.dutyPossible()};
+}
+
+std::string dutyLine(const DutyFacts& f)
+{
+    if (!f.riding)
+        return {};
+    // The train stands, the button waits only for the conductor at an end.
+    if (f.standsAtStation && !f.dutyPossible)
+        return "Jděte na konec vozu (←/→).";
+    switch (f.step) {
+    case ride::DutyStep::LightLamps: return "Rozsvíťte koncovky.";
+    case ride::DutyStep::ReadyToDepart:
+        if (!f.standsAtStation)
+            return "Kontrolujte jízdenky.";
+        return f.order == ride::Order::Depart ? "Hlaste Pohotovi k odjezdu." : "Počkejte na rozkaz Odjezd.";
+    case ride::DutyStep::LampsOut: return "Zhasněte koncovky.";
+    case ride::DutyStep::CloseShift: return "Uzavřete směnu.";
+    }
+    return {};
+}
+
+std::string dutyUnavailableReason(const DutyFacts& f)
+{
+    if (!f.riding)
+        return "Nejdříve zvolte trať a odjezd a stiskněte OK.";
+    if (f.dutyPossible)
+        return {};
+    if (!f.standsAtStation)
+        return "Vlak ještě nestojí ve stanici.";
+    return "Hlásit lze jen z konce vozu.";
+}
+
+std::string walkUnavailableReason(const DutyFacts& f)
+{
+    return f.riding ? std::string() : "Vozem lze procházet jen během jízdy.";
+}
+
+namespace {
+std::string minutesText(long long minutes) { return std::to_string(minutes) + " min"; }
+} // namespace
+
+ConductorCard conductorCard(const Game& game)
+{
+    ConductorCard card;
+    const DutyFacts facts = dutyFacts(game);
+    card.duty = dutyLine(facts);
+    if (!facts.riding)
+        return card;
+
+    const ride::Ride& ride = game.ride();
+    if (ride.order() == ride::Order::RideOver) {
+        card.nextStation = "Konečná stanice: " + ride.station();
+    } else {
+        // Standing, the next station is where the departure leads; running,
+        // the one the train runs to, with the minutes left.
+        const int row = ride.standsAtStation() ? ride.nextRow() : ride.row();
+        const std::string& time = row ? game.timetable().row(row).departure : std::string();
+        if (row && !time.empty()) {
+            card.nextStation = "Další stanice: " + game.timetable().row(row).station + " " + time;
+            const auto due = ride.due(row);
+            if (!ride.standsAtStation() && due) {
+                const core::Millis left = std::max<core::Millis>(0, *due - game.rideClock().lastTick());
+                card.nextStation += ", za " + minutesText((left + 59999) / 60000);
+            }
+        }
+    }
+    if (ride.delayMinutes() > 0)
+        card.delay = "Zpoždění: +" + minutesText(ride.delayMinutes());
+    return card;
+}
+
+} // namespace play

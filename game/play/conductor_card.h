@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "ride/duty.h"
+
+namespace play {
+
+class Game;
+
+// What the conductor's card tells the player: what to do now, where the
+// train goes next and when, and how late it is. Each is one short Czech
+// line, empty where there is nothing to say.
+struct ConductorCard {
+    std::string duty;
+    std::string nextStation;
+    std::string delay;
+};
+
+// The facts the duty line and the buttons' reasons depend on.
+struct DutyFacts {
+    bool riding = false;
+    ride::DutyStep step = ride::DutyStep::LightLamps;
+    ride::Order order = ride::Order::None;
+    bool standsAtStation = false;
+    bool dutyPossible = false;
+};
+
+DutyFacts dutyFacts(const Game& game);
+
+// What the player should do now.
+std::string dutyLine(const DutyFacts& facts);
+// Why the duty button takes no click now; empty while it does.
+std::string dutyUnavailableReason(const DutyFacts& facts);
+// Why the walk buttons take no click now; empty while they do.
+std::string walkUnavailableReason(const DutyFacts& facts);
+
+ConductorCard conductorCard(const Game& game);
+
+} // namespace play

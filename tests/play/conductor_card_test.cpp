@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "play/conductor_card.h"
+
+using play::DutyFacts;
+using ride::DutyStep;
+using ride::Order;
+
+TEST(ConductorCard, TheDutyLineForEachMomentOfARide)
+{
+    struct Case {
+        const char* moment;
+        DutyFacts facts;
+        const char* duty;
+        const char* dutyReason;
+    } cases[] = {
+        {"between rides", {false, DutyStep::CloseShift, Order::None, true, false}, "",
+         "Nejdříve zvolte trať a odjezd a stiskněte OK."},
+        {"first station, lamps dark", {true, DutyStep::LightLamps, Order::None, true, true}, "Rozsvíťte koncovky.", ""},
+        {"first station, lamps lit", {true, DutyStep::ReadyToDepart, Order::None, true, true},
+         "Počkejte na rozkaz Odjezd.", ""},
+        {"order given", {true, DutyStep::ReadyToDepart, Order::Depart, true, true}, "Hlaste Pohotovi k odjezdu.", ""},
+        {"standing in mid-coach", {true, DutyStep::ReadyToDepart, Order::Depart, true, false},
+         "Jděte na konec vozu (←/→).", "Hlásit lze jen z konce vozu."},
+        {"lamps dark in mid-coach", {true, DutyStep::LightLamps, Order::None, true, false},
+         "Jděte na konec vozu (←/→).", "Hlásit lze jen z konce vozu."},
+        {"running", {true, DutyStep::ReadyToDepart, Order::None, false, false}, "Kontrolujte jízdenky.",
+         "Vlak ještě nestojí ve stanici."},
+        {"last station", {true, DutyStep::LampsOut, Order::RideOver, true, true}, "Zhasněte koncovky.", ""},
+        {"lamps out", {true, DutyStep::CloseShift, Order::RideOver, true, true}, "Uzavřete směnu.", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(play::dutyLine(c.facts), c.duty) << c.moment;
+        EXPECT_EQ(play::dutyUnavailableReason(c.facts), c.dutyReason) << c.moment;
+    }
+}
+
+TEST(ConductorCard, WalkingOnlyDuringARide)
+{
+    EXPECT_EQ(play::walkUnavailableReason({false, DutyStep::LightLamps, Order::None, false, false}),
+              "Vozem lze procházet jen během jízdy.");
+    EXPECT_EQ(play::walkUnavailableReason({true, DutyStep::LightLamps, Order::None, true, true}), "");
+}
