@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QRect>
 #include <QWidget>
+#include <string>
 
 class QGroupBox;
 
@@ -76,6 +77,16 @@ QFrame* plainFrame(QWidget* parent, const char* name, QColor background);
 // A label with the given background (or transparent), alignment and font.
 QLabel* label(QWidget* parent, const char* name, const QString& text, Qt::Alignment align,
               const QFont& font, QColor background = Qt::transparent);
+
+// Shows a text of the rules in a label, button or text box, touching the
+// widget only when the text changes (a box being typed in keeps its cursor).
+template <class W>
+void showText(W* w, const std::string& text)
+{
+    const QString t = QString::fromStdString(text);
+    if (w->text() != t)
+        w->setText(t);
+}
 
 // Gives w a solid background colour.
 void paintBackground(QWidget* w, QColor colour);

@@ -36,12 +36,6 @@ QLabel* caption(QWidget* parent, const char* name, const QString& text, int l, i
     return l_;
 }
 
-void setText(QLineEdit* box, const std::string& text)
-{
-    const QString t = QString::fromStdString(text);
-    if (box->text() != t)
-        box->setText(t);
-}
 } // namespace
 
 NewRideScreen::NewRideScreen(QWidget* parent, play::Game& game, std::function<void()> changed)
@@ -149,12 +143,12 @@ void NewRideScreen::refresh()
         options_[static_cast<std::size_t>(sel.route() - 1)]->setChecked(true);
     }
     (sel.direction() == Direction::Tam ? tam_ : zpet_)->setChecked(true);
-    setText(combo1_, sel.from());
-    setText(combo2_, sel.to());
-    setText(hodina_, game_.departure().hour());
-    setText(minuta_, game_.departure().minute());
-    setText(hodina2_, game_.departure().endHour());
-    setText(minuta2_, game_.departure().endMinute());
+    forms::showText(combo1_, sel.from());
+    forms::showText(combo2_, sel.to());
+    forms::showText(hodina_, game_.departure().hour());
+    forms::showText(minuta_, game_.departure().minute());
+    forms::showText(hodina2_, game_.departure().endHour());
+    forms::showText(minuta2_, game_.departure().endMinute());
     start1_->setEnabled(sel.startEnabled());
     frame6_->setVisible(game_.screen() != play::Screen::Riding);
     // Covered by the settings screen, nothing of it takes focus or keys.

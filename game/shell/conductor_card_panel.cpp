@@ -16,13 +16,6 @@ QLabel* cardLine(QWidget* frame, const char* name, int top, int height)
     forms::place(line, 180, top, 2295, height);
     return line;
 }
-
-void show(QLabel* label, const std::string& text)
-{
-    const QString t = QString::fromStdString(text);
-    if (label->text() != t)
-        label->setText(t);
-}
 } // namespace
 
 ConductorCardPanel::ConductorCardPanel(QWidget* frame, const play::Game& game)
@@ -40,9 +33,9 @@ ConductorCardPanel::ConductorCardPanel(QWidget* frame, const play::Game& game)
 void ConductorCardPanel::refresh()
 {
     const play::ConductorCard card = play::conductorCard(game_);
-    show(duty_, card.duty);
-    show(nextStation_, card.nextStation);
-    show(delay_, card.delay);
+    forms::showText(duty_, card.duty);
+    forms::showText(nextStation_, card.nextStation);
+    forms::showText(delay_, card.delay);
 }
 
 } // namespace shell

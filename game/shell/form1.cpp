@@ -53,13 +53,6 @@ const char* orderText(ride::Order order)
     return "";
 }
 
-void setText(QLabel* l, const std::string& text) { l->setText(QString::fromStdString(text)); }
-void setText(QAbstractButton* b, const std::string& text)
-{
-    const QString t = QString::fromStdString(text);
-    if (b->text() != t)
-        b->setText(t);
-}
 } // namespace
 
 Form1::Form1(play::Game& game) : QWidget(nullptr), game_(game)
@@ -174,16 +167,16 @@ void Form1::refresh()
 {
     const ride::Ride& ride = game_.ride();
     const bool riding = game_.screen() == play::Screen::Riding;
-    setText(hodiny_, game_.rideClock().hodiny());
-    setText(label30_, ride.station());
+    showText(hodiny_, game_.rideClock().hodiny());
+    showText(label30_, ride.station());
     label30_->setVisible(ride.standsAtStation());
-    setText(label2_, orderText(ride.order()));
-    setText(command3_, riding ? "Skončit jízdu" : "Ukončit hru");
-    setText(command4_, dutyCaption(ride.dutyStep()));
+    showText(label2_, orderText(ride.order()));
+    showText(command3_, riding ? "Skončit jízdu" : "Ukončit hru");
+    showText(command4_, dutyCaption(ride.dutyStep()));
     command4_->setEnabled(ride.dutyPossible());
     command1_->setEnabled(riding);
     command2_->setEnabled(riding);
-    text2_->setText(QString::fromStdString(game_.walk().text2()));
+    showText(text2_, game_.walk().text2());
     // A grey button says why it takes no click, as the card does.
     const play::DutyFacts facts = play::dutyFacts(game_);
     const std::string dutyReason = play::dutyUnavailableReason(facts);
