@@ -1,18 +1,108 @@
 #include "assets/art.h"
 
-#include <QFile>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QHash>
+#include <QIconEngine>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
-#include <QSize>
+#include <QPointer>
 #include <QSvgRenderer>
+#include <cmath>
 
 namespace art {
 
 namespace {
 
-QSize sizeOf(const QString& name)
+constexpr const char* kPictureName = "picture";
+
+// Whole device pixels that cover size × ratio; the picture is stretched
+// over them by less than a pixel, so an opaque picture stays opaque (and
+// blits) at 125 % and 150 % too.
+QSize devicePixels(QSize size, qreal ratio)
+{
+    auto cover = [ratio](int n) { return std::max(1, static_cast<int>(std::ceil(n * ratio - 1e-6))); };
+    return {cover(size.width()), cover(size.height())};
+}
+
+QPixmap render(const QString& name, QSize pixels, qreal ratio)
+{
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(ratio);
+    const QRectF area(QPointF(0, 0), QSizeF(pixels) / ratio);
+    QSvgRenderer svg(QStringLiteral(":/assets/%1.svg").arg(name));
+    QPainter p(&image);
+    if (svg.isValid()) {
+        svg.render(&p, area);
+    } else {
+        // A plain stand-in keeps the layout whole while a picture is missing.
+        p.fillRect(area, QColor(230, 230, 230));
+        p.setPen(Qt::darkGray);
+        p.drawRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
+        p.drawText(area, Qt::AlignCenter, name);
+    }
+    p.end();
+    return QPixmap::fromImage(std::move(image));
+}
+
+// Before a picture's label paints, it gets the picture drawn for the ratio
+// it paints at. Checking at each paint, rather than waiting for one of the
+// screen-change events, catches every way the ratio changes: the window
+// moved to another screen, the screen's scale changed, a first show on a
+// screen other than the primary one.
+class Sharpener : public QObject {
+public:
+    using QObject::QObject;
+
+    static void sharpen(QLabel* label)
+    {
+        const qreal ratio = label->devicePixelRatioF();
+        if (label->pixmap().devicePixelRatio() != ratio)
+            label->setPixmap(picture(shownName(label), ratio));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            sharpen(static_cast<QLabel*>(watched));
+        return false;
+    }
+};
+
+Sharpener* sharpener()
+{
+    static QPointer<Sharpener> one;
+    if (!one)
+        one = new Sharpener(QCoreApplication::instance());
+    return one;
+}
+
+// The window icon at whatever size and ratio is asked for.
+class IconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        QSvgRenderer(QStringLiteral(":/assets/icon.svg")).render(painter, QRectF(rect));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        return render(QStringLiteral("icon"), size, 1.0);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    }
+    QIconEngine* clone() const override { return new IconEngine; }
+    QString key() const override { return QStringLiteral("kolvana-art"); }
+};
+
+} // namespace
+
+QSize layoutSize(const QString& name)
 {
     if (name == QLatin1String("plan"))
         return {625, 89};
@@ -25,55 +115,41 @@ QSize sizeOf(const QString& name)
     return {32, 32}; // icon, pointer, marker
 }
 
-QPixmap render(const QString& name, QSize size)
+QPixmap picture(const QString& name, qreal ratio)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer svg(QStringLiteral(":/assets/%1.svg").arg(name));
-    QPainter p(&image);
-    if (svg.isValid()) {
-        svg.render(&p, QRectF(QPointF(0, 0), size));
-    } else {
-        // A plain stand-in keeps the layout whole while a picture is missing.
-        p.fillRect(image.rect(), QColor(230, 230, 230));
-        p.setPen(Qt::darkGray);
-        p.drawRect(image.rect().adjusted(0, 0, -1, -1));
-        p.drawText(image.rect(), Qt::AlignCenter, name);
-    }
-    return QPixmap::fromImage(image);
-}
-
-} // namespace
-
-QPixmap picture(const QString& name)
-{
+    if (!(ratio >= 0.25 && ratio <= 16))
+        ratio = 1; // no screen reports such a ratio; draw for 100 %
     static QHash<QString, QPixmap> cache;
-    auto it = cache.find(name);
+    const QString key = name + QLatin1Char('@') + QString::number(ratio);
+    auto it = cache.find(key);
     if (it == cache.end())
-        it = cache.insert(name, render(name, sizeOf(name)));
+        it = cache.insert(key, render(name, devicePixels(layoutSize(name), ratio), ratio));
     return *it;
 }
 
 void show(QLabel* label, const QString& name)
 {
-    if (label->property("picture").toString() == name)
+    const QString before = shownName(label);
+    if (before == name)
         return;
-    label->setProperty("picture", name);
-    label->setPixmap(picture(name));
+    if (before.isEmpty()) {
+        label->installEventFilter(sharpener());
+        // A picture a fraction of a pixel larger than its label lies from
+        // the top left corner, never shifted by half a pixel.
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    label->setProperty(kPictureName, name);
+    label->setPixmap(picture(name, label->devicePixelRatioF()));
 }
 
-QString shownName(const QLabel* label) { return label->property("picture").toString(); }
+QString shownName(const QLabel* label) { return label->property(kPictureName).toString(); }
 
-QIcon windowIcon()
+QIcon windowIcon() { return QIcon(new IconEngine); }
+
+QCursor blankPointer()
 {
-    QIcon icon;
-    icon.addPixmap(picture(QStringLiteral("icon")));
-    for (int s : {16, 48, 64, 128, 256})
-        icon.addPixmap(render(QStringLiteral("icon"), QSize(s, s)));
-    return icon;
+    return QCursor(picture(QStringLiteral("pointer"), qGuiApp ? qGuiApp->devicePixelRatio() : 1.0), 0, 0);
 }
-
-QCursor blankPointer() { return QCursor(picture(QStringLiteral("pointer")), 0, 0); }
 
 bool isBlankPointer(const QCursor& c) { return c.shape() == Qt::BitmapCursor; }
 
