@@ -10,6 +10,59 @@ namespace forms {
 namespace {
 constexpr const char* kTwips = "twips";
 constexpr const char* kLeft = "twipsLeft";
+
+// Borders in whole device pixels. A border drawn in layout pixels lands on
+// half pixels at 150 %, where one side of a frame comes out one pixel thick
+// and the other two. Drawn here, every line is as many device pixels thick
+// as the screen has whole pixels to a layout pixel (one up to 175 %, two at
+// 200 %) and starts on the device pixel where its layout pixel starts, so
+// the borders of neighbouring shapes that share a layout pixel still meet.
+class DevicePixels {
+public:
+    // Sets p to draw in device pixels from the device pixel nearest w's top
+    // left corner.
+    DevicePixels(QPainter& p, const QWidget* w) : w_(w)
+    {
+        const QTransform device = p.deviceTransform(); // layout pixels to device pixels
+        ratio_ = device.m11() > 0 ? device.m11() : 1.0;
+        const QPointF corner(snap(device.dx()), snap(device.dy()));
+        offset_ = QPointF(device.dx(), device.dy()) - corner;
+        p.setWorldTransform(QTransform(1 / ratio_, 0, 0, 1 / ratio_, -offset_.x() / ratio_, -offset_.y() / ratio_));
+        line_ = std::max(1, static_cast<int>(std::floor(ratio_ + 1e-6)));
+    }
+
+    qreal ratio() const { return ratio_; }
+    int line() const { return line_; }
+    // The device pixels that show the layout pixels of r: from where its
+    // first one starts to where its last one starts, plus a line.
+    QRect cover(const QRect& r) const
+    {
+        const int left = snap(offset_.x() + r.left() * ratio_);
+        const int top = snap(offset_.y() + r.top() * ratio_);
+        const int right = snap(offset_.x() + r.right() * ratio_) + line_;
+        const int bottom = snap(offset_.y() + r.bottom() * ratio_) + line_;
+        return {left, top, right - left, bottom - top};
+    }
+    QRect area() const { return cover(w_->rect()); }
+
+private:
+    // Halves always round the same way, wherever the widget lies.
+    static int snap(qreal x) { return static_cast<int>(std::floor(x + 0.5)); }
+
+    const QWidget* w_;
+    qreal ratio_ = 1;
+    QPointF offset_;
+    int line_ = 1;
+};
+
+// The border of a rectangle, `line` pixels thick inside its edges.
+void outline(QPainter& p, const QRect& r, int line, const QColor& colour)
+{
+    p.fillRect(r.x(), r.y(), r.width(), line, colour);
+    p.fillRect(r.x(), r.bottom() + 1 - line, r.width(), line, colour);
+    p.fillRect(r.x(), r.y(), line, r.height(), colour);
+    p.fillRect(r.right() + 1 - line, r.y(), line, r.height(), colour);
+}
 } // namespace
 
 void place(QWidget* w, int left, int top, int width, int height)
@@ -74,10 +127,10 @@ Shape::Shape(QWidget* parent, const char* name, QColor fill, QColor border, bool
 void Shape::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    const DevicePixels d(p, this);
     if (filled_)
-        p.fillRect(rect(), fill_);
-    p.setPen(border_);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.fillRect(d.area(), fill_);
+    outline(p, d.area(), d.line(), border_);
 }
 
 Line::Line(QWidget* parent, const char* name, int x1, int y1, int x2, int y2, QColor colour)
@@ -96,7 +149,8 @@ Line::Line(QWidget* parent, const char* name, int x1, int y1, int x2, int y2, QC
 void Line::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), colour_);
+    const DevicePixels d(p, this);
+    p.fillRect(d.area(), colour_);
 }
 
 void paintBackground(QWidget* w, QColor colour)
@@ -119,12 +173,13 @@ protected:
     {
         QPainter p(this);
         const QFontMetrics fm(font());
-        const int y = fm.height() / 2;
-        const QRect box = rect().adjusted(0, y, -2, -2);
-        p.setPen(QColor(128, 128, 128));
-        p.drawRect(box);
-        p.setPen(Qt::white);
-        p.drawRect(box.translated(1, 1));
+        p.save();
+        // A grey line and a white one beside it, each one device line thick.
+        const DevicePixels d(p, this);
+        const QRect box = rect().adjusted(0, fm.height() / 2, -1, -1);
+        outline(p, d.cover(box), d.line(), QColor(128, 128, 128));
+        outline(p, d.cover(box.translated(1, 1)), d.line(), Qt::white);
+        p.restore();
         if (title().isEmpty())
             return;
         const QRect text(6, 0, fm.horizontalAdvance(title()) + 4, fm.height());
