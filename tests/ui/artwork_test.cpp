@@ -110,11 +110,3 @@ TEST(Artwork, EverySeatTakenInTheCoach)
     QApplication::processEvents();
     form.grab().save(QStringLiteral("artwork_settings.png"));
 }
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

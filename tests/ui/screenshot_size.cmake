@@ -1,0 +1,15 @@
+# Takes PROGRAM --screenshot FILE and checks that the picture is SIZE
+# (WIDTHxHEIGHT) pixels, read from the PNG's header.
+file(REMOVE ${FILE})
+execute_process(COMMAND ${PROGRAM} --screenshot ${FILE} RESULT_VARIABLE failed)
+if(failed OR NOT EXISTS ${FILE})
+  message(FATAL_ERROR "no screenshot: ${failed}")
+endif()
+file(READ ${FILE} header OFFSET 16 LIMIT 8 HEX)
+string(SUBSTRING ${header} 0 8 width)
+string(SUBSTRING ${header} 8 8 height)
+math(EXPR width "0x${width}")
+math(EXPR height "0x${height}")
+if(NOT "${width}x${height}" STREQUAL SIZE)
+  message(FATAL_ERROR "the screenshot is ${width}x${height}, expected ${SIZE}")
+endif()
