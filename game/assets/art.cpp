@@ -52,7 +52,9 @@ QPixmap render(const QString& name, QSize pixels, qreal ratio)
 // it paints at. Checking at each paint, rather than waiting for one of the
 // screen-change events, catches every way the ratio changes: the window
 // moved to another screen, the screen's scale changed, a first show on a
-// screen other than the primary one.
+// screen other than the primary one. It also leaves a picture undrawn
+// until it is first seen: the coach and the passengers are not drawn while
+// the player is still choosing a line.
 class Sharpener : public QObject {
 public:
     using QObject::QObject;
@@ -60,7 +62,8 @@ public:
     static void sharpen(QLabel* label)
     {
         const qreal ratio = label->devicePixelRatioF();
-        if (label->pixmap().devicePixelRatio() != ratio)
+        const QPixmap shown = label->pixmap();
+        if (shown.isNull() || shown.devicePixelRatio() != ratio)
             label->setPixmap(picture(shownName(label), ratio));
     }
 
@@ -139,7 +142,10 @@ void show(QLabel* label, const QString& name)
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     label->setProperty(kPictureName, name);
-    label->setPixmap(picture(name, label->devicePixelRatioF()));
+    // A picture already on the screen changes at once; one never seen yet
+    // is drawn at its first paint.
+    if (!label->pixmap().isNull())
+        label->setPixmap(picture(name, label->devicePixelRatioF()));
 }
 
 QString shownName(const QLabel* label) { return label->property(kPictureName).toString(); }

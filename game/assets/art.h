@@ -23,7 +23,8 @@ QSize layoutSize(const QString& name);
 QPixmap picture(const QString& name, qreal ratio = 1.0);
 
 // Shows the named picture in a label at the ratio of the label's screen and
-// draws it again when the label comes to a screen with another ratio.
+// draws it again when the label comes to a screen with another ratio. A
+// label that has never been painted gets its picture at its first paint.
 // Remembers the name, so tests can tell which picture a seat shows.
 void show(QLabel* label, const QString& name);
 QString shownName(const QLabel* label);
