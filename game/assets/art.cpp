@@ -140,6 +140,9 @@ void show(QLabel* label, const QString& name)
         // A picture a fraction of a pixel larger than its label lies from
         // the top left corner, never shifted by half a pixel.
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // Until its first paint the label holds no picture; like every
+        // label of the game it reads no text as markup.
+        label->setTextFormat(Qt::PlainText);
     }
     label->setProperty(kPictureName, name);
     // A picture already on the screen changes at once; one never seen yet
