@@ -1,22 +1,91 @@
 #include "app/command_line.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringList>
+#include <cstdio>
 
 namespace app {
 
-CommandLine readCommandLine(const QApplication& app, const QString& description)
+namespace {
+
+// The options QApplication takes itself; they are accepted here and left
+// in place for it.
+const char* const qtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                          "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
+                                          "display", "geometry", "style", "stylesheet", "qmljsdebugger"};
+const char* const qtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+void addQtOptions(QCommandLineParser& parser)
 {
+    auto hidden = [&parser](const char* name, const QString& valueName) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), valueName);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    };
+    for (const char* name : qtOptionsWithValue)
+        hidden(name, QStringLiteral("VALUE"));
+    for (const char* name : qtFlags)
+        hidden(name, QString());
+}
+
+void print(FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
+
+} // namespace
+
+CommandLine readCommandLine(int argc, const char* const argv[], const QString& description)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString program = arguments.isEmpty() ? QCoreApplication::applicationName()
+                                                : QFileInfo(arguments.first()).fileName();
+
     QCommandLineParser parser;
+    // Qt's options are single-dash words (-platform offscreen).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(description);
-    parser.addHelpOption();
-    const QCommandLineOption script(QStringLiteral("script"), QStringLiteral("Play a script."), QStringLiteral("FILE"));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    const QCommandLineOption script(QStringLiteral("script"),
+                                    QStringLiteral("Play a script on virtual time (\"-\": standard input)."),
+                                    QStringLiteral("FILE"));
     const QCommandLineOption shot(QStringLiteral("screenshot"),
                                   QStringLiteral("Save the main window as a PNG and exit."), QStringLiteral("FILE"));
-    parser.addOption(script);
-    parser.addOption(shot);
-    parser.process(app);
-    return {parser.value(script), parser.value(shot)};
+    parser.addOptions({help, version, script, shot});
+    addQtOptions(parser);
+
+    CommandLine result;
+    if (!parser.parse(arguments)) {
+        print(stderr, QStringLiteral("%1: %2 Try '%1 --help'.\n").arg(program, parser.errorText()));
+        result.exitStatus = 2;
+        return result;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        print(stderr, QStringLiteral("%1: Unexpected argument '%2'. Try '%1 --help'.\n")
+                          .arg(program, parser.positionalArguments().first()));
+        result.exitStatus = 2;
+        return result;
+    }
+    if (parser.isSet(help)) {
+        // Without an application object Qt cannot name the program itself.
+        print(stdout, parser.helpText().replace(QStringLiteral("<executable_name>"), program)
+                          + QStringLiteral("\nQt's own options (-platform, -style, ...) are accepted too.\n"));
+        result.exitStatus = 0;
+        return result;
+    }
+    if (parser.isSet(version)) {
+        print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                      QCoreApplication::applicationVersion()));
+        result.exitStatus = 0;
+        return result;
+    }
+    result.script = parser.value(script);
+    result.screenshot = parser.value(shot);
+    return result;
 }
 
 } // namespace app

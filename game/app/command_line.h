@@ -1,19 +1,25 @@
 #pragma once
 
 #include <QString>
-
-class QApplication;
+#include <optional>
 
 namespace app {
 
 // The options both programs take: --script FILE plays a script on virtual
 // time ("-": standard input), --screenshot FILE saves the main window as a
-// PNG and exits.
+// PNG and exits; --help and --version answer and exit.
 struct CommandLine {
     QString script;
     QString screenshot;
+    // Set when the program has already answered (help, version, a mistake)
+    // and must end with this status instead of starting.
+    std::optional<int> exitStatus;
 };
 
-CommandLine readCommandLine(const QApplication& app, const QString& description);
+// Reads the arguments before any window system is touched, so --help,
+// --version and a mistake need no display. Qt's own options (-platform,
+// -style, ...) are let through for QApplication. The program's name and
+// version are QCoreApplication's.
+CommandLine readCommandLine(int argc, const char* const argv[], const QString& description);
 
 } // namespace app

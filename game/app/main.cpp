@@ -3,6 +3,9 @@
 //   Kolvana03                    the game, on the computer's clock
 //   Kolvana03 --script FILE      plays a script on virtual time ("-": stdin)
 //   Kolvana03 --screenshot FILE  saves the main window as a PNG and exits
+//   Kolvana03 --help | --version
+
+#include <QGuiApplication>
 
 #include "app/game_host.h"
 #include "app/program.h"
@@ -32,6 +35,8 @@ private:
 
 int main(int argc, char* argv[])
 {
+    // Desktops match the window to its menu entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KOLVANA_APP_ID));
     return app::runProgram(argc, argv, QStringLiteral("Kolvana03"), QStringLiteral("Kolvana: průvodčí osobního vlaku"),
                            [](const app::SessionSetup& s) { return std::make_unique<GameSession>(s); });
 }

@@ -39,10 +39,14 @@ int runScript(const QString& path, const MakeSession& make)
 
 int runProgram(int argc, char* argv[], const QString& name, const QString& description, const MakeSession& make)
 {
+    QCoreApplication::setApplicationName(name);
+    QCoreApplication::setApplicationVersion(QStringLiteral(KOLVANA_VERSION));
+    const CommandLine options = readCommandLine(argc, argv, description);
+    if (options.exitStatus)
+        return *options.exitStatus;
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(name);
     setUpLook(app);
-    const CommandLine options = readCommandLine(app, description);
     if (!options.script.isEmpty())
         return runScript(options.script, make);
 
