@@ -59,16 +59,19 @@ CommandLine readCommandLine(int argc, const char* const argv[], const QString& d
     addQtOptions(parser);
 
     CommandLine result;
-    if (!parser.parse(arguments)) {
-        print(stderr, QStringLiteral("%1: %2 Try '%1 --help'.\n").arg(program, parser.errorText()));
+    // A mistake is one line on standard error and status 2, as other programs do.
+    auto mistake = [&](const QString& what) {
+        print(stderr, QStringLiteral("%1: %2 Try '%1 --help'.\n").arg(program, what));
         result.exitStatus = 2;
         return result;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        print(stderr, QStringLiteral("%1: Unexpected argument '%2'. Try '%1 --help'.\n")
-                          .arg(program, parser.positionalArguments().first()));
-        result.exitStatus = 2;
-        return result;
+    };
+    if (!parser.parse(arguments))
+        return mistake(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return mistake(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+    for (const QCommandLineOption& file : {script, shot}) {
+        if (parser.isSet(file) && parser.value(file).isEmpty())
+            return mistake(QStringLiteral("--%1 needs a file name.").arg(file.names().first()));
     }
     if (parser.isSet(help)) {
         // Without an application object Qt cannot name the program itself.

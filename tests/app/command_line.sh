@@ -18,6 +18,7 @@ cases=(
   "--bogus|2|^\$|^$name: Unknown option 'bogus'\\. Try '$name --help'\\.\$"
   "--script|2|^\$|^$name: Missing value after '--script'\\."
   "--screenshot|2|^\$|^$name: Missing value after '--screenshot'\\."
+  "--script=|2|^\$|^$name: --script needs a file name\."
   "stray.scn|2|^\$|^$name: Unexpected argument 'stray.scn'\\."
   "--version --bogus|2|^\$|Unknown option 'bogus'"
 )
