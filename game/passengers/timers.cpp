@@ -9,8 +9,7 @@ const char* const kKindCodes[kKinds] = {"St", "Zp", "Cas", "Ps", "Rez", "JP", "J
 } // namespace
 
 Timers::Timers(core::Scheduler& s, core::Random& random, Seats& seats, Hooks hooks)
-    : sched_(s),
-      random_(random),
+    : random_(random),
       seats_(seats),
       hooks_(std::move(hooks)),
       timer1_(s, 50, [this] { pointerTick(vystupNumber); }, Wakes::No),

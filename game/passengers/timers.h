@@ -83,7 +83,6 @@ private:
     void emptySeatUnderPointer();
     core::Millis pointerPeriod();
 
-    core::Scheduler& sched_;
     core::Random& random_;
     Seats& seats_;
     Hooks hooks_;
