@@ -66,6 +66,18 @@ bool Scheduler::nextWake(Millis& due) const
     return found;
 }
 
+bool Scheduler::nextDue(Millis& due) const
+{
+    bool found = false;
+    for (const Timer* c : timers_) {
+        if (c->running_ && (!found || c->due_ < due)) {
+            due = c->due_;
+            found = true;
+        }
+    }
+    return found;
+}
+
 Timer::Timer(Scheduler& s, Millis period, Callback cb, Wakes wakes)
     : sched_(s), period_(period), cb_(std::move(cb)), wakes_(wakes)
 {

@@ -32,6 +32,8 @@ public:
     // Timers that do not wake run only when something else brings the
     // scheduler forward.
     bool nextWake(Millis& due) const;
+    // Earliest due time of any running timer, waking or not.
+    bool nextDue(Millis& due) const;
 
     // Called when a timer starts, stops or changes whether it wakes, so a
     // real-time driver can re-arm itself.

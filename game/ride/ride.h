@@ -76,6 +76,10 @@ public:
     // Whole minutes the train arrived late at its last station; 0 on time.
     int delayMinutes() const { return delayMinutes_; }
     const core::Timer& departureTimeout() const { return timeout_; }
+    // The ride's rows and their times, and whether a row's event has fired
+    // in this ride; for tests that watch the ride from outside.
+    const Plan& plan() const { return plan_; }
+    bool fired(int row) const { return fired_.at(static_cast<std::size_t>(row)); }
 
 private:
     void departureOrder();
