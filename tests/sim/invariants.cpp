@@ -1,0 +1,204 @@
+#include "sim/invariants.h"
+
+#include <cmath>
+
+#include "passengers/ticket_kinds.h"
+#include "walk/walk.h"
+
+namespace sim {
+
+namespace {
+
+std::optional<Breach> breach(const char* name, std::string detail) { return Breach{name, std::move(detail)}; }
+
+std::string n(long long v) { return std::to_string(v); }
+
+bool running(const passengers::Timers* t, const std::string& name)
+{
+    const core::Timer* timer = t ? t->timer(name) : nullptr;
+    return timer && timer->running();
+}
+
+// The invariants of the passenger machinery, while it exists.
+std::optional<Breach> checkPassengers(const passengers::Timers& t)
+{
+    int stages = 0;
+    for (const char* code : passengers::stageCodes())
+        stages += running(&t, std::string("Timer") + code);
+    if (stages != 1 || !running(&t, "Timer" + t.druh()))
+        return breach("rotation.one_stage_runs", n(stages) + " stages run, Druh " + t.druh());
+    for (int c : t.counts) {
+        if (c < 0)
+            return breach("rotation.counts_not_negative", "a count of " + n(c));
+    }
+    for (int p : {t.vystupNumber, t.nastupNumber}) {
+        if (p < 0 || p > 72)
+            return breach("pointers.within_0_72", "a pointer at " + n(p));
+    }
+    if (t.nastup < 1 || t.vystup < 1 || t.pocet < 1)
+        return breach("phases.countdowns_positive",
+                      "Nástup " + n(t.nastup) + ", Výstup " + n(t.vystup) + ", Pocet " + n(t.pocet));
+    return std::nullopt;
+}
+
+std::optional<Breach> checkWalk(const walk::Walk& w)
+{
+    const double left = w.oddilLeft();
+    if (w.target() < 0 || w.target() >= walk::kPositions || left > 0 || left < walk::Walk::scrollTarget(10) - 120 ||
+        std::fmod(left, 120) != 0)
+        return breach("walk.within_range", "target " + n(w.target()) + ", strip at " + n(static_cast<long long>(left)));
+    bool markerKnown = false;
+    for (int p = 0; p < walk::kPositions; ++p)
+        markerKnown = markerKnown || w.image1Left() == walk::Walk::markerPlace(p);
+    if (!markerKnown)
+        return breach("walk.marker_agrees", "marker at " + n(static_cast<long long>(w.image1Left())));
+    // At rest the strip shows the wanted position and the marker stands on it.
+    if (!w.timer().running()) {
+        const bool rear = w.target() == walk::kPositions - 1;
+        const bool stripThere =
+            rear ? left < walk::Walk::scrollTarget(w.target()) : left == walk::Walk::scrollTarget(w.target());
+        if (!stripThere || w.image1Left() != walk::Walk::markerPlace(w.target()))
+            return breach("walk.marker_agrees", "at rest: target " + n(w.target()) + ", strip at " +
+                                                    n(static_cast<long long>(left)) + ", marker at " +
+                                                    n(static_cast<long long>(w.image1Left())));
+    }
+    return std::nullopt;
+}
+
+// The rows of the ride's section: from its first row to the last row with
+// a time.
+int lastPlannedRow(const ride::Ride::Plan& plan)
+{
+    int last = 0;
+    for (int r = 1; r <= routes::kRows; ++r) {
+        if (plan.due[static_cast<std::size_t>(r)])
+            last = r;
+    }
+    return last;
+}
+
+std::optional<Breach> checkRide(const play::Game& g)
+{
+    const ride::Ride& r = g.ride();
+    const ride::Ride::Plan& plan = r.plan();
+    if (r.departureTimeout().running() && !(r.running() && r.standsAtStation() && r.order() == ride::Order::Depart))
+        return breach("ride.timeout_only_while_ordered", "the departure time-out runs at " + r.station());
+    if (r.dutyPossible() && !(r.running() && r.standsAtStation()))
+        return breach("duty.only_while_standing", "the duty button takes clicks while the train runs to " + r.station());
+    if (!r.running()) {
+        const passengers::Timers* t = g.timers();
+        for (const char* name : {"Timer3", "Timer4", "TimerSt3", "TimerZp3", "TimerCas3", "TimerPs3", "TimerRez3",
+                                 "TimerJP3", "TimerJI3", "TimerSP3"}) {
+            if (running(t, name))
+                return breach("ride.no_timer_after_end", std::string(name) + " runs with no ride");
+        }
+        return std::nullopt;
+    }
+    const int last = lastPlannedRow(plan);
+    bool inSection = false;
+    for (int row = plan.fromRow; row >= 1 && row <= last; ++row)
+        inSection = inSection || g.timetable().row(row).station == r.station();
+    if (!inSection)
+        return breach("ride.within_section", "the train at \"" + r.station() + "\", section rows " + n(plan.fromRow) +
+                                                 " .. " + n(last));
+    const bool lit = r.lampsLit();
+    switch (r.dutyStep()) {
+    case ride::DutyStep::LightLamps:
+    case ride::DutyStep::CloseShift:
+        if (lit)
+            return breach("duty.lamps_match_step", "lamps lit before they are lit or after they are out");
+        break;
+    case ride::DutyStep::ReadyToDepart:
+    case ride::DutyStep::LampsOut:
+        if (!lit)
+            return breach("duty.lamps_match_step", "lamps dark between lighting and putting out");
+        break;
+    }
+    if ((r.dutyStep() == ride::DutyStep::LampsOut || r.dutyStep() == ride::DutyStep::CloseShift) &&
+        (r.station() != plan.endStation || !r.standsAtStation() || r.order() != ride::Order::RideOver))
+        return breach("ride.ends_at_its_end_station", "lamps out at " + r.station() + ", end " + plan.endStation);
+    for (int row = 1; row <= routes::kRows; ++row) {
+        if (r.fired(row) && (!plan.due[static_cast<std::size_t>(row)] || row < plan.fromRow))
+            return breach("ride.fires_planned_rows_only", "row " + n(row) + " fired outside the section");
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void Invariants::remember(const Session& session)
+{
+    const play::Game& g = session.game();
+    before_.gained = g.score().gained();
+    before_.penalty = g.score().penalty();
+    before_.running = g.ride().running();
+    for (int row = 1; row <= routes::kRows; ++row)
+        before_.fired[static_cast<std::size_t>(row)] = g.ride().fired(row);
+}
+
+std::optional<Breach> Invariants::check(const Session& session, const Step& step, bool applied)
+{
+    const play::Game& g = session.game();
+    const Seen was = before_;
+    remember(session);
+    const Seen& is = before_;
+
+    const ride::ScoreBoard& score = g.score();
+    if (score.total() != score.gained() - score.penalty())
+        return breach("score.total_is_gained_minus_penalty",
+                      n(score.total()) + " != " + n(score.gained()) + " - " + n(score.penalty()));
+    if (is.gained < was.gained || is.penalty < was.penalty)
+        return breach("score.never_decreases", "gained " + n(was.gained) + " -> " + n(is.gained) + ", penalty " +
+                                                   n(was.penalty) + " -> " + n(is.penalty));
+
+    core::Millis due = 0;
+    if (g.ride().running() != (g.screen() == play::Screen::Riding))
+        return breach("screen.riding_while_ride_runs", "");
+    if (session.scheduler().nextDue(due) && due <= session.scheduler().now())
+        return breach("scheduler.nothing_overdue", "a timer due at " + n(due) + " still pending at " +
+                                                        n(session.scheduler().now()));
+    if (g.messages().shown() && !g.messages().exists())
+        return breach("messages.shown_exists", "");
+    if (g.timersWindowShown() && !g.timers())
+        return breach("timers_window.shows_machinery", "the Timers window shows no machinery");
+
+    const bool started = applied && step.action == Action::StartRide && !was.running && is.running;
+    const bool ended = applied && !is.running && was.running;
+    // A row's event fires once in a ride, and never while no ride runs.
+    for (int row = 1; row <= routes::kRows; ++row) {
+        const auto i = static_cast<std::size_t>(row);
+        if (!started && !ended && was.fired[i] && !is.fired[i])
+            return breach("ride.row_fires_once", "row " + n(row) + " may fire again in the same ride");
+        if (!was.running && !is.running && was.fired[i] != is.fired[i])
+            return breach("ride.no_event_without_ride", "row " + n(row) + " fired with no ride");
+        if (started && is.fired[i])
+            return breach("ride.starts_clean", "row " + n(row) + " fired before the ride began");
+    }
+    if (started) {
+        const ride::Ride& r = g.ride();
+        if (r.order() != ride::Order::None || r.dutyStep() != ride::DutyStep::LightLamps || r.lampsLit() ||
+            !r.standsAtStation() || !r.dutyPossible() || r.departureTimeout().running())
+            return breach("ride.starts_clean", "a new ride finds an order, lit lamps or a running time-out");
+    }
+    if (ended && step.action == Action::PressEndButton) {
+        for (int seat = 1; seat <= passengers::kSeats; ++seat) {
+            if (g.seats().shown(seat))
+                return breach("ride.end_empties_coach", "seat " + n(seat) + " still taken");
+        }
+        if (g.walk().target() != 0 || g.walk().oddilLeft() != 0 || g.walk().timer().running() ||
+            running(g.timers(), "Timer5"))
+            return breach("ride.end_empties_coach", "the conductor or the alighting goes on");
+    }
+
+    if (auto b = checkRide(g))
+        return b;
+    if (auto b = checkWalk(g.walk()))
+        return b;
+    if (g.timers()) {
+        if (auto b = checkPassengers(*g.timers()))
+            return b;
+    }
+    return std::nullopt;
+}
+
+} // namespace sim

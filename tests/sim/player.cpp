@@ -1,0 +1,360 @@
+#include "sim/player.h"
+
+#include "core/clock.h"
+#include "passengers/ticket_kinds.h"
+#include "routes/route_catalogue.h"
+
+namespace sim {
+
+namespace {
+
+using core::Millis;
+constexpr Millis kSecond = 1000;
+constexpr Millis kMinute = 60 * kSecond;
+constexpr Millis kHour = 60 * kMinute;
+
+Step make(Action a, int number = 0, std::string text = {})
+{
+    Step s;
+    s.action = a;
+    s.number = number;
+    s.text = std::move(text);
+    return s;
+}
+
+Step waitFor(Millis ms)
+{
+    Step s = make(Action::Wait);
+    s.ms = std::max<Millis>(ms, 1);
+    return s;
+}
+
+Millis wrapDay(Millis t)
+{
+    t %= core::kDayMs;
+    return t < 0 ? t + core::kDayMs : t;
+}
+
+std::string twoDigits(long long n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// One choice of several, each with a weight; a weight of 0 leaves it out.
+class Menu {
+public:
+    explicit Menu(Draw& draw) : draw_(draw) {}
+    Menu& add(int weight, int choice)
+    {
+        if (weight > 0)
+            items_.push_back({weight, choice});
+        return *this;
+    }
+    int choose() const
+    {
+        int total = 0;
+        for (const auto& i : items_)
+            total += i.weight;
+        long long r = draw_.between(1, total);
+        for (const auto& i : items_) {
+            r -= i.weight;
+            if (r <= 0)
+                return i.choice;
+        }
+        return items_.back().choice;
+    }
+
+private:
+    struct Item {
+        int weight;
+        int choice;
+    };
+    Draw& draw_;
+    std::vector<Item> items_;
+};
+
+const std::vector<std::string> kOdd = {
+    "„Doksy“", "😀🚂", "Ωμέγα", "עברית", "Doksy\u0301", "' OR 1=1 --", "%s%n%d", "../..", "Česká  Lípa",
+    "česká lípa", "ČESKÁ LÍPA", "\\", "\\n", "\u202EDoksy", "Doksy\u00A0", "0", "-", " ", "\u3000", "ž",
+    "Bakov nad Jizerou Bakov nad Jizerou", "NUL\\0", "𝔇𝔬𝔨𝔰𝔶", "Děčín hl.n.\u200B",
+};
+// Texts of at most two UTF-16 units that are no clean number.
+const std::vector<std::string> kJunkTime = {"ab", "é", "😀", "٣", "１", "+1", " 8", "8 ", "1.", "", " ", "-", "x9",
+                                            "-0", "0x", "٠٩"};
+const std::vector<std::string> kTimersBoxes = {"Výstup", "Nástup", "Pocet", "VýstupNumber", "NástupNumber", "Druh"};
+
+} // namespace
+
+Player::Player(std::uint64_t seed) : draw_(seed)
+{
+    start_.gameSeed = static_cast<std::uint32_t>(draw_.next());
+    const int r = static_cast<int>(draw_.between(1, 10));
+    if (r == 1)
+        start_.timeOfDay = 8 * kHour; // a scenario's default start
+    else if (r <= 3)
+        start_.timeOfDay = 23 * kHour + draw_.between(40, 59) * kMinute + draw_.between(0, 59) * kSecond;
+    else
+        start_.timeOfDay = draw_.between(0, 24 * 3600 - 1) * kSecond;
+    length_ = static_cast<int>(draw_.between(10, 120));
+}
+
+Step Player::quitStep(const Session& s)
+{
+    if (s.game().messages().shown())
+        return make(Action::AcknowledgeMessage);
+    return make(Action::Quit);
+}
+
+Step Player::next(const Session& s)
+{
+    const play::Game& g = s.game();
+    if (g.messages().shown() && draw_.chance(55)) {
+        Step st = make(Action::AcknowledgeMessage);
+        st.byKey = draw_.chance(30);
+        return st;
+    }
+    if (g.timers() && g.timersWindowShown() && draw_.chance(10))
+        return timersWindowStep();
+    if (!s.mainTakesInput())
+        return draw_.chance(90) ? waitStep(s) : clockFault(s);
+    const int r = static_cast<int>(draw_.between(1, 100));
+    if (r <= 3)
+        return clockFault(s);
+    const bool riding = g.screen() == play::Screen::Riding;
+    if (r <= (riding ? 40 : 20))
+        return waitStep(s);
+    switch (g.screen()) {
+    case play::Screen::NewRide: return newRideStep(s);
+    case play::Screen::Settings: return settingsStep();
+    case play::Screen::Riding: return ridingStep(s);
+    }
+    return waitStep(s);
+}
+
+Step Player::newRideStep(const Session& s)
+{
+    enum { Route, Direction, From, To, Hour, Minute, Start, Settings, EndGame, Close };
+    const bool canStart = s.game().selection().startEnabled();
+    const int choice = Menu(draw_)
+                           .add(canStart ? 8 : 30, Route)
+                           .add(4, Direction)
+                           .add(5, From)
+                           .add(5, To)
+                           .add(5, Hour)
+                           .add(5, Minute)
+                           .add(canStart ? 30 : 0, Start)
+                           .add(4, Settings)
+                           .add(draw_.chance(10) ? 1 : 0, EndGame)
+                           .add(draw_.chance(10) ? 1 : 0, Close)
+                           .choose();
+    switch (choice) {
+    case Route: return make(Action::ChooseRoute, static_cast<int>(draw_.between(1, routes::kRouteCount)));
+    case Direction: return make(Action::ChooseDirection, static_cast<int>(draw_.between(0, 1)));
+    case From: return make(Action::TypeFrom, 0, stationText(s));
+    case To: return make(Action::TypeTo, 0, stationText(s));
+    case Hour: return make(Action::TypeHour, 0, hourText(s));
+    case Minute: return make(Action::TypeMinute, 0, minuteText(s));
+    case Start: return make(Action::StartRide);
+    case Settings: return make(Action::OpenSettings);
+    case EndGame: return make(Action::PressEndButton);
+    default: return make(Action::Quit);
+    }
+}
+
+Step Player::settingsStep()
+{
+    enum { Option, Count, Ok, TimersWindow, EndGame };
+    const int choice =
+        Menu(draw_).add(4, Option).add(8, Count).add(6, Ok).add(3, TimersWindow).add(draw_.chance(10) ? 1 : 0, EndGame).choose();
+    switch (choice) {
+    case Option: return make(Action::ChooseMaxPassengers, static_cast<int>(draw_.between(11, 17)));
+    case Count: return make(Action::TypeCount, static_cast<int>(draw_.between(0, passengers::kStages - 1)), countText());
+    case Ok: return make(Action::ConfirmSettings);
+    case TimersWindow: return make(Action::OpenTimersWindow);
+    default: return make(Action::PressEndButton);
+    }
+}
+
+Step Player::ridingStep(const Session& s)
+{
+    const play::Game& g = s.game();
+    std::vector<int> inView;
+    for (int n = 1; n <= passengers::kSeats; ++n) {
+        if (g.seats().shown(n) && s.seatInView(n))
+            inView.push_back(n);
+    }
+    enum { Duty, Front, Rear, Inspect, End };
+    const int choice = Menu(draw_)
+                           .add(g.ride().dutyPossible() ? 30 : 0, Duty)
+                           .add(8, Front)
+                           .add(8, Rear)
+                           .add(inView.empty() ? 0 : 10, Inspect)
+                           .add(2, End)
+                           .choose();
+    Step st;
+    switch (choice) {
+    case Duty: st = make(Action::PressDuty); break;
+    case Front: st = make(Action::WalkTowardsFront); break;
+    case Rear: st = make(Action::WalkTowardsRear); break;
+    case Inspect: return make(Action::Inspect, draw_.pick(inView));
+    default: return make(Action::PressEndButton);
+    }
+    st.byKey = draw_.chance(30);
+    return st;
+}
+
+Step Player::timersWindowStep()
+{
+    if (draw_.chance(12))
+        return make(Action::CloseTimersWindow);
+    Step st = make(Action::TypeTimersBox);
+    const int r = static_cast<int>(draw_.between(1, 10));
+    if (r <= 5) {
+        st.box = draw_.pick(kTimersBoxes);
+    } else if (r <= 8) {
+        st.box = passengers::stageCodes()[static_cast<std::size_t>(draw_.between(0, passengers::kStages - 1))];
+    } else {
+        st.box = "Text" + std::to_string(draw_.between(1, passengers::kSeats));
+        st.text = oddText();
+        return st;
+    }
+    if (st.box == "VýstupNumber" || st.box == "NástupNumber")
+        st.text = draw_.chance(10) ? "" : std::to_string(draw_.between(0, 99));
+    else if (st.box == "Druh")
+        st.text = draw_.chance(70) ? passengers::stageCodes()[static_cast<std::size_t>(draw_.between(0, 15))]
+                                   : draw_.pick(std::vector<std::string>{"", "St", "Xy9", "SP3", "st1", "Q"});
+    else
+        st.text = countText();
+    return st;
+}
+
+Step Player::waitStep(const Session& s)
+{
+    const play::Game& g = s.game();
+    // While a ride runs, often just until its next row's time, give or take.
+    if (g.screen() == play::Screen::Riding && draw_.chance(35)) {
+        const ride::Ride::Plan& plan = g.ride().plan();
+        for (int n = 1; n <= routes::kRows; ++n) {
+            const auto& due = plan.due[static_cast<std::size_t>(n)];
+            if (!due || g.ride().fired(n))
+                continue;
+            Millis d = wrapDay(wrapDay(*due) - s.timeOfDay());
+            if (d > core::kDayMs / 2)
+                d = 0;
+            return waitFor(d + draw_.between(-2000, 8000));
+        }
+    }
+    const int r = static_cast<int>(draw_.between(1, 100));
+    if (r <= 35)
+        return waitFor(draw_.between(1, 999));
+    if (r <= 65)
+        return waitFor(draw_.between(1, 30) * kSecond + (draw_.chance(50) ? 0 : draw_.between(0, 999)));
+    if (r <= 88)
+        return waitFor(draw_.between(30, 300) * kSecond);
+    if (r <= 98)
+        return waitFor(draw_.between(5, 30) * kMinute);
+    return waitFor(draw_.between(30, 180) * kMinute);
+}
+
+Step Player::clockFault(const Session& s)
+{
+    const Millis now = s.timeOfDay();
+    Millis to = now;
+    const int r = static_cast<int>(draw_.between(1, 100));
+    if (r <= 25)
+        to = now + draw_.between(1, 59) * kSecond;
+    else if (r <= 45)
+        to = now - draw_.between(1, 59) * kSecond;
+    else if (r <= 57)
+        to = now + draw_.between(1, 6 * 60) * kMinute;
+    else if (r <= 69)
+        to = now - draw_.between(1, 6 * 60) * kMinute;
+    else if (r <= 82)
+        to = 23 * kHour + 59 * kMinute + draw_.between(40, 59) * kSecond; // just before midnight
+    else {
+        Step late = make(Action::WaitLate);
+        late.ms = draw_.chance(80) ? draw_.between(1, 5000) : draw_.between(5, 120) * kSecond;
+        return late;
+    }
+    Step st = make(Action::SetClock);
+    st.ms = wrapDay(to) / kSecond * kSecond; // the scenario's clock takes whole seconds
+    return st;
+}
+
+std::string Player::stationText(const Session& s)
+{
+    const routes::Timetable& t = s.game().timetable();
+    std::vector<std::string> shown;
+    for (int n = 1; n <= routes::kRows; ++n) {
+        if (!t.row(n).station.empty())
+            shown.push_back(t.row(n).station);
+    }
+    const int r = static_cast<int>(draw_.between(1, 100));
+    if (r <= 45 && !shown.empty())
+        return draw_.pick(shown);
+    if (r <= 55) {
+        const auto list = routes::routeList(static_cast<int>(draw_.between(1, routes::kRouteCount)),
+                                            draw_.chance(50) ? routes::Direction::Tam : routes::Direction::Zpet);
+        return list[static_cast<std::size_t>(draw_.between(0, static_cast<long long>(list.size()) - 1))].station;
+    }
+    if (r <= 63)
+        return {};
+    if (r <= 71 && !shown.empty())
+        return std::string(static_cast<std::size_t>(draw_.between(1, 3)), ' ') + draw_.pick(shown) + (draw_.chance(50) ? "  " : " ");
+    if (r <= 76) {
+        std::string s;
+        const long long n = draw_.between(20, 120);
+        for (long long i = 0; i < n; ++i)
+            s += "Bělá ";
+        return s;
+    }
+    if (r <= 86)
+        return draw_.pick(std::vector<std::string>{"Praha hl.n.", "Brno", "Bakov", "Doksy ", "Liberec2", "Jedlova"});
+    return oddText();
+}
+
+std::string Player::hourText(const Session& s)
+{
+    const long long hour = s.timeOfDay() / kHour;
+    const int r = static_cast<int>(draw_.between(1, 100));
+    if (r <= 50) {
+        const long long h = (hour + (draw_.chance(80) ? 0 : 1)) % 24;
+        return draw_.chance(50) ? twoDigits(h) : std::to_string(h);
+    }
+    if (r <= 70)
+        return draw_.pick(std::vector<std::string>{"0", "00", "23", "24", "-1", "99", "12"});
+    if (r <= 85)
+        return draw_.pick(kJunkTime);
+    return std::to_string(draw_.between(0, 30));
+}
+
+std::string Player::minuteText(const Session& s)
+{
+    const long long minute = s.timeOfDay() / kMinute % 60;
+    const int r = static_cast<int>(draw_.between(1, 100));
+    if (r <= 50) {
+        const long long m = (minute + draw_.between(-1, 6) + 60) % 60;
+        return draw_.chance(50) ? twoDigits(m) : std::to_string(m);
+    }
+    if (r <= 70)
+        return draw_.pick(std::vector<std::string>{"0", "00", "59", "60", "-1", "99", "5"});
+    if (r <= 85)
+        return draw_.pick(kJunkTime);
+    return std::to_string(draw_.between(0, 70));
+}
+
+// What a count box's validator lets through: up to three ASCII digits.
+std::string Player::countText()
+{
+    const int r = static_cast<int>(draw_.between(1, 100));
+    if (r <= 10)
+        return {};
+    if (r <= 15)
+        return draw_.pick(std::vector<std::string>{"007", "000", "00", "0", "100"});
+    if (r <= 25)
+        return "999";
+    if (r <= 55)
+        return std::to_string(draw_.between(0, 9));
+    return std::to_string(draw_.between(0, 120));
+}
+
+std::string Player::oddText() { return draw_.pick(kOdd); }
+
+} // namespace sim

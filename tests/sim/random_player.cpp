@@ -1,0 +1,139 @@
+// The random player over the rules: plays whole sessions from seeds,
+// checks the invariants after every step, replays and shrinks a failing
+// seed into a scenario script.
+//
+//   random_player --seeds A..B     the sessions of seeds A to B (CTest)
+//   random_player --seconds N      fresh seeds for N seconds (a soak)
+//   random_player --replay SEED    one session step by step, as played
+//   random_player --shrink SEED    the failing session cut down to a scenario
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "core/text.h"
+#include "sim/play.h"
+#include "sim/shrink.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Virtual time since the session began: +H:MM:SS.mmm.
+std::string timeText(core::Millis ms)
+{
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "+%lld:%02lld:%02lld.%03lld", static_cast<long long>(ms / 3600000),
+                  static_cast<long long>(ms / 60000 % 60), static_cast<long long>(ms / 1000 % 60),
+                  static_cast<long long>(ms % 1000));
+    return buf;
+}
+
+void report(std::uint64_t seed, const sim::Outcome& o)
+{
+    const sim::Step& s = o.steps[static_cast<std::size_t>(o.failedStep)];
+    std::printf("FAIL seed %llu step %d (%s, at %s): %s: %s\n", static_cast<unsigned long long>(seed), o.failedStep,
+                sim::scenarioLines(s).c_str(), timeText(o.times[static_cast<std::size_t>(o.failedStep)]).c_str(),
+                o.breach->invariant.c_str(), o.breach->detail.c_str());
+    std::printf("  replay: random_player --replay %llu; as a scenario: random_player --shrink %llu\n",
+                static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
+}
+
+// Plays seeds while more() says so; prints every failure and a summary.
+template <typename More>
+int playSeeds(std::uint64_t first, More more)
+{
+    const auto began = Clock::now();
+    long long sessions = 0, steps = 0, failures = 0;
+    core::Millis simulated = 0;
+    std::uint64_t seed = first;
+    for (; more(seed, sessions); ++seed) {
+        const sim::Outcome o = sim::playSeed(seed);
+        ++sessions;
+        steps += static_cast<long long>(o.steps.size());
+        simulated += o.times.empty() ? 0 : o.times.back();
+        if (o.failed()) {
+            ++failures;
+            report(seed, o);
+            std::fflush(stdout);
+        }
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
+    std::printf("%lld sessions (seeds %llu..%llu), %lld steps, %.1f simulated hours in %.2f s: %.0f sessions/s; "
+                "%lld broke an invariant\n",
+                sessions, static_cast<unsigned long long>(first), static_cast<unsigned long long>(seed - 1), steps,
+                static_cast<double>(simulated) / 3.6e6, seconds, seconds > 0 ? static_cast<double>(sessions) / seconds : 0.0,
+                failures);
+    return failures ? 1 : 0;
+}
+
+int replay(std::uint64_t seed)
+{
+    const sim::Outcome o = sim::playSeed(seed, [](int i, const sim::Step& s, bool applied, core::Millis at) {
+        std::printf("%4d %s %s%s\n", i, timeText(at).c_str(), applied ? "" : "(not taken) ", sim::scenarioLines(s).c_str());
+    }, [](const play::Game& g) { std::printf("     %s\n", sim::stateLine(g).c_str()); });
+    std::printf("start: seed %u, clock %s\n", o.start.gameSeed, core::clockText(o.start.timeOfDay).c_str());
+    if (!o.failed()) {
+        std::printf("seed %llu: %zu steps, no invariant broken\n", static_cast<unsigned long long>(seed), o.steps.size());
+        return 0;
+    }
+    report(seed, o);
+    return 1;
+}
+
+int shrinkSeed(std::uint64_t seed)
+{
+    const auto shrunk = sim::shrink(seed);
+    if (!shrunk) {
+        std::printf("seed %llu breaks no invariant\n", static_cast<unsigned long long>(seed));
+        return 0;
+    }
+    std::printf("%s", sim::scenarioText(*shrunk).c_str());
+    std::fprintf(stderr, "%zu steps after %d replays\n", shrunk->steps.size(), shrunk->replays);
+    return 1;
+}
+
+bool number(const char* text, std::uint64_t& out)
+{
+    char* end = nullptr;
+    out = std::strtoull(text, &end, 10);
+    return end != text && *end == '\0';
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: random_player --seeds A..B | --seconds N | --replay SEED | --shrink SEED\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 3)
+        return usage();
+    const std::string option = argv[1];
+    const std::string value = argv[2];
+    std::uint64_t n = 0;
+    if (option == "--seeds") {
+        const auto dots = value.find("..");
+        std::uint64_t first = 0, last = 0;
+        if (dots == std::string::npos || !number(value.substr(0, dots).c_str(), first) ||
+            !number(value.substr(dots + 2).c_str(), last) || last < first)
+            return usage();
+        return playSeeds(first, [last](std::uint64_t seed, long long) { return seed <= last; });
+    }
+    if (option == "--seconds" && number(value.c_str(), n)) {
+        // Fresh seeds every run, from where the last one cannot guess.
+        const std::uint64_t first = (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
+                                    static_cast<std::uint64_t>(Clock::now().time_since_epoch().count());
+        const auto until = Clock::now() + std::chrono::seconds(n);
+        return playSeeds(first, [until](std::uint64_t, long long sessions) { return sessions % 64 || Clock::now() < until; });
+    }
+    if (option == "--replay" && number(value.c_str(), n))
+        return replay(n);
+    if (option == "--shrink" && number(value.c_str(), n))
+        return shrinkSeed(n);
+    return usage();
+}

@@ -1,0 +1,138 @@
+#include "sim/session.h"
+
+#include "core/text.h"
+#include "passengers/ticket_kinds.h"
+
+namespace sim {
+
+namespace {
+// The coach window (Picture1) and a seat, in twips, as the coach view lays
+// them out.
+constexpr double kWindowWidth = 8775;
+constexpr double kSeatWidth = 1560;
+// A sliver narrower than two pixels cannot be clicked for sure.
+constexpr double kSliver = 30;
+
+double seatLeft(int n)
+{
+    const int column = (n + 3) / 4;
+    const int pair = (column - 1) / 2;
+    return 3630 + 3960 * pair + (pair >= 4 ? 120 : 0) + ((column - 1) % 2 ? 2410 : 0);
+}
+
+long long number(const std::string& text) { return core::toNumber(text).value_or(-1); }
+} // namespace
+
+Session::Session(const Start& start)
+    : clock_(scheduler_, start.timeOfDay), game_(scheduler_, clock_, [this] { ended_ = true; }, start.gameSeed)
+{
+}
+
+bool Session::mainTakesInput() const { return !ended_ && !game_.messages().shown(); }
+
+bool Session::seatInView(int n) const
+{
+    const double left = seatLeft(n) + game_.walk().oddilLeft();
+    return std::min(left + kSeatWidth, kWindowWidth) - std::max(left, 0.0) >= kSliver;
+}
+
+bool Session::possible(const Step& s) const
+{
+    if (ended_)
+        return false;
+    const bool main = mainTakesInput();
+    const play::Screen screen = game_.screen();
+    const bool newRide = main && screen == play::Screen::NewRide;
+    const bool settings = main && screen == play::Screen::Settings;
+    const bool riding = main && screen == play::Screen::Riding;
+    switch (s.action) {
+    case Action::ChooseRoute: return newRide && s.number >= 1 && s.number <= routes::kRouteCount;
+    case Action::ChooseDirection:
+    case Action::TypeFrom:
+    case Action::TypeTo:
+    case Action::TypeHour:
+    case Action::TypeMinute:
+    case Action::OpenSettings: return newRide;
+    case Action::StartRide: return newRide && game_.selection().startEnabled();
+    case Action::ChooseMaxPassengers: return settings && s.number >= 11 && s.number <= 17;
+    case Action::TypeCount: return settings && s.number >= 0 && s.number < passengers::kStages;
+    case Action::ConfirmSettings:
+    case Action::OpenTimersWindow: return settings;
+    case Action::CloseTimersWindow:
+    case Action::TypeTimersBox: return game_.timers() && game_.timersWindowShown();
+    case Action::WalkTowardsFront:
+    case Action::WalkTowardsRear: return riding;
+    case Action::PressDuty: return riding && game_.ride().dutyPossible();
+    case Action::Inspect:
+        return riding && s.number >= 1 && s.number <= passengers::kSeats && game_.seats().shown(s.number) &&
+               seatInView(s.number);
+    case Action::PressEndButton:
+    case Action::Quit: return main;
+    case Action::AcknowledgeMessage: return game_.messages().shown();
+    case Action::Wait:
+    case Action::WaitLate:
+    case Action::SetClock: return s.ms >= 0;
+    }
+    return false;
+}
+
+bool Session::apply(const Step& s)
+{
+    if (!possible(s))
+        return false;
+    switch (s.action) {
+    case Action::ChooseRoute: game_.chooseRoute(s.number); break;
+    case Action::ChooseDirection: game_.chooseDirection(s.number ? routes::Direction::Zpet : routes::Direction::Tam); break;
+    case Action::TypeFrom: game_.typeFrom(s.text); break;
+    case Action::TypeTo: game_.typeTo(s.text); break;
+    case Action::TypeHour: game_.typeHour(s.text); break;
+    case Action::TypeMinute: game_.typeMinute(s.text); break;
+    case Action::StartRide: game_.startRide(); break;
+    case Action::OpenSettings: game_.openSettings(); break;
+    case Action::ChooseMaxPassengers: game_.chooseMaxPassengers(s.number); break;
+    case Action::TypeCount: game_.typeCount(s.number, s.text); break;
+    case Action::ConfirmSettings: game_.confirmSettings(); break;
+    case Action::OpenTimersWindow: game_.openTimersWindow(); break;
+    case Action::CloseTimersWindow: game_.closeTimersWindow(); break;
+    case Action::TypeTimersBox: typeIntoTimersWindow(s.box, s.text); break;
+    case Action::WalkTowardsFront: game_.walkTowardsFront(); break;
+    case Action::WalkTowardsRear: game_.walkTowardsRear(); break;
+    case Action::PressDuty: game_.pressDuty(); break;
+    case Action::Inspect: game_.inspect(s.number); break;
+    case Action::PressEndButton: game_.pressEndButton(); break;
+    case Action::Quit: game_.quit(); break;
+    case Action::AcknowledgeMessage: game_.acknowledgeMessage(); break;
+    case Action::Wait: scheduler_.advanceTo(scheduler_.now() + s.ms); break;
+    case Action::WaitLate: clock_.runLate(scheduler_, s.ms); break;
+    case Action::SetClock: clock_.set(s.ms); break;
+    }
+    return true;
+}
+
+// What the Timers window's boxes do with a text their validators let
+// through: only whole values in range take effect.
+void Session::typeIntoTimersWindow(const std::string& box, const std::string& text)
+{
+    passengers::Timers& t = *game_.timers();
+    const long long n = number(text);
+    if (box == "Výstup" || box == "Nástup" || box == "Pocet") {
+        int& field = box == "Výstup" ? t.vystup : box == "Nástup" ? t.nastup : t.pocet;
+        if (n >= 1)
+            field = static_cast<int>(n);
+    } else if (box == "VýstupNumber" || box == "NástupNumber") {
+        if (n >= 0 && n <= 72)
+            (box == "VýstupNumber" ? t.vystupNumber : t.nastupNumber) = static_cast<int>(n);
+    } else if (box == "Druh") {
+        if (const int i = passengers::stageIndex(text); i >= 0)
+            t.setStage(i);
+    } else if (const int stage = passengers::stageIndex(box); stage >= 0) {
+        if (n >= 0)
+            t.counts[static_cast<std::size_t>(stage)] = static_cast<int>(n);
+    } else if (box.rfind("Text", 0) == 0) {
+        const long long seat = number(box.substr(4));
+        if (seat >= 1 && seat <= passengers::kSeats)
+            t.seatTexts[static_cast<std::size_t>(seat - 1)] = text;
+    }
+}
+
+} // namespace sim

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/scheduler.h"
+#include "play/game.h"
+#include "sim/sim_clock.h"
+#include "sim/step.h"
+
+namespace sim {
+
+// How a session begins: the seed of the seat pointers' drift and the time
+// of day, as a scenario's head lines `seed` and `clock` set them.
+struct Start {
+    std::uint32_t gameSeed = 1;
+    core::Millis timeOfDay = 8LL * 3600 * 1000;
+};
+
+// One run of the game without widgets: the rules on virtual time, played
+// only through the calls the windows make, each only where the window
+// would take it.
+class Session {
+public:
+    explicit Session(const Start& start);
+
+    // Whether the windows would take the step now (the control shown and
+    // enabled, its window taking input, the box accepting the text).
+    bool possible(const Step& step) const;
+    // Makes the step if it is possible; false when it was not.
+    bool apply(const Step& step);
+
+    bool ended() const { return ended_; }
+    const play::Game& game() const { return game_; }
+    const core::Scheduler& scheduler() const { return scheduler_; }
+    core::Millis timeOfDay() const { return clock_.timeOfDay(); }
+    // Whether seat n shows at least a sliver in the coach window.
+    bool seatInView(int n) const;
+    // The main window takes clicks and keys: the program runs and no
+    // message dialog is in front.
+    bool mainTakesInput() const;
+
+private:
+    void typeIntoTimersWindow(const std::string& box, const std::string& text);
+
+    core::Scheduler scheduler_;
+    SimClock clock_;
+    bool ended_ = false;
+    play::Game game_;
+};
+
+} // namespace sim

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "core/scheduler.h"
+
+namespace sim {
+
+// What a player can do: the calls the windows make, and the passing of
+// time with the clock's faults.
+enum class Action {
+    ChooseRoute,        // number: the line 1 .. 10
+    ChooseDirection,    // number: 0 Tam, 1 Zpět
+    TypeFrom,           // text
+    TypeTo,             // text
+    TypeHour,           // text
+    TypeMinute,         // text
+    StartRide,
+    OpenSettings,
+    ChooseMaxPassengers, // number: option 11 .. 17
+    TypeCount,          // number: the stage 0 .. 15; text
+    ConfirmSettings,
+    OpenTimersWindow,
+    CloseTimersWindow,
+    TypeTimersBox,      // box: the box's name; text
+    WalkTowardsFront,
+    WalkTowardsRear,
+    PressDuty,
+    Inspect,            // number: the seat
+    PressEndButton,
+    Quit,               // the main window's close box
+    AcknowledgeMessage,
+    Wait,               // ms
+    WaitLate,           // ms: a late catch-up, the clock reading its end
+    SetClock,           // ms: the new time of day, whole seconds
+};
+
+struct Step {
+    Action action = Action::Wait;
+    int number = 0;
+    std::string box;
+    std::string text;
+    core::Millis ms = 0;
+    bool byKey = false; // an arrow, Space or Escape instead of a click
+};
+
+// The step as lines of the scenario-script language (a late catch-up, which
+// the language has no word for, as a comment and a plain wait).
+std::string scenarioLines(const Step& step);
+
+// A duration as the scenario language writes it: the largest whole unit.
+std::string durationText(core::Millis ms);
+
+} // namespace sim
