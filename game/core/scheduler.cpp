@@ -17,6 +17,46 @@ void Scheduler::remove(Timer* t)
     timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end());
 }
 
+namespace {
+// Whether a runs after b: later due time, or started later at the same one.
+bool runsAfter(Millis aDue, std::uint64_t aSeq, Millis bDue, std::uint64_t bSeq)
+{
+    return aDue > bDue || (aDue == bDue && aSeq > bSeq);
+}
+} // namespace
+
+void Scheduler::enqueue(Timer* t)
+{
+    // From the back, where a timer that has just ticked usually belongs.
+    auto at = queue_.end();
+    while (at != queue_.begin() && runsAfter(t->due_, t->seq_, (at - 1)->due, (at - 1)->seq))
+        --at;
+    queue_.insert(at, Due{t->due_, t->seq_, t});
+}
+
+// The timer at the back has just been given its next due time: it moves
+// towards the front past every timer due before it, in place, since the
+// one that ticks most often mostly stays where it is.
+void Scheduler::requeueLast()
+{
+    std::size_t i = queue_.size() - 1;
+    Due moved{queue_[i].timer->due_, queue_[i].timer->seq_, queue_[i].timer};
+    for (; i > 0 && runsAfter(moved.due, moved.seq, queue_[i - 1].due, queue_[i - 1].seq); --i)
+        queue_[i] = queue_[i - 1];
+    queue_[i] = moved;
+}
+
+void Scheduler::dequeue(Timer* t)
+{
+    for (auto it = queue_.end(); it != queue_.begin();) {
+        --it;
+        if (it->timer == t) {
+            queue_.erase(it);
+            return;
+        }
+    }
+}
+
 void Scheduler::notifyWake()
 {
     if (wakeChanged_)
@@ -29,19 +69,12 @@ void Scheduler::advanceTo(Millis t)
         return; // a callback cannot move time; the outer run goes on
     inAdvance_ = true;
     bool ran = false;
-    for (;;) {
-        Timer* next = nullptr;
-        for (Timer* c : timers_) {
-            if (!c->running_ || c->due_ > t)
-                continue;
-            if (!next || c->due_ < next->due_ || (c->due_ == next->due_ && c->seq_ < next->seq_))
-                next = c;
-        }
-        if (!next)
-            break;
+    while (!queue_.empty() && queue_.back().due <= t) {
+        Timer* next = queue_.back().timer;
         now_ = std::max(now_, next->due_);
         next->due_ += next->nextPeriod();
         next->seq_ = nextSeq();
+        requeueLast();
         ran = true;
         next->cb_(); // may stop, start or destroy timers, including itself
     }
@@ -54,28 +87,21 @@ void Scheduler::advanceTo(Millis t)
 
 bool Scheduler::nextWake(Millis& due) const
 {
-    bool found = false;
-    for (const Timer* c : timers_) {
-        if (!c->running_ || !c->wakes())
-            continue;
-        if (!found || c->due_ < due) {
-            due = c->due_;
-            found = true;
+    for (auto it = queue_.rbegin(); it != queue_.rend(); ++it) {
+        if (it->timer->wakes()) {
+            due = it->due;
+            return true;
         }
     }
-    return found;
+    return false;
 }
 
 bool Scheduler::nextDue(Millis& due) const
 {
-    bool found = false;
-    for (const Timer* c : timers_) {
-        if (c->running_ && (!found || c->due_ < due)) {
-            due = c->due_;
-            found = true;
-        }
-    }
-    return found;
+    if (queue_.empty())
+        return false;
+    due = queue_.back().due;
+    return true;
 }
 
 Timer::Timer(Scheduler& s, Millis period, Callback cb, Wakes wakes)
@@ -84,7 +110,12 @@ Timer::Timer(Scheduler& s, Millis period, Callback cb, Wakes wakes)
     sched_.add(this);
 }
 
-Timer::~Timer() { sched_.remove(this); }
+Timer::~Timer()
+{
+    if (running_)
+        sched_.dequeue(this);
+    sched_.remove(this);
+}
 
 void Timer::start()
 {
@@ -93,6 +124,7 @@ void Timer::start()
     running_ = true;
     due_ = sched_.now() + nextPeriod();
     seq_ = sched_.nextSeq();
+    sched_.enqueue(this);
     sched_.notifyWake();
 }
 
@@ -101,6 +133,7 @@ void Timer::stop()
     if (!running_)
         return;
     running_ = false;
+    sched_.dequeue(this);
     sched_.notifyWake();
 }
 

@@ -47,12 +47,25 @@ public:
 
 private:
     friend class Timer;
+    // A running timer's place in the queue: when it is due, and its place
+    // among timers due at the same moment.
+    struct Due {
+        Millis due;
+        std::uint64_t seq;
+        Timer* timer;
+    };
     void add(Timer* t);
     void remove(Timer* t);
+    void enqueue(Timer* t);
+    void dequeue(Timer* t);
+    void requeueLast();
     void notifyWake();
     std::uint64_t nextSeq() { return ++seq_; }
 
     std::vector<Timer*> timers_;
+    // The running timers, the latest first, so the next to run is at the
+    // back: a few timers run at once, so a sorted vector beats a heap.
+    std::vector<Due> queue_;
     Millis now_ = 0;
     std::uint64_t seq_ = 0;
     bool inAdvance_ = false;
