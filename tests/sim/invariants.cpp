@@ -1,6 +1,7 @@
 #include "sim/invariants.h"
 
 #include <cmath>
+#include <utility>
 
 #include "passengers/ticket_kinds.h"
 #include "walk/walk.h"
@@ -126,6 +127,49 @@ std::optional<Breach> checkRide(const play::Game& g)
 
 } // namespace
 
+void Invariants::afterClockTick(const Session& session)
+{
+    const play::Game& g = session.game();
+    const ride::Ride& r = g.ride();
+    // The ride's own invariants too, so that a breach inside a long wait
+    // is seen even if a later tick mends it.
+    if (!inWait_)
+        inWait_ = checkRide(g);
+    const core::Millis now = session.scheduler().now();
+    const bool running = r.running();
+    if (running != tickRunning_) {
+        // A ride began or ended since the last tick: what has fired by now
+        // is where this watch starts.
+        tickRunning_ = running;
+        for (int row = 1; row <= routes::kRows; ++row)
+            firedAt_[static_cast<std::size_t>(row)] = r.fired(row) ? now : -1;
+        return;
+    }
+    for (int row = 1; row <= routes::kRows; ++row) {
+        const auto i = static_cast<std::size_t>(row);
+        if (!r.fired(row)) {
+            firedAt_[i] = -1;
+            continue;
+        }
+        if (firedAt_[i] >= 0)
+            continue;
+        firedAt_[i] = now;
+        if (inWait_)
+            continue;
+        if (!running)
+            inWait_ = breach("ride.no_event_without_ride", "row " + n(row) + " fired with no ride");
+        // A station in two rows (the end of one leg, the start of the
+        // next) is one stop: its rows fire together.
+        for (int other = 1; other <= routes::kRows && !inWait_; ++other) {
+            const auto j = static_cast<std::size_t>(other);
+            if (other != row && firedAt_[j] >= 0 && firedAt_[j] != now &&
+                g.timetable().row(other).station == g.timetable().row(row).station)
+                inWait_ = breach("ride.station_fires_once", r.station() + ": row " + n(other) + " fired at +" +
+                                                                n(firedAt_[j]) + " ms, row " + n(row) + " at +" + n(now) + " ms");
+        }
+    }
+}
+
 void Invariants::remember(const Session& session)
 {
     const play::Game& g = session.game();
@@ -142,6 +186,8 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
     const Seen was = before_;
     remember(session);
     const Seen& is = before_;
+    if (inWait_)
+        return std::exchange(inWait_, std::nullopt);
 
     const ride::ScoreBoard& score = g.score();
     if (score.total() != score.gained() - score.penalty())

@@ -20,11 +20,18 @@ struct Breach {
 // the step left and the state before it.
 class Invariants {
 public:
-    explicit Invariants(const Session& session) { remember(session); }
+    explicit Invariants(const Session& session)
+    {
+        remember(session);
+        firedAt_.fill(-1);
+    }
 
     // The first broken invariant after a step, if any; applied says
     // whether the windows took the step.
     std::optional<Breach> check(const Session& session, const Step& step, bool applied);
+    // Right after each tick of the ride clock, where the rows fire: the
+    // invariants of the station events, also inside a long wait.
+    void afterClockTick(const Session& session);
 
 private:
     struct Seen {
@@ -36,6 +43,10 @@ private:
     void remember(const Session& session);
 
     Seen before_;
+    // When each row fired in this ride, as the ticks saw it; -1 not yet.
+    std::array<core::Millis, routes::kRows + 1> firedAt_{};
+    bool tickRunning_ = false;
+    std::optional<Breach> inWait_;
 };
 
 } // namespace sim

@@ -15,6 +15,7 @@ public:
         : session_(start), invariants_(session_), out_(out), watch_(watch), look_(look)
     {
         out_.start = start;
+        session_.afterEveryClockTick([this] { invariants_.afterClockTick(session_); });
     }
 
     const Session& session() const { return session_; }

@@ -28,6 +28,14 @@ Session::Session(const Start& start)
 {
 }
 
+void Session::afterEveryClockTick(std::function<void()> fn)
+{
+    // Started after the ride clock, at the same moment with the same
+    // period, it runs after the clock's tick every second.
+    watch_ = std::make_unique<core::Timer>(scheduler_, 1000, std::move(fn));
+    watch_->start();
+}
+
 bool Session::mainTakesInput() const { return !ended_ && !game_.messages().shown(); }
 
 bool Session::seatInView(int n) const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 #include "core/scheduler.h"
 #include "play/game.h"
@@ -38,6 +40,11 @@ public:
     // The main window takes clicks and keys: the program runs and no
     // message dialog is in front.
     bool mainTakesInput() const;
+    // Calls fn right after every tick of the ride clock, where station
+    // events fire, also in the middle of a long wait. Its timer changes
+    // nothing of the order in which the game's own timers run. Only before
+    // the first step.
+    void afterEveryClockTick(std::function<void()> fn);
 
 private:
     void typeIntoTimersWindow(const std::string& box, const std::string& text);
@@ -46,6 +53,7 @@ private:
     SimClock clock_;
     bool ended_ = false;
     play::Game game_;
+    std::unique_ptr<core::Timer> watch_;
 };
 
 } // namespace sim
