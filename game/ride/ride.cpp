@@ -167,13 +167,17 @@ void Ride::stationStep()
         row_ = next;
     }
     // A train that leaves after the next station's time has come arrives
-    // there a minute later.
+    // there a minute later. A station in two rows is one stop: both rows
+    // wait the minute, or the other would let the train arrive at once.
     if (!running_ || next == 0)
         return;
-    auto& due = plan_.due[static_cast<std::size_t>(next)];
     const core::Millis now = clock_.now();
-    if (due && *due <= now && !fired_[static_cast<std::size_t>(next)])
-        due = now + 60000;
+    for (int n = 1; n <= routes::kRows; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        auto& due = plan_.due[i];
+        if (timetable_.row(n).station == station_ && due && *due <= now && !fired_[i])
+            due = now + 60000;
+    }
 }
 
 // Walking takes the duty out of reach until the conductor stands at either
