@@ -39,11 +39,12 @@ void Scheduler::enqueue(Timer* t)
 // one that ticks most often mostly stays where it is.
 void Scheduler::requeueLast()
 {
-    std::size_t i = queue_.size() - 1;
-    Due moved{queue_[i].timer->due_, queue_[i].timer->seq_, queue_[i].timer};
-    for (; i > 0 && runsAfter(moved.due, moved.seq, queue_[i - 1].due, queue_[i - 1].seq); --i)
-        queue_[i] = queue_[i - 1];
-    queue_[i] = moved;
+    Due* const first = queue_.data();
+    Due* at = first + queue_.size() - 1;
+    const Due moved{at->timer->due_, at->timer->seq_, at->timer};
+    for (; at != first && runsAfter(moved.due, moved.seq, (at - 1)->due, (at - 1)->seq); --at)
+        *at = *(at - 1);
+    *at = moved;
 }
 
 void Scheduler::dequeue(Timer* t)
