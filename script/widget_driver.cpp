@@ -106,6 +106,12 @@ bool typeInto(QWidget* box, const QString& text, QString& why)
         why = QStringLiteral("read-only");
         return false;
     }
+    // A person clicks into the box first, which brings its window to the
+    // front, so the window treats the box as being edited.
+    if (!box->window()->isActiveWindow()) {
+        box->window()->activateWindow();
+        QCoreApplication::processEvents();
+    }
     box->setFocus(Qt::OtherFocusReason);
     if (line)
         line->selectAll();
