@@ -6,6 +6,8 @@
 //   random_player --seconds N      fresh seeds for N seconds (a soak)
 //   random_player --replay SEED    one session step by step, as played
 //   random_player --shrink SEED    the failing session cut down to a scenario
+//   random_player --script SEED    the whole session as a scenario, with
+//                                  expect lines for the state it reaches
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +16,7 @@
 
 #include "core/text.h"
 #include "sim/play.h"
+#include "sim/session_script.h"
 #include "sim/shrink.h"
 
 namespace {
@@ -103,7 +106,7 @@ bool number(const char* text, std::uint64_t& out)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: random_player --seeds A..B | --seconds N | --replay SEED | --shrink SEED\n");
+    std::fprintf(stderr, "usage: random_player --seeds A..B | --seconds N | --replay SEED | --shrink SEED | --script SEED\n");
     return 2;
 }
 
@@ -135,5 +138,9 @@ int main(int argc, char* argv[])
         return replay(n);
     if (option == "--shrink" && number(value.c_str(), n))
         return shrinkSeed(n);
+    if (option == "--script" && number(value.c_str(), n)) {
+        std::printf("%s", sim::sessionScript(n).c_str());
+        return 0;
+    }
     return usage();
 }

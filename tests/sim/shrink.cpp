@@ -108,9 +108,7 @@ std::string scenarioText(const Shrunk& shrunk)
                       ") after the last step.\n";
     out += "seed " + std::to_string(shrunk.start.gameSeed) + "\n";
     out += "clock " + core::clockText(shrunk.start.timeOfDay) + "\n";
-    for (const Step& step : shrunk.steps)
-        out += scenarioLines(step) + "\n";
-    return out;
+    return out + scenarioBody(shrunk.steps);
 }
 
 } // namespace sim

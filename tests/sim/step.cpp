@@ -78,4 +78,15 @@ std::string scenarioLines(const Step& s)
     return "# ?";
 }
 
+std::string scenarioBody(const std::vector<Step>& steps)
+{
+    std::string out;
+    for (const Step& s : steps) {
+        if (out.empty() && s.action == Action::SetClock)
+            out += "wait 0ms\n";
+        out += scenarioLines(s) + "\n";
+    }
+    return out;
+}
+
 } // namespace sim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/scheduler.h"
 
@@ -47,6 +48,11 @@ struct Step {
 // The step as lines of the scenario-script language (a late catch-up, which
 // the language has no word for, as a comment and a plain wait).
 std::string scenarioLines(const Step& step);
+
+// Steps as the body of a scenario, after its head lines: a clock step
+// before any other command would read as the start time, so a zero wait
+// goes first.
+std::string scenarioBody(const std::vector<Step>& steps);
 
 // A duration as the scenario language writes it: the largest whole unit.
 std::string durationText(core::Millis ms);
