@@ -95,6 +95,8 @@ std::optional<Breach> checkRide(const play::Game& g)
         }
         return std::nullopt;
     }
+    if (g.timetable().row(r.row()).station != r.station())
+        return breach("ride.row_is_the_station", "row " + n(r.row()) + " for " + r.station());
     const int last = lastPlannedRow(plan);
     bool inSection = false;
     for (int row = plan.fromRow; row >= 1 && row <= last; ++row)

@@ -43,14 +43,30 @@ void report(std::uint64_t seed, const sim::Outcome& o)
                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
 }
 
-// Plays seeds while more() says so; prints every failure and a summary.
+// The summary of the sessions played so far.
+void summary(long long sessions, std::uint64_t first, std::uint64_t last, long long steps, core::Millis simulated,
+             double seconds, long long failures)
+{
+    std::printf("%lld sessions (seeds %llu..%llu), %lld steps, %.1f simulated hours in %.2f s: %.0f sessions/s; "
+                "%lld broke an invariant\n",
+                sessions, static_cast<unsigned long long>(first), static_cast<unsigned long long>(last), steps,
+                static_cast<double>(simulated) / 3.6e6, seconds, seconds > 0 ? static_cast<double>(sessions) / seconds : 0.0,
+                failures);
+    std::fflush(stdout);
+}
+
+// Plays seeds while more() says so; prints every failure and a summary,
+// and on a long run the summary so far every ten minutes, so a soak that
+// is stopped early still tells what it did.
 template <typename More>
 int playSeeds(std::uint64_t first, More more)
 {
     const auto began = Clock::now();
+    auto nextNote = began + std::chrono::minutes(10);
     long long sessions = 0, steps = 0, failures = 0;
     core::Millis simulated = 0;
     std::uint64_t seed = first;
+    auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - began).count(); };
     for (; more(seed, sessions); ++seed) {
         const sim::Outcome o = sim::playSeed(seed);
         ++sessions;
@@ -61,13 +77,13 @@ int playSeeds(std::uint64_t first, More more)
             report(seed, o);
             std::fflush(stdout);
         }
+        if (sessions % 64 == 0 && Clock::now() >= nextNote) {
+            nextNote += std::chrono::minutes(10);
+            std::printf("so far: ");
+            summary(sessions, first, seed, steps, simulated, elapsed(), failures);
+        }
     }
-    const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
-    std::printf("%lld sessions (seeds %llu..%llu), %lld steps, %.1f simulated hours in %.2f s: %.0f sessions/s; "
-                "%lld broke an invariant\n",
-                sessions, static_cast<unsigned long long>(first), static_cast<unsigned long long>(seed - 1), steps,
-                static_cast<double>(simulated) / 3.6e6, seconds, seconds > 0 ? static_cast<double>(sessions) / seconds : 0.0,
-                failures);
+    summary(sessions, first, seed - 1, steps, simulated, elapsed(), failures);
     return failures ? 1 : 0;
 }
 
