@@ -44,9 +44,11 @@ std::optional<Breach> checkPassengers(const passengers::Timers& t)
 
 std::optional<Breach> checkWalk(const walk::Walk& w)
 {
+    // The strip moves in steps of 120 twips and stops one step past the
+    // rear end's target, which is no whole number of steps away.
     const double left = w.oddilLeft();
-    if (w.target() < 0 || w.target() >= walk::kPositions || left > 0 || left < walk::Walk::scrollTarget(10) - 120 ||
-        std::fmod(left, 120) != 0)
+    const double rearmost = walk::Walk::scrollTarget(walk::kPositions - 1) - 120;
+    if (w.target() < 0 || w.target() >= walk::kPositions || left > 0 || left < rearmost || std::fmod(left, 120) != 0)
         return breach("walk.within_range", "target " + n(w.target()) + ", strip at " + n(static_cast<long long>(left)));
     bool markerKnown = false;
     for (int p = 0; p < walk::kPositions; ++p)
