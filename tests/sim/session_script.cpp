@@ -41,11 +41,8 @@ std::string sessionScript(std::uint64_t seed)
     out += "expect Label30 visible " + flag(g.ride().standsAtStation()) + "\n";
     out += "expect Command4 enabled " + flag(g.ride().dutyPossible()) + "\n";
     out += "expect Chyba visible " + flag(g.messages().shown()) + "\n";
-    if (const passengers::Timers* t = g.timers()) {
-        out += expectText("Timers.VýstupNumber", std::to_string(t->vystupNumber));
-        out += expectText("Timers.NástupNumber", std::to_string(t->nastupNumber));
-        out += expectText("Timers.Druh", t->druh());
-    }
+    // Not the Timers window's boxes: one the player is editing shows what
+    // was typed, not the value that has moved on since.
     for (int n = 1; n <= passengers::kSeats; ++n)
         out += "expect Cestující" + std::to_string(n) + " visible " + flag(g.seats().shown(n)) + "\n";
     return out;
