@@ -106,12 +106,14 @@ QLineEdit* TimersWindow::addBox(const char* name, int left, int top, int width, 
     place(edit, left, top, width, 285);
     if (!pattern.isEmpty())
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
-    connect(edit, &QLineEdit::textEdited, this, [this, write](const QString& t) {
+    const std::size_t index = boxes_.size();
+    connect(edit, &QLineEdit::textEdited, this, [this, write, index](const QString& t) {
+        boxes_[index].typedInto = true;
         if (game_.timers())
             write(t.toStdString());
         changed_();
     });
-    boxes_.push_back({edit, std::move(read)});
+    boxes_.push_back({edit, std::move(read), false});
     return edit;
 }
 
@@ -119,9 +121,12 @@ void TimersWindow::refresh()
 {
     const bool shown = game_.timers() && game_.timersWindowShown();
     if (game_.timers()) {
-        for (const Box& box : boxes_) {
-            // A box being edited keeps what the player types.
-            if (box.edit->hasFocus() && isActiveWindow())
+        for (Box& box : boxes_) {
+            // A box the player is typing into keeps what they type; one that
+            // merely has the focus follows the machinery like the others.
+            if (!box.edit->hasFocus() || !isActiveWindow())
+                box.typedInto = false;
+            if (box.typedInto)
                 continue;
             const QString text = QString::fromStdString(box.read());
             if (box.edit->text() != text)

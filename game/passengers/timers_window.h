@@ -26,6 +26,7 @@ private:
     struct Box {
         QLineEdit* edit;
         std::function<std::string()> read;
+        bool typedInto; // since it last took the focus
     };
     QLineEdit* addBox(const char* name, int left, int top, int width, const QString& pattern,
                       std::function<std::string()> read, std::function<void(const std::string&)> write);
