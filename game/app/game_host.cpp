@@ -6,6 +6,38 @@
 
 namespace app {
 
+namespace {
+
+// The Timers window's timers by their names: the seat pointers (Timer1,
+// Timer2), the alighting and boarding ticks (Timer3, Timer4), the final
+// alighting (Timer5), a stage of the rotation (TimerSt1 .. TimerSP2) and
+// a kind's seating action (TimerSt3 .. TimerSP3).
+const core::Timer* passengerTimer(const passengers::PassengerMachinery& m, const QString& name)
+{
+    if (name == QLatin1String("Timer1"))
+        return &m.alightingPointerTimer();
+    if (name == QLatin1String("Timer2"))
+        return &m.boardingPointerTimer();
+    if (name == QLatin1String("Timer3"))
+        return &m.alightingTimer();
+    if (name == QLatin1String("Timer4"))
+        return &m.boardingTimer();
+    if (name == QLatin1String("Timer5"))
+        return &m.finalAlightingTimer();
+    if (!name.startsWith(QLatin1String("Timer")))
+        return nullptr;
+    const std::string code = name.mid(5).toStdString();
+    if (const int stage = passengers::stageIndex(code); stage >= 0)
+        return &m.stageTimer(stage);
+    for (int kind = 0; kind < passengers::kKinds; ++kind) {
+        if (code == std::string(passengers::kindCodes()[static_cast<std::size_t>(kind)]) + "3")
+            return &m.seatingTimer(kind);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 QWidget* GameHost::window(const QString& name) const
 {
     if (name == QLatin1String("Form1"))
@@ -32,8 +64,8 @@ const core::Timer* GameHost::timer(const QString& window, const QString& name) c
         return &game_.walk().timer();
     if (window == QLatin1String("Chyba") && name == QLatin1String("Timer1"))
         return &game_.messages().timer();
-    if (window == QLatin1String("Timers") && game_.timers())
-        return game_.timers()->timer(name.toStdString());
+    if (window == QLatin1String("Timers") && game_.passengers())
+        return passengerTimer(*game_.passengers(), name);
     return nullptr;
 }
 
@@ -46,9 +78,9 @@ std::optional<QString> GameHost::property(QWidget* control, const QString& name)
     // whole pixels.
     if (name == QLatin1String("left")) {
         if (control->objectName() == QStringLiteral("Oddíl"))
-            return script::twipsText(game_.walk().oddilLeft());
+            return script::twipsText(game_.walk().stripOffset());
         if (control->objectName() == QLatin1String("Image1"))
-            return script::twipsText(game_.walk().image1Left());
+            return script::twipsText(game_.walk().markerPlace());
     }
     return std::nullopt;
 }

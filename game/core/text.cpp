@@ -28,6 +28,8 @@ std::optional<long long> toNumber(const std::string& text)
     return negative ? -value : value;
 }
 
+std::string twoDigits(long long n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
 std::string trimmed(const std::string& text)
 {
     const auto first = text.find_first_not_of(" \t");
@@ -54,9 +56,7 @@ std::string shortened(const std::string& text, std::size_t maxChars)
 std::string clockText(Millis timeOfDay)
 {
     const long long s = (timeOfDay % kDayMs) / 1000;
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%lld:%02lld:%02lld", s / 3600, (s / 60) % 60, s % 60);
-    return buf;
+    return std::to_string(s / 3600) + ":" + twoDigits((s / 60) % 60) + ":" + twoDigits(s % 60);
 }
 
 std::optional<Millis> parseClockText(const std::string& text)

@@ -15,6 +15,9 @@ std::string toText(long long n);
 // ("08" and "8" both give 8); nothing for an empty text or any other text.
 std::optional<long long> toNumber(const std::string& text);
 
+// A number of 0 .. 99 as two digits: "07", "42".
+std::string twoDigits(long long n);
+
 // The text without leading and trailing spaces and tabs.
 std::string trimmed(const std::string& text);
 

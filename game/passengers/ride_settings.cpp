@@ -10,13 +10,12 @@ RideSettings::RideSettings()
         texts_[static_cast<std::size_t>(i)] = std::to_string(valid_[static_cast<std::size_t>(i)]);
 }
 
-std::optional<int> RideSettings::chooseMaxPassengers(int option)
+std::optional<int> RideSettings::choosePassengerLimit(int limit)
 {
-    static const int values[] = {10, 20, 30, 40, 50, 60, 72};
-    if (option < 11 || option > 17)
+    if (limit < 0 || limit >= static_cast<int>(kPassengerLimits.size()))
         return std::nullopt;
-    option_ = option;
-    return values[option - 11];
+    limit_ = limit;
+    return kPassengerLimits[static_cast<std::size_t>(limit)];
 }
 
 void RideSettings::typeCount(int stage, const std::string& text)
@@ -32,8 +31,8 @@ std::optional<std::string> RideSettings::confirm()
     for (int i = 0; i < kStages; ++i) {
         const auto n = core::toNumber(texts_[static_cast<std::size_t>(i)]);
         if (!n || *n < 0 || *n > 999) {
-            return std::string("Vyplňte počet dokladů „") + kindNames()[static_cast<std::size_t>(i / 2)] +
-                   "“ ve sloupci " + (i % 2 ? "Špatných" : "Správných") + ": celé číslo od 0 do 999.";
+            return std::string("Vyplňte počet dokladů „") + kindNames()[static_cast<std::size_t>(stageKind(i))] +
+                   "“ ve sloupci " + (stageIsInvalid(i) ? "Špatných" : "Správných") + ": celé číslo od 0 do 999.";
         }
     }
     open_ = false;

@@ -8,9 +8,14 @@
 
 namespace passengers {
 
+// The limits the settings screen offers for the passengers in the coach,
+// from "fewer than 10" to "more than 60", and the passengers per phase
+// each stands for.
+constexpr std::array<int, 7> kPassengerLimits = {10, 20, 30, 40, 50, 60, 72};
+
 // The ride settings screen: open in front of the new-ride screen or not,
-// the most passengers in the coach (option 11 .. 17) and the count box of
-// every ticket-kind stage as typed.
+// the limit of passengers in the coach and the count box of every
+// ticket-kind stage as typed.
 class RideSettings {
 public:
     RideSettings();
@@ -18,10 +23,11 @@ public:
     bool open() const { return open_; }
     void show() { open_ = true; }
 
-    int maxPassengersOption() const { return option_; }
-    // Chooses option 11 .. 17 and gives the passengers per phase it stands
-    // for; nothing for any other option.
-    std::optional<int> chooseMaxPassengers(int option);
+    // The chosen limit, an index into kPassengerLimits.
+    int passengerLimit() const { return limit_; }
+    // Chooses a limit and gives the passengers per phase it stands for;
+    // nothing for an index out of range.
+    std::optional<int> choosePassengerLimit(int limit);
 
     const std::string& countText(int stage) const { return texts_.at(static_cast<std::size_t>(stage)); }
     // A count box takes whole numbers 0 .. 999; an empty box keeps the last
@@ -37,7 +43,7 @@ public:
 
 private:
     bool open_ = false;
-    int option_ = 15;
+    int limit_ = 4; // fewer than 50
     std::array<std::string, kStages> texts_;
     std::array<int, kStages> valid_ = initialCounts();
 };

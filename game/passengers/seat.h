@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace passengers {
 
 constexpr int kSeats = 72;
@@ -13,13 +11,6 @@ inline int seatClass(int n)
 {
     const int j = (n - 1) % 8;
     return 1 + 2 * (j / 4) + (j % 2);
-}
-
-// The picture of seat n of kind 'a' (no ticket in hand), 'b' (holding out
-// a ticket) or 'z' (a green card).
-inline std::string seatPicture(int n, char kind)
-{
-    return "C" + std::to_string(seatClass(n)) + kind;
 }
 
 } // namespace passengers

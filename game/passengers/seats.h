@@ -6,35 +6,40 @@
 
 namespace passengers {
 
-// The 72 seats of the coach: a seat is taken while its passenger is shown;
-// a passenger holds out a ticket ('b') until the conductor has seen it ('a').
+// The 72 seats of the coach: a seat is taken while a passenger sits there;
+// a passenger holds out a ticket until the conductor has seen it.
 class Seats {
+    using Flags = std::array<bool, kSeats>;
+    static bool& at(Flags& a, int n) { return a.at(static_cast<std::size_t>(n - 1)); }
+    static bool at(const Flags& a, int n) { return a.at(static_cast<std::size_t>(n - 1)); }
+
 public:
-    bool shown(int n) const { return shown_.at(static_cast<std::size_t>(n - 1)); }
-    char kind(int n) const { return kind_.at(static_cast<std::size_t>(n - 1)); }
+    bool taken(int n) const { return at(taken_, n); }
+    // Whether the passenger of seat n holds out a ticket. An empty seat
+    // keeps what its last passenger did.
+    bool holdsOutTicket(int n) const { return at(holdsTicket_, n); }
 
     // A passenger sits down holding out a ticket.
     void seat(int n)
     {
-        shown_.at(static_cast<std::size_t>(n - 1)) = true;
-        kind_.at(static_cast<std::size_t>(n - 1)) = 'b';
+        at(taken_, n) = true;
+        at(holdsTicket_, n) = true;
     }
-    // The passenger leaves; the picture stays as it was.
-    void empty(int n) { shown_.at(static_cast<std::size_t>(n - 1)) = false; }
-    // The conductor has seen the ticket.
-    void inspect(int n) { kind_.at(static_cast<std::size_t>(n - 1)) = 'a'; }
-    void emptyAll() { shown_.fill(false); }
+    // The passenger leaves.
+    void empty(int n) { at(taken_, n) = false; }
+    // The conductor looks at seat n; true when a ticket held out was seen,
+    // which counts as an inspected ticket. A second look counts nothing.
+    bool inspect(int n)
+    {
+        const bool seen = taken(n) && holdsOutTicket(n);
+        at(holdsTicket_, n) = false;
+        return seen;
+    }
+    void emptyAll() { taken_.fill(false); }
 
 private:
-    std::array<bool, kSeats> shown_{};
-    std::array<char, kSeats> kind_ = filled('a');
-
-    static std::array<char, kSeats> filled(char c)
-    {
-        std::array<char, kSeats> a{};
-        a.fill(c);
-        return a;
-    }
+    Flags taken_{};
+    Flags holdsTicket_{};
 };
 
 } // namespace passengers

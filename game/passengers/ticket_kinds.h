@@ -5,25 +5,46 @@
 
 namespace passengers {
 
-// The sixteen stages of the ticket-kind rotation: each kind of travel
-// document with its valid (1) and invalid (2) column, in ring order.
-constexpr int kStages = 16;
+// The eight kinds of travel document, in the order of the rotation and of
+// the rows of the settings screen; each has a valid (1) and an invalid (2)
+// column, which makes the sixteen stages of the ticket-kind rotation.
+constexpr int kKinds = 8;
+constexpr int kStages = 2 * kKinds;
 
-inline const std::array<const char*, kStages>& stageCodes()
+// The short code of each kind; a stage's code is its kind's code followed
+// by the column: "St1", "St2", "Zp1" ... "SP2".
+inline const std::array<const char*, kKinds>& kindCodes()
 {
-    static const std::array<const char*, kStages> codes = {"St1",  "St2",  "Zp1", "Zp2", "Cas1", "Cas2",
-                                                           "Ps1",  "Ps2",  "Rez1", "Rez2", "JP1", "JP2",
-                                                           "JI1",  "JI2",  "SP1", "SP2"};
+    static const std::array<const char*, kKinds> codes = {"St", "Zp", "Cas", "Ps", "Rez", "JP", "JI", "SP"};
     return codes;
 }
 
 // The kinds as the legend of the settings screen names them.
-inline const std::array<const char*, kStages / 2>& kindNames()
+inline const std::array<const char*, kKinds>& kindNames()
 {
-    static const std::array<const char*, kStages / 2> names = {
+    static const std::array<const char*, kKinds> names = {
         "Jízdenka zákaznická jednoduchá", "Jízdenka zákaznická zpáteční", "Jízdenka traťová týdenní",
         "Psaná jízdenka vydaná ve vlaku", "Režijka", "Junior pas", "Junior pas - ISIC", "Senior pas"};
     return names;
+}
+
+// A stage's kind (0 .. 7) and whether its column is the invalid one.
+constexpr int stageKind(int stage) { return stage / 2; }
+constexpr bool stageIsInvalid(int stage) { return stage % 2 == 1; }
+
+inline std::string stageCode(int stage)
+{
+    return std::string(kindCodes()[static_cast<std::size_t>(stageKind(stage))]) + (stageIsInvalid(stage) ? "2" : "1");
+}
+
+// The index of a stage code, or -1.
+inline int stageIndex(const std::string& code)
+{
+    for (int i = 0; i < kStages; ++i) {
+        if (code == stageCode(i))
+            return i;
+    }
+    return -1;
 }
 
 // The counts every stage starts with: 20 valid single tickets, 5 valid
@@ -35,16 +56,6 @@ inline std::array<int, kStages> initialCounts()
     c[2] = 5;
     c[4] = 5;
     return c;
-}
-
-// The index of a stage code, or -1.
-inline int stageIndex(const std::string& code)
-{
-    for (int i = 0; i < kStages; ++i) {
-        if (code == stageCodes()[static_cast<std::size_t>(i)])
-            return i;
-    }
-    return -1;
 }
 
 } // namespace passengers

@@ -1,6 +1,7 @@
 #include "play/conductor_card.h"
 
 #include "play/game.h"
+#include "routes/departure_times.h"
 
 namespace play {
 
@@ -65,9 +66,10 @@ ConductorCard conductorCard(const Game& game)
         // Standing, the next station is where the departure leads; running,
         // the one the train runs to, with the minutes left.
         const int row = ride.standsAtStation() ? ride.nextRow() : ride.row();
-        const std::string& time = row ? game.timetable().row(row).departure : std::string();
-        if (row && !time.empty()) {
-            card.nextStation = "Další stanice: " + game.timetable().row(row).station + " " + time;
+        const auto time = row ? game.timetable().row(row).departure : std::nullopt;
+        if (time) {
+            card.nextStation =
+                "Další stanice: " + game.timetable().row(row).station + " " + routes::departureText(*time);
             const auto due = ride.due(row);
             if (!ride.standsAtStation() && due) {
                 const core::Millis left = std::max<core::Millis>(0, *due - game.rideClock().lastTick());

@@ -1,5 +1,6 @@
 #include "play/game.h"
 
+#include "ride/ride_plan.h"
 #include "routes/ride_start.h"
 
 namespace play {
@@ -12,25 +13,25 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
       messages_(s),
       walk_(s, [this] { ride_.conductorAtEnd(); }),
       rideClock_(s, c, [this] { clockTick(); }),
-      ride_(s, rideClock_, timetable_, score_,
+      ride_(s, rideClock_, score_,
             {
                 .message = [this](const std::string& text, bool selfCloses) { messages_.show(text, selfCloses); },
                 .arrived =
                     [this](bool lastRow) {
                         if (lastRow)
-                            touchTimers().startFinalAlighting();
+                            touchPassengers().startFinalAlighting();
                         else
-                            touchTimers().startAlighting();
+                            touchPassengers().startAlighting();
                     },
                 .reachedEnd =
                     [this] {
-                        touchTimers().stopAlighting();
-                        touchTimers().startFinalAlighting();
+                        touchPassengers().stopAlighting();
+                        touchPassengers().startFinalAlighting();
                     },
                 .departed =
                     [this] {
-                        if (timers_)
-                            timers_->endBoarding();
+                        if (passengers_)
+                            passengers_->endBoarding();
                     },
                 .conductorAtEnd = [this] { return walk_.atEitherEnd(); },
             })
@@ -55,15 +56,15 @@ void Game::clockTick()
     ride_.clockTick();
 }
 
-passengers::Timers& Game::touchTimers()
+passengers::PassengerMachinery& Game::touchPassengers()
 {
-    if (!timers_) {
-        passengers::Timers::Hooks hooks;
+    if (!passengers_) {
+        passengers::PassengerMachinery::Hooks hooks;
         hooks.boardingEnded = [this] { ride_.boardingEnded(); };
         hooks.settingsCount = [this](int stage) { return settings_.count(stage); };
-        timers_ = std::make_unique<passengers::Timers>(scheduler_, random_, seats_, std::move(hooks));
+        passengers_ = std::make_unique<passengers::PassengerMachinery>(scheduler_, random_, seats_, std::move(hooks));
     }
-    return *timers_;
+    return *passengers_;
 }
 
 void Game::chooseRoute(int number) { selection_.chooseRoute(number); }
@@ -88,32 +89,21 @@ void Game::startRide()
             departure_.offerFresh();
         return;
     }
-    const routes::DepartureTimes& times = *check.times;
-
-    ride::Ride::Plan plan;
-    plan.fromRow = times.fromRow;
-    plan.endStation = timetable_.row(times.toRow).station;
-    for (int n = 1; n <= routes::kRows; ++n) {
-        if (const auto after = times.minutesAfterStart[static_cast<std::size_t>(n)])
-            plan.due[static_cast<std::size_t>(n)] = check.departure + *after * 60000LL;
-    }
-    ride_.start(plan);
+    ride_.start(ride::planRide(timetable_, *check.times, check.departure));
 
     // Boarding at the first station; passengers still leaving from the last
     // ride's end station leave the new ride's seats alone.
-    passengers::Timers& passengers = touchTimers();
+    passengers::PassengerMachinery& passengers = touchPassengers();
     passengers.stopFinalAlighting();
     passengers.startBoarding();
 
-    routes::writeDepartures(timetable_, times);
-    departure_.setEnd(routes::departureText(times.startMinuteOfDay +
-                                            *times.minutesAfterStart[static_cast<std::size_t>(times.toRow)]));
+    routes::writeDepartures(timetable_, *check.times);
 }
 
-void Game::chooseMaxPassengers(int option)
+void Game::choosePassengerLimit(int limit)
 {
-    if (const auto perPhase = settings_.chooseMaxPassengers(option))
-        touchTimers().pocet = *perPhase;
+    if (const auto perPhase = settings_.choosePassengerLimit(limit))
+        touchPassengers().setPassengersPerPhase(*perPhase);
 }
 
 void Game::typeCount(int stage, const std::string& text) { settings_.typeCount(stage, text); }
@@ -124,19 +114,57 @@ void Game::confirmSettings()
         messages_.show(*refusal, false);
         return;
     }
-    touchTimers().copySettings(settings_.counts());
+    touchPassengers().copySettings(settings_.counts());
 }
 
-void Game::openTimersWindow()
+void Game::openPassengerWindow()
 {
-    touchTimers().setLive(true);
-    timersWindowShown_ = true;
+    touchPassengers().setLive(true);
+    passengerWindowShown_ = true;
 }
 
-void Game::closeTimersWindow()
+void Game::closePassengerWindow()
 {
-    timersWindowShown_ = false;
-    timers_.reset();
+    passengerWindowShown_ = false;
+    passengers_.reset();
+}
+
+void Game::setPointer(Pointer pointer, int seat)
+{
+    if (!passengers_)
+        return;
+    if (pointer == Pointer::Alighting)
+        passengers_->setAlightingPointer(seat);
+    else
+        passengers_->setBoardingPointer(seat);
+}
+
+void Game::setTicksLeft(Phase phase, int ticks)
+{
+    if (!passengers_)
+        return;
+    if (phase == Phase::Alighting)
+        passengers_->setAlightingLeft(ticks);
+    else
+        passengers_->setBoardingLeft(ticks);
+}
+
+void Game::setPassengersPerPhase(int n)
+{
+    if (passengers_)
+        passengers_->setPassengersPerPhase(n);
+}
+
+void Game::setTicketStage(int stage)
+{
+    if (passengers_)
+        passengers_->setTicketStage(stage);
+}
+
+void Game::setStageCount(int stage, int ticks)
+{
+    if (passengers_)
+        passengers_->setStageCount(stage, ticks);
 }
 
 void Game::walkTowardsFront()
@@ -163,11 +191,9 @@ void Game::pressDuty()
 
 void Game::inspect(int seat)
 {
-    touchTimers();
-    // A ticket held out is seen once; a second look counts nothing.
-    if (seats_.shown(seat) && seats_.kind(seat) == 'b')
+    touchPassengers();
+    if (seats_.inspect(seat))
         score_.ticketInspected();
-    seats_.inspect(seat);
 }
 
 void Game::pressEndButton()
@@ -191,11 +217,10 @@ void Game::acknowledgeMessage() { messages_.ok(); }
 void Game::endRide()
 {
     seats_.emptyAll();
-    if (timers_)
-        timers_->endRide(); // nothing goes on in the hidden coach
+    if (passengers_)
+        passengers_->endRide(); // nothing goes on in the hidden coach
     ride_.end();
     walk_.reset();
-    departure_.clearEnd();
     selection_.reset();
     backToNewRide();
 }

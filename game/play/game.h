@@ -7,9 +7,9 @@
 #include "core/clock.h"
 #include "core/random.h"
 #include "core/scheduler.h"
+#include "passengers/passenger_machinery.h"
 #include "passengers/ride_settings.h"
 #include "passengers/seats.h"
-#include "passengers/timers.h"
 #include "play/message_dialog.h"
 #include "ride/ride.h"
 #include "ride/ride_clock.h"
@@ -49,9 +49,10 @@ public:
     const passengers::Seats& seats() const { return seats_; }
     const passengers::RideSettings& settings() const { return settings_; }
     const MessageDialog& messages() const { return messages_; }
-    // The passenger machinery while it exists; its window shows and edits it.
-    passengers::Timers* timers() const { return timers_.get(); }
-    bool timersWindowShown() const { return timersWindowShown_; }
+    // The passenger machinery while it exists (nullptr before the game first
+    // touches it and after its window was closed); its window shows it.
+    const passengers::PassengerMachinery* passengers() const { return passengers_.get(); }
+    bool passengerWindowShown() const { return passengerWindowShown_; }
 
     // The new-ride screen.
     void chooseRoute(int number);
@@ -63,14 +64,24 @@ public:
     void startRide();
     void openSettings();
 
-    // The settings screen.
-    void chooseMaxPassengers(int option);
+    // The settings screen: the limit of passengers in the coach (an index
+    // into passengers::kPassengerLimits), the ticket-kind counts, OK.
+    void choosePassengerLimit(int limit);
     void typeCount(int stage, const std::string& text);
     void confirmSettings();
-    // A click on its bare background opens the Timers window; closing that
-    // window discards the passenger machinery.
-    void openTimersWindow();
-    void closeTimersWindow();
+    // A click on its bare background opens the passenger machinery's window;
+    // closing that window discards the machinery.
+    void openPassengerWindow();
+    void closePassengerWindow();
+    // What the player sets in that window, while the machinery exists; each
+    // value the machinery cannot run with is ignored.
+    enum class Pointer { Alighting, Boarding };
+    void setPointer(Pointer pointer, int seat);
+    enum class Phase { Alighting, Boarding };
+    void setTicksLeft(Phase phase, int ticks);
+    void setPassengersPerPhase(int n);
+    void setTicketStage(int stage);
+    void setStageCount(int stage, int ticks);
 
     // The conductor.
     void walkTowardsFront();
@@ -87,7 +98,7 @@ public:
     void acknowledgeMessage();
 
 private:
-    passengers::Timers& touchTimers();
+    passengers::PassengerMachinery& touchPassengers();
     void clockTick();
     void endRide();
     void backToNewRide();
@@ -103,8 +114,8 @@ private:
     MessageDialog messages_;
     passengers::Seats seats_;
     passengers::RideSettings settings_;
-    std::unique_ptr<passengers::Timers> timers_;
-    bool timersWindowShown_ = false;
+    std::unique_ptr<passengers::PassengerMachinery> passengers_;
+    bool passengerWindowShown_ = false;
     walk::Walk walk_;
     ride::RideClock rideClock_;
     ride::Ride ride_;

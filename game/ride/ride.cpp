@@ -2,8 +2,8 @@
 
 namespace ride {
 
-Ride::Ride(core::Scheduler& s, RideClock& clock, const routes::Timetable& timetable, ScoreBoard& score, Hooks hooks)
-    : clock_(clock), timetable_(timetable), score_(score), hooks_(std::move(hooks)),
+Ride::Ride(core::Scheduler& s, RideClock& clock, ScoreBoard& score, Hooks hooks)
+    : clock_(clock), score_(score), hooks_(std::move(hooks)),
       timeout_(s, 15000, [this] { timeoutExpired(); })
 {
 }
@@ -18,14 +18,13 @@ void Ride::start(const Plan& plan)
     row_ = plan.fromRow;
     delayMinutes_ = 0;
     departures_ = 0;
-    station_ = timetable_.row(plan.fromRow).station;
     stands_ = true;
     duty_ = DutyStep::LightLamps;
     dutyPossible_ = true;
 }
 
 // A row fires once, in the first tick at or after its time, so a late tick
-// loses nothing; only while the train stands at or runs to its station.
+// loses nothing; only while the train stands at or runs to its stop.
 void Ride::clockTick()
 {
     if (!running_)
@@ -34,7 +33,7 @@ void Ride::clockTick()
     for (int n = 1; n <= routes::kRows && running_; ++n) {
         const auto i = static_cast<std::size_t>(n);
         const auto& due = plan_.due[i];
-        if (station_ != timetable_.row(n).station || !due || fired_[i] || now < *due)
+        if (!plan_.sameStop(n, row_) || !due || fired_[i] || now < *due)
             continue;
         fired_[i] = true;
         if (n != plan_.fromRow)
@@ -69,7 +68,7 @@ void Ride::arrival(int row)
     // The conductor can report only from either end of the coach.
     if (hooks_.conductorAtEnd())
         dutyPossible_ = true;
-    if (station_ == plan_.endStation) {
+    if (plan_.sameStop(row_, plan_.toRow)) {
         duty_ = DutyStep::LampsOut;
         order_ = Order::RideOver;
         hooks_.reachedEnd();
@@ -143,16 +142,18 @@ void Ride::depart()
     stationStep();
 }
 
-// The row a departure from that station leads to; 0 where it leads
+// The row a departure from that row's stop leads to; 0 where it leads
 // nowhere. From the last row up, so that a station in two rows steps on from
 // the later one.
-int Ride::stepFrom(const std::string& station) const
+int Ride::stepFrom(int row) const
 {
-    std::string at = station;
+    if (row == 0)
+        return 0;
+    int at = row;
     int next = 0;
     for (int k = routes::kRows - 1; k >= 1; --k) {
-        if (at == timetable_.row(k).station) {
-            at = timetable_.row(k + 1).station;
+        if (plan_.sameStop(k, at)) {
+            at = k + 1;
             next = k + 1;
         }
     }
@@ -161,11 +162,9 @@ int Ride::stepFrom(const std::string& station) const
 
 void Ride::stationStep()
 {
-    const int next = stepFrom(station_);
-    if (next != 0) {
-        station_ = timetable_.row(next).station;
+    const int next = stepFrom(row_);
+    if (next != 0)
         row_ = next;
-    }
     // A train that leaves after the next station's time has come arrives
     // there a minute later. A station in two rows is one stop: both rows
     // wait the minute, or the other would let the train arrive at once.
@@ -175,7 +174,7 @@ void Ride::stationStep()
     for (int n = 1; n <= routes::kRows; ++n) {
         const auto i = static_cast<std::size_t>(n);
         auto& due = plan_.due[i];
-        if (timetable_.row(n).station == station_ && due && *due <= now && !fired_[i])
+        if (plan_.sameStop(n, row_) && due && *due <= now && !fired_[i])
             due = now + 60000;
     }
 }
@@ -201,7 +200,6 @@ void Ride::end()
     delayMinutes_ = 0;
     timeout_.stop(); // a ride that is over earns no more penalties
     lampsLit_ = false;
-    station_.clear();
     order_ = Order::None;
     dutyPossible_ = false;
 }

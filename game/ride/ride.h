@@ -8,8 +8,8 @@
 #include "core/scheduler.h"
 #include "ride/duty.h"
 #include "ride/ride_clock.h"
+#include "ride/ride_plan.h"
 #include "ride/score_board.h"
-#include "routes/timetable.h"
 
 namespace ride {
 
@@ -33,15 +33,7 @@ public:
         std::function<bool()> conductorAtEnd;
     };
 
-    // What a ride starts with: its rows and when each row's event is due,
-    // on the ride clock's count over midnight.
-    struct Plan {
-        int fromRow = 0;
-        std::string endStation;
-        std::array<std::optional<core::Millis>, routes::kRows + 1> due{};
-    };
-
-    Ride(core::Scheduler& s, RideClock& clock, const routes::Timetable& timetable, ScoreBoard& score, Hooks hooks);
+    Ride(core::Scheduler& s, RideClock& clock, ScoreBoard& score, Hooks hooks);
 
     // The ride starts at the first station of the plan: lamps to light.
     void start(const Plan& plan);
@@ -60,8 +52,9 @@ public:
 
     // A ride runs from its start until the shift is closed or it is ended.
     bool running() const { return running_; }
-    // The station the train stands at, or runs to while it does not stand.
-    const std::string& station() const { return station_; }
+    // The station the train stands at, or runs to while it does not stand;
+    // empty before the first ride and after one was ended early.
+    const std::string& station() const { return plan_.stations.at(static_cast<std::size_t>(row_)); }
     bool standsAtStation() const { return stands_; }
     Order order() const { return order_; }
     DutyStep dutyStep() const { return duty_; }
@@ -70,9 +63,13 @@ public:
     // The row of the station the train stands at or runs to (0 before the
     // first ride), and the row the next departure leads to (0: none).
     int row() const { return row_; }
-    int nextRow() const { return stepFrom(station_); }
+    int nextRow() const { return stepFrom(row_); }
     // When a row's event is due on the ride clock's count, if it has one.
     std::optional<core::Millis> due(int row) const { return plan_.due.at(static_cast<std::size_t>(row)); }
+    // When the ride reaches its end station by the timetable, on the ride
+    // clock's count; kept after the shift is closed, none after a ride
+    // ended early.
+    std::optional<core::Millis> timetabledEnd() const { return timetabled_.at(static_cast<std::size_t>(plan_.toRow)); }
     // Whole minutes the train arrived late at its last station; 0 on time.
     int delayMinutes() const { return delayMinutes_; }
     const core::Timer& departureTimeout() const { return timeout_; }
@@ -87,10 +84,9 @@ private:
     void timeoutExpired();
     void depart();
     void stationStep();
-    int stepFrom(const std::string& station) const;
+    int stepFrom(int row) const;
 
     RideClock& clock_;
-    const routes::Timetable& timetable_;
     ScoreBoard& score_;
     Hooks hooks_;
 
@@ -101,7 +97,6 @@ private:
     int row_ = 0;
     int delayMinutes_ = 0;
     int departures_ = 0; // 0 while the train stands at its first station
-    std::string station_;
     bool stands_ = false;
     Order order_ = Order::None;
     DutyStep duty_ = DutyStep::LightLamps;

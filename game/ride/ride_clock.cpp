@@ -1,7 +1,5 @@
 #include "ride/ride_clock.h"
 
-#include "core/text.h"
-
 namespace ride {
 
 RideClock::RideClock(core::Scheduler& s, const core::Clock& clock, std::function<void()> onTick)
@@ -25,7 +23,7 @@ core::Millis RideClock::now()
 
 void RideClock::tick()
 {
-    hodiny_ = core::clockText(clock_.timeOfDay());
+    shown_ = clock_.timeOfDay();
     lastTick_ = now();
     if (onTick_)
         onTick_();

@@ -1,21 +1,23 @@
 #pragma once
 
 #include <functional>
-#include <string>
+#include <optional>
 
 #include "core/clock.h"
 #include "core/scheduler.h"
 
 namespace ride {
 
-// The ride clock (Timer1 of the main window): once a second, from the
-// moment the main window exists, it shows the time of day (Hodiny) and then
-// lets the ride look for its station events.
+// The ride clock: once a second, from the moment the game exists, it reads
+// the time of day for the header clock and then lets the ride look for its
+// station events.
 class RideClock {
 public:
     RideClock(core::Scheduler& s, const core::Clock& clock, std::function<void()> onTick);
 
-    const std::string& hodiny() const { return hodiny_; }
+    // The time of day the clock read at its last tick; none before the
+    // first tick.
+    std::optional<core::Millis> shownTimeOfDay() const { return shown_; }
     // The count over midnight (see now()) at the last tick.
     core::Millis lastTick() const { return lastTick_; }
     const core::Timer& timer() const { return timer_; }
@@ -30,7 +32,7 @@ private:
 
     const core::Clock& clock_;
     std::function<void()> onTick_;
-    std::string hodiny_ = "00:00:00";
+    std::optional<core::Millis> shown_;
     core::Millis day_ = 0;
     core::Millis lastTimeOfDay_ = -1;
     core::Millis lastTick_ = 0;

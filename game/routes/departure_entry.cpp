@@ -1,6 +1,6 @@
 #include "routes/departure_entry.h"
 
-#include <cstdio>
+#include "core/text.h"
 
 namespace routes {
 
@@ -21,11 +21,8 @@ void DepartureEntry::typeMinute(const std::string& text)
 void DepartureEntry::offerFresh()
 {
     const long long m = (clock_.timeOfDay() / 60000 + 2) % 1440;
-    char buf[4];
-    std::snprintf(buf, sizeof buf, "%02lld", m / 60);
-    hour_ = buf;
-    std::snprintf(buf, sizeof buf, "%02lld", m % 60);
-    minute_ = buf;
+    hour_ = core::twoDigits(m / 60);
+    minute_ = core::twoDigits(m % 60);
     edited_ = false;
 }
 
@@ -33,19 +30,6 @@ void DepartureEntry::followClock()
 {
     if (!edited_)
         offerFresh();
-}
-
-void DepartureEntry::setEnd(const std::string& departureText)
-{
-    const auto colon = departureText.find(':');
-    endHour_ = departureText.substr(0, colon);
-    endMinute_ = departureText.substr(colon + 1);
-}
-
-void DepartureEntry::clearEnd()
-{
-    endHour_ = "00";
-    endMinute_ = "00";
 }
 
 } // namespace routes

@@ -23,20 +23,11 @@ public:
     // Each second: the offer keeps ahead of the clock while nothing is typed.
     void followClock();
 
-    // The time of the ride's end station as hour and minute, kept for the
-    // hidden working fields; "00" each before a ride and after it is ended.
-    const std::string& endHour() const { return endHour_; }
-    const std::string& endMinute() const { return endMinute_; }
-    void setEnd(const std::string& departureText);
-    void clearEnd();
-
 private:
     const core::Clock& clock_;
     std::string hour_;
     std::string minute_;
     bool edited_ = false;
-    std::string endHour_ = "00";
-    std::string endMinute_ = "00";
 };
 
 } // namespace routes

@@ -1,7 +1,5 @@
 #include "routes/departure_times.h"
 
-#include <cstdio>
-
 #include "core/text.h"
 
 namespace routes {
@@ -23,14 +21,59 @@ std::optional<int> smallNumber(const std::string& text, int lo, int hi)
 // the message fits its dialog.
 std::string quoted(const std::string& s) { return "„" + core::shortened(s, 40) + "“"; }
 
+using Along = std::array<std::optional<int>, kRows + 1>;
+
+// Minutes along the whole line, leg after leg: a leg after an empty row is
+// timed on from the last station before the gap.
+Along minutesAlongTheLine(const Timetable& rows)
+{
+    Along along{};
+    int legBase = 0;
+    int last = 0;
+    bool gap = false;
+    for (int n = 1; n <= kRows; ++n) {
+        const TimetableRow& row = rows.row(n);
+        if (row.station.empty() || !row.offset) {
+            gap = true;
+            continue;
+        }
+        if (gap) {
+            legBase = last;
+            gap = false;
+        }
+        last = legBase + *row.offset;
+        along[static_cast<std::size_t>(n)] = last;
+    }
+    return along;
+}
+
+// The row the ride starts from: a station in two rows (the end of one leg
+// and the start of the next) starts its ride from the later row; 0: none.
+int fromRowOf(const Timetable& rows, const Along& along, const std::string& from)
+{
+    for (int n = kRows; n >= 1; --n) {
+        if (!from.empty() && rows.row(n).station == from && along[static_cast<std::size_t>(n)])
+            return n;
+    }
+    return 0;
+}
+
+// The first row after the from row that holds the to station; 0: none.
+int toRowOf(const Timetable& rows, const Along& along, int fromRow, const std::string& to)
+{
+    for (int n = fromRow + 1; n <= kRows; ++n) {
+        if (!to.empty() && rows.row(n).station == to && along[static_cast<std::size_t>(n)])
+            return n;
+    }
+    return 0;
+}
+
 } // namespace
 
 std::string departureText(int minuteOfDay)
 {
     const int m = ((minuteOfDay % 1440) + 1440) % 1440;
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%d:%02d", m / 60, m % 60);
-    return buf;
+    return std::to_string(m / 60) + ":" + core::twoDigits(m % 60);
 }
 
 DepartureResult computeDepartures(const Timetable& rows, const std::string& typedFrom,
@@ -40,56 +83,27 @@ DepartureResult computeDepartures(const Timetable& rows, const std::string& type
     // Spaces around what was typed mean nothing.
     const std::string from = core::trimmed(typedFrom);
     const std::string to = core::trimmed(typedTo);
-    const std::string hour = core::trimmed(typedHour);
-    const std::string minute = core::trimmed(typedMinute);
     DepartureResult result;
-    const auto h = smallNumber(hour, 0, 23);
+    const auto h = smallNumber(core::trimmed(typedHour), 0, 23);
     if (!h) {
         result.refusal = "Hodina odjezdu musí být celé číslo od 0 do 23.";
         return result;
     }
-    const auto m = smallNumber(minute, 0, 59);
+    const auto m = smallNumber(core::trimmed(typedMinute), 0, 59);
     if (!m) {
         result.refusal = "Minuta odjezdu musí být celé číslo od 0 do 59.";
         return result;
     }
 
-    // Minutes along the whole line, leg after leg.
-    std::array<std::optional<int>, kRows + 1> along{};
-    int legBase = 0;
-    int last = 0;
-    bool gap = false;
-    for (int n = 1; n <= kRows; ++n) {
-        const TimetableRow& row = rows.row(n);
-        const auto offset = core::toNumber(row.offset);
-        if (row.station.empty() || !offset) {
-            gap = true;
-            continue;
-        }
-        if (gap) {
-            legBase = last;
-            gap = false;
-        }
-        along[static_cast<std::size_t>(n)] = legBase + static_cast<int>(*offset);
-        last = *along[static_cast<std::size_t>(n)];
-    }
-
+    const Along along = minutesAlongTheLine(rows);
     DepartureTimes times;
-    // A station in two rows (the end of one leg and the start of the next)
-    // starts its ride from the later row.
-    for (int n = kRows; n >= 1 && times.fromRow == 0; --n) {
-        if (!from.empty() && rows.row(n).station == from && along[static_cast<std::size_t>(n)])
-            times.fromRow = n;
-    }
+    times.fromRow = fromRowOf(rows, along, from);
     if (times.fromRow == 0) {
         result.refusal = from.empty() ? "Zadejte výchozí stanici (Ze stanice)."
                                       : "Stanice " + quoted(from) + " na zvolené trati není. Zadejte výchozí stanici z jízdního řádu.";
         return result;
     }
-    for (int n = times.fromRow + 1; n <= kRows && times.toRow == 0; ++n) {
-        if (!to.empty() && rows.row(n).station == to && along[static_cast<std::size_t>(n)])
-            times.toRow = n;
-    }
+    times.toRow = toRowOf(rows, along, times.fromRow, to);
     if (times.toRow == 0) {
         result.refusal = to.empty() ? "Zadejte cílovou stanici (Do stanice)."
                                     : "Stanice " + quoted(to) + " neleží na trati za stanicí " + quoted(from) +
@@ -111,7 +125,11 @@ void writeDepartures(Timetable& rows, const DepartureTimes& times)
 {
     for (int n = 1; n <= kRows; ++n) {
         const auto after = times.minutesAfterStart[static_cast<std::size_t>(n)];
-        rows.row(n).departure = after ? departureText(times.startMinuteOfDay + *after) : std::string();
+        auto& departure = rows.row(n).departure;
+        if (after)
+            departure = (times.startMinuteOfDay + *after) % 1440;
+        else
+            departure.reset();
     }
 }
 

@@ -1,16 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace routes {
 
 // One row of a route's list: the station and its offset, the whole minutes
-// after the departure from the first station of its leg, as two digits.
-// A route may hold an empty row (both texts empty) between two legs.
+// after the departure from the first station of its leg. A route may hold
+// an empty row (no station, no offset) between two legs.
 struct RouteStop {
     std::string station;
-    std::string offset;
+    std::optional<int> offset;
 };
 
 enum class Direction { Tam, Zpet };

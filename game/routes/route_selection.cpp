@@ -9,7 +9,7 @@ void RouteSelection::chooseRoute(int number)
     direction_ = Direction::Tam;
     showList(true);
     for (int n = 1; n <= kRows; ++n)
-        timetable_.row(n).departure.clear();
+        timetable_.row(n).departure.reset();
 }
 
 void RouteSelection::chooseDirection(Direction d)
@@ -40,7 +40,7 @@ void RouteSelection::showList(bool clearRest)
             row.offset = list[static_cast<std::size_t>(n - 1)].offset;
             row.station = list[static_cast<std::size_t>(n - 1)].station;
         } else if (clearRest) {
-            row.offset.clear();
+            row.offset.reset();
             row.station.clear();
         }
     }

@@ -1,17 +1,18 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace routes {
 
 // One row of the timetable: the station, its offset (whole minutes after
-// the first station of its leg, two digits) and its departure time (H:MM),
-// each empty where the row holds none.
+// the first station of its leg) and its departure time (minutes after
+// midnight), each absent where the row holds none.
 struct TimetableRow {
-    std::string offset;
+    std::optional<int> offset;
     std::string station;
-    std::string departure;
+    std::optional<int> departure;
 };
 
 constexpr int kRows = 21;

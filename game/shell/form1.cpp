@@ -10,19 +10,20 @@
 #include <QScreen>
 
 #include "assets/art.h"
-#include "passengers/settings_screen.h"
-#include "passengers/timers_window.h"
-#include "ride/score_page.h"
-#include "routes/new_ride_screen.h"
-#include "routes/timetable_page.h"
+#include "core/text.h"
+#include "passengers/ui/settings_screen.h"
+#include "passengers/ui/timers_window.h"
+#include "ride/ui/score_page.h"
+#include "routes/ui/new_ride_screen.h"
+#include "routes/ui/timetable_page.h"
 #include "shell/chyba_window.h"
 #include "forms/form_widgets.h"
 #include "play/conductor_card.h"
 #include "play/game.h"
 #include "shell/conductor_card_panel.h"
 #include "forms/tab_strip.h"
-#include "walk/coach_view.h"
-#include "walk/plan_page.h"
+#include "walk/ui/coach_view.h"
+#include "walk/ui/plan_page.h"
 
 namespace shell {
 
@@ -41,6 +42,13 @@ const char* dutyCaption(ride::DutyStep step)
     case ride::DutyStep::CloseShift: return "Uzavřít směnu";
     }
     return "";
+}
+
+// The header clock reads "00:00:00" until the ride clock's first tick.
+std::string clockText(const ride::RideClock& clock)
+{
+    const auto shown = clock.shownTimeOfDay();
+    return shown ? core::clockText(*shown) : "00:00:00";
 }
 
 const char* orderText(ride::Order order)
@@ -88,7 +96,7 @@ void Form1::buildHeader()
     auto* band = label(this, "Label31", {}, Qt::AlignLeft, dialogFont(), kGrey);
     place(band, 0, 0, 11895, 855);
     place(new Shape(this, "Shape4", QColor(0, 128, 0)), 120, 120, 2415, 615);
-    hodiny_ = label(this, "Hodiny", QString::fromStdString(game_.rideClock().hodiny()), Qt::AlignCenter,
+    hodiny_ = label(this, "Hodiny", QString::fromStdString(clockText(game_.rideClock())), Qt::AlignCenter,
                     arial(FontSize::Header), QColor(0, 192, 0));
     place(hodiny_, 360, 240, 1935, 375);
     place(new Shape(this, "Shape5", Qt::white), 2640, 120, 6615, 615);
@@ -167,7 +175,7 @@ void Form1::refresh()
 {
     const ride::Ride& ride = game_.ride();
     const bool riding = game_.screen() == play::Screen::Riding;
-    showText(hodiny_, game_.rideClock().hodiny());
+    showText(hodiny_, clockText(game_.rideClock()));
     showText(label30_, ride.station());
     label30_->setVisible(ride.standsAtStation());
     showText(label2_, orderText(ride.order()));
@@ -176,7 +184,7 @@ void Form1::refresh()
     command4_->setEnabled(ride.dutyPossible());
     command1_->setEnabled(riding);
     command2_->setEnabled(riding);
-    showText(text2_, game_.walk().text2());
+    showText(text2_, std::to_string(walk::Walk::scrollTarget(game_.walk().wantedPosition())));
     // A grey button says why it takes no click, as the card does.
     const play::DutyFacts facts = play::dutyFacts(game_);
     const std::string dutyReason = play::dutyUnavailableReason(facts);
@@ -206,7 +214,7 @@ void Form1::refresh()
     // new-ride screen's boxes when a ride starts).
     if (QWidget* f = focusWidget(); f && f != this && !f->isVisibleTo(this))
         setFocus();
-    if (game_.timers() && !timersWindow_)
+    if (game_.passengers() && !timersWindow_)
         timersWindow_ = std::make_unique<passengers::TimersWindow>(game_, [this] { refresh(); });
     if (timersWindow_)
         timersWindow_->refresh();
@@ -214,7 +222,7 @@ void Form1::refresh()
 
 QWidget* Form1::chyba() const { return chyba_.get(); }
 
-QWidget* Form1::timersWindow() const { return game_.timers() ? timersWindow_.get() : nullptr; }
+QWidget* Form1::timersWindow() const { return game_.passengers() ? timersWindow_.get() : nullptr; }
 
 void Form1::keyPressEvent(QKeyEvent* e)
 {

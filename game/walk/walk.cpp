@@ -13,59 +13,57 @@ constexpr double kRearEnd = -34260;
 } // namespace
 
 int Walk::scrollTarget(int position) { return kTargets.at(static_cast<std::size_t>(position)); }
-double Walk::markerPlace(int position) { return kMarker.at(static_cast<std::size_t>(position)); }
+double Walk::markerPlaceAt(int position) { return kMarker.at(static_cast<std::size_t>(position)); }
 
 Walk::Walk(core::Scheduler& s, std::function<void()> atEnd)
     : atEnd_(std::move(atEnd)), timer_(s, 10, [this] { tick(); })
 {
 }
 
-std::string Walk::text2() const { return std::to_string(scrollTarget(target_)); }
-
 void Walk::towardsFront()
 {
     timer_.start();
-    if (target_ > 0)
-        --target_;
+    if (wanted_ > 0)
+        --wanted_;
 }
 
 void Walk::towardsRear()
 {
     timer_.start();
-    if (target_ < kPositions - 1)
-        ++target_;
+    if (wanted_ < kPositions - 1)
+        ++wanted_;
 }
 
 void Walk::reset()
 {
     timer_.stop();
-    target_ = 0;
-    oddilLeft_ = 0;
-    image1Left_ = 0;
+    wanted_ = 0;
+    stripOffset_ = 0;
+    marker_ = 0;
 }
 
 void Walk::tick()
 {
-    const double t = scrollTarget(target_);
-    if (t > oddilLeft_)
-        oddilLeft_ += kStep;
-    if (t < oddilLeft_)
-        oddilLeft_ -= kStep;
-    if (t == oddilLeft_)
+    const double t = scrollTarget(wanted_);
+    if (t > stripOffset_)
+        stripOffset_ += kStep;
+    if (t < stripOffset_)
+        stripOffset_ -= kStep;
+    if (t == stripOffset_)
         timer_.stop();
-    if (oddilLeft_ < kRearEnd)
+    if (stripOffset_ < kRearEnd)
         timer_.stop();
 
-    if (oddilLeft_ == 0) {
-        image1Left_ = 0;
+    if (stripOffset_ == 0) {
+        marker_ = 0;
         atEnd_();
-    } else if (oddilLeft_ < kRearEnd) {
-        image1Left_ = kMarker.back();
+    } else if (stripOffset_ < kRearEnd) {
+        marker_ = kMarker.back();
         atEnd_();
     } else {
         for (int p = 1; p < kPositions - 1; ++p) {
-            if (oddilLeft_ == scrollTarget(p))
-                image1Left_ = markerPlace(p);
+            if (stripOffset_ == scrollTarget(p))
+                marker_ = markerPlaceAt(p);
         }
     }
 }

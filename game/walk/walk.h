@@ -2,7 +2,6 @@
 
 #include <array>
 #include <functional>
-#include <string>
 
 #include "core/scheduler.h"
 
@@ -12,10 +11,11 @@ constexpr int kPositions = 11;
 constexpr double kMarkerAtRear = 8900;
 
 // The conductor's walk through the coach: eleven positions from the front
-// end (0) to the rear end (10). The coach view's strip (Oddíl) slides
-// 120 twips every 10 ms (Timer3) until it shows the wanted position; the
-// marker on the coach plan (Image1) jumps as the strip passes each
-// position.
+// end (0) to the rear end (10). The coach view's strip slides 120 twips
+// every 10 ms until it shows the wanted position; the conductor's marker on
+// the coach plan jumps as the strip passes each position. Both are in
+// twips: the strip's offset runs from 0 to -34320, the marker's place from
+// 0 to 8900.
 class Walk {
 public:
     // atEnd is told when the strip reaches either end of the coach.
@@ -25,25 +25,26 @@ public:
     void towardsRear();  // ">>>>"
     void reset();        // back to the front end, at rest
 
-    int target() const { return target_; }
-    // The wanted position's scroll target as Text2 shows it.
-    std::string text2() const;
-    double oddilLeft() const { return oddilLeft_; }
-    double image1Left() const { return image1Left_; }
+    // The position the conductor walks to, 0 .. 10.
+    int wantedPosition() const { return wanted_; }
+    double stripOffset() const { return stripOffset_; }
+    double markerPlace() const { return marker_; }
     // The marker stands at the front end (0) or the rear end (8900).
-    bool atEitherEnd() const { return image1Left_ == 0 || image1Left_ == kMarkerAtRear; }
+    bool atEitherEnd() const { return marker_ == 0 || marker_ == kMarkerAtRear; }
     const core::Timer& timer() const { return timer_; }
 
+    // Where the strip comes to rest for a position (the rear end's is
+    // passed by one step), and the marker's place there.
     static int scrollTarget(int position);
-    static double markerPlace(int position);
+    static double markerPlaceAt(int position);
 
 private:
     void tick();
 
     std::function<void()> atEnd_;
-    int target_ = 0;
-    double oddilLeft_ = 0;
-    double image1Left_ = 0;
+    int wanted_ = 0;
+    double stripOffset_ = 0;
+    double marker_ = 0;
     core::Timer timer_;
 };
 

@@ -18,11 +18,18 @@ routes::Timetable rowsOf(int route, Direction d = Direction::Tam)
     return t;
 }
 
+// A row's departure as the timetable shows it, "" where it has none.
+std::string shown(const routes::Timetable& t, int row)
+{
+    const auto d = t.row(row).departure;
+    return d ? routes::departureText(*d) : "";
+}
+
 std::vector<std::string> odj(const routes::Timetable& t, int first, int last)
 {
     std::vector<std::string> out;
     for (int n = first; n <= last; ++n)
-        out.push_back(t.row(n).departure);
+        out.push_back(shown(t, n));
     return out;
 }
 
@@ -55,7 +62,7 @@ TEST(DepartureTimes, Route1ToDoksyAsTheClockWritesThem)
         const routes::Timetable t = ride(1, "Bakov nad Jizerou", "Doksy", c.hour, c.minute);
         EXPECT_EQ(odj(t, 1, 8), c.times) << c.hour << ":" << c.minute;
         for (int n = 9; n <= 21; ++n)
-            EXPECT_EQ(t.row(n).departure, "") << "row " << n << " lies after the end station";
+            EXPECT_EQ(shown(t, n), "") << "row " << n << " lies after the end station";
     }
 }
 
@@ -63,27 +70,27 @@ TEST(DepartureTimes, FullCarryIntoHoursAndPastMidnight)
 {
     EXPECT_EQ(odj(ride(1, "Bakov nad Jizerou", "Jedlová", "7", "00"), 16, 18),
               (std::vector<std::string>{"8:02", "8:08", "8:10"}));
-    EXPECT_EQ(ride(1, "Bakov nad Jizerou", "Jedlová", "8", "50").row(18).departure, "10:00");
+    EXPECT_EQ(shown(ride(1, "Bakov nad Jizerou", "Jedlová", "8", "50"), 18), "10:00");
     EXPECT_EQ(odj(ride(1, "Bakov nad Jizerou", "Jedlová", "8", "55"), 17, 18),
               (std::vector<std::string>{"10:03", "10:05"}));
-    EXPECT_EQ(ride(1, "Bakov nad Jizerou", "Jedlová", "23", "58").row(2).departure, "0:00");
-    EXPECT_EQ(ride(1, "Bakov nad Jizerou", "Jedlová", "23", "58").row(18).departure, "1:08");
+    EXPECT_EQ(shown(ride(1, "Bakov nad Jizerou", "Jedlová", "23", "58"), 2), "0:00");
+    EXPECT_EQ(shown(ride(1, "Bakov nad Jizerou", "Jedlová", "23", "58"), 18), "1:08");
 }
 
 TEST(DepartureTimes, ARideMayStartAndEndAnywhereOnTheLine)
 {
     // Doksy (row 8, offset 30) to Nový Bor (row 15, offset 57).
     const routes::Timetable t = ride(1, "Doksy", "Nový Bor", "10", "00");
-    EXPECT_EQ(t.row(7).departure, "");
-    EXPECT_EQ(t.row(8).departure, "10:00");
-    EXPECT_EQ(t.row(9).departure, "10:02");
-    EXPECT_EQ(t.row(15).departure, "10:27");
-    EXPECT_EQ(t.row(16).departure, "");
+    EXPECT_EQ(shown(t, 7), "");
+    EXPECT_EQ(shown(t, 8), "10:00");
+    EXPECT_EQ(shown(t, 9), "10:02");
+    EXPECT_EQ(shown(t, 15), "10:27");
+    EXPECT_EQ(shown(t, 16), "");
 
     // No stale times of an earlier ride stay before or after the section.
     routes::Timetable again = rowsOf(1);
     for (int n = 1; n <= 21; ++n)
-        again.row(n).departure = "9:99";
+        again.row(n).departure = 9 * 60 + 59;
     const auto result = computeDepartures(again, "Okna", "Doksy", "6", "0");
     ASSERT_TRUE(result.times);
     routes::writeDepartures(again, *result.times);

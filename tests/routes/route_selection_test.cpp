@@ -22,13 +22,13 @@ TEST(RouteSelection, RouteClickEmptiesEveryDepartureDirectionClickKeepsThem)
     RouteSelection s(t);
     s.chooseRoute(4);
     for (int n = 1; n <= 21; ++n)
-        t.row(n).departure = "9:00";
+        t.row(n).departure = 9 * 60;
     s.chooseDirection(Direction::Zpet);
-    EXPECT_EQ(t.row(1).departure, "9:00");
-    EXPECT_EQ(t.row(21).departure, "9:00");
+    EXPECT_EQ(t.row(1).departure, 9 * 60);
+    EXPECT_EQ(t.row(21).departure, 9 * 60);
     s.chooseRoute(4);
     for (int n = 1; n <= 21; ++n)
-        EXPECT_EQ(t.row(n).departure, "") << n;
+        EXPECT_FALSE(t.row(n).departure) << n;
 }
 
 TEST(RouteSelection, EveryLineRunsBothWaysWithTheSectionAtItsEnds)
@@ -62,5 +62,5 @@ TEST(RouteSelection, ResetClearsRouteRowsAndOk)
     EXPECT_EQ(s.direction(), Direction::Zpet) << "the direction stays";
     EXPECT_EQ(s.from(), "Harrachov") << "the section fields stay";
     for (int n = 1; n <= 21; ++n)
-        EXPECT_EQ(t.row(n).station + t.row(n).offset + t.row(n).departure, "") << n;
+        EXPECT_TRUE(t.row(n).station.empty() && !t.row(n).offset && !t.row(n).departure) << n;
 }

@@ -14,63 +14,81 @@ std::optional<Breach> breach(const char* name, std::string detail) { return Brea
 
 std::string n(long long v) { return std::to_string(v); }
 
-bool running(const passengers::Timers* t, const std::string& name)
-{
-    const core::Timer* timer = t ? t->timer(name) : nullptr;
-    return timer && timer->running();
-}
-
 // The invariants of the passenger machinery, while it exists.
-std::optional<Breach> checkPassengers(const passengers::Timers& t)
+std::optional<Breach> checkPassengers(const passengers::PassengerMachinery& m)
 {
     int stages = 0;
-    for (const char* code : passengers::stageCodes())
-        stages += running(&t, std::string("Timer") + code);
-    if (stages != 1 || !running(&t, "Timer" + t.druh()))
-        return breach("rotation.one_stage_runs", n(stages) + " stages run, Druh " + t.druh());
-    for (int c : t.counts) {
-        if (c < 0)
-            return breach("rotation.counts_not_negative", "a count of " + n(c));
+    for (int stage = 0; stage < passengers::kStages; ++stage)
+        stages += m.stageTimer(stage).running();
+    const std::string stage = passengers::stageCode(m.ticketStage());
+    if (stages != 1 || !m.stageTimer(m.ticketStage()).running())
+        return breach("rotation.one_stage_runs", n(stages) + " stages run, Druh " + stage);
+    for (int s = 0; s < passengers::kStages; ++s) {
+        if (m.stageCount(s) < 0)
+            return breach("rotation.counts_not_negative", "a count of " + n(m.stageCount(s)));
     }
-    for (int p : {t.vystupNumber, t.nastupNumber}) {
+    for (int p : {m.alightingPointer(), m.boardingPointer()}) {
         if (p < 0 || p > 72)
             return breach("pointers.within_0_72", "a pointer at " + n(p));
     }
-    if (t.nastup < 1 || t.vystup < 1 || t.pocet < 1)
-        return breach("phases.countdowns_positive",
-                      "Nástup " + n(t.nastup) + ", Výstup " + n(t.vystup) + ", Pocet " + n(t.pocet));
+    if (m.boardingLeft() < 1 || m.alightingLeft() < 1 || m.passengersPerPhase() < 1)
+        return breach("phases.countdowns_positive", "Nástup " + n(m.boardingLeft()) + ", Výstup " +
+                                                        n(m.alightingLeft()) + ", Pocet " + n(m.passengersPerPhase()));
     return std::nullopt;
+}
+
+// Whether any phase of the machinery goes on: boarding, a seating action,
+// alighting at a station.
+bool aPhaseRuns(const passengers::PassengerMachinery* m, std::string& which)
+{
+    if (!m)
+        return false;
+    const std::pair<const char*, const core::Timer*> phases[] = {
+        {"boarding", &m->boardingTimer()}, {"alighting", &m->alightingTimer()}};
+    for (const auto& [name, timer] : phases) {
+        if (timer->running()) {
+            which = name;
+            return true;
+        }
+    }
+    for (int kind = 0; kind < passengers::kKinds; ++kind) {
+        if (m->seatingTimer(kind).running()) {
+            which = std::string("seating of ") + passengers::kindCodes()[static_cast<std::size_t>(kind)];
+            return true;
+        }
+    }
+    return false;
 }
 
 std::optional<Breach> checkWalk(const walk::Walk& w)
 {
     // The strip moves in steps of 120 twips and stops one step past the
     // rear end's target, which is no whole number of steps away.
-    const double left = w.oddilLeft();
+    const double left = w.stripOffset();
     const double rearmost = walk::Walk::scrollTarget(walk::kPositions - 1) - 120;
-    if (w.target() < 0 || w.target() >= walk::kPositions || left > 0 || left < rearmost || std::fmod(left, 120) != 0)
-        return breach("walk.within_range", "target " + n(w.target()) + ", strip at " + n(static_cast<long long>(left)));
+    if (w.wantedPosition() < 0 || w.wantedPosition() >= walk::kPositions || left > 0 || left < rearmost || std::fmod(left, 120) != 0)
+        return breach("walk.within_range", "target " + n(w.wantedPosition()) + ", strip at " + n(static_cast<long long>(left)));
     bool markerKnown = false;
     for (int p = 0; p < walk::kPositions; ++p)
-        markerKnown = markerKnown || w.image1Left() == walk::Walk::markerPlace(p);
+        markerKnown = markerKnown || w.markerPlace() == walk::Walk::markerPlaceAt(p);
     if (!markerKnown)
-        return breach("walk.marker_agrees", "marker at " + n(static_cast<long long>(w.image1Left())));
+        return breach("walk.marker_agrees", "marker at " + n(static_cast<long long>(w.markerPlace())));
     // At rest the strip shows the wanted position and the marker stands on it.
     if (!w.timer().running()) {
-        const bool rear = w.target() == walk::kPositions - 1;
+        const bool rear = w.wantedPosition() == walk::kPositions - 1;
         const bool stripThere =
-            rear ? left < walk::Walk::scrollTarget(w.target()) : left == walk::Walk::scrollTarget(w.target());
-        if (!stripThere || w.image1Left() != walk::Walk::markerPlace(w.target()))
-            return breach("walk.marker_agrees", "at rest: target " + n(w.target()) + ", strip at " +
+            rear ? left < walk::Walk::scrollTarget(w.wantedPosition()) : left == walk::Walk::scrollTarget(w.wantedPosition());
+        if (!stripThere || w.markerPlace() != walk::Walk::markerPlaceAt(w.wantedPosition()))
+            return breach("walk.marker_agrees", "at rest: target " + n(w.wantedPosition()) + ", strip at " +
                                                     n(static_cast<long long>(left)) + ", marker at " +
-                                                    n(static_cast<long long>(w.image1Left())));
+                                                    n(static_cast<long long>(w.markerPlace())));
     }
     return std::nullopt;
 }
 
 // The rows of the ride's section: from its first row to the last row with
 // a time.
-int lastPlannedRow(const ride::Ride::Plan& plan)
+int lastPlannedRow(const ride::Plan& plan)
 {
     int last = 0;
     for (int r = 1; r <= routes::kRows; ++r) {
@@ -83,18 +101,15 @@ int lastPlannedRow(const ride::Ride::Plan& plan)
 std::optional<Breach> checkRide(const play::Game& g)
 {
     const ride::Ride& r = g.ride();
-    const ride::Ride::Plan& plan = r.plan();
+    const ride::Plan& plan = r.plan();
     if (r.departureTimeout().running() && !(r.running() && r.standsAtStation() && r.order() == ride::Order::Depart))
         return breach("ride.timeout_only_while_ordered", "the departure time-out runs at " + r.station());
     if (r.dutyPossible() && !(r.running() && r.standsAtStation()))
         return breach("duty.only_while_standing", "the duty button takes clicks while the train runs to " + r.station());
     if (!r.running()) {
-        const passengers::Timers* t = g.timers();
-        for (const char* name : {"Timer3", "Timer4", "TimerSt3", "TimerZp3", "TimerCas3", "TimerPs3", "TimerRez3",
-                                 "TimerJP3", "TimerJI3", "TimerSP3"}) {
-            if (running(t, name))
-                return breach("ride.no_timer_after_end", std::string(name) + " runs with no ride");
-        }
+        std::string which;
+        if (aPhaseRuns(g.passengers(), which))
+            return breach("ride.no_timer_after_end", which + " runs with no ride");
         return std::nullopt;
     }
     if (g.timetable().row(r.row()).station != r.station())
@@ -120,8 +135,9 @@ std::optional<Breach> checkRide(const play::Game& g)
         break;
     }
     if ((r.dutyStep() == ride::DutyStep::LampsOut || r.dutyStep() == ride::DutyStep::CloseShift) &&
-        (r.station() != plan.endStation || !r.standsAtStation() || r.order() != ride::Order::RideOver))
-        return breach("ride.ends_at_its_end_station", "lamps out at " + r.station() + ", end " + plan.endStation);
+        (!plan.sameStop(r.row(), plan.toRow) || !r.standsAtStation() || r.order() != ride::Order::RideOver))
+        return breach("ride.ends_at_its_end_station",
+                      "lamps out at " + r.station() + ", end " + plan.stations[static_cast<std::size_t>(plan.toRow)]);
     for (int row = 1; row <= routes::kRows; ++row) {
         if (r.fired(row) && (!plan.due[static_cast<std::size_t>(row)] || row < plan.fromRow))
             return breach("ride.fires_planned_rows_only", "row " + n(row) + " fired outside the section");
@@ -209,7 +225,7 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
                                                         n(session.scheduler().now()));
     if (g.messages().shown() && !g.messages().exists())
         return breach("messages.shown_exists", "");
-    if (g.timersWindowShown() && !g.timers())
+    if (g.passengerWindowShown() && !g.passengers())
         return breach("timers_window.shows_machinery", "the Timers window shows no machinery");
 
     const bool started = applied && step.action == Action::StartRide && !was.running && is.running;
@@ -232,11 +248,11 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
     }
     if (ended && step.action == Action::PressEndButton) {
         for (int seat = 1; seat <= passengers::kSeats; ++seat) {
-            if (g.seats().shown(seat))
+            if (g.seats().taken(seat))
                 return breach("ride.end_empties_coach", "seat " + n(seat) + " still taken");
         }
-        if (g.walk().target() != 0 || g.walk().oddilLeft() != 0 || g.walk().timer().running() ||
-            running(g.timers(), "Timer5"))
+        if (g.walk().wantedPosition() != 0 || g.walk().stripOffset() != 0 || g.walk().timer().running() ||
+            (g.passengers() && g.passengers()->finalAlightingTimer().running()))
             return breach("ride.end_empties_coach", "the conductor or the alighting goes on");
     }
 
@@ -244,8 +260,8 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
         return b;
     if (auto b = checkWalk(g.walk()))
         return b;
-    if (g.timers()) {
-        if (auto b = checkPassengers(*g.timers()))
+    if (g.passengers()) {
+        if (auto b = checkPassengers(*g.passengers()))
             return b;
     }
     return std::nullopt;

@@ -93,14 +93,14 @@ std::string stateLine(const play::Game& g)
     line += ", duty " + std::to_string(static_cast<int>(r.dutyStep())) + ", order " +
             std::to_string(static_cast<int>(r.order())) + ", score " + std::to_string(g.score().total()) + "/" +
             std::to_string(g.score().gained()) + "/" + std::to_string(g.score().penalty());
-    if (const passengers::Timers* t = g.timers()) {
-        line += ", pointers " + std::to_string(t->vystupNumber) + " " + std::to_string(t->nastupNumber) + ", " +
-                t->druh() + " " + std::to_string(t->counts[static_cast<std::size_t>(t->stage)]);
+    if (const passengers::PassengerMachinery* m = g.passengers()) {
+        line += ", pointers " + std::to_string(m->alightingPointer()) + " " + std::to_string(m->boardingPointer()) +
+                ", " + passengers::stageCode(m->ticketStage()) + " " + std::to_string(m->stageCount(m->ticketStage()));
     }
     line += ", seats";
     for (int n = 1; n <= passengers::kSeats; ++n) {
-        if (g.seats().shown(n))
-            line += " " + std::to_string(n) + g.seats().kind(n);
+        if (g.seats().taken(n))
+            line += " " + std::to_string(n) + (g.seats().holdsOutTicket(n) ? 'b' : 'a');
     }
     return line;
 }

@@ -1,6 +1,7 @@
 #include "sim/player.h"
 
 #include "core/clock.h"
+#include "core/text.h"
 #include "passengers/ticket_kinds.h"
 #include "routes/route_catalogue.h"
 
@@ -34,8 +35,6 @@ Millis wrapDay(Millis t)
     t %= core::kDayMs;
     return t < 0 ? t + core::kDayMs : t;
 }
-
-std::string twoDigits(long long n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 // One choice of several, each with a weight; a weight of 0 leaves it out.
 class Menu {
@@ -110,7 +109,7 @@ Step Player::next(const Session& s)
         st.byKey = draw_.chance(30);
         return st;
     }
-    if (g.timers() && g.timersWindowShown() && draw_.chance(10))
+    if (g.passengers() && g.passengerWindowShown() && draw_.chance(10))
         return timersWindowStep();
     if (!s.mainTakesInput())
         return draw_.chance(90) ? waitStep(s) : clockFault(s);
@@ -164,10 +163,10 @@ Step Player::settingsStep()
     const int choice =
         Menu(draw_).add(4, Option).add(8, Count).add(6, Ok).add(3, TimersWindow).add(draw_.chance(10) ? 1 : 0, EndGame).choose();
     switch (choice) {
-    case Option: return make(Action::ChooseMaxPassengers, static_cast<int>(draw_.between(11, 17)));
+    case Option: return make(Action::ChoosePassengerLimit, static_cast<int>(draw_.between(0, 6)));
     case Count: return make(Action::TypeCount, static_cast<int>(draw_.between(0, passengers::kStages - 1)), countText());
     case Ok: return make(Action::ConfirmSettings);
-    case TimersWindow: return make(Action::OpenTimersWindow);
+    case TimersWindow: return make(Action::OpenPassengerWindow);
     default: return make(Action::PressEndButton);
     }
 }
@@ -177,7 +176,7 @@ Step Player::ridingStep(const Session& s)
     const play::Game& g = s.game();
     std::vector<int> inView;
     for (int n = 1; n <= passengers::kSeats; ++n) {
-        if (g.seats().shown(n) && s.seatInView(n))
+        if (g.seats().taken(n) && s.seatInView(n))
             inView.push_back(n);
     }
     enum { Duty, Front, Rear, Inspect, End };
@@ -203,13 +202,13 @@ Step Player::ridingStep(const Session& s)
 Step Player::timersWindowStep()
 {
     if (draw_.chance(12))
-        return make(Action::CloseTimersWindow);
+        return make(Action::ClosePassengerWindow);
     Step st = make(Action::TypeTimersBox);
     const int r = static_cast<int>(draw_.between(1, 10));
     if (r <= 5) {
         st.box = draw_.pick(kTimersBoxes);
     } else if (r <= 8) {
-        st.box = passengers::stageCodes()[static_cast<std::size_t>(draw_.between(0, passengers::kStages - 1))];
+        st.box = passengers::stageCode(static_cast<int>(draw_.between(0, passengers::kStages - 1)));
     } else {
         st.box = "Text" + std::to_string(draw_.between(1, passengers::kSeats));
         st.text = oddText();
@@ -218,7 +217,7 @@ Step Player::timersWindowStep()
     if (st.box == "VýstupNumber" || st.box == "NástupNumber")
         st.text = draw_.chance(10) ? "" : std::to_string(draw_.between(0, 99));
     else if (st.box == "Druh")
-        st.text = draw_.chance(70) ? passengers::stageCodes()[static_cast<std::size_t>(draw_.between(0, 15))]
+        st.text = draw_.chance(70) ? passengers::stageCode(static_cast<int>(draw_.between(0, 15)))
                                    : draw_.pick(std::vector<std::string>{"", "St", "Xy9", "SP3", "st1", "Q"});
     else
         st.text = countText();
@@ -230,7 +229,7 @@ Step Player::waitStep(const Session& s)
     const play::Game& g = s.game();
     // While a ride runs, often just until its next row's time, give or take.
     if (g.screen() == play::Screen::Riding && draw_.chance(35)) {
-        const ride::Ride::Plan& plan = g.ride().plan();
+        const ride::Plan& plan = g.ride().plan();
         for (int n = 1; n <= routes::kRows; ++n) {
             const auto& due = plan.due[static_cast<std::size_t>(n)];
             if (!due || g.ride().fired(n))
@@ -316,7 +315,7 @@ std::string Player::hourText(const Session& s)
     const int r = static_cast<int>(draw_.between(1, 100));
     if (r <= 50) {
         const long long h = (hour + (draw_.chance(80) ? 0 : 1)) % 24;
-        return draw_.chance(50) ? twoDigits(h) : std::to_string(h);
+        return draw_.chance(50) ? core::twoDigits(h) : std::to_string(h);
     }
     if (r <= 70)
         return draw_.pick(std::vector<std::string>{"0", "00", "23", "24", "-1", "99", "12"});
@@ -331,7 +330,7 @@ std::string Player::minuteText(const Session& s)
     const int r = static_cast<int>(draw_.between(1, 100));
     if (r <= 50) {
         const long long m = (minute + draw_.between(-1, 6) + 60) % 60;
-        return draw_.chance(50) ? twoDigits(m) : std::to_string(m);
+        return draw_.chance(50) ? core::twoDigits(m) : std::to_string(m);
     }
     if (r <= 70)
         return draw_.pick(std::vector<std::string>{"0", "00", "59", "60", "-1", "99", "5"});

@@ -40,7 +40,7 @@ bool Session::mainTakesInput() const { return !ended_ && !game_.messages().shown
 
 bool Session::seatInView(int n) const
 {
-    const double left = seatLeft(n) + game_.walk().oddilLeft();
+    const double left = seatLeft(n) + game_.walk().stripOffset();
     return std::min(left + kSeatWidth, kWindowWidth) - std::max(left, 0.0) >= kSliver;
 }
 
@@ -62,17 +62,18 @@ bool Session::possible(const Step& s) const
     case Action::TypeMinute:
     case Action::OpenSettings: return newRide;
     case Action::StartRide: return newRide && game_.selection().startEnabled();
-    case Action::ChooseMaxPassengers: return settings && s.number >= 11 && s.number <= 17;
+    case Action::ChoosePassengerLimit:
+        return settings && s.number >= 0 && s.number < static_cast<int>(passengers::kPassengerLimits.size());
     case Action::TypeCount: return settings && s.number >= 0 && s.number < passengers::kStages;
     case Action::ConfirmSettings:
-    case Action::OpenTimersWindow: return settings;
-    case Action::CloseTimersWindow:
-    case Action::TypeTimersBox: return game_.timers() && game_.timersWindowShown();
+    case Action::OpenPassengerWindow: return settings;
+    case Action::ClosePassengerWindow:
+    case Action::TypeTimersBox: return game_.passengers() && game_.passengerWindowShown();
     case Action::WalkTowardsFront:
     case Action::WalkTowardsRear: return riding;
     case Action::PressDuty: return riding && game_.ride().dutyPossible();
     case Action::Inspect:
-        return riding && s.number >= 1 && s.number <= passengers::kSeats && game_.seats().shown(s.number) &&
+        return riding && s.number >= 1 && s.number <= passengers::kSeats && game_.seats().taken(s.number) &&
                seatInView(s.number);
     case Action::PressEndButton:
     case Action::Quit: return main;
@@ -97,11 +98,11 @@ bool Session::apply(const Step& s)
     case Action::TypeMinute: game_.typeMinute(s.text); break;
     case Action::StartRide: game_.startRide(); break;
     case Action::OpenSettings: game_.openSettings(); break;
-    case Action::ChooseMaxPassengers: game_.chooseMaxPassengers(s.number); break;
+    case Action::ChoosePassengerLimit: game_.choosePassengerLimit(s.number); break;
     case Action::TypeCount: game_.typeCount(s.number, s.text); break;
     case Action::ConfirmSettings: game_.confirmSettings(); break;
-    case Action::OpenTimersWindow: game_.openTimersWindow(); break;
-    case Action::CloseTimersWindow: game_.closeTimersWindow(); break;
+    case Action::OpenPassengerWindow: game_.openPassengerWindow(); break;
+    case Action::ClosePassengerWindow: game_.closePassengerWindow(); break;
     case Action::TypeTimersBox: typeIntoTimersWindow(s.box, s.text); break;
     case Action::WalkTowardsFront: game_.walkTowardsFront(); break;
     case Action::WalkTowardsRear: game_.walkTowardsRear(); break;
@@ -117,30 +118,28 @@ bool Session::apply(const Step& s)
     return true;
 }
 
-// What the Timers window's boxes do with a text their validators let
-// through: only whole values in range take effect.
+// What the Timers window does with a text its boxes' validators let
+// through: it hands the number to the game, whose machinery takes only
+// values in range. The seat boxes hold their text in the window alone.
 void Session::typeIntoTimersWindow(const std::string& box, const std::string& text)
 {
-    passengers::Timers& t = *game_.timers();
-    const long long n = number(text);
-    if (box == "Výstup" || box == "Nástup" || box == "Pocet") {
-        int& field = box == "Výstup" ? t.vystup : box == "Nástup" ? t.nastup : t.pocet;
-        if (n >= 1)
-            field = static_cast<int>(n);
-    } else if (box == "VýstupNumber" || box == "NástupNumber") {
-        if (n >= 0 && n <= 72)
-            (box == "VýstupNumber" ? t.vystupNumber : t.nastupNumber) = static_cast<int>(n);
-    } else if (box == "Druh") {
-        if (const int i = passengers::stageIndex(text); i >= 0)
-            t.setStage(i);
-    } else if (const int stage = passengers::stageIndex(box); stage >= 0) {
-        if (n >= 0)
-            t.counts[static_cast<std::size_t>(stage)] = static_cast<int>(n);
-    } else if (box.rfind("Text", 0) == 0) {
-        const long long seat = number(box.substr(4));
-        if (seat >= 1 && seat <= passengers::kSeats)
-            t.seatTexts[static_cast<std::size_t>(seat - 1)] = text;
-    }
+    using Phase = play::Game::Phase;
+    using Pointer = play::Game::Pointer;
+    const int n = static_cast<int>(number(text));
+    if (box == "Výstup")
+        game_.setTicksLeft(Phase::Alighting, n);
+    else if (box == "Nástup")
+        game_.setTicksLeft(Phase::Boarding, n);
+    else if (box == "Pocet")
+        game_.setPassengersPerPhase(n);
+    else if (box == "VýstupNumber")
+        game_.setPointer(Pointer::Alighting, n);
+    else if (box == "NástupNumber")
+        game_.setPointer(Pointer::Boarding, n);
+    else if (box == "Druh")
+        game_.setTicketStage(passengers::stageIndex(text));
+    else if (const int stage = passengers::stageIndex(box); stage >= 0)
+        game_.setStageCount(stage, n);
 }
 
 } // namespace sim

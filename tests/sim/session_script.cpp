@@ -44,7 +44,7 @@ std::string sessionScript(std::uint64_t seed)
     // Not the Timers window's boxes: one the player is editing shows what
     // was typed, not the value that has moved on since.
     for (int n = 1; n <= passengers::kSeats; ++n)
-        out += "expect Cestující" + std::to_string(n) + " visible " + flag(g.seats().shown(n)) + "\n";
+        out += "expect Cestující" + std::to_string(n) + " visible " + flag(g.seats().taken(n)) + "\n";
     return out;
 }
 

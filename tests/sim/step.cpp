@@ -56,12 +56,12 @@ std::string scenarioLines(const Step& s)
     case Action::TypeMinute: return "type Minuta " + typed(s.text);
     case Action::StartRide: return "click Start1";
     case Action::OpenSettings: return "click Nastavení";
-    case Action::ChooseMaxPassengers: return "click Option" + std::to_string(s.number);
+    case Action::ChoosePassengerLimit: return "click Option" + std::to_string(11 + s.number);
     case Action::TypeCount:
-        return std::string("type ") + passengers::stageCodes()[static_cast<std::size_t>(s.number)] + " " + typed(s.text);
+        return std::string("type ") + passengers::stageCode(s.number) + " " + typed(s.text);
     case Action::ConfirmSettings: return "click Command5";
-    case Action::OpenTimersWindow: return "click Frame11 300 5300";
-    case Action::CloseTimersWindow: return "close Timers";
+    case Action::OpenPassengerWindow: return "click Frame11 300 5300";
+    case Action::ClosePassengerWindow: return "close Timers";
     case Action::TypeTimersBox: return "type Timers." + s.box + " " + typed(s.text);
     case Action::WalkTowardsFront: return click("Command1", "Form1 Left", s);
     case Action::WalkTowardsRear: return click("Command2", "Form1 Right", s);

@@ -18,12 +18,12 @@ enum class Action {
     TypeMinute,         // text
     StartRide,
     OpenSettings,
-    ChooseMaxPassengers, // number: option 11 .. 17
+    ChoosePassengerLimit, // number: the limit 0 .. 6 (options 11 .. 17)
     TypeCount,          // number: the stage 0 .. 15; text
     ConfirmSettings,
-    OpenTimersWindow,
-    CloseTimersWindow,
-    TypeTimersBox,      // box: the box's name; text
+    OpenPassengerWindow,
+    ClosePassengerWindow,
+    TypeTimersBox,      // box: the box's name in the Timers window; text
     WalkTowardsFront,
     WalkTowardsRear,
     PressDuty,

@@ -13,6 +13,7 @@
 #include "core/clock.h"
 #include "core/scheduler.h"
 #include "passengers/seat.h"
+#include "walk/ui/coach_view.h"
 #include "shell/form1.h"
 #include "play/game.h"
 #include "forms/tab_strip.h"
@@ -92,7 +93,7 @@ TEST(Artwork, EverySeatTakenInTheCoach)
         auto* seat = form.findChild<QLabel*>(QStringLiteral("Cestující%1").arg(n));
         ASSERT_TRUE(seat);
         EXPECT_TRUE(seat->isVisible());
-        EXPECT_EQ(art::shownName(seat).toStdString(), passengers::seatPicture(n, n % 2 ? 'b' : 'a'));
+        EXPECT_EQ(art::shownName(seat).toStdString(), walk::CoachView::seatPicture(n, n % 2 == 1));
         EXPECT_EQ(seat->size(), QSize(104, 66));
     }
     QApplication::processEvents();

@@ -24,7 +24,7 @@ struct OpenTimersWindow {
         scheduler.setAfterRun([this] { form.refresh(); });
         form.show();
         game.openSettings();
-        game.openTimersWindow();
+        game.openPassengerWindow();
         form.refresh();
         QApplication::setActiveWindow(form.timersWindow());
         QApplication::processEvents();
@@ -52,7 +52,7 @@ TEST(TimersWindow, AFocusedBoxStillFollowsTheMachinery)
         moved = druh->text() != before;
     }
     EXPECT_TRUE(moved) << "Druh stays at " << before.toStdString();
-    EXPECT_EQ(druh->text().toStdString(), w.game.timers()->druh());
+    EXPECT_EQ(druh->text().toStdString(), passengers::stageCode(w.game.passengers()->ticketStage()));
 }
 
 TEST(TimersWindow, ATypedBoxKeepsTheTypedTextWhileThePlayerIsInIt)

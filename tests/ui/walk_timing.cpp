@@ -46,18 +46,18 @@ int main(int argc, char** argv)
     std::vector<double> intervals;
     std::vector<double> work;
     double lastTick = -1;
-    double lastLeft = game.walk().oddilLeft();
+    double lastLeft = game.walk().stripOffset();
     int ticks = 0;      // animation steps of 120 twips
     int doubled = 0;    // runs that had to catch up more than one step
     scheduler.setAfterRun([&] {
         const double start = since.nsecsElapsed() / 1e6;
         form.refresh();
-        if (game.walk().oddilLeft() != lastLeft) {
+        if (game.walk().stripOffset() != lastLeft) {
             view->repaint(); // the move drawn now, not at the next frame
-            const int steps = static_cast<int>(std::abs(game.walk().oddilLeft() - lastLeft) / 120);
+            const int steps = static_cast<int>(std::abs(game.walk().stripOffset() - lastLeft) / 120);
             ticks += std::max(steps, 1);
             doubled += steps > 1;
-            lastLeft = game.walk().oddilLeft();
+            lastLeft = game.walk().stripOffset();
             if (lastTick >= 0)
                 intervals.push_back(start - lastTick);
             lastTick = start;

@@ -1,4 +1,4 @@
-#include "passengers/settings_screen.h"
+#include "passengers/ui/settings_screen.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -27,9 +27,6 @@ const char* const kOptionCaptions[] = {
     "Méně než 50 cestujících ve voze", "Méně než 60 cestujících ve voze",
     "Více než 60 cestujících ve voze",
 };
-
-// The ticket kinds in the order of the rows.
-const char* const kKinds[] = {"St", "Zp", "Cas", "Ps", "Rez", "JP", "JI", "SP"};
 } // namespace
 
 SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<void()> changed)
@@ -53,20 +50,17 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
     auto* legend = make<QLabel>(frame13, "Image4");
     art::show(legend, QStringLiteral("legend"));
     place(legend, 240, 360, 4455, 3135);
-    for (int k = 0; k < 8; ++k) {
-        for (int column = 1; column <= 2; ++column) {
-            const std::string name = kKinds[k] + std::to_string(column);
-            auto* box = make<QLineEdit>(frame13, name.c_str());
-            box->setFont(forms::dialogFont());
-            box->setAlignment(Qt::AlignCenter);
-            // Whole numbers of up to three digits only; OK refuses an empty box.
-            box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), box));
-            place(box, column == 1 ? 2880 : 3840, 720 + 360 * k, 855, 285);
-            const int stage = 2 * k + column - 1;
-            counts_[static_cast<std::size_t>(stage)] = box;
-            QObject::connect(box, &QLineEdit::textEdited, box,
-                             [this, stage](const QString& t) { game_.typeCount(stage, t.toStdString()); });
-        }
+    // A row per kind, its valid column left of its invalid one.
+    for (int stage = 0; stage < kStages; ++stage) {
+        auto* box = make<QLineEdit>(frame13, stageCode(stage).c_str());
+        box->setFont(forms::dialogFont());
+        box->setAlignment(Qt::AlignCenter);
+        // Whole numbers of up to three digits only; OK refuses an empty box.
+        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), box));
+        place(box, stageIsInvalid(stage) ? 3840 : 2880, 720 + 360 * stageKind(stage), 855, 285);
+        counts_[static_cast<std::size_t>(stage)] = box;
+        QObject::connect(box, &QLineEdit::textEdited, box,
+                         [this, stage](const QString& t) { game_.typeCount(stage, t.toStdString()); });
     }
 
     auto* frame12 = forms::captionFrame(frame11_, "Frame12", QStringLiteral("Maximální počet cestujících"), kGrey);
@@ -81,7 +75,7 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
         group->addButton(option, n);
         options_[static_cast<std::size_t>(n - 11)] = option;
         QObject::connect(option, &QRadioButton::clicked, option, [this, n] {
-            game_.chooseMaxPassengers(n);
+            game_.choosePassengerLimit(n - 11);
             changed_();
         });
     }
@@ -95,7 +89,7 @@ bool SettingsScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == frame11_ && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        game_.openTimersWindow();
+        game_.openPassengerWindow();
         changed_();
         return true;
     }
@@ -105,7 +99,7 @@ bool SettingsScreen::eventFilter(QObject* watched, QEvent* event)
 void SettingsScreen::refresh()
 {
     frame11_->setVisible(game_.screen() == play::Screen::Settings);
-    options_[static_cast<std::size_t>(game_.settings().maxPassengersOption() - 11)]->setChecked(true);
+    options_[static_cast<std::size_t>(game_.settings().passengerLimit())]->setChecked(true);
     for (std::size_t i = 0; i < counts_.size(); ++i) {
         const QString text = QString::fromStdString(game_.settings().countText(static_cast<int>(i)));
         if (counts_[i]->text() != text)

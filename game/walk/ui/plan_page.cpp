@@ -1,4 +1,4 @@
-#include "walk/plan_page.h"
+#include "walk/ui/plan_page.h"
 
 #include <QLabel>
 
@@ -56,8 +56,8 @@ void PlanPage::refresh()
 {
     lampA_->setVisible(game_.ride().lampsLit());
     lampB_->setVisible(game_.ride().lampsLit());
-    if (forms::leftTwips(marker_) != game_.walk().image1Left())
-        forms::setLeft(marker_, game_.walk().image1Left());
+    if (forms::leftTwips(marker_) != game_.walk().markerPlace())
+        forms::setLeft(marker_, game_.walk().markerPlace());
 }
 
 } // namespace walk

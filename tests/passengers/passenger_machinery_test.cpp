@@ -5,9 +5,9 @@
 
 #include "core/random.h"
 #include "core/scheduler.h"
-#include "passengers/timers.h"
+#include "passengers/passenger_machinery.h"
 
-using passengers::Timers;
+using passengers::PassengerMachinery;
 
 namespace {
 
@@ -18,11 +18,11 @@ struct Machinery {
     passengers::Seats seats;
     std::array<int, passengers::kStages> settings = passengers::initialCounts();
     int orders = 0;
-    Timers timers{scheduler, random, seats, hooks()};
+    PassengerMachinery machinery{scheduler, random, seats, hooks()};
 
-    Timers::Hooks hooks()
+    PassengerMachinery::Hooks hooks()
     {
-        Timers::Hooks h;
+        PassengerMachinery::Hooks h;
         h.boardingEnded = [this] { ++orders; };
         h.settingsCount = [this](int stage) { return settings[static_cast<std::size_t>(stage)]; };
         return h;
@@ -32,7 +32,7 @@ struct Machinery {
     {
         int n = 0;
         for (int s = 1; s <= passengers::kSeats; ++s)
-            n += seats.shown(s);
+            n += seats.taken(s);
         return n;
     }
 };
@@ -43,7 +43,7 @@ std::vector<std::string> stagesSeen(Machinery& m, int n)
     std::vector<std::string> seen;
     for (int i = 0; i < n; ++i) {
         m.advance(10);
-        seen.push_back(m.timers.druh());
+        seen.push_back(passengers::stageCode(m.machinery.ticketStage()));
     }
     return seen;
 }
@@ -53,13 +53,13 @@ std::vector<std::string> stagesSeen(Machinery& m, int n)
 TEST(SeatPointers, RunFromZeroThroughOneTo72AndAround)
 {
     Machinery m;
-    EXPECT_EQ(m.timers.nastupNumber, 0);
-    EXPECT_EQ(m.timers.vystupNumber, 0);
+    EXPECT_EQ(m.machinery.boardingPointer(), 0);
+    EXPECT_EQ(m.machinery.alightingPointer(), 0);
     std::set<int> seen;
     int previous = 0;
     for (int i = 0; i < 5000; ++i) {
         m.advance(1);
-        const int now = m.timers.nastupNumber;
+        const int now = m.machinery.boardingPointer();
         if (now != previous) {
             EXPECT_EQ(now, previous == 72 ? 1 : previous + 1);
             seen.insert(now);
@@ -79,13 +79,13 @@ TEST(SeatPointers, DriftSpreadsAPhaseOverEveryOrientationClass)
     Machinery m;
     m.settings = {};
     m.settings[0] = 999;
-    m.timers.copySettings(m.settings);
-    m.timers.startBoarding();
+    m.machinery.copySettings(m.settings);
+    m.machinery.startBoarding();
     m.advance(50 * 400 + 20);
     std::set<int> classes;
     std::set<int> residues;
     for (int s = 1; s <= passengers::kSeats; ++s) {
-        if (m.seats.shown(s)) {
+        if (m.seats.taken(s)) {
             classes.insert(passengers::seatClass(s));
             residues.insert((s - 1) % 8);
         }
@@ -118,16 +118,16 @@ TEST(TicketKindRotation, HandOverReadsTheSettingsCountOfThatMoment)
 {
     Machinery m;
     stagesSeen(m, 43); // one whole cycle: St1 is current again
-    EXPECT_EQ(m.timers.druh(), "St1");
-    EXPECT_EQ(m.timers.counts[0], 20);
+    EXPECT_EQ(passengers::stageCode(m.machinery.ticketStage()), "St1");
+    EXPECT_EQ(m.machinery.stageCount(0), 20);
     // A setting changed but not confirmed applies at the stage's next
     // hand-over; the running countdown is not touched.
     m.settings[0] = 3;
     stagesSeen(m, 20);
-    EXPECT_EQ(m.timers.druh(), "St2");
-    EXPECT_EQ(m.timers.counts[0], 3);
+    EXPECT_EQ(passengers::stageCode(m.machinery.ticketStage()), "St2");
+    EXPECT_EQ(m.machinery.stageCount(0), 3);
     stagesSeen(m, 23);
-    EXPECT_EQ(m.timers.druh(), "St1");
+    EXPECT_EQ(passengers::stageCode(m.machinery.ticketStage()), "St1");
     EXPECT_EQ(stagesSeen(m, 3), (std::vector<std::string>{"St1", "St1", "St2"})) << "St1 now lasts 3 ticks";
 }
 
@@ -137,23 +137,23 @@ TEST(TicketKindRotation, CopiedSettingsRestartTheRunningStage)
     stagesSeen(m, 5);
     std::array<int, passengers::kStages> s{};
     s[0] = 2;
-    m.timers.copySettings(s);
-    EXPECT_EQ(m.timers.druh(), "St1");
+    m.machinery.copySettings(s);
+    EXPECT_EQ(passengers::stageCode(m.machinery.ticketStage()), "St1");
     EXPECT_EQ(stagesSeen(m, 3), (std::vector<std::string>{"St1", "St2", "Zp1"}));
 }
 
 TEST(Boarding, LastsItsCountdownAndReloadsFromPocet)
 {
     Machinery m;
-    m.timers.pocet = 10;
-    m.timers.startBoarding();
+    m.machinery.setPassengersPerPhase(10);
+    m.machinery.startBoarding();
     m.advance(49 * 400);
     EXPECT_EQ(m.orders, 0) << "the first phase lasts 50 ticks whatever Pocet holds";
     m.advance(400);
     EXPECT_EQ(m.orders, 1);
-    EXPECT_EQ(m.timers.nastup, 10);
-    EXPECT_FALSE(m.timers.timer("Timer4")->running());
-    m.timers.startBoarding();
+    EXPECT_EQ(m.machinery.boardingLeft(), 10);
+    EXPECT_FALSE(m.machinery.boardingTimer().running());
+    m.machinery.startBoarding();
     m.advance(9 * 400);
     EXPECT_EQ(m.orders, 1);
     m.advance(400);
@@ -163,14 +163,14 @@ TEST(Boarding, LastsItsCountdownAndReloadsFromPocet)
 TEST(Boarding, SeatsOnlySingleTicketsHoldingThemOut)
 {
     Machinery m;
-    m.timers.startBoarding();
+    m.machinery.startBoarding();
     m.advance(20 * 1000);
     const int taken = m.taken();
     EXPECT_GT(taken, 10);
     EXPECT_LT(taken, 40) << "about 21 of 43 ticks find a single ticket";
     for (int s = 1; s <= passengers::kSeats; ++s) {
-        if (m.seats.shown(s)) {
-            EXPECT_EQ(m.seats.kind(s), 'b') << s;
+        if (m.seats.taken(s)) {
+            EXPECT_TRUE(m.seats.holdsOutTicket(s)) << s;
         }
     }
 }
@@ -178,11 +178,11 @@ TEST(Boarding, SeatsOnlySingleTicketsHoldingThemOut)
 TEST(Boarding, ADepartureEndsAPhaseAndNoOneBoardsAfterIt)
 {
     Machinery m;
-    m.timers.startBoarding();
+    m.machinery.startBoarding();
     m.advance(4000);
-    m.timers.endBoarding();
+    m.machinery.endBoarding();
     const int taken = m.taken();
-    EXPECT_EQ(m.timers.nastup, 50);
+    EXPECT_EQ(m.machinery.boardingLeft(), 50);
     m.advance(60000);
     EXPECT_EQ(m.taken(), taken);
     EXPECT_EQ(m.orders, 0);
@@ -193,15 +193,15 @@ TEST(Alighting, EmptiesSeatsThenBoardingFollows)
     Machinery m;
     for (int s = 1; s <= passengers::kSeats; ++s)
         m.seats.seat(s);
-    m.timers.pocet = 72;
-    m.timers.startAlighting();
+    m.machinery.setPassengersPerPhase(72);
+    m.machinery.startAlighting();
     m.advance(49 * 400);
-    EXPECT_FALSE(m.timers.timer("Timer4")->running());
+    EXPECT_FALSE(m.machinery.boardingTimer().running());
     EXPECT_LT(m.taken(), 72);
     m.advance(400);
-    EXPECT_TRUE(m.timers.timer("Timer4")->running()) << "boarding follows the alighting";
-    EXPECT_FALSE(m.timers.timer("Timer3")->running());
-    EXPECT_EQ(m.timers.vystup, 72);
+    EXPECT_TRUE(m.machinery.boardingTimer().running()) << "boarding follows the alighting";
+    EXPECT_FALSE(m.machinery.alightingTimer().running());
+    EXPECT_EQ(m.machinery.alightingLeft(), 72);
 }
 
 TEST(Alighting, FinalAlightingNeverStopsByItself)
@@ -209,24 +209,81 @@ TEST(Alighting, FinalAlightingNeverStopsByItself)
     Machinery m;
     for (int s = 1; s <= passengers::kSeats; ++s)
         m.seats.seat(s);
-    m.timers.startFinalAlighting();
+    m.machinery.startFinalAlighting();
     m.advance(10LL * 60 * 1000);
     EXPECT_EQ(m.taken(), 0);
-    EXPECT_TRUE(m.timers.timer("Timer5")->running());
-    m.timers.endRide();
-    EXPECT_FALSE(m.timers.timer("Timer5")->running());
+    EXPECT_TRUE(m.machinery.finalAlightingTimer().running());
+    m.machinery.endRide();
+    EXPECT_FALSE(m.machinery.finalAlightingTimer().running());
 }
 
-TEST(Timers, PointersAndRotationDoNotWakeTheProgramUnlessLive)
+TEST(PassengerMachinery, PointersAndRotationDoNotWakeTheProgramUnlessLive)
 {
     Machinery m;
     core::Millis due = 0;
     EXPECT_FALSE(m.scheduler.nextWake(due));
-    m.timers.setLive(true);
+    m.machinery.setLive(true);
     ASSERT_TRUE(m.scheduler.nextWake(due));
     EXPECT_LE(due, 60);
-    m.timers.setLive(false);
-    m.timers.startBoarding();
+    m.machinery.setLive(false);
+    m.machinery.startBoarding();
     ASSERT_TRUE(m.scheduler.nextWake(due));
     EXPECT_EQ(due, 400) << "only the boarding tick wakes";
+}
+
+TEST(PassengerMachinery, TakesOnlyValuesItCanRunWith)
+{
+    // What the player types into the machinery's window: each setter takes
+    // a value in range and ignores any other, leaving the value as it was.
+    struct Case {
+        const char* what;
+        void (PassengerMachinery::*set)(int);
+        int (PassengerMachinery::*get)() const;
+        int lowest;
+        int highest; // -1: no upper limit
+    } cases[] = {
+        {"alighting pointer", &PassengerMachinery::setAlightingPointer, &PassengerMachinery::alightingPointer, 0, 72},
+        {"boarding pointer", &PassengerMachinery::setBoardingPointer, &PassengerMachinery::boardingPointer, 0, 72},
+        {"boarding left", &PassengerMachinery::setBoardingLeft, &PassengerMachinery::boardingLeft, 1, -1},
+        {"alighting left", &PassengerMachinery::setAlightingLeft, &PassengerMachinery::alightingLeft, 1, -1},
+        {"passengers per phase", &PassengerMachinery::setPassengersPerPhase, &PassengerMachinery::passengersPerPhase, 1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Machinery m;
+        (m.machinery.*c.set)(c.lowest);
+        EXPECT_EQ((m.machinery.*c.get)(), c.lowest);
+        (m.machinery.*c.set)(c.lowest - 1);
+        EXPECT_EQ((m.machinery.*c.get)(), c.lowest);
+        if (c.highest >= 0) {
+            (m.machinery.*c.set)(c.highest);
+            EXPECT_EQ((m.machinery.*c.get)(), c.highest);
+            (m.machinery.*c.set)(c.highest + 1);
+            EXPECT_EQ((m.machinery.*c.get)(), c.highest);
+        } else {
+            (m.machinery.*c.set)(999);
+            EXPECT_EQ((m.machinery.*c.get)(), 999);
+        }
+    }
+
+    Machinery m;
+    m.machinery.setStageCount(3, 0);
+    EXPECT_EQ(m.machinery.stageCount(3), 0);
+    m.machinery.setStageCount(3, -1);
+    EXPECT_EQ(m.machinery.stageCount(3), 0);
+    m.machinery.setStageCount(16, 5); // no such stage: nothing changes, nothing breaks
+}
+
+TEST(PassengerMachinery, ASetStageIsTheOneStageRunning)
+{
+    Machinery m;
+    for (int stage : {5, 5, 15, 0, -1, 16}) {
+        m.machinery.setTicketStage(stage);
+        int running = 0;
+        for (int s = 0; s < passengers::kStages; ++s)
+            running += m.machinery.stageTimer(s).running();
+        EXPECT_EQ(running, 1) << "after setting " << stage;
+        EXPECT_TRUE(m.machinery.stageTimer(m.machinery.ticketStage()).running());
+    }
+    EXPECT_EQ(m.machinery.ticketStage(), 0) << "stages out of range are ignored";
 }

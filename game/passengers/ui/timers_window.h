@@ -13,7 +13,7 @@ class Game;
 namespace passengers {
 
 // The Timers window: every value of the passenger machinery, live, and
-// editable within what each field can hold.
+// editable within what each value can hold; and a box per seat.
 class TimersWindow : public QWidget {
 public:
     TimersWindow(play::Game& game, std::function<void()> changed);
@@ -28,12 +28,18 @@ private:
         std::function<std::string()> read;
         bool typedInto; // since it last took the focus
     };
+    void addPictures();
+    void addPhaseBoxes();
+    void addStageBoxes();
+    void addSeatBoxes();
+    // A box that shows read() and hands what is typed to write().
     QLineEdit* addBox(const char* name, int left, int top, int width, const QString& pattern,
                       std::function<std::string()> read, std::function<void(const std::string&)> write);
 
     play::Game& game_;
     std::function<void()> changed_;
     std::vector<Box> boxes_;
+    std::vector<QLineEdit*> seatBoxes_;
 };
 
 } // namespace passengers

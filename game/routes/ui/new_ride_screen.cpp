@@ -1,4 +1,4 @@
-#include "routes/new_ride_screen.h"
+#include "routes/ui/new_ride_screen.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -7,7 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "routes/game_guide.h"
+#include "routes/departure_times.h"
+#include "routes/ui/game_guide.h"
 #include "routes/route_catalogue.h"
 #include "forms/form_widgets.h"
 #include "play/game.h"
@@ -147,8 +148,12 @@ void NewRideScreen::refresh()
     forms::showText(combo2_, sel.to());
     forms::showText(hodina_, game_.departure().hour());
     forms::showText(minuta_, game_.departure().minute());
-    forms::showText(hodina2_, game_.departure().endHour());
-    forms::showText(minuta2_, game_.departure().endMinute());
+    // The hidden working fields hold the time of the ride's end station.
+    const auto end = game_.ride().timetabledEnd();
+    const std::string endTime = end ? departureText(static_cast<int>(*end / 60000 % 1440)) : "00:00";
+    const auto colon = endTime.find(':');
+    forms::showText(hodina2_, endTime.substr(0, colon));
+    forms::showText(minuta2_, endTime.substr(colon + 1));
     start1_->setEnabled(sel.startEnabled());
     frame6_->setVisible(game_.screen() != play::Screen::Riding);
     // Covered by the settings screen, nothing of it takes focus or keys.

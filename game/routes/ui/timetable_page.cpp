@@ -1,8 +1,10 @@
-#include "routes/timetable_page.h"
+#include "routes/ui/timetable_page.h"
 
 #include <QLabel>
 
+#include "core/text.h"
 #include "forms/form_widgets.h"
+#include "routes/departure_times.h"
 #include "routes/timetable.h"
 
 namespace routes {
@@ -51,9 +53,9 @@ void TimetablePage::refresh(int markedRow)
     for (int n = 1; n <= kRows; ++n) {
         const TimetableRow& data = timetable_.row(n);
         RowLabels& row = rows_[static_cast<std::size_t>(n - 1)];
-        row.offset->setText(QString::fromStdString(data.offset));
+        row.offset->setText(data.offset ? QString::fromStdString(core::twoDigits(*data.offset)) : QString());
         row.station->setText(QString::fromStdString(data.station));
-        row.departure->setText(QString::fromStdString(data.departure));
+        row.departure->setText(data.departure ? QString::fromStdString(departureText(*data.departure)) : QString());
     }
 }
 

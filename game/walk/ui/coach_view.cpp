@@ -1,4 +1,4 @@
-#include "walk/coach_view.h"
+#include "walk/ui/coach_view.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -30,6 +30,11 @@ int CoachView::seatTop(int n)
     return tops[(n - 1) % 4];
 }
 
+std::string CoachView::seatPicture(int n, bool holdsOutTicket)
+{
+    return "C" + std::to_string(passengers::seatClass(n)) + (holdsOutTicket ? 'b' : 'a');
+}
+
 CoachView::CoachView(QWidget* parent, play::Game& game, std::function<void()> changed)
     : game_(game), changed_(std::move(changed))
 {
@@ -48,7 +53,7 @@ CoachView::CoachView(QWidget* parent, play::Game& game, std::function<void()> ch
     for (int n = 1; n <= passengers::kSeats; ++n) {
         const std::string name = "Cestující" + std::to_string(n);
         QLabel* seat = make<QLabel>(oddil_, name.c_str());
-        art::show(seat, QString::fromStdString(passengers::seatPicture(n, 'a')));
+        art::show(seat, QString::fromStdString(seatPicture(n, false)));
         place(seat, seatLeft(n), seatTop(n), 1560, 990);
         seat->hide();
         seat->installEventFilter(this);
@@ -75,12 +80,12 @@ void CoachView::refresh()
 {
     hra_->setVisible(game_.screen() == play::Screen::Riding);
     // Only the strip moves; its 73 children go with it.
-    if (forms::leftTwips(oddil_) != game_.walk().oddilLeft())
-        forms::setLeft(oddil_, game_.walk().oddilLeft());
+    if (forms::leftTwips(oddil_) != game_.walk().stripOffset())
+        forms::setLeft(oddil_, game_.walk().stripOffset());
     for (int n = 1; n <= passengers::kSeats; ++n) {
         QLabel* seat = seats_[static_cast<std::size_t>(n - 1)];
-        art::show(seat, QString::fromStdString(passengers::seatPicture(n, game_.seats().kind(n))));
-        seat->setVisible(game_.seats().shown(n));
+        art::show(seat, QString::fromStdString(seatPicture(n, game_.seats().holdsOutTicket(n))));
+        seat->setVisible(game_.seats().taken(n));
     }
 }
 

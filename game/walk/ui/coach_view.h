@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include <QObject>
 
@@ -24,6 +25,8 @@ public:
     void refresh();
 
 
+    // The picture of seat n's passenger: plain, or holding out a ticket.
+    static std::string seatPicture(int n, bool holdsOutTicket);
     // Where seat n (1 .. 72) stands in the strip, in twips.
     static int seatLeft(int n);
     static int seatTop(int n);

@@ -1,4 +1,4 @@
-#include "ride/score_page.h"
+#include "ride/ui/score_page.h"
 
 #include <QLabel>
 

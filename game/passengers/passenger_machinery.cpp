@@ -1,0 +1,182 @@
+#include "passengers/passenger_machinery.h"
+
+namespace passengers {
+
+namespace {
+using Wakes = core::Timer::Wakes;
+constexpr int kSingleTicket = 0; // the kind St
+} // namespace
+
+PassengerMachinery::PassengerMachinery(core::Scheduler& s, core::Random& random, Seats& seats, Hooks hooks)
+    : random_(random),
+      seats_(seats),
+      hooks_(std::move(hooks)),
+      alightingPointerTimer_(s, 50, [this] { pointerTick(alightingPointer_); }, Wakes::No),
+      boardingPointerTimer_(s, 50, [this] { pointerTick(boardingPointer_); }, Wakes::No),
+      boardingTimer_(s, 400, [this] { boardingTick(); }),
+      alightingTimer_(s, 400, [this] { alightingTick(); }),
+      finalAlightingTimer_(s, 400, [this] { finalAlightingTick(); })
+{
+    // The pointers' periods drift a little around 50 ms, so that the 400 ms
+    // phases do not always find a pointer advanced by exactly eight seats.
+    alightingPointerTimer_.setPeriodFn([this] { return pointerPeriod(); });
+    boardingPointerTimer_.setPeriodFn([this] { return pointerPeriod(); });
+    for (int i = 0; i < kStages; ++i)
+        stageTimers_.push_back(std::make_unique<core::Timer>(s, 10, [this, i] { stageTick(i); }, Wakes::No));
+    for (int k = 0; k < kKinds; ++k)
+        seatingTimers_.push_back(std::make_unique<core::Timer>(s, 10, [this, k] { seatingAction(k); }));
+    alightingPointerTimer_.start();
+    boardingPointerTimer_.start();
+    stageTimers_[0]->start();
+}
+
+PassengerMachinery::~PassengerMachinery() = default;
+
+core::Millis PassengerMachinery::pointerPeriod() { return 50 + random_.between(-10, 10); }
+
+void PassengerMachinery::pointerTick(int& pointer) { pointer = pointer + 1 == kSeats + 1 ? 1 : pointer + 1; }
+
+void PassengerMachinery::stageTick(int stage)
+{
+    int& count = counts_[static_cast<std::size_t>(stage)];
+    if (count != 0)
+        --count;
+    if (count != 0)
+        return;
+    const int next = (stage + 1) % kStages;
+    stageTimers_[static_cast<std::size_t>(stage)]->stop();
+    stageTimers_[static_cast<std::size_t>(next)]->start();
+    count = hooks_.settingsCount ? hooks_.settingsCount(stage) : initialCounts()[static_cast<std::size_t>(stage)];
+    stage_ = next;
+}
+
+void PassengerMachinery::setAlightingPointer(int seat)
+{
+    if (seat >= 0 && seat <= kSeats)
+        alightingPointer_ = seat;
+}
+
+void PassengerMachinery::setBoardingPointer(int seat)
+{
+    if (seat >= 0 && seat <= kSeats)
+        boardingPointer_ = seat;
+}
+
+// Exactly one stage runs: the one set stops the one that ran.
+void PassengerMachinery::setTicketStage(int stage)
+{
+    if (stage == stage_ || stage < 0 || stage >= kStages)
+        return;
+    stageTimers_[static_cast<std::size_t>(stage_)]->stop();
+    stage_ = stage;
+    stageTimers_[static_cast<std::size_t>(stage_)]->start();
+}
+
+void PassengerMachinery::setStageCount(int stage, int ticks)
+{
+    if (stage >= 0 && stage < kStages && ticks >= 0)
+        counts_[static_cast<std::size_t>(stage)] = ticks;
+}
+
+void PassengerMachinery::setBoardingLeft(int ticks)
+{
+    if (ticks >= 1)
+        boardingLeft_ = ticks;
+}
+
+void PassengerMachinery::setAlightingLeft(int ticks)
+{
+    if (ticks >= 1)
+        alightingLeft_ = ticks;
+}
+
+void PassengerMachinery::setPassengersPerPhase(int n)
+{
+    if (n >= 1)
+        perPhase_ = n;
+}
+
+void PassengerMachinery::startBoarding() { boardingTimer_.start(); }
+
+void PassengerMachinery::boardingTick()
+{
+    // The column of the stage makes no difference, only the kind.
+    seatingTimers_[static_cast<std::size_t>(stageKind(stage_))]->start();
+    --boardingLeft_;
+    if (boardingLeft_ == 0) {
+        boardingTimer_.stop();
+        if (hooks_.boardingEnded)
+            hooks_.boardingEnded();
+        boardingLeft_ = perPhase_;
+    }
+}
+
+// Only a single ticket seats anybody: the seat is the one under the
+// boarding pointer when the action fires, 10 ms after the boarding tick.
+void PassengerMachinery::seatingAction(int kind)
+{
+    seatingTimers_[static_cast<std::size_t>(kind)]->stop();
+    if (kind == kSingleTicket && boardingPointer_ >= 1 && boardingPointer_ <= kSeats)
+        seats_.seat(boardingPointer_);
+}
+
+void PassengerMachinery::endBoarding()
+{
+    if (!boardingTimer_.running())
+        return;
+    boardingTimer_.stop();
+    for (auto& t : seatingTimers_)
+        t->stop();
+    boardingLeft_ = perPhase_;
+}
+
+void PassengerMachinery::startAlighting() { alightingTimer_.start(); }
+void PassengerMachinery::stopAlighting() { alightingTimer_.stop(); }
+
+// The seat under the alighting pointer empties, if the pointer is on one
+// (0 before its first tick is on none).
+void PassengerMachinery::emptySeatUnderPointer()
+{
+    if (alightingPointer_ >= 1 && alightingPointer_ <= kSeats)
+        seats_.empty(alightingPointer_);
+}
+
+void PassengerMachinery::alightingTick()
+{
+    emptySeatUnderPointer();
+    --alightingLeft_;
+    if (alightingLeft_ == 0) {
+        alightingTimer_.stop();
+        boardingTimer_.start();
+        alightingLeft_ = perPhase_;
+    }
+}
+
+void PassengerMachinery::startFinalAlighting() { finalAlightingTimer_.start(); }
+void PassengerMachinery::stopFinalAlighting() { finalAlightingTimer_.stop(); }
+
+void PassengerMachinery::finalAlightingTick() { emptySeatUnderPointer(); }
+
+void PassengerMachinery::endRide()
+{
+    boardingTimer_.stop();
+    for (auto& t : seatingTimers_)
+        t->stop();
+    alightingTimer_.stop();
+    finalAlightingTimer_.stop();
+    boardingLeft_ = perPhase_;
+    alightingLeft_ = perPhase_;
+}
+
+void PassengerMachinery::copySettings(const std::array<int, kStages>& settings) { counts_ = settings; }
+
+void PassengerMachinery::setLive(bool live)
+{
+    const Wakes w = live ? Wakes::Yes : Wakes::No;
+    alightingPointerTimer_.setWakes(w);
+    boardingPointerTimer_.setWakes(w);
+    for (auto& t : stageTimers_)
+        t->setWakes(w);
+}
+
+} // namespace passengers

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/random.h"
+#include "core/scheduler.h"
+#include "passengers/seats.h"
+#include "passengers/ticket_kinds.h"
+
+namespace passengers {
+
+// The passenger machinery: two free-running seat pointers, the ticket-kind
+// rotation, and the boarding and alighting phases at the stations. It
+// exists from the first time the game touches it until the player closes
+// its window, which discards it.
+//
+// The pointers and the rotation change nothing the player sees, so they do
+// not wake the program while the window is closed: their due ticks run, in
+// order, whenever the scheduler runs anything else.
+class PassengerMachinery {
+public:
+    struct Hooks {
+        // A boarding phase has ended: the dispatcher orders "Odjezd".
+        std::function<void()> boardingEnded;
+        // The settings count of a stage, read when the stage hands over.
+        std::function<int(int stage)> settingsCount;
+    };
+
+    PassengerMachinery(core::Scheduler& s, core::Random& random, Seats& seats, Hooks hooks);
+    ~PassengerMachinery();
+    PassengerMachinery(const PassengerMachinery&) = delete;
+    PassengerMachinery& operator=(const PassengerMachinery&) = delete;
+
+    // The seat each pointer is on, 1 .. 72; 0 before its first tick.
+    int alightingPointer() const { return alightingPointer_; }
+    int boardingPointer() const { return boardingPointer_; }
+    // The running stage of the ticket-kind rotation, 0 .. 15, and the ticks
+    // a stage has left before it hands over.
+    int ticketStage() const { return stage_; }
+    int stageCount(int stage) const { return counts_.at(static_cast<std::size_t>(stage)); }
+    // The ticks left of the boarding and of the alighting phase, and the
+    // passengers per phase, which each phase starts again with.
+    int boardingLeft() const { return boardingLeft_; }
+    int alightingLeft() const { return alightingLeft_; }
+    int passengersPerPhase() const { return perPhase_; }
+
+    // What the player may set in the machinery's window; each setter takes
+    // only a value the machinery can run with and ignores any other.
+    void setAlightingPointer(int seat);  // 0 .. 72
+    void setBoardingPointer(int seat);   // 0 .. 72
+    void setTicketStage(int stage);      // 0 .. 15: that stage runs from now
+    void setStageCount(int stage, int ticks); // 0 or more
+    void setBoardingLeft(int ticks);     // 1 or more
+    void setAlightingLeft(int ticks);    // 1 or more
+    void setPassengersPerPhase(int n);   // 1 or more
+
+    // Boarding: seats a passenger under the boarding pointer on every tick
+    // that finds a single-ticket stage, until its countdown runs out.
+    void startBoarding();
+    // The train has left: a boarding phase still running ends here.
+    void endBoarding();
+    // Alighting at a station, then boarding.
+    void startAlighting();
+    void stopAlighting();
+    // The endless alighting from the end station on.
+    void startFinalAlighting();
+    void stopFinalAlighting();
+    // The ride is over: every phase stops and the countdowns start afresh.
+    void endRide();
+
+    // OK on the settings screen: every stage's count from its settings count.
+    void copySettings(const std::array<int, kStages>& settings);
+
+    // While the window is open, the pointers and the rotation wake the
+    // program, so its boxes follow every tick.
+    void setLive(bool live);
+
+    // The machinery's timers, for the window and for tests that watch it.
+    const core::Timer& alightingPointerTimer() const { return alightingPointerTimer_; }
+    const core::Timer& boardingPointerTimer() const { return boardingPointerTimer_; }
+    const core::Timer& stageTimer(int stage) const { return *stageTimers_.at(static_cast<std::size_t>(stage)); }
+    const core::Timer& boardingTimer() const { return boardingTimer_; }
+    // The one-shot seating action of each ticket kind, 10 ms after a
+    // boarding tick.
+    const core::Timer& seatingTimer(int kind) const { return *seatingTimers_.at(static_cast<std::size_t>(kind)); }
+    const core::Timer& alightingTimer() const { return alightingTimer_; }
+    const core::Timer& finalAlightingTimer() const { return finalAlightingTimer_; }
+
+private:
+    void pointerTick(int& pointer);
+    void stageTick(int stage);
+    void boardingTick();
+    void seatingAction(int kind);
+    void alightingTick();
+    void finalAlightingTick();
+    void emptySeatUnderPointer();
+    core::Millis pointerPeriod();
+
+    core::Random& random_;
+    Seats& seats_;
+    Hooks hooks_;
+    int alightingPointer_ = 0;
+    int boardingPointer_ = 0;
+    int stage_ = 0;
+    std::array<int, kStages> counts_ = initialCounts();
+    int boardingLeft_ = 50;
+    int alightingLeft_ = 50;
+    int perPhase_ = 50;
+    core::Timer alightingPointerTimer_;
+    core::Timer boardingPointerTimer_;
+    std::vector<std::unique_ptr<core::Timer>> stageTimers_;
+    core::Timer boardingTimer_;
+    std::vector<std::unique_ptr<core::Timer>> seatingTimers_;
+    core::Timer alightingTimer_;
+    core::Timer finalAlightingTimer_;
+};
+
+} // namespace passengers
