@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 
 namespace app {
@@ -17,17 +18,50 @@ const char* const qtOptionsWithValue[] = {"platform", "platformpluginpath", "pla
                                           "display", "geometry", "style", "stylesheet", "qmljsdebugger"};
 const char* const qtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
-void addQtOptions(QCommandLineParser& parser)
+QList<QCommandLineOption> qtOptions()
 {
-    auto hidden = [&parser](const char* name, const QString& valueName) {
+    QList<QCommandLineOption> options;
+    auto hidden = [&options](const char* name, const QString& valueName) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), valueName);
         option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
+        options << option;
     };
     for (const char* name : qtOptionsWithValue)
         hidden(name, QStringLiteral("VALUE"));
     for (const char* name : qtFlags)
         hidden(name, QString());
+    return options;
+}
+
+// Qt names an unknown option bare ("bogus" for --bogus=1); the player is
+// shown what they typed (--bogus), found by reading the arguments as Qt
+// does: up to "--", the value of an option that takes one being the next
+// argument whatever it looks like. The search goes on from `next`, so that
+// each of several unknown options is found where it was typed.
+QString asTyped(const QString& name, const QStringList& arguments, const QList<QCommandLineOption>& options,
+                qsizetype& next)
+{
+    auto takesValue = [&options](const QString& bare) {
+        return std::any_of(options.begin(), options.end(), [&bare](const QCommandLineOption& option) {
+            return option.names().contains(bare) && !option.valueName().isEmpty();
+        });
+    };
+    for (qsizetype i = next; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument.size() < 2 || !argument.startsWith(QLatin1Char('-')))
+            continue;
+        const QString typed = argument.section(QLatin1Char('='), 0, 0);
+        const QString bare = typed.mid(typed.startsWith(QLatin1String("--")) ? 2 : 1);
+        if (bare == name) {
+            next = i + 1;
+            return typed;
+        }
+        if (typed.size() == argument.size() && takesValue(bare))
+            ++i;
+    }
+    return QStringLiteral("--") + name;
 }
 
 void print(FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
@@ -55,8 +89,8 @@ CommandLine readCommandLine(int argc, const char* const argv[], const QString& d
                                     QStringLiteral("FILE"));
     const QCommandLineOption shot(QStringLiteral("screenshot"),
                                   QStringLiteral("Save the main window as a PNG and exit."), QStringLiteral("FILE"));
-    parser.addOptions({help, version, script, shot});
-    addQtOptions(parser);
+    const QList<QCommandLineOption> options = QList<QCommandLineOption>{help, version, script, shot} + qtOptions();
+    parser.addOptions(options);
 
     CommandLine result;
     // A mistake is one line on standard error and status 2, as other programs do.
@@ -65,8 +99,16 @@ CommandLine readCommandLine(int argc, const char* const argv[], const QString& d
         result.exitStatus = 2;
         return result;
     };
-    if (!parser.parse(arguments))
-        return mistake(parser.errorText());
+    if (!parser.parse(arguments)) {
+        QStringList unknown = parser.unknownOptionNames();
+        if (unknown.isEmpty())
+            return mistake(parser.errorText());
+        qsizetype next = 1;
+        for (QString& name : unknown)
+            name = QStringLiteral("'%1'").arg(asTyped(name, arguments, options, next));
+        return mistake(unknown.size() == 1 ? QStringLiteral("Unknown option %1.").arg(unknown.first())
+                                           : QStringLiteral("Unknown options %1.").arg(unknown.join(QStringLiteral(", "))));
+    }
     if (!parser.positionalArguments().isEmpty())
         return mistake(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
     for (const QCommandLineOption& file : {script, shot}) {

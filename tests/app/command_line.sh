@@ -15,12 +15,15 @@ cases=(
   "-v|0|^$name $version\$|^\$"
   "--help|0|Usage: $name \\[options\\].*--version.*--script <FILE>.*--screenshot <FILE>|^\$"
   "-h|0|Usage: $name|^\$"
-  "--bogus|2|^\$|^$name: Unknown option 'bogus'\\. Try '$name --help'\\.\$"
+  "--bogus|2|^\$|^$name: Unknown option '--bogus'\\. Try '$name --help'\\.\$"
+  "-x|2|^\$|^$name: Unknown option '-x'\\. Try '$name --help'\\.\$"
+  "--bogus=1|2|^\$|^$name: Unknown option '--bogus'\\. Try"
+  "--screenshot -x --x -y|2|^\$|^$name: Unknown options '--x', '-y'\\. Try"
   "--script|2|^\$|^$name: Missing value after '--script'\\."
   "--screenshot|2|^\$|^$name: Missing value after '--screenshot'\\."
   "--script=|2|^\$|^$name: --script needs a file name\."
   "stray.scn|2|^\$|^$name: Unexpected argument 'stray.scn'\\."
-  "--version --bogus|2|^\$|Unknown option 'bogus'"
+  "--version --bogus|2|^\$|Unknown option '--bogus'"
 )
 errors=$(mktemp)
 trap 'rm -f "$errors"' EXIT
