@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs a build into a scratch folder as a package would (prefix /usr,
 # DESTDIR), then checks what a desktop finds there: exactly the expected
-# files, a menu entry whose program and icon are installed, every PNG icon
-# at its folder's size, and an installed game that draws its main window.
+# files, a menu entry whose program and icon are installed, programs
+# without a run path, every PNG icon at its folder's size, and an installed
+# game that draws its main window.
 #   check_install.sh BUILD_DIR EXPECTED_FILES APP_ID
 set -euo pipefail
 build=$1 expected=$2 id=$3
@@ -29,6 +30,11 @@ program=$(sed -n 's/^Exec=//p' "$entry")
 [[ $(sed -n 's/^Icon=//p' "$entry") == "$id" ]] || fail "the menu entry's icon is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$usr/share/metainfo/$id.metainfo.xml" ||
   fail "the AppStream data does not launch $id.desktop"
+
+for program in Kolvana03 Kolvana; do
+  dynamic=$(readelf -d "$usr/bin/$program")
+  [[ ! $dynamic =~ \((RPATH|RUNPATH)\) ]] || fail "$program is installed with a run path"
+done
 
 for png in "$usr"/share/icons/hicolor/*/apps/"$id".png; do
   folder=$(basename "$(dirname "$(dirname "$png")")")
