@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/clock.h"
+#include "core/scheduler.h"
+#include "core/text.h"
+#include "play/game.h"
+
+using play::Screen;
+using ride::DutyStep;
+using ride::Order;
+
+namespace {
+
+// What the tests read of the subsystems, one place per value.
+double markerPlace(const walk::Walk& w) { return w.image1Left(); }
+double stripOffset(const walk::Walk& w) { return w.oddilLeft(); }
+int workingCount(const passengers::Timers& t, int stage) { return t.counts.at(static_cast<std::size_t>(stage)); }
+bool messageWaitsForThePlayer(const play::MessageDialog& m) { return m.shown() && !m.timer().running(); }
+int seatsTaken(const passengers::Seats& seats)
+{
+    int n = 0;
+    for (int s = 1; s <= passengers::kSeats; ++s)
+        n += seats.shown(s);
+    return n;
+}
+
+constexpr core::Millis at(int h, int m, int s = 0) { return ((h * 60LL + m) * 60 + s) * 1000; }
+
+// The whole game on virtual time, as the windows drive it.
+struct Session {
+    explicit Session(core::Millis startTimeOfDay = at(7, 59, 30)) : clock(scheduler, startTimeOfDay) {}
+
+    void advance(core::Millis ms) { scheduler.advanceTo(scheduler.now() + ms); }
+    void runTo(core::Millis timeOfDay) { advance(timeOfDay - clock.timeOfDay()); }
+    std::string time() const { return core::clockText(clock.timeOfDay()); }
+
+    // Line 4, Děčín hl.n. to Dolní Žleb, at the departure offered.
+    void startLine4()
+    {
+        game.chooseRoute(4);
+        game.startRide();
+    }
+
+    // A conductor who does every duty as soon as it is within reach,
+    // looking every 100 ms, until the time given or the shift is closed,
+    // short of the duty step given; each stop as "station h:mm:ss", each
+    // message as it came.
+    std::vector<std::string> playDuties(core::Millis until, std::optional<DutyStep> stopAt = std::nullopt)
+    {
+        std::vector<std::string> stops;
+        bool stood = true;
+        while (clock.timeOfDay() < until && game.ride().running()) {
+            advance(100);
+            if (game.messages().shown()) {
+                messages.push_back(game.messages().text());
+                game.acknowledgeMessage();
+            }
+            const ride::Ride& r = game.ride();
+            if (r.standsAtStation() && !stood)
+                stops.push_back(r.station() + " " + time());
+            stood = r.standsAtStation();
+            const bool due = r.dutyStep() != DutyStep::ReadyToDepart || r.order() == Order::Depart;
+            if (r.dutyPossible() && due && r.dutyStep() != stopAt)
+                game.pressDuty();
+        }
+        return stops;
+    }
+
+    core::Scheduler scheduler;
+    core::VirtualClock clock;
+    int quits = 0;
+    std::vector<std::string> messages;
+    play::Game game{scheduler, clock, [this] { ++quits; }};
+};
+
+} // namespace
+
+TEST(Game, ARideOnLine4PlayedToItsEndWithEveryDutyDone)
+{
+    struct Case {
+        const char* conductor;
+        int clicksTowardsRear; // after leaving the first station
+        double marker;
+    } cases[] = {
+        {"stays at the front end", 0, 0},
+        {"walks to the rear end", 10, 8900},
+    };
+    for (const Case& c : cases) {
+        Session s;
+        s.startLine4();
+        ASSERT_EQ(s.game.screen(), Screen::Riding) << c.conductor;
+        EXPECT_EQ(s.game.departure().hour() + ":" + s.game.departure().minute(), "08:01") << c.conductor;
+
+        // Boarding ends 20 s after the start; the train may leave early.
+        EXPECT_TRUE(s.playDuties(at(7, 59, 51)).empty()) << c.conductor;
+        EXPECT_FALSE(s.game.ride().standsAtStation()) << c.conductor;
+        for (int i = 0; i < c.clicksTowardsRear; ++i)
+            s.game.walkTowardsRear();
+
+        const std::vector<std::string> stops = s.playDuties(at(8, 30));
+        EXPECT_EQ(stops, (std::vector<std::string>{"Děčín - Přípeř 8:03:00", "Děčín - Prostřední Žleb 8:05:00",
+                                                   "Děčín - Čertova Voda 8:08:00", "Dolní Žleb zast. 8:10:00",
+                                                   "Dolní Žleb 8:11:00"}))
+            << c.conductor;
+        EXPECT_TRUE(s.messages.empty()) << c.conductor;
+        EXPECT_EQ(markerPlace(s.game.walk()), c.marker) << c.conductor;
+
+        // Lamps lit, five reports, lamps out; the shift closed.
+        EXPECT_EQ(s.game.score().total(), 7) << c.conductor;
+        EXPECT_EQ(s.game.score().penalty(), 0) << c.conductor;
+        EXPECT_EQ(s.game.score().rides(), 1) << c.conductor;
+        EXPECT_EQ(s.game.screen(), Screen::NewRide) << c.conductor;
+        EXPECT_FALSE(s.game.ride().running()) << c.conductor;
+        EXPECT_EQ(s.quits, 0) << c.conductor;
+        // The line stays chosen; a fresh departure is offered.
+        EXPECT_EQ(s.game.selection().route(), 4) << c.conductor;
+        EXPECT_TRUE(s.game.selection().startEnabled()) << c.conductor;
+        EXPECT_EQ(s.game.departure().hour() + ":" + s.game.departure().minute(), "08:13") << c.conductor;
+    }
+}
+
+TEST(Game, TheEndButtonEndsARideThenTheGame)
+{
+    enum class Conductor { Idle, LightsTheLampsOnly, DoesEveryDutyButClosingTheShift };
+    struct Case {
+        const char* moment;
+        Conductor conductor;
+        core::Millis pressedAt;
+        bool stands; // at the press
+        Order order;
+    } cases[] = {
+        {"boarding at the first station", Conductor::Idle, at(7, 59, 40), true, Order::None},
+        {"after the first station's time, time-out running", Conductor::LightsTheLampsOnly, at(8, 1, 5), true,
+         Order::Depart},
+        {"between stations", Conductor::DoesEveryDutyButClosingTheShift, at(8, 2), false, Order::None},
+        {"at a later station, boarding", Conductor::DoesEveryDutyButClosingTheShift, at(8, 3, 30), true,
+         Order::None},
+        {"at the end station", Conductor::DoesEveryDutyButClosingTheShift, at(8, 11, 30), true, Order::RideOver},
+    };
+    for (const Case& c : cases) {
+        Session s;
+        s.startLine4();
+        s.advance(5000);
+        if (c.conductor != Conductor::Idle)
+            s.game.pressDuty();
+        if (c.conductor == Conductor::DoesEveryDutyButClosingTheShift)
+            s.playDuties(c.pressedAt, DutyStep::LampsOut);
+        s.runTo(c.pressedAt);
+        s.game.walkTowardsRear();
+        s.game.walkTowardsRear();
+        s.advance(200);
+        ASSERT_TRUE(s.game.ride().running()) << c.moment;
+        ASSERT_EQ(s.game.ride().standsAtStation(), c.stands) << c.moment;
+        ASSERT_EQ(s.game.ride().order(), c.order) << c.moment;
+        ASSERT_GT(seatsTaken(s.game.seats()), 0) << c.moment << ": passengers aboard";
+        const int total = s.game.score().total();
+
+        s.game.pressEndButton();
+        EXPECT_EQ(s.quits, 0) << c.moment;
+        EXPECT_EQ(s.game.screen(), Screen::NewRide) << c.moment;
+        EXPECT_FALSE(s.game.ride().running()) << c.moment;
+        EXPECT_EQ(s.game.ride().station(), "") << c.moment;
+        EXPECT_FALSE(s.game.ride().lampsLit()) << c.moment;
+        EXPECT_EQ(seatsTaken(s.game.seats()), 0) << c.moment;
+        EXPECT_EQ(s.game.selection().route(), 0) << c.moment;
+        EXPECT_FALSE(s.game.selection().startEnabled()) << c.moment;
+        for (int n = 1; n <= routes::kRows; ++n)
+            EXPECT_EQ(s.game.timetable().row(n).station, "") << c.moment << ", row " << n;
+        EXPECT_EQ(stripOffset(s.game.walk()), 0) << c.moment;
+        EXPECT_EQ(markerPlace(s.game.walk()), 0) << c.moment;
+        EXPECT_EQ(s.game.score().rides(), 0) << c.moment << ": an ended ride is not completed";
+
+        // Nothing of the ride goes on: no passengers, no penalty, no message.
+        s.advance(at(0, 30));
+        EXPECT_EQ(seatsTaken(s.game.seats()), 0) << c.moment;
+        EXPECT_EQ(s.game.score().total(), total) << c.moment;
+        EXPECT_EQ(s.game.score().penalty(), 0) << c.moment;
+        EXPECT_FALSE(s.game.messages().exists()) << c.moment;
+        EXPECT_EQ(s.game.screen(), Screen::NewRide) << c.moment;
+
+        // Without a ride the same button ends the game, once per press.
+        s.game.pressEndButton();
+        EXPECT_EQ(s.quits, 1) << c.moment;
+    }
+}
+
+TEST(Game, ARefusedStartShowsWhyAndStartsNothing)
+{
+    struct Case {
+        const char* name;
+        const char* from; // "" keeps the line's own
+        const char* hour;
+        const char* minute;
+        const char* message;
+        const char* entryAfter; // the departure offered or kept
+    } cases[] = {
+        {"departure gone", "", "7", "50", "Odjezd v 7:50 už byl. Zadejte pozdější čas odjezdu.", "08:02"},
+        {"a minute ago", "", "7", "59", "Odjezd v 7:59 už byl. Zadejte pozdější čas odjezdu.", "08:02"},
+        {"hour 25", "", "25", "00", "Hodina odjezdu musí být celé číslo od 0 do 23.", "25:00"},
+        {"minute not a number", "", "8", "x", "Minuta odjezdu musí být celé číslo od 0 do 59.", "8:x"},
+        {"unknown station", "Praha", "8", "30",
+         "Stanice „Praha“ na zvolené trati není. Zadejte výchozí stanici z jízdního řádu.", "8:30"},
+    };
+    for (const Case& c : cases) {
+        Session s(at(8, 0, 30));
+        s.game.chooseRoute(4);
+        if (*c.from)
+            s.game.typeFrom(c.from);
+        s.game.typeHour(c.hour);
+        s.game.typeMinute(c.minute);
+        s.game.startRide();
+        EXPECT_EQ(s.game.messages().text(), c.message) << c.name;
+        EXPECT_TRUE(messageWaitsForThePlayer(s.game.messages())) << c.name;
+        EXPECT_EQ(s.game.screen(), Screen::NewRide) << c.name;
+        EXPECT_FALSE(s.game.ride().running()) << c.name;
+        EXPECT_EQ(s.game.timers(), nullptr) << c.name << ": no boarding";
+        EXPECT_EQ(s.game.departure().hour() + ":" + s.game.departure().minute(), c.entryAfter) << c.name;
+
+        s.advance(60000);
+        EXPECT_TRUE(s.game.messages().shown()) << c.name << ": the message waits for OK";
+        EXPECT_FALSE(s.game.ride().running()) << c.name;
+        EXPECT_EQ(s.game.score().total(), 0) << c.name;
+        s.game.acknowledgeMessage();
+        EXPECT_FALSE(s.game.messages().shown()) << c.name;
+    }
+
+    // Without a line, or behind the settings screen, OK does nothing at all.
+    Session noLine;
+    noLine.game.startRide();
+    EXPECT_FALSE(noLine.game.ride().running());
+    EXPECT_FALSE(noLine.game.messages().exists());
+    Session behindSettings;
+    behindSettings.game.chooseRoute(4);
+    behindSettings.game.openSettings();
+    behindSettings.game.startRide();
+    EXPECT_FALSE(behindSettings.game.ride().running());
+    EXPECT_EQ(behindSettings.game.screen(), Screen::Settings);
+}
+
+TEST(Game, SettingsConfirmedOnlyWithACountInEveryBox)
+{
+    struct Case {
+        int stage;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {0, "", "Vyplňte počet dokladů „Jízdenka zákaznická jednoduchá“ ve sloupci Správných: celé číslo od 0 do 999."},
+        {3, "abc", "Vyplňte počet dokladů „Jízdenka zákaznická zpáteční“ ve sloupci Špatných: celé číslo od 0 do 999."},
+        {14, "-1", "Vyplňte počet dokladů „Senior pas“ ve sloupci Správných: celé číslo od 0 do 999."},
+        {15, "1000", "Vyplňte počet dokladů „Senior pas“ ve sloupci Špatných: celé číslo od 0 do 999."},
+    };
+    for (const Case& c : cases) {
+        Session s;
+        s.game.openSettings();
+        ASSERT_EQ(s.game.screen(), Screen::Settings);
+        s.game.typeCount(c.stage, c.typed);
+        s.game.confirmSettings();
+        EXPECT_EQ(s.game.messages().text(), c.message) << c.typed;
+        EXPECT_TRUE(messageWaitsForThePlayer(s.game.messages())) << c.typed;
+        EXPECT_EQ(s.game.screen(), Screen::Settings) << c.typed << ": the screen stays for the correction";
+
+        s.game.acknowledgeMessage();
+        s.game.typeCount(c.stage, "7");
+        s.game.confirmSettings();
+        EXPECT_FALSE(s.game.messages().shown()) << c.typed;
+        EXPECT_EQ(s.game.screen(), Screen::NewRide) << c.typed;
+        ASSERT_NE(s.game.timers(), nullptr) << c.typed;
+        EXPECT_EQ(workingCount(*s.game.timers(), c.stage), 7) << c.typed << ": the passengers take the new count";
+    }
+}
