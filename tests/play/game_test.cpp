@@ -16,15 +16,12 @@ using ride::Order;
 namespace {
 
 // What the tests read of the subsystems, one place per value.
-double markerPlace(const walk::Walk& w) { return w.image1Left(); }
-double stripOffset(const walk::Walk& w) { return w.oddilLeft(); }
-int workingCount(const passengers::Timers& t, int stage) { return t.counts.at(static_cast<std::size_t>(stage)); }
 bool messageWaitsForThePlayer(const play::MessageDialog& m) { return m.shown() && !m.timer().running(); }
 int seatsTaken(const passengers::Seats& seats)
 {
     int n = 0;
     for (int s = 1; s <= passengers::kSeats; ++s)
-        n += seats.shown(s);
+        n += seats.taken(s);
     return n;
 }
 
@@ -107,7 +104,7 @@ TEST(Game, ARideOnLine4PlayedToItsEndWithEveryDutyDone)
                                                    "Dolní Žleb 8:11:00"}))
             << c.conductor;
         EXPECT_TRUE(s.messages.empty()) << c.conductor;
-        EXPECT_EQ(markerPlace(s.game.walk()), c.marker) << c.conductor;
+        EXPECT_EQ(s.game.walk().markerPlace(), c.marker) << c.conductor;
 
         // Lamps lit, five reports, lamps out; the shift closed.
         EXPECT_EQ(s.game.score().total(), 7) << c.conductor;
@@ -170,8 +167,8 @@ TEST(Game, TheEndButtonEndsARideThenTheGame)
         EXPECT_FALSE(s.game.selection().startEnabled()) << c.moment;
         for (int n = 1; n <= routes::kRows; ++n)
             EXPECT_EQ(s.game.timetable().row(n).station, "") << c.moment << ", row " << n;
-        EXPECT_EQ(stripOffset(s.game.walk()), 0) << c.moment;
-        EXPECT_EQ(markerPlace(s.game.walk()), 0) << c.moment;
+        EXPECT_EQ(s.game.walk().stripOffset(), 0) << c.moment;
+        EXPECT_EQ(s.game.walk().markerPlace(), 0) << c.moment;
         EXPECT_EQ(s.game.score().rides(), 0) << c.moment << ": an ended ride is not completed";
 
         // Nothing of the ride goes on: no passengers, no penalty, no message.
@@ -217,7 +214,7 @@ TEST(Game, ARefusedStartShowsWhyAndStartsNothing)
         EXPECT_TRUE(messageWaitsForThePlayer(s.game.messages())) << c.name;
         EXPECT_EQ(s.game.screen(), Screen::NewRide) << c.name;
         EXPECT_FALSE(s.game.ride().running()) << c.name;
-        EXPECT_EQ(s.game.timers(), nullptr) << c.name << ": no boarding";
+        EXPECT_EQ(s.game.passengers(), nullptr) << c.name << ": no boarding";
         EXPECT_EQ(s.game.departure().hour() + ":" + s.game.departure().minute(), c.entryAfter) << c.name;
 
         s.advance(60000);
@@ -268,7 +265,7 @@ TEST(Game, SettingsConfirmedOnlyWithACountInEveryBox)
         s.game.confirmSettings();
         EXPECT_FALSE(s.game.messages().shown()) << c.typed;
         EXPECT_EQ(s.game.screen(), Screen::NewRide) << c.typed;
-        ASSERT_NE(s.game.timers(), nullptr) << c.typed;
-        EXPECT_EQ(workingCount(*s.game.timers(), c.stage), 7) << c.typed << ": the passengers take the new count";
+        ASSERT_NE(s.game.passengers(), nullptr) << c.typed;
+        EXPECT_EQ(s.game.passengers()->stageCount(c.stage), 7) << c.typed << ": the passengers take the new count";
     }
 }

@@ -5,12 +5,18 @@
 
 #include "core/clock.h"
 #include "core/scheduler.h"
+#include "core/text.h"
 #include "ride/ride_clock.h"
 
 namespace {
 
-// What the tests read of the ride clock, one place per value.
-std::string shownTime(const ride::RideClock& c) { return c.hodiny(); }
+// The time the clock read at its last tick, as the header shows it; "none"
+// before the first tick.
+std::string shownTime(const ride::RideClock& c)
+{
+    const auto t = c.shownTimeOfDay();
+    return t ? core::clockText(*t) : "none";
+}
 core::Millis countAtLastTick(const ride::RideClock& c) { return c.lastTick(); }
 
 constexpr core::Millis at(int h, int m, int s = 0) { return ((h * 60LL + m) * 60 + s) * 1000; }
@@ -38,7 +44,7 @@ TEST(RideClock, ShowsTheTimeOfDayFromItsFirstTickOn)
         const char* shown;
         int ticks;
     } cases[] = {
-        {"before the first tick", at(9, 5), 999, "00:00:00", 0},
+        {"before the first tick", at(9, 5), 999, "none", 0},
         {"the first tick, a second on", at(9, 5), 1000, "9:05:01", 1},
         {"no leading zero on the hour", at(8, 59, 58), 2000, "9:00:00", 2},
         {"afternoon", at(14, 30, 6), 1000, "14:30:07", 1},

@@ -50,7 +50,7 @@ struct RideFixture {
     {
         const std::vector<routes::RouteStop> list = routes::routeList(route, d);
         for (std::size_t i = 0; i < list.size(); ++i)
-            timetable.row(static_cast<int>(i) + 1) = {list[i].offset, list[i].station, ""};
+            timetable.row(static_cast<int>(i) + 1) = {list[i].offset, list[i].station, std::nullopt};
     }
 
     // Starts a ride departing at h:m today, its rows due as the timetable
@@ -59,14 +59,7 @@ struct RideFixture {
     {
         const auto result = routes::computeDepartures(timetable, from, to, std::to_string(h), std::to_string(m));
         ASSERT_TRUE(result.times) << result.refusal;
-        ride::Ride::Plan plan;
-        plan.fromRow = result.times->fromRow;
-        plan.endStation = timetable.row(result.times->toRow).station;
-        for (std::size_t n = 1; n <= routes::kRows; ++n) {
-            if (const auto after = result.times->minutesAfterStart[n])
-                plan.due[n] = at(h, m) + *after * 60000LL;
-        }
-        ride.start(plan);
+        ride.start(ride::planRide(timetable, *result.times, at(h, m)));
     }
     void startLine4(const std::string& to = "Dolní Žleb") { start("Děčín hl.n.", to); }
 
@@ -122,7 +115,7 @@ struct RideFixture {
     int departures = 0;
     bool conductorAtEnd = true;
     ride::RideClock rideClock{scheduler, clock, [this] { ride.clockTick(); }};
-    ride::Ride ride{scheduler, rideClock, timetable, score, hooks()};
+    ride::Ride ride{scheduler, rideClock, score, hooks()};
 };
 
 } // namespace

@@ -11,9 +11,6 @@
 namespace {
 
 // What the tests read of the walk, one place per value.
-double stripOffset(const walk::Walk& w) { return w.oddilLeft(); }
-double markerPlace(const walk::Walk& w) { return w.image1Left(); }
-int wantedPosition(const walk::Walk& w) { return w.target(); }
 bool stripMoving(const walk::Walk& w) { return w.timer().running(); }
 bool atAnEnd(const walk::Walk& w) { return w.atEitherEnd(); }
 
@@ -80,9 +77,9 @@ TEST(Walk, EndsAndReversals)
     for (const Case& c : cases) {
         Walker w;
         w.play(c.walkText);
-        EXPECT_EQ(wantedPosition(w.walk), c.position) << c.story;
-        EXPECT_EQ(stripOffset(w.walk), c.strip) << c.story;
-        EXPECT_EQ(markerPlace(w.walk), c.marker) << c.story;
+        EXPECT_EQ(w.walk.wantedPosition(), c.position) << c.story;
+        EXPECT_EQ(w.walk.stripOffset(), c.strip) << c.story;
+        EXPECT_EQ(w.walk.markerPlace(), c.marker) << c.story;
         EXPECT_EQ(stripMoving(w.walk), c.moving) << c.story;
         EXPECT_EQ(w.endsReported, c.endsReported) << c.story;
         EXPECT_EQ(atAnEnd(w.walk), c.marker == 0 || c.marker == 8900) << c.story;
@@ -108,18 +105,18 @@ TEST(Walk, OneClickAtATimeRestsOnEveryPosition)
         EXPECT_TRUE(stripMoving(w.walk)) << "position " << c.position << " a tick before";
         w.advance(10);
         EXPECT_FALSE(stripMoving(w.walk)) << "position " << c.position;
-        EXPECT_EQ(wantedPosition(w.walk), c.position);
-        EXPECT_EQ(stripOffset(w.walk), c.strip) << "position " << c.position;
-        EXPECT_EQ(markerPlace(w.walk), c.marker) << "position " << c.position;
+        EXPECT_EQ(w.walk.wantedPosition(), c.position);
+        EXPECT_EQ(w.walk.stripOffset(), c.strip) << "position " << c.position;
+        EXPECT_EQ(w.walk.markerPlace(), c.marker) << "position " << c.position;
     }
     // And back, one position at a time, to the front end.
     for (int i = 9; i >= 0; --i) {
         w.walk.towardsFront();
         w.advance(1000);
-        EXPECT_EQ(wantedPosition(w.walk), i);
-        EXPECT_EQ(markerPlace(w.walk), i == 0 ? 0.0 : cases[i - 1].marker) << "position " << i;
+        EXPECT_EQ(w.walk.wantedPosition(), i);
+        EXPECT_EQ(w.walk.markerPlace(), i == 0 ? 0.0 : cases[i - 1].marker) << "position " << i;
     }
-    EXPECT_EQ(stripOffset(w.walk), 0);
+    EXPECT_EQ(w.walk.stripOffset(), 0);
 }
 
 TEST(Walk, QuickClicksMoveTheMarkerAsTheStripPassesEachPosition)
@@ -146,12 +143,12 @@ TEST(Walk, QuickClicksMoveTheMarkerAsTheStripPassesEachPosition)
         Walker w;
         w.play(c.clicks);
         std::vector<std::pair<double, double>> jumps;
-        double marker = markerPlace(w.walk);
+        double marker = w.walk.markerPlace();
         for (int tick = 0; tick < 1000 && stripMoving(w.walk); ++tick) {
             w.advance(10);
-            if (markerPlace(w.walk) != marker) {
-                marker = markerPlace(w.walk);
-                jumps.emplace_back(stripOffset(w.walk), marker);
+            if (w.walk.markerPlace() != marker) {
+                marker = w.walk.markerPlace();
+                jumps.emplace_back(w.walk.stripOffset(), marker);
             }
         }
         EXPECT_EQ(jumps, c.jumps) << c.clicks;
@@ -174,13 +171,13 @@ TEST(Walk, ResetPutsTheConductorAtRestAtTheFrontEnd)
         w.play(c.walkText);
         const int endsBefore = w.endsReported;
         w.walk.reset();
-        EXPECT_EQ(wantedPosition(w.walk), 0) << c.story;
-        EXPECT_EQ(stripOffset(w.walk), 0) << c.story;
-        EXPECT_EQ(markerPlace(w.walk), 0) << c.story;
+        EXPECT_EQ(w.walk.wantedPosition(), 0) << c.story;
+        EXPECT_EQ(w.walk.stripOffset(), 0) << c.story;
+        EXPECT_EQ(w.walk.markerPlace(), 0) << c.story;
         EXPECT_FALSE(stripMoving(w.walk)) << c.story;
         EXPECT_TRUE(atAnEnd(w.walk)) << c.story;
         w.advance(5000);
-        EXPECT_EQ(stripOffset(w.walk), 0) << c.story << ": nothing moves after a reset";
+        EXPECT_EQ(w.walk.stripOffset(), 0) << c.story << ": nothing moves after a reset";
         EXPECT_EQ(w.endsReported, endsBefore) << c.story << ": a reset reports no end";
     }
 }
