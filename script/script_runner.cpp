@@ -94,141 +94,199 @@ void ScriptRunner::ignored(const QString& name, const QString& why)
     out_ << "ignored: " << name << " (" << why << ")\n";
 }
 
+// The commands of the language: the word, how many words a line of it has
+// at least and at most (-1: the rest of the line is one argument), and
+// what it does. A line that fits none is not understood.
+const std::vector<ScriptRunner::Command>& ScriptRunner::commands()
+{
+    static const std::vector<Command> all = {
+        {"seed", 2, 2, &ScriptRunner::seedLine},
+        {"clock", 2, 2, &ScriptRunner::clockLine},
+        {"wait", 2, 2, &ScriptRunner::waitLine},
+        {"waituntil", 2, 2, &ScriptRunner::waitUntilLine},
+        {"click", 2, 4, &ScriptRunner::clickLine},
+        {"type", 2, -1, &ScriptRunner::typeLine},
+        {"tab", 3, -1, &ScriptRunner::tabLine},
+        {"key", 3, 3, &ScriptRunner::keyLine},
+        {"close", 2, 2, &ScriptRunner::closeLine},
+        {"expect", 3, -1, &ScriptRunner::expectLine},
+        {"print", 3, 3, &ScriptRunner::expectLine},
+        {"screenshot", 3, -1, &ScriptRunner::screenshotLine},
+    };
+    return all;
+}
+
 bool ScriptRunner::runLine(const QString& line)
 {
     const QStringList w = words(line);
     const QString& cmd = w[0];
     const bool wasHead = head_;
     head_ = head_ && (cmd == QLatin1String("seed") || cmd == QLatin1String("clock"));
-
-    if (cmd == QLatin1String("seed")) {
-        if (!wasHead || w.size() != 2) {
-            error(QStringLiteral("seed only at the head of the script"));
-            return false;
-        }
-        bool ok = false;
-        w[1].toUInt(&ok);
-        if (!ok) {
-            error(QStringLiteral("bad seed (a whole number from 0 to 4294967295): ") + w[1]);
-            return false;
-        }
-        return true; // taken before the windows were created
+    for (const Command& c : commands()) {
+        if (cmd == QLatin1String(c.word) && w.size() >= c.least && (c.most < 0 || w.size() <= c.most))
+            return (this->*c.run)(w, line, wasHead);
     }
-    if (cmd == QLatin1String("clock") && w.size() == 2) {
-        const auto t = core::parseClockText(w[1].toStdString());
-        if (!t) {
-            error(QStringLiteral("bad time: ") + w[1]);
-            return false;
-        }
-        if (!wasHead)
-            clock_.set(*t);
-        return true;
-    }
-    if (cmd == QLatin1String("wait") && w.size() == 2) {
-        core::Millis d = 0;
-        if (!duration(w[1], d)) {
-            error(QStringLiteral("bad duration (a whole number of ms, s, m or h, at most 1000h): ") + w[1]);
-            return false;
-        }
-        return wait(d);
-    }
-    if (cmd == QLatin1String("waituntil") && w.size() == 2) {
-        const auto t = core::parseClockText(w[1].toStdString());
-        if (!t) {
-            error(QStringLiteral("bad time: ") + w[1]);
-            return false;
-        }
-        const core::Millis now = clock_.timeOfDay();
-        core::Millis d = *t - now;
-        if (d < -999) // that second is over: the clock shows it again tomorrow
-            d += core::kDayMs;
-        return wait(std::max<core::Millis>(d, 0));
-    }
-    if (cmd == QLatin1String("click") && (w.size() == 2 || w.size() == 4)) {
-        click(w[1], w.mid(2));
-        return true;
-    }
-    if (cmd == QLatin1String("type") && w.size() >= 2) {
-        type(w[1], rest(line, 2));
-        return true;
-    }
-    if (cmd == QLatin1String("tab") && w.size() >= 3) {
-        Target t;
-        QString why;
-        if (!resolve(w[1], t, why)) {
-            error(why);
-            return false;
-        }
-        auto* tabs = dynamic_cast<forms::TabStrip*>(t.widget);
-        const QString caption = rest(line, 2);
-        if (!tabs) {
-            error(w[1] + QStringLiteral(" is not a tab strip"));
-            return false;
-        }
-        if (!tabs->captions().contains(caption)) {
-            error(QStringLiteral("no tab ") + caption);
-            return false;
-        }
-        if (!takesInput(t.window) || visiblePart(tabs).isEmpty())
-            ignored(w[1], QStringLiteral("cannot be seen or window disabled"));
-        else if (!tabs->clickTab(caption))
-            ignored(w[1], QStringLiteral("tabs take no clicks"));
-        return true;
-    }
-    if (cmd == QLatin1String("key") && w.size() == 3) {
-        key(w[1], w[2]);
-        return true;
-    }
-    if (cmd == QLatin1String("close") && w.size() == 2) {
-        Target t;
-        QString why;
-        if (!resolve(w[1], t, why) || !t.isWindow()) {
-            error(why.isEmpty() ? w[1] + QStringLiteral(" is not a window") : why);
-            return false;
-        }
-        if (t.window->isVisible())
-            t.window->close();
-        else
-            ignored(w[1], QStringLiteral("window not shown"));
-        return true;
-    }
-    if ((cmd == QLatin1String("expect") && w.size() >= 3) || (cmd == QLatin1String("print") && w.size() == 3)) {
-        QString actual;
-        QString why;
-        if (!value(w[1], w[2], actual, why)) {
-            error(why);
-            return false;
-        }
-        if (cmd == QLatin1String("print")) {
-            out_ << w[1] << ' ' << w[2] << " = " << quoted(actual) << '\n';
-            return true;
-        }
-        const QString expected = rest(line, 3);
-        if (actual == expected) {
-            ++passed_;
-        } else {
-            ++failed_;
-            out_ << "FAIL line " << line_ << ": " << w[1] << ' ' << w[2] << " is " << quoted(actual)
-                 << ", expected " << quoted(expected) << '\n';
-        }
-        return true;
-    }
-    if (cmd == QLatin1String("screenshot") && w.size() >= 3) {
-        Target t;
-        QString why;
-        if (!resolve(w[1], t, why) || !t.isWindow()) {
-            error(why.isEmpty() ? w[1] + QStringLiteral(" is not a window") : why);
-            return false;
-        }
-        const QString file = rest(line, 2);
-        if (!t.window->grab().save(file, "PNG")) {
-            error(QStringLiteral("cannot write ") + file);
-            return false;
-        }
-        return true;
-    }
+    if (cmd == QLatin1String("seed"))
+        return seedLine(w, line, wasHead); // says what is wrong with it
     error(QStringLiteral("not understood: ") + line);
     return false;
+}
+
+bool ScriptRunner::seedLine(const QStringList& w, const QString&, bool wasHead)
+{
+    if (!wasHead || w.size() != 2) {
+        error(QStringLiteral("seed only at the head of the script"));
+        return false;
+    }
+    bool ok = false;
+    w[1].toUInt(&ok);
+    if (!ok) {
+        error(QStringLiteral("bad seed (a whole number from 0 to 4294967295): ") + w[1]);
+        return false;
+    }
+    return true; // taken before the windows were created
+}
+
+bool ScriptRunner::clockLine(const QStringList& w, const QString&, bool wasHead)
+{
+    const auto t = core::parseClockText(w[1].toStdString());
+    if (!t) {
+        error(QStringLiteral("bad time: ") + w[1]);
+        return false;
+    }
+    if (!wasHead)
+        clock_.set(*t);
+    return true;
+}
+
+bool ScriptRunner::waitLine(const QStringList& w, const QString&, bool)
+{
+    core::Millis d = 0;
+    if (!duration(w[1], d)) {
+        error(QStringLiteral("bad duration (a whole number of ms, s, m or h, at most 1000h): ") + w[1]);
+        return false;
+    }
+    return wait(d);
+}
+
+bool ScriptRunner::waitUntilLine(const QStringList& w, const QString&, bool)
+{
+    const auto t = core::parseClockText(w[1].toStdString());
+    if (!t) {
+        error(QStringLiteral("bad time: ") + w[1]);
+        return false;
+    }
+    const core::Millis now = clock_.timeOfDay();
+    core::Millis d = *t - now;
+    if (d < -999) // that second is over: the clock shows it again tomorrow
+        d += core::kDayMs;
+    return wait(std::max<core::Millis>(d, 0));
+}
+
+bool ScriptRunner::clickLine(const QStringList& w, const QString& line, bool)
+{
+    if (w.size() == 3) { // a click takes a point, or none
+        error(QStringLiteral("not understood: ") + line);
+        return false;
+    }
+    click(w[1], w.mid(2));
+    return true;
+}
+
+bool ScriptRunner::typeLine(const QStringList& w, const QString& line, bool)
+{
+    type(w[1], rest(line, 2));
+    return true;
+}
+
+bool ScriptRunner::tabLine(const QStringList& w, const QString& line, bool)
+{
+    Target t;
+    QString why;
+    if (!resolve(w[1], t, why)) {
+        error(why);
+        return false;
+    }
+    auto* tabs = dynamic_cast<forms::TabStrip*>(t.widget);
+    const QString caption = rest(line, 2);
+    if (!tabs) {
+        error(w[1] + QStringLiteral(" is not a tab strip"));
+        return false;
+    }
+    if (!tabs->captions().contains(caption)) {
+        error(QStringLiteral("no tab ") + caption);
+        return false;
+    }
+    if (!takesInput(t.window) || visiblePart(tabs).isEmpty())
+        ignored(w[1], QStringLiteral("cannot be seen or window disabled"));
+    else if (!tabs->clickTab(caption))
+        ignored(w[1], QStringLiteral("tabs take no clicks"));
+    return true;
+}
+
+bool ScriptRunner::keyLine(const QStringList& w, const QString&, bool)
+{
+    key(w[1], w[2]);
+    return true;
+}
+
+// The window a line names, or an error.
+bool ScriptRunner::resolveWindow(const QString& name, Target& t)
+{
+    QString why;
+    if (!resolve(name, t, why) || !t.isWindow()) {
+        error(why.isEmpty() ? name + QStringLiteral(" is not a window") : why);
+        return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::closeLine(const QStringList& w, const QString&, bool)
+{
+    Target t;
+    if (!resolveWindow(w[1], t))
+        return false;
+    if (t.window->isVisible())
+        t.window->close();
+    else
+        ignored(w[1], QStringLiteral("window not shown"));
+    return true;
+}
+
+bool ScriptRunner::expectLine(const QStringList& w, const QString& line, bool)
+{
+    QString actual;
+    QString why;
+    if (!value(w[1], w[2], actual, why)) {
+        error(why);
+        return false;
+    }
+    if (w[0] == QLatin1String("print")) {
+        out_ << w[1] << ' ' << w[2] << " = " << quoted(actual) << '\n';
+        return true;
+    }
+    const QString expected = rest(line, 3);
+    if (actual == expected) {
+        ++passed_;
+    } else {
+        ++failed_;
+        out_ << "FAIL line " << line_ << ": " << w[1] << ' ' << w[2] << " is " << quoted(actual) << ", expected "
+             << quoted(expected) << '\n';
+    }
+    return true;
+}
+
+bool ScriptRunner::screenshotLine(const QStringList& w, const QString& line, bool)
+{
+    Target t;
+    if (!resolveWindow(w[1], t))
+        return false;
+    const QString file = rest(line, 2);
+    if (!t.window->grab().save(file, "PNG")) {
+        error(QStringLiteral("cannot write ") + file);
+        return false;
+    }
+    return true;
 }
 
 bool ScriptRunner::wait(core::Millis d)

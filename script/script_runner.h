@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTextStream>
 #include <functional>
+#include <vector>
 
 #include "core/clock.h"
 #include "core/scheduler.h"
@@ -48,7 +49,30 @@ private:
         bool isWindow() const { return controlName.isEmpty(); }
     };
 
+    // One command of the language; wasHead: the line stands among the
+    // seed and clock lines at the head of the script.
+    using Run = bool (ScriptRunner::*)(const QStringList& words, const QString& line, bool wasHead);
+    struct Command {
+        const char* word;
+        qsizetype least;
+        qsizetype most; // -1: any number more
+        Run run;
+    };
+    static const std::vector<Command>& commands();
+
     bool runLine(const QString& line);
+    bool seedLine(const QStringList& w, const QString& line, bool wasHead);
+    bool clockLine(const QStringList& w, const QString& line, bool wasHead);
+    bool waitLine(const QStringList& w, const QString& line, bool wasHead);
+    bool waitUntilLine(const QStringList& w, const QString& line, bool wasHead);
+    bool clickLine(const QStringList& w, const QString& line, bool wasHead);
+    bool typeLine(const QStringList& w, const QString& line, bool wasHead);
+    bool tabLine(const QStringList& w, const QString& line, bool wasHead);
+    bool keyLine(const QStringList& w, const QString& line, bool wasHead);
+    bool closeLine(const QStringList& w, const QString& line, bool wasHead);
+    bool expectLine(const QStringList& w, const QString& line, bool wasHead);
+    bool screenshotLine(const QStringList& w, const QString& line, bool wasHead);
+    bool resolveWindow(const QString& name, Target& t);
     bool resolve(const QString& name, Target& t, QString& error) const;
     bool wait(core::Millis d);
     void click(const QString& name, const QStringList& args);

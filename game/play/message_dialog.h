@@ -6,7 +6,7 @@
 
 namespace play {
 
-// The message dialog (Chyba): one text and OK. While it is shown the main
+// The message dialog: one text and OK. While it is shown the main
 // window takes no input. A self-closing message closes 10 s after it was
 // shown; any other waits for the player.
 class MessageDialog {

@@ -40,11 +40,22 @@ QLabel* caption(QWidget* parent, const char* name, const QString& text, int l, i
 } // namespace
 
 NewRideScreen::NewRideScreen(QWidget* parent, play::Game& game, std::function<void()> changed)
-    : game_(game)
+    : game_(game), changed_(std::move(changed))
 {
     frame6_ = forms::captionFrame(parent, "Frame6", QStringLiteral("Vaše nová jízda"), kGrey);
     place(frame6_, 0, 840, 9240, 5640);
+    addLines();
+    addSection();
+    addDirection();
+    addDeparture();
+    addButtons();
+    addGuide();
+    refresh();
+}
 
+// "Kam chcete jet ?": the ten lines.
+void NewRideScreen::addLines()
+{
     auto* frame7 = forms::captionFrame(frame6_, "Frame7", QStringLiteral("Kam chcete jet ?"), kGrey);
     place(frame7, 240, 360, 3255, 2775);
     routeGroup_ = new QButtonGroup(frame7);
@@ -54,13 +65,17 @@ NewRideScreen::NewRideScreen(QWidget* parent, play::Game& game, std::function<vo
         option->setFont(forms::dialogFont());
         place(option, 120, 240 * n, 3015, 255);
         routeGroup_->addButton(option, n);
-        QObject::connect(option, &QRadioButton::clicked, frame7, [this, n, changed] {
+        QObject::connect(option, &QRadioButton::clicked, frame7, [this, n] {
             game_.chooseRoute(n);
-            changed();
+            changed_();
         });
         options_[static_cast<std::size_t>(n - 1)] = option;
     }
+}
 
+// "Případné zkrácení cesty": the from and to stations.
+void NewRideScreen::addSection()
+{
     auto* frame8 = forms::captionFrame(frame6_, "Frame8", QStringLiteral("Případné zkrácení cesty"), kGrey);
     place(frame8, 3720, 360, 5295, 1455);
     caption(frame8, "Label54", QStringLiteral("Ze stanice"), 240, 480, 855, Qt::AlignLeft);
@@ -71,24 +86,29 @@ NewRideScreen::NewRideScreen(QWidget* parent, play::Game& game, std::function<vo
                      [this](const QString& t) { game_.typeFrom(t.toStdString()); });
     QObject::connect(combo2_, &QLineEdit::textEdited, frame8,
                      [this](const QString& t) { game_.typeTo(t.toStdString()); });
+}
 
+// "Směr jízdy": there or back.
+void NewRideScreen::addDirection()
+{
     auto* frame9 = forms::captionFrame(frame6_, "Frame9", QStringLiteral("Směr jízdy"), kGrey);
     place(frame9, 3720, 1920, 1215, 1215);
     tam_ = make<QRadioButton>(frame9, "Tam", QStringLiteral("Tam"));
     place(tam_, 240, 360, 735, 255);
     zpet_ = make<QRadioButton>(frame9, "Zpet", QStringLiteral("Zpět"));
     place(zpet_, 240, 720, 735, 255);
-    for (QRadioButton* b : {tam_, zpet_})
-        b->setFont(forms::dialogFont());
-    QObject::connect(tam_, &QRadioButton::clicked, frame9, [this, changed] {
-        game_.chooseDirection(Direction::Tam);
-        changed();
-    });
-    QObject::connect(zpet_, &QRadioButton::clicked, frame9, [this, changed] {
-        game_.chooseDirection(Direction::Zpet);
-        changed();
-    });
+    for (auto [button, direction] : {std::pair{tam_, Direction::Tam}, std::pair{zpet_, Direction::Zpet}}) {
+        button->setFont(forms::dialogFont());
+        QObject::connect(button, &QRadioButton::clicked, frame9, [this, direction] {
+            game_.chooseDirection(direction);
+            changed_();
+        });
+    }
+}
 
+// "Odjezd": the hour and minute, and the hidden working fields.
+void NewRideScreen::addDeparture()
+{
     auto* frame10 = forms::captionFrame(frame6_, "Frame10", QStringLiteral("Odjezd"), kGrey);
     place(frame10, 5160, 1920, 2055, 1215);
     caption(frame10, "Label17", QStringLiteral("Hodina"), 240, 360, 735, Qt::AlignHCenter);
@@ -105,22 +125,30 @@ NewRideScreen::NewRideScreen(QWidget* parent, play::Game& game, std::function<vo
                      [this](const QString& t) { game_.typeHour(t.toStdString()); });
     QObject::connect(minuta_, &QLineEdit::textEdited, frame10,
                      [this](const QString& t) { game_.typeMinute(t.toStdString()); });
+}
 
+// OK, and the way to the settings.
+void NewRideScreen::addButtons()
+{
     start1_ = make<QPushButton>(frame6_, "Start1", QStringLiteral("OK"));
     start1_->setFont(forms::dialogFont());
     place(start1_, 7560, 2040, 1335, 375);
-    QObject::connect(start1_, &QPushButton::clicked, frame6_, [this, changed] {
+    QObject::connect(start1_, &QPushButton::clicked, frame6_, [this] {
         game_.startRide();
-        changed();
+        changed_();
     });
     auto* settings = make<QPushButton>(frame6_, "Nastavení", QStringLiteral("Nastavení"));
     settings->setFont(forms::dialogFont());
     place(settings, 7560, 2640, 1335, 375);
-    QObject::connect(settings, &QPushButton::clicked, frame6_, [this, changed] {
+    QObject::connect(settings, &QPushButton::clicked, frame6_, [this] {
         game_.openSettings();
-        changed();
+        changed_();
     });
+}
 
+// The guide to the game, below the choices.
+void NewRideScreen::addGuide()
+{
     auto* text1 = make<QPlainTextEdit>(frame6_, "Text1");
     text1->setFont(forms::dialogFont());
     text1->setPlainText(QString::fromUtf8(kGameGuide));
@@ -128,8 +156,6 @@ NewRideScreen::NewRideScreen(QWidget* parent, play::Game& game, std::function<vo
     text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1->setTabChangesFocus(true);
     place(text1, 240, 3360, 8775, 2055);
-
-    refresh();
 }
 
 void NewRideScreen::refresh()

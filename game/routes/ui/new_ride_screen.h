@@ -24,7 +24,15 @@ public:
     void refresh();
 
 private:
+    void addLines();
+    void addSection();
+    void addDirection();
+    void addDeparture();
+    void addButtons();
+    void addGuide();
+
     play::Game& game_;
+    std::function<void()> changed_;
     QGroupBox* frame6_;
     std::array<QRadioButton*, 10> options_{};
     QButtonGroup* routeGroup_;
