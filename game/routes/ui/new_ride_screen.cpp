@@ -97,7 +97,9 @@ void NewRideScreen::addDirection()
     place(tam_, 240, 360, 735, 255);
     zpet_ = make<QRadioButton>(frame9, "Zpet", QStringLiteral("Zpět"));
     place(zpet_, 240, 720, 735, 255);
-    for (auto [button, direction] : {std::pair{tam_, Direction::Tam}, std::pair{zpet_, Direction::Zpet}}) {
+    for (const auto& choice : {std::pair{tam_, Direction::Tam}, std::pair{zpet_, Direction::Zpet}}) {
+        QRadioButton* button = choice.first;
+        const Direction direction = choice.second;
         button->setFont(forms::dialogFont());
         QObject::connect(button, &QRadioButton::clicked, frame9, [this, direction] {
             game_.chooseDirection(direction);
