@@ -15,27 +15,56 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
       rideClock_(s, c, [this] { clockTick(); }),
       ride_(s, rideClock_, score_,
             {
-                .message = [this](const std::string& text, bool selfCloses) { messages_.show(text, selfCloses); },
+                .message = [this](const std::string& text, bool selfCloses) { showMessage(text, selfCloses); },
                 .arrived =
                     [this](bool lastRow) {
                         if (lastRow)
                             touchPassengers().startFinalAlighting();
                         else
                             touchPassengers().startAlighting();
+                        const int row = ride_.row();
+                        tell(GameEvent::Kind::Arrived, row, ride_.timetabled(row).value_or(0), rideClock_.lastTick());
                     },
                 .reachedEnd =
                     [this] {
                         touchPassengers().stopAlighting();
                         touchPassengers().startFinalAlighting();
+                        tell(GameEvent::Kind::EndReached, ride_.row());
                     },
                 .departed =
                     [this] {
                         if (passengers_)
                             passengers_->endBoarding();
+                        tell(GameEvent::Kind::Departed, ride_.row());
                     },
                 .conductorAtEnd = [this] { return walk_.atEitherEnd(); },
+                .ordered =
+                    [this] {
+                        if (ride_.running())
+                            tell(GameEvent::Kind::DepartureOrdered, ride_.row());
+                    },
+                .lampsSwitched =
+                    [this](bool lit) { tell(lit ? GameEvent::Kind::LampsLit : GameEvent::Kind::LampsOut, ride_.row()); },
             })
 {
+    score_.onScored(
+        [this](bool gained) { tell(gained ? GameEvent::Kind::PointGained : GameEvent::Kind::PenaltyCharged); });
+}
+
+void Game::tell(GameEvent::Kind kind, int row, core::Millis timetabled, core::Millis actual)
+{
+    GameEvent event{kind, row, row > 0 ? ride_.plan().stations.at(static_cast<std::size_t>(row)) : std::string(),
+                    timetabled, actual, {}};
+    for (const GameListener& fn : listeners_)
+        fn(event);
+}
+
+void Game::showMessage(const std::string& text, bool selfCloses)
+{
+    messages_.show(text, selfCloses);
+    GameEvent event{GameEvent::Kind::MessageShown, 0, {}, 0, 0, text};
+    for (const GameListener& fn : listeners_)
+        fn(event);
 }
 
 Game::~Game() = default;
@@ -84,12 +113,13 @@ void Game::startRide()
                                                         departure_.hour(), departure_.minute(), rideClock_.now());
     if (!check.times) {
         // Nothing starts; the player reads why and corrects the entry.
-        messages_.show(check.refusal, false);
+        showMessage(check.refusal, false);
         if (check.departureGone)
             departure_.offerFresh();
         return;
     }
     ride_.start(ride::planRide(timetable_, *check.times, check.departure));
+    tell(GameEvent::Kind::RideStarted, ride_.row(), check.departure, check.departure);
 
     // Boarding at the first station; passengers still leaving from the last
     // ride's end station leave the new ride's seats alone.
@@ -111,7 +141,7 @@ void Game::typeCount(int stage, const std::string& text) { settings_.typeCount(s
 void Game::confirmSettings()
 {
     if (const auto refusal = settings_.confirm()) {
-        messages_.show(*refusal, false);
+        showMessage(*refusal, false);
         return;
     }
     touchPassengers().copySettings(settings_.counts());
@@ -185,6 +215,7 @@ void Game::pressDuty()
     ride_.pressDuty();
     if (closingShift) {
         score_.rideCompleted();
+        tell(GameEvent::Kind::ShiftClosed, ride_.row());
         backToNewRide();
     }
 }
@@ -192,8 +223,10 @@ void Game::pressDuty()
 void Game::inspect(int seat)
 {
     touchPassengers();
-    if (seats_.inspect(seat))
+    if (seats_.inspect(seat)) {
         score_.ticketInspected();
+        tell(GameEvent::Kind::TicketInspected);
+    }
 }
 
 void Game::pressEndButton()
@@ -207,6 +240,7 @@ void Game::pressEndButton()
 
 void Game::quit()
 {
+    tell(GameEvent::Kind::GameClosing, ride_.running() ? ride_.row() : 0);
     if (quit_)
         quit_();
 }
@@ -216,6 +250,7 @@ void Game::acknowledgeMessage() { messages_.ok(); }
 // "Skončit jízdu": back to the new-ride screen with nothing of the ride left.
 void Game::endRide()
 {
+    tell(GameEvent::Kind::RideEndedEarly, ride_.row());
     seats_.emptyAll();
     if (passengers_)
         passengers_->endRide(); // nothing goes on in the hidden coach

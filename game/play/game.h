@@ -10,6 +10,7 @@
 #include "passengers/passenger_machinery.h"
 #include "passengers/ride_settings.h"
 #include "passengers/seats.h"
+#include "play/game_events.h"
 #include "play/message_dialog.h"
 #include "ride/ride.h"
 #include "ride/ride_clock.h"
@@ -97,11 +98,16 @@ public:
     // OK in the message dialog (its close box, Enter or Escape too).
     void acknowledgeMessage();
 
+    // Tells fn of every event of the game from now on.
+    void listen(GameListener fn) { listeners_.push_back(std::move(fn)); }
+
 private:
     passengers::PassengerMachinery& touchPassengers();
     void clockTick();
     void endRide();
     void backToNewRide();
+    void tell(GameEvent::Kind kind, int row = 0, core::Millis timetabled = 0, core::Millis actual = 0);
+    void showMessage(const std::string& text, bool selfCloses);
 
     core::Scheduler& scheduler_;
     std::function<void()> quit_;
@@ -119,6 +125,7 @@ private:
     walk::Walk walk_;
     ride::RideClock rideClock_;
     ride::Ride ride_;
+    std::vector<GameListener> listeners_;
 };
 
 } // namespace play

@@ -51,12 +51,21 @@ void Ride::departureOrder()
 {
     order_ = Order::Depart;
     timeout_.start();
+    if (hooks_.ordered)
+        hooks_.ordered();
     if (duty_ == DutyStep::LightLamps) {
         hooks_.message("Nerozsvítil(a) jste včas koncovky.", true);
         duty_ = DutyStep::ReadyToDepart;
         score_.charge();
-        lampsLit_ = true;
+        switchLamps(true);
     }
+}
+
+void Ride::switchLamps(bool lit)
+{
+    lampsLit_ = lit;
+    if (hooks_.lampsSwitched)
+        hooks_.lampsSwitched(lit);
 }
 
 void Ride::arrival(int row)
@@ -85,7 +94,7 @@ void Ride::pressDuty()
         dutyPossible_ = false;
         break;
     case DutyStep::LampsOut:
-        lampsLit_ = false;
+        switchLamps(false);
         score_.award();
         duty_ = DutyStep::CloseShift;
         break;
@@ -102,7 +111,7 @@ void Ride::pressDuty()
         }
         break;
     case DutyStep::LightLamps:
-        lampsLit_ = true;
+        switchLamps(true);
         duty_ = DutyStep::ReadyToDepart;
         score_.award();
         break;
@@ -116,6 +125,8 @@ void Ride::pressDuty()
 void Ride::boardingEnded()
 {
     order_ = Order::Depart;
+    if (hooks_.ordered)
+        hooks_.ordered();
     if (running_ && departures_ > 0)
         timeout_.start();
 }
@@ -134,12 +145,12 @@ void Ride::timeoutExpired()
 // reach until it stands there.
 void Ride::depart()
 {
-    hooks_.departed();
     ++departures_;
     order_ = Order::None;
     stands_ = false;
     dutyPossible_ = false;
     stationStep();
+    hooks_.departed();
 }
 
 // The row a departure from that row's stop leads to; 0 where it leads

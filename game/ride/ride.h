@@ -27,10 +27,15 @@ public:
         std::function<void(bool lastRow)> arrived;
         // The train stands at its end station: everybody leaves.
         std::function<void()> reachedEnd;
-        // The train leaves: nobody boards a moving train.
+        // The train has left and runs to its next station: nobody boards a
+        // moving train.
         std::function<void()> departed;
         // Whether the conductor stands at either end of the coach.
         std::function<bool()> conductorAtEnd;
+        // The dispatcher has ordered the departure.
+        std::function<void()> ordered;
+        // The tail lamps were lit or put out.
+        std::function<void(bool lit)> lampsSwitched;
     };
 
     Ride(core::Scheduler& s, RideClock& clock, ScoreBoard& score, Hooks hooks);
@@ -66,6 +71,8 @@ public:
     int nextRow() const { return stepFrom(row_); }
     // When a row's event is due on the ride clock's count, if it has one.
     std::optional<core::Millis> due(int row) const { return plan_.due.at(static_cast<std::size_t>(row)); }
+    // When a row is due by the timetable, before any late departure moved it.
+    std::optional<core::Millis> timetabled(int row) const { return timetabled_.at(static_cast<std::size_t>(row)); }
     // When the ride reaches its end station by the timetable, on the ride
     // clock's count; kept after the shift is closed, none after a ride
     // ended early.
@@ -80,6 +87,7 @@ public:
 
 private:
     void departureOrder();
+    void switchLamps(bool lit);
     void arrival(int row);
     void timeoutExpired();
     void depart();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <utility>
 
 namespace ride {
@@ -8,15 +9,22 @@ namespace ride {
 // the rides completed; never reset, never saved.
 class ScoreBoard {
 public:
+    // Told of every point, gained (true) or charged (false).
+    void onScored(std::function<void(bool gained)> fn) { scored_ = std::move(fn); }
+
     void award()
     {
         ++total_;
         ++gained_;
+        if (scored_)
+            scored_(true);
     }
     void charge()
     {
         --total_;
         ++penalty_;
+        if (scored_)
+            scored_(false);
     }
     void ticketInspected() { ++tickets_; }
     void rideCompleted() { ++rides_; }
@@ -44,6 +52,7 @@ public:
 
 private:
     static constexpr std::pair<int, int> kGrades[] = {{90, 1}, {75, 2}, {50, 3}, {25, 4}};
+    std::function<void(bool)> scored_;
     int tickets_ = 0;
     int rides_ = 0;
     int total_ = 0;

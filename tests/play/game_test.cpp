@@ -269,3 +269,50 @@ TEST(Game, SettingsConfirmedOnlyWithACountInEveryBox)
         EXPECT_EQ(s.game.passengers()->stageCount(c.stage), 7) << c.typed << ": the passengers take the new count";
     }
 }
+
+TEST(Game, TellsItsListenersWhatHappensInARide)
+{
+    // What the sounds and the ride journal hear of a ride of line 4 with
+    // every duty done: in order, with the rows and stations they need.
+    using Kind = play::GameEvent::Kind;
+    Session s;
+    std::vector<std::string> heard;
+    s.game.listen([&heard](const play::GameEvent& e) {
+        static const char* const names[] = {"started",  "lamps lit", "lamps out",  "ordered",   "departed",
+                                            "arrived",  "end",       "ticket",     "point",     "penalty",
+                                            "message",  "shift closed", "ended early", "closing"};
+        std::string line = names[static_cast<int>(e.kind)];
+        if (e.row)
+            line += " " + std::to_string(e.row) + " " + e.station;
+        if (e.kind == Kind::Arrived)
+            line += " late " + std::to_string((e.actual - e.timetabled) / 1000) + " s";
+        heard.push_back(line);
+    });
+    s.startLine4();
+    s.playDuties(at(8, 30));
+    const std::vector<std::string> expected = {
+        "started 1 Děčín hl.n.", "lamps lit 1 Děčín hl.n.", "point", "ordered 1 Děčín hl.n.", "point",
+        "departed 2 Děčín - Přípeř", "arrived 2 Děčín - Přípeř late 0 s", "ordered 2 Děčín - Přípeř", "point",
+        "departed 3 Děčín - Prostřední Žleb", "arrived 3 Děčín - Prostřední Žleb late 0 s",
+        "ordered 3 Děčín - Prostřední Žleb", "point", "departed 4 Děčín - Čertova Voda",
+        "arrived 4 Děčín - Čertova Voda late 0 s", "ordered 4 Děčín - Čertova Voda", "point",
+        "departed 5 Dolní Žleb zast.", "arrived 5 Dolní Žleb zast. late 0 s", "ordered 5 Dolní Žleb zast.", "point",
+        "departed 6 Dolní Žleb", "arrived 6 Dolní Žleb late 0 s", "end 6 Dolní Žleb", "lamps out 6 Dolní Žleb",
+        "point", "shift closed 6 Dolní Žleb"};
+    EXPECT_EQ(heard, expected);
+
+    // A ride ended early, a penalty with its message, the program closing.
+    heard.clear();
+    s.startLine4();
+    s.game.pressEndButton();
+    s.startLine4();
+    s.advance(3 * 60 * 1000); // the lamps stay dark past the departure time
+    s.game.quit();
+    // Boarding over orders the departure, the departure time orders it
+    // again with the lamps' penalty, and the time-out lets the train go.
+    EXPECT_EQ(heard, (std::vector<std::string>{
+                         "started 1 Děčín hl.n.", "ended early 1 Děčín hl.n.", "started 1 Děčín hl.n.",
+                         "ordered 1 Děčín hl.n.", "ordered 1 Děčín hl.n.", "message", "penalty",
+                         "lamps lit 1 Děčín hl.n.", "message", "penalty", "departed 2 Děčín - Přípeř",
+                         "closing 2 Děčín - Přípeř"}));
+}

@@ -102,6 +102,8 @@ struct RideFixture {
             .reachedEnd = [this] { ++endsReached; },
             .departed = [this] { ++departures; },
             .conductorAtEnd = [this] { return conductorAtEnd; },
+            .ordered = [this] { ++orders; },
+            .lampsSwitched = [this](bool lit) { lampSwitches.push_back(lit); },
         };
     }
 
@@ -113,6 +115,8 @@ struct RideFixture {
     std::vector<bool> arrivals; // whether each arrival was at the last row a line can have
     int endsReached = 0;
     int departures = 0;
+    int orders = 0;                 // the dispatcher's orders to depart
+    std::vector<bool> lampSwitches; // lit (true) or put out, in turn
     bool conductorAtEnd = true;
     ride::RideClock rideClock{scheduler, clock, [this] { ride.clockTick(); }};
     ride::Ride ride{scheduler, rideClock, score, hooks()};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/scheduler.h"
+
+namespace play {
+
+// What happens in the game, told to whoever listens (the sounds, the ride
+// journal); the rules themselves play nothing and store nothing.
+struct GameEvent {
+    enum class Kind {
+        RideStarted,      // row: the first row; station: the first station
+        LampsLit,         // by the conductor, or by force at the first departure time
+        LampsOut,
+        DepartureOrdered, // the dispatcher's "Odjezd"
+        Departed,         // row, station: where the train runs to next
+        Arrived,          // row, station, timetabled, actual
+        EndReached,       // row, station: the end station, the ride is over
+        TicketInspected,  // a ticket held out was seen
+        PointGained,
+        PenaltyCharged,
+        MessageShown,     // text
+        ShiftClosed,
+        RideEndedEarly,   // "Skončit jízdu"
+        GameClosing,      // the program ends, perhaps during a ride
+    };
+    Kind kind;
+    int row = 0;
+    std::string station;
+    // When the train was due at the row and when it came, on the ride
+    // clock's count (milliseconds over midnight).
+    core::Millis timetabled = 0;
+    core::Millis actual = 0;
+    std::string text;
+};
+
+using GameListener = std::function<void(const GameEvent&)>;
+
+} // namespace play
