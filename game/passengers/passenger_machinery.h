@@ -65,6 +65,8 @@ public:
     // Alighting at a station, then boarding.
     void startAlighting();
     void stopAlighting();
+    // Whether a phase of a station runs: alighting, or boarding after it.
+    bool phaseRuns() const { return alightingTimer_.running() || boardingTimer_.running(); }
     // The endless alighting from the end station on.
     void startFinalAlighting();
     void stopFinalAlighting();

@@ -155,8 +155,13 @@ void Game::openPassengerWindow()
 
 void Game::closePassengerWindow()
 {
+    const bool phaseRan = passengers_ && passengers_->phaseRuns();
     passengerWindowShown_ = false;
     passengers_.reset();
+    // The station's phase is gone with the machinery; it ends as a phase
+    // ends, with the order to depart, so the train never stands for ever.
+    if (phaseRan)
+        ride_.boardingEnded();
 }
 
 void Game::setPointer(Pointer pointer, int seat)

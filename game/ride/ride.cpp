@@ -118,17 +118,18 @@ void Ride::pressDuty()
     }
 }
 
-// The end of boarding orders the departure. After the first station it also
-// starts the time-out, so the train leaves without a conductor who does not
-// report; at the first station the ride clock starts it at the departure
-// time, so the train never leaves early on its own.
+// The end of boarding orders the departure at every station after the
+// first, and starts the time-out, so the train leaves without a conductor
+// who does not report. At the first station the order waits for the
+// departure time: no train leaves before its timetable.
 void Ride::boardingEnded()
 {
+    if (!running_ || departures_ == 0 || !stands_ || order_ != Order::None)
+        return;
     order_ = Order::Depart;
     if (hooks_.ordered)
         hooks_.ordered();
-    if (running_ && departures_ > 0)
-        timeout_.start();
+    timeout_.start();
 }
 
 void Ride::timeoutExpired()

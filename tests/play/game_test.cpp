@@ -92,8 +92,11 @@ TEST(Game, ARideOnLine4PlayedToItsEndWithEveryDutyDone)
         ASSERT_EQ(s.game.screen(), Screen::Riding) << c.conductor;
         EXPECT_EQ(s.game.departure().hour() + ":" + s.game.departure().minute(), "08:01") << c.conductor;
 
-        // Boarding ends 20 s after the start; the train may leave early.
+        // Boarding ends 20 s after the start; the train still leaves by its
+        // timetable.
         EXPECT_TRUE(s.playDuties(at(7, 59, 51)).empty()) << c.conductor;
+        EXPECT_TRUE(s.game.ride().standsAtStation()) << c.conductor;
+        EXPECT_TRUE(s.playDuties(at(8, 1, 1)).empty()) << c.conductor;
         EXPECT_FALSE(s.game.ride().standsAtStation()) << c.conductor;
         for (int i = 0; i < c.clicksTowardsRear; ++i)
             s.game.walkTowardsRear();
@@ -308,11 +311,11 @@ TEST(Game, TellsItsListenersWhatHappensInARide)
     s.startLine4();
     s.advance(3 * 60 * 1000); // the lamps stay dark past the departure time
     s.game.quit();
-    // Boarding over orders the departure, the departure time orders it
-    // again with the lamps' penalty, and the time-out lets the train go.
+    // The departure time orders the departure with the lamps' penalty, and
+    // the time-out lets the train go.
     EXPECT_EQ(heard, (std::vector<std::string>{
                          "started 1 Děčín hl.n.", "ended early 1 Děčín hl.n.", "started 1 Děčín hl.n.",
-                         "ordered 1 Děčín hl.n.", "ordered 1 Děčín hl.n.", "message", "penalty",
+                         "ordered 1 Děčín hl.n.", "message", "penalty",
                          "lamps lit 1 Děčín hl.n.", "message", "penalty", "departed 2 Děčín - Přípeř",
                          "closing 2 Děčín - Přípeř"}));
 }

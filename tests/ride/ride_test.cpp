@@ -68,10 +68,13 @@ struct RideFixture {
     void runTo(core::Millis timeOfDay) { advance(timeOfDay - clock.timeOfDay()); }
     std::string time() const { return core::clockText(clock.timeOfDay()); }
 
-    // The order to depart from boarding, and the conductor's report.
+    // The order to depart, and the conductor's report: at a later station
+    // the end of boarding orders it, at the first one its departure time.
     void departNow()
     {
         ride.boardingEnded();
+        if (ride.order() != Order::Depart && ride.row() == ride.plan().fromRow)
+            runTo(*ride.due(ride.plan().fromRow) % core::kDayMs);
         ride.pressDuty();
     }
     // A conductor who lights the lamps and reports as soon as the train
@@ -149,20 +152,20 @@ TEST(Ride, OnePressOfTheDutyButton)
              f.startLine4();
              f.ride.boardingEnded();
          },
-         +1, 0, "", DutyStep::ReadyToDepart, Order::Depart, false, true, 1, true, true},
+         +1, 0, "", DutyStep::ReadyToDepart, Order::None, false, true, 1, true, true},
         {"first station, lamps lit, no order",
          [](RideFixture& f) {
              f.startLine4();
              f.ride.pressDuty();
          },
          -1, 1, kNoOrderYet, DutyStep::ReadyToDepart, Order::None, false, true, 1, true, true},
-        {"first station, boarding over",
+        {"first station, boarding over before its time: still no order",
          [](RideFixture& f) {
              f.startLine4();
              f.ride.pressDuty();
              f.ride.boardingEnded();
          },
-         +1, 0, "", DutyStep::ReadyToDepart, Order::None, true, false, 2, true, true},
+         -1, 1, kNoOrderYet, DutyStep::ReadyToDepart, Order::None, false, true, 1, true, true},
         {"first station, its time come",
          [](RideFixture& f) {
              f.startLine4();
@@ -271,10 +274,10 @@ TEST(Ride, TheFirstStationsTimeOrdersTheDepartureAndLightsDarkLamps)
             f.ride.pressDuty();
         if (c.boardingOverBefore)
             f.ride.boardingEnded();
-        const Order orderBefore = c.boardingOverBefore ? Order::Depart : Order::None;
-
+        // Boarding over or not, no train leaves before its timetable: the
+        // order waits for the departure time.
         f.runTo(at(7, 59, 59));
-        EXPECT_EQ(f.ride.order(), orderBefore) << c.moment << ": a second early";
+        EXPECT_EQ(f.ride.order(), Order::None) << c.moment << ": a second early";
         EXPECT_FALSE(timeOutRunning(f.ride)) << c.moment << ": a second early";
         EXPECT_EQ(f.ride.lampsLit(), c.lampsLitBefore) << c.moment << ": a second early";
 

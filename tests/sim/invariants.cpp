@@ -147,6 +147,43 @@ std::optional<Breach> checkRide(const play::Game& g)
 
 } // namespace
 
+// No ride can stall: a train that stands at a station after its first
+// gets its order once the station's phases are over, and a ride is never in
+// a state that nothing moves on. The phases last at most 999 ticks of
+// 400 ms each, counted from the arrival or the player's last change to the
+// machinery's countdowns.
+std::optional<Breach> Invariants::checkLiveness(const Session& session)
+{
+    const play::Game& g = session.game();
+    const ride::Ride& r = g.ride();
+    const core::Millis now = session.scheduler().now();
+    const bool waiting = r.running() && r.standsAtStation() && r.row() != r.plan().fromRow &&
+                         r.order() == ride::Order::None && r.dutyStep() == ride::DutyStep::ReadyToDepart;
+    if (!waiting) {
+        waitingSince_ = -1;
+    } else {
+        if (waitingSince_ < 0)
+            waitingSince_ = now;
+        const passengers::PassengerMachinery* m = g.passengers();
+        if (!m || !m->phaseRuns())
+            return breach("ride.order_comes", "the train stands at " + r.station() + " with no phase to end");
+        constexpr core::Millis kLongestPhases = 2 * 999 * 400 + 1000;
+        if (now - std::max(waitingSince_, lastPhaseEdit_) > kLongestPhases)
+            return breach("ride.order_comes", "the train has stood at " + r.station() + " for " +
+                                                  n((now - waitingSince_) / 1000) + " s without an order");
+    }
+    if (!r.running() || r.dutyStep() == ride::DutyStep::LampsOut || r.dutyStep() == ride::DutyStep::CloseShift)
+        return std::nullopt;
+    // Running, the row ahead has a time still to come; at the first station
+    // the order comes at the first row's time.
+    const int ahead = r.standsAtStation() ? r.plan().fromRow : r.row();
+    const bool atFirst = r.standsAtStation() && r.row() == r.plan().fromRow;
+    if ((atFirst || !r.standsAtStation()) && r.order() == ride::Order::None &&
+        (!r.due(ahead) || (r.fired(ahead) && !r.standsAtStation())))
+        return breach("ride.reaches_its_end", "nothing brings the train on from " + r.station());
+    return std::nullopt;
+}
+
 void Invariants::afterClockTick(const Session& session)
 {
     const play::Game& g = session.game();
@@ -155,6 +192,8 @@ void Invariants::afterClockTick(const Session& session)
     // is seen even if a later tick mends it.
     if (!inWait_)
         inWait_ = checkRide(g);
+    if (!inWait_)
+        inWait_ = checkLiveness(session);
     const core::Millis now = session.scheduler().now();
     const bool running = r.running();
     if (running != tickRunning_) {
@@ -256,7 +295,11 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
             return breach("ride.end_empties_coach", "the conductor or the alighting goes on");
     }
 
+    if (applied && step.action == Action::TypeTimersBox)
+        lastPhaseEdit_ = session.scheduler().now();
     if (auto b = checkRide(g))
+        return b;
+    if (auto b = checkLiveness(session))
         return b;
     if (auto b = checkWalk(g.walk()))
         return b;

@@ -41,12 +41,18 @@ private:
         std::array<bool, routes::kRows + 1> fired{};
     };
     void remember(const Session& session);
+    std::optional<Breach> checkLiveness(const Session& session);
 
     Seen before_;
     // When each row fired in this ride, as the ticks saw it; -1 not yet.
     std::array<core::Millis, routes::kRows + 1> firedAt_{};
     bool tickRunning_ = false;
     std::optional<Breach> inWait_;
+    // Since when the train has stood at a station after its first without
+    // an order (-1: it has not), and when the player last typed into the
+    // passenger machinery, which may lengthen the station's phases.
+    core::Millis waitingSince_ = -1;
+    core::Millis lastPhaseEdit_ = -1;
 };
 
 } // namespace sim
