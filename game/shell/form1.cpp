@@ -18,6 +18,7 @@
 #include "routes/ui/timetable_page.h"
 #include "shell/chyba_window.h"
 #include "forms/form_widgets.h"
+#include "forms/single_click.h"
 #include "play/conductor_card.h"
 #include "play/game.h"
 #include "shell/conductor_card_panel.h"
@@ -158,6 +159,9 @@ void Form1::buildPanel()
     text2_->hide();
     for (QPushButton* b : {command1_, command2_, command3_, command4_})
         b->setFocusPolicy(Qt::NoFocus);
+    // Their captions change under the pointer: a double click is one click.
+    forms::takeDoubleClickAsOne(command3_);
+    forms::takeDoubleClickAsOne(command4_);
 }
 
 void Form1::buildTabs()
