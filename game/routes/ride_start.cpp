@@ -30,12 +30,22 @@ StartCheck checkStart(const Timetable& timetable, const std::string& from, const
         check.refusal = result.refusal;
         return check;
     }
-    // A departure already gone would be charged before the player could act.
+    // A departure already gone would be charged before the player could act;
+    // one far ahead is most likely a mistyped hour.
     check.departure = nearestOccurrence(now, result.times->startMinuteOfDay);
-    if (check.departure < floorTo(now, 60000)) {
+    const core::Millis thisMinute = floorTo(now, 60000);
+    if (check.departure < thisMinute) {
         check.refusal = "Odjezd v " + departureText(result.times->startMinuteOfDay) +
                         " už byl. Zadejte pozdější čas odjezdu.";
         check.departureGone = true;
+        return check;
+    }
+    const long long ahead = (check.departure - thisMinute) / 60000;
+    if (ahead > kLatestDepartureAhead) {
+        check.refusal = "Odjezd v " + departureText(result.times->startMinuteOfDay) + " by byl až za " +
+                        std::to_string(ahead / 60) + " h " + std::to_string(ahead % 60) +
+                        " min. Zadejte čas odjezdu nejvýš dvě hodiny dopředu, nejpozději " +
+                        departureText(static_cast<int>((thisMinute / 60000 + kLatestDepartureAhead) % 1440)) + ".";
         return check;
     }
     check.times = result.times;

@@ -21,8 +21,12 @@ struct StartCheck {
     bool departureGone = false;
 };
 
+// A ride departs at the latest this many minutes after the current one.
+constexpr int kLatestDepartureAhead = 120;
+
 // Checks the typed section and departure against the timetable; now is the
-// ride clock's count over midnight.
+// ride clock's count over midnight: the departure must lie between the
+// current minute and two hours ahead.
 StartCheck checkStart(const Timetable& timetable, const std::string& from, const std::string& to,
                       const std::string& hour, const std::string& minute, core::Millis now);
 

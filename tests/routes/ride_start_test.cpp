@@ -23,7 +23,7 @@ routes::Timetable line4()
 
 } // namespace
 
-TEST(RideStart, ADepartureIsDueFromItsOwnMinuteOnAndRefusedOnceGone)
+TEST(RideStart, ADepartureIsDueFromItsOwnMinuteToTwoHoursAhead)
 {
     const routes::Timetable t = line4();
     struct Case {
@@ -37,7 +37,13 @@ TEST(RideStart, ADepartureIsDueFromItsOwnMinuteOnAndRefusedOnceGone)
         {"in the current minute", at(8, 5, 30), "8", "05", at(8, 5), ""},
         {"in the current minute, its last second", at(8, 5, 59), "8", "5", at(8, 5), ""},
         {"the next minute", at(8, 5, 30), "8", "06", at(8, 6), ""},
-        {"hours ahead", at(8, 5, 30), "14", "45", at(14, 45), ""},
+        {"two hours ahead, the latest", at(8, 5, 30), "10", "05", at(10, 5), ""},
+        {"two hours and a minute ahead", at(8, 5, 30), "10", "06", 0,
+         "Odjezd v 10:06 by byl až za 2 h 1 min. Zadejte čas odjezdu nejvýš dvě hodiny dopředu, nejpozději 10:05."},
+        {"twelve hours ahead, an hour mistyped", at(8, 5, 30), "20", "05", 0,
+         "Odjezd v 20:05 by byl až za 12 h 0 min. Zadejte čas odjezdu nejvýš dvě hodiny dopředu, nejpozději 10:05."},
+        {"across midnight, too far", at(23, 30), "2", "00", 0,
+         "Odjezd v 2:00 by byl až za 2 h 30 min. Zadejte čas odjezdu nejvýš dvě hodiny dopředu, nejpozději 1:30."},
         {"a minute ago", at(8, 5, 30), "8", "04", 0, "Odjezd v 8:04 už byl. Zadejte pozdější čas odjezdu."},
         {"a minute ago, just gone", at(8, 5), "8", "04", 0, "Odjezd v 8:04 už byl. Zadejte pozdější čas odjezdu."},
         {"an hour ago", at(8, 5, 30), "07", "05", 0, "Odjezd v 7:05 už byl. Zadejte pozdější čas odjezdu."},
@@ -51,7 +57,7 @@ TEST(RideStart, ADepartureIsDueFromItsOwnMinuteOnAndRefusedOnceGone)
         const routes::StartCheck check = checkStart(t, "Děčín hl.n.", "Dolní Žleb", c.hour, c.minute, c.now);
         EXPECT_EQ(check.refusal, c.refusal) << c.name;
         EXPECT_EQ(check.times.has_value(), std::string(c.refusal).empty()) << c.name;
-        EXPECT_EQ(check.departureGone, !std::string(c.refusal).empty()) << c.name;
+        EXPECT_EQ(check.departureGone, std::string(c.refusal).find("už byl") != std::string::npos) << c.name;
         if (check.times) {
             EXPECT_EQ(check.departure, c.departure) << c.name;
         }
