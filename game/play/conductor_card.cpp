@@ -8,8 +8,8 @@ namespace play {
 DutyFacts dutyFacts(const Game& game)
 {
     const ride::Ride& ride = game.ride();
-    return {game.screen() == Screen::Riding, ride.dutyStep(), ride.order(), ride.standsAtStation(),
-            ride.dutyPossible()};
+    return {game.screen() == Screen::Riding, ride.dutyStep(),   ride.order(), ride.standsAtStation(),
+            ride.dutyPossible(),                 game.selection().startEnabled()};
 }
 
 std::string dutyLine(const DutyFacts& f)
@@ -34,7 +34,7 @@ std::string dutyLine(const DutyFacts& f)
 std::string dutyUnavailableReason(const DutyFacts& f)
 {
     if (!f.riding)
-        return "Nejdříve zvolte trať a odjezd a stiskněte OK.";
+        return f.rideCanStart ? "Další jízdu začnete tlačítkem OK." : "Nejdříve zvolte trať a odjezd a stiskněte OK.";
     if (f.dutyPossible)
         return {};
     if (!f.standsAtStation)
@@ -45,6 +45,11 @@ std::string dutyUnavailableReason(const DutyFacts& f)
 std::string walkUnavailableReason(const DutyFacts& f)
 {
     return f.riding ? std::string() : "Vozem lze procházet jen během jízdy.";
+}
+
+std::string startUnavailableReason(const DutyFacts& f)
+{
+    return f.rideCanStart ? std::string() : "Nejdříve zvolte trať v rámečku „Kam chcete jet ?“.";
 }
 
 namespace {

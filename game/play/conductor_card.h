@@ -24,6 +24,8 @@ struct DutyFacts {
     ride::Order order = ride::Order::None;
     bool standsAtStation = false;
     bool dutyPossible = false;
+    // Between rides: a line is chosen, so OK starts the next ride.
+    bool rideCanStart = false;
 };
 
 DutyFacts dutyFacts(const Game& game);
@@ -34,6 +36,8 @@ std::string dutyLine(const DutyFacts& facts);
 std::string dutyUnavailableReason(const DutyFacts& facts);
 // Why the walk buttons take no click now; empty while they do.
 std::string walkUnavailableReason(const DutyFacts& facts);
+// Why OK on the new-ride screen takes no click now; empty while it does.
+std::string startUnavailableReason(const DutyFacts& facts);
 
 ConductorCard conductorCard(const Game& game);
 

@@ -200,10 +200,11 @@ void Form1::refresh()
     command2_->setToolTip(walkReason.empty() ? QStringLiteral("Průvodčí jde ke konci vozu (šipka vpravo)")
                                              : QString::fromStdString(walkReason));
     card_->refresh();
-    // Back from a ride the timetable is in front, for choosing the next one.
-    if (!riding && tabs_->switchingEnabled())
+    // Back from a ride the timetable is in front, for choosing the next one;
+    // the score of the ride just finished is a click away.
+    if (wasRiding_ && !riding)
         tabs_->setCurrent(1);
-    tabs_->setSwitchingEnabled(riding);
+    wasRiding_ = riding;
     newRide_->refresh();
     coach_->refresh();
     settings_->refresh();

@@ -66,6 +66,7 @@ private:
     void buildTabs();
 
     play::Game& game_;
+    bool wasRiding_ = false;
     QLabel* hodiny_ = nullptr;
     QLabel* label30_ = nullptr;
     QLabel* label2_ = nullptr;

@@ -14,8 +14,10 @@ TEST(ConductorCard, TheDutyLineForEachMomentOfARide)
         const char* duty;
         const char* dutyReason;
     } cases[] = {
-        {"between rides", {false, DutyStep::CloseShift, Order::None, true, false}, "",
+        {"before the first ride", {false, DutyStep::LightLamps, Order::None, false, false, false}, "",
          "Nejdříve zvolte trať a odjezd a stiskněte OK."},
+        {"after the shift is closed, the line still chosen",
+         {false, DutyStep::CloseShift, Order::None, true, false, true}, "", "Další jízdu začnete tlačítkem OK."},
         {"first station, lamps dark", {true, DutyStep::LightLamps, Order::None, true, true}, "Rozsvíťte koncovky.", ""},
         {"first station, lamps lit", {true, DutyStep::ReadyToDepart, Order::None, true, true},
          "Počkejte na rozkaz Odjezd.", ""},
@@ -40,4 +42,11 @@ TEST(ConductorCard, WalkingOnlyDuringARide)
     EXPECT_EQ(play::walkUnavailableReason({false, DutyStep::LightLamps, Order::None, false, false}),
               "Vozem lze procházet jen během jízdy.");
     EXPECT_EQ(play::walkUnavailableReason({true, DutyStep::LightLamps, Order::None, true, true}), "");
+}
+
+TEST(ConductorCard, OkStartsARideOnceALineIsChosen)
+{
+    EXPECT_EQ(play::startUnavailableReason({false, DutyStep::LightLamps, Order::None, false, false, false}),
+              "Nejdříve zvolte trať v rámečku „Kam chcete jet ?“.");
+    EXPECT_EQ(play::startUnavailableReason({false, DutyStep::CloseShift, Order::None, true, false, true}), "");
 }

@@ -11,6 +11,7 @@
 #include "routes/ui/game_guide.h"
 #include "routes/route_catalogue.h"
 #include "forms/form_widgets.h"
+#include "play/conductor_card.h"
 #include "play/game.h"
 
 namespace routes {
@@ -183,6 +184,8 @@ void NewRideScreen::refresh()
     forms::showText(hodina2_, endTime.substr(0, colon));
     forms::showText(minuta2_, endTime.substr(colon + 1));
     start1_->setEnabled(sel.startEnabled());
+    const std::string why = play::startUnavailableReason(play::dutyFacts(game_));
+    start1_->setToolTip(why.empty() ? QStringLiteral("Začít jízdu") : QString::fromStdString(why));
     frame6_->setVisible(game_.screen() != play::Screen::Riding);
     // Covered by the settings screen, nothing of it takes focus or keys.
     frame6_->setEnabled(game_.screen() != play::Screen::Settings);
