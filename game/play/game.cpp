@@ -2,6 +2,7 @@
 
 #include "ride/ride_plan.h"
 #include "routes/ride_start.h"
+#include "routes/station_names.h"
 
 namespace play {
 
@@ -109,6 +110,12 @@ void Game::startRide()
     // A ride starts only from the new-ride screen in front.
     if (screen() != Screen::NewRide || !selection_.startEnabled())
         return;
+    // A station typed loosely is taken as the one it stands for, in the
+    // timetable's own spelling.
+    if (const auto from = routes::stationTyped(timetable_, selection_.from()); from && *from != selection_.from())
+        selection_.typeFrom(*from);
+    if (const auto to = routes::stationTyped(timetable_, selection_.to()); to && *to != selection_.to())
+        selection_.typeTo(*to);
     const routes::StartCheck check = routes::checkStart(timetable_, selection_.from(), selection_.to(),
                                                         departure_.hour(), departure_.minute(), rideClock_.now());
     if (!check.times) {

@@ -1,6 +1,7 @@
 #include "routes/ui/new_ride_screen.h"
 
 #include <QButtonGroup>
+#include <algorithm>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -9,6 +10,7 @@
 
 #include "routes/departure_times.h"
 #include "routes/ui/game_guide.h"
+#include "routes/ui/station_completer.h"
 #include "routes/route_catalogue.h"
 #include "forms/form_widgets.h"
 #include "play/conductor_card.h"
@@ -83,10 +85,23 @@ void NewRideScreen::addSection()
     combo1_ = textBox(frame8, "Combo1", 1200, 480, 3855, 285, Qt::AlignLeft);
     caption(frame8, "Label55", QStringLiteral("Do stanice"), 240, 960, 975, Qt::AlignLeft);
     combo2_ = textBox(frame8, "Combo2", 1200, 960, 3855, 285, Qt::AlignLeft);
-    QObject::connect(combo1_, &QLineEdit::textEdited, frame8,
-                     [this](const QString& t) { game_.typeFrom(t.toStdString()); });
-    QObject::connect(combo2_, &QLineEdit::textEdited, frame8,
-                     [this](const QString& t) { game_.typeTo(t.toStdString()); });
+    // Both fields complete from the chosen line's stations.
+    for (QLineEdit* box : {combo1_, combo2_}) {
+        const bool from = box == combo1_;
+        auto* completer = new StationCompleter(box);
+        box->setCompleter(completer);
+        auto typed = [this, from](const QString& t) {
+            if (from)
+                game_.typeFrom(t.toStdString());
+            else
+                game_.typeTo(t.toStdString());
+        };
+        QObject::connect(box, &QLineEdit::textEdited, frame8, typed);
+        QObject::connect(completer, qOverload<const QString&>(&QCompleter::activated), frame8, [this, typed](const QString& t) {
+            typed(t);
+            changed_();
+        });
+    }
 }
 
 // "Směr jízdy": there or back.
@@ -173,6 +188,14 @@ void NewRideScreen::refresh()
         options_[static_cast<std::size_t>(sel.route() - 1)]->setChecked(true);
     }
     (sel.direction() == Direction::Tam ? tam_ : zpet_)->setChecked(true);
+    std::vector<std::string> names;
+    for (int n = 1; n <= kRows; ++n) {
+        const std::string& station = game_.timetable().row(n).station;
+        if (!station.empty() && std::find(names.begin(), names.end(), station) == names.end())
+            names.push_back(station);
+    }
+    for (QLineEdit* box : {combo1_, combo2_})
+        static_cast<StationCompleter*>(box->completer())->setStations(names);
     forms::showText(combo1_, sel.from());
     forms::showText(combo2_, sel.to());
     forms::showText(hodina_, game_.departure().hour());

@@ -1,0 +1,57 @@
+#include "routes/ui/station_completer.h"
+
+#include <QAbstractItemView>
+#include <QStandardItemModel>
+
+#include "forms/form_widgets.h"
+#include "routes/station_names.h"
+
+namespace routes {
+
+namespace {
+// Where each station's folded name is kept for matching.
+constexpr int kFoldedRole = Qt::UserRole + 1;
+} // namespace
+
+StationCompleter::StationCompleter(QObject* parent) : QCompleter(parent), model_(new QStandardItemModel(this))
+{
+    setModel(model_);
+    setCompletionRole(kFoldedRole);
+    setFilterMode(Qt::MatchContains);
+    setCaseSensitivity(Qt::CaseSensitive); // the folded names are lower case already
+    setCompletionMode(QCompleter::PopupCompletion);
+    setMaxVisibleItems(8);
+    // The list in the game's look: its font, black on white, the choice in
+    // the dark blue of the header.
+    QAbstractItemView* list = popup();
+    list->setFont(forms::dialogFont());
+    QPalette pal = list->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
+    pal.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    pal.setColor(QPalette::HighlightedText, Qt::white);
+    list->setPalette(pal);
+}
+
+void StationCompleter::setStations(const std::vector<std::string>& stations)
+{
+    if (stations == stations_)
+        return;
+    stations_ = stations;
+    model_->clear();
+    for (const std::string& name : stations) {
+        auto* item = new QStandardItem(QString::fromStdString(name));
+        item->setData(QString::fromStdString(foldedName(name)), kFoldedRole);
+        item->setEditable(false);
+        model_->appendRow(item);
+    }
+}
+
+QStringList StationCompleter::splitPath(const QString& path) const
+{
+    return {QString::fromStdString(foldedName(path.toStdString()))};
+}
+
+QString StationCompleter::pathFromIndex(const QModelIndex& index) const { return index.data(Qt::DisplayRole).toString(); }
+
+} // namespace routes
