@@ -71,6 +71,9 @@ const core::Timer* GameHost::timer(const QString& window, const QString& name) c
 
 std::optional<QString> GameHost::property(QWidget* control, const QString& name) const
 {
+    // A fresh order flashes in the header.
+    if (name == QLatin1String("flash") && control->objectName() == QLatin1String("Label2"))
+        return game_.orderFlashLit() ? QStringLiteral("true") : QStringLiteral("false");
     // The timetable row of the train's station is marked.
     if (name == QLatin1String("marked"))
         return control->property("marked").toBool() ? QStringLiteral("true") : QStringLiteral("false");

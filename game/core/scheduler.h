@@ -90,6 +90,8 @@ public:
     void start();
     void stop();
     bool running() const { return running_; }
+    // When a running timer ticks next, on its scheduler's time.
+    Millis nextTick() const { return due_; }
 
     void setWakes(Wakes w);
     bool wakes() const { return wakes_ == Wakes::Yes; }

@@ -8,23 +8,37 @@ namespace play {
 DutyFacts dutyFacts(const Game& game)
 {
     const ride::Ride& ride = game.ride();
-    return {game.screen() == Screen::Riding, ride.dutyStep(),   ride.order(), ride.standsAtStation(),
-            ride.dutyPossible(),                 game.selection().startEnabled()};
+    DutyFacts facts;
+    facts.riding = game.screen() == Screen::Riding;
+    facts.step = ride.dutyStep();
+    facts.order = ride.order();
+    facts.standsAtStation = ride.standsAtStation();
+    facts.dutyPossible = ride.dutyPossible();
+    facts.rideCanStart = game.selection().startEnabled();
+    if (const auto deadline = ride.reportDeadline())
+        facts.secondsToReport = static_cast<int>((*deadline - game.now() + 999) / 1000);
+    return facts;
 }
 
 std::string dutyLine(const DutyFacts& f)
 {
     if (!f.riding)
         return {};
+    // The order stands and the train will not wait long: how long is said.
+    const std::string hurry = f.order == ride::Order::Depart && f.secondsToReport
+                                  ? "Ohlaste pohotovost do " + std::to_string(*f.secondsToReport) + "\u00A0s."
+                                  : std::string();
     // The train stands, the button waits only for the conductor at an end.
     if (f.standsAtStation && !f.dutyPossible)
-        return "Jděte na konec vozu (←/→).";
+        return "Jděte na konec vozu (←/→)." + (hurry.empty() ? "" : " " + hurry);
     switch (f.step) {
     case ride::DutyStep::LightLamps: return "Rozsvíťte koncovky.";
     case ride::DutyStep::ReadyToDepart:
         if (!f.standsAtStation)
             return "Kontrolujte jízdenky.";
-        return f.order == ride::Order::Depart ? "Hlaste Pohotovi k odjezdu." : "Počkejte na rozkaz Odjezd.";
+        if (f.order != ride::Order::Depart)
+            return "Počkejte na rozkaz Odjezd.";
+        return hurry.empty() ? "Hlaste Pohotovi k odjezdu." : hurry;
     case ride::DutyStep::LampsOut: return "Zhasněte koncovky.";
     case ride::DutyStep::CloseShift: return "Uzavřete směnu.";
     }
@@ -53,7 +67,8 @@ std::string startUnavailableReason(const DutyFacts& f)
 }
 
 namespace {
-std::string minutesText(long long minutes) { return std::to_string(minutes) + " min"; }
+// A number and its unit never part at the end of a line.
+std::string minutesText(long long minutes) { return std::to_string(minutes) + "\u00A0min"; }
 } // namespace
 
 ConductorCard conductorCard(const Game& game)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ride/duty.h"
@@ -26,6 +27,9 @@ struct DutyFacts {
     bool dutyPossible = false;
     // Between rides: a line is chosen, so OK starts the next ride.
     bool rideCanStart = false;
+    // Whole seconds left to report ready before the train leaves without
+    // the report, while that time runs.
+    std::optional<int> secondsToReport;
 };
 
 DutyFacts dutyFacts(const Game& game);

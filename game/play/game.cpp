@@ -12,6 +12,7 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
       random_(seed),
       departure_(c),
       messages_(s),
+      orderFlash_(s),
       walk_(s, [this] { ride_.conductorAtEnd(); }),
       rideClock_(s, c, [this] { clockTick(); }),
       ride_(s, rideClock_, score_,
@@ -34,6 +35,7 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
                     },
                 .departed =
                     [this] {
+                        orderFlash_.stop();
                         if (passengers_)
                             passengers_->endBoarding();
                         tell(GameEvent::Kind::Departed, ride_.row());
@@ -41,8 +43,10 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
                 .conductorAtEnd = [this] { return walk_.atEitherEnd(); },
                 .ordered =
                     [this] {
-                        if (ride_.running())
-                            tell(GameEvent::Kind::DepartureOrdered, ride_.row());
+                        if (!ride_.running())
+                            return;
+                        orderFlash_.start();
+                        tell(GameEvent::Kind::DepartureOrdered, ride_.row());
                     },
                 .lampsSwitched =
                     [this](bool lit) { tell(lit ? GameEvent::Kind::LampsLit : GameEvent::Kind::LampsOut, ride_.row()); },
@@ -263,6 +267,7 @@ void Game::acknowledgeMessage() { messages_.ok(); }
 void Game::endRide()
 {
     tell(GameEvent::Kind::RideEndedEarly, ride_.row());
+    orderFlash_.stop();
     seats_.emptyAll();
     if (passengers_)
         passengers_->endRide(); // nothing goes on in the hidden coach

@@ -12,6 +12,7 @@
 #include "passengers/seats.h"
 #include "play/game_events.h"
 #include "play/message_dialog.h"
+#include "play/order_flash.h"
 #include "ride/ride.h"
 #include "ride/ride_clock.h"
 #include "ride/score_board.h"
@@ -40,6 +41,8 @@ public:
     Game& operator=(const Game&) = delete;
 
     Screen screen() const;
+    // The scheduler's time, which every timer of the game runs on.
+    core::Millis now() const { return scheduler_.now(); }
     const routes::Timetable& timetable() const { return timetable_; }
     const routes::RouteSelection& selection() const { return selection_; }
     const routes::DepartureEntry& departure() const { return departure_; }
@@ -50,6 +53,8 @@ public:
     const passengers::Seats& seats() const { return seats_; }
     const passengers::RideSettings& settings() const { return settings_; }
     const MessageDialog& messages() const { return messages_; }
+    // Whether the order's display shows its flash colour now.
+    bool orderFlashLit() const { return orderFlash_.lit(); }
     // The passenger machinery while it exists (nullptr before the game first
     // touches it and after its window was closed); its window shows it.
     const passengers::PassengerMachinery* passengers() const { return passengers_.get(); }
@@ -118,6 +123,7 @@ private:
     routes::DepartureEntry departure_;
     ride::ScoreBoard score_;
     MessageDialog messages_;
+    OrderFlash orderFlash_;
     passengers::Seats seats_;
     passengers::RideSettings settings_;
     std::unique_ptr<passengers::PassengerMachinery> passengers_;

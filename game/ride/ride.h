@@ -80,6 +80,13 @@ public:
     // Whole minutes the train arrived late at its last station; 0 on time.
     int delayMinutes() const { return delayMinutes_; }
     const core::Timer& departureTimeout() const { return timeout_; }
+    // Until when the conductor can report ready before the train leaves
+    // without the report, on the scheduler's time; none while no time-out
+    // runs.
+    std::optional<core::Millis> reportDeadline() const
+    {
+        return timeout_.running() ? std::optional<core::Millis>(timeout_.nextTick()) : std::nullopt;
+    }
     // The ride's rows and their times, and whether a row's event has fired
     // in this ride; for tests that watch the ride from outside.
     const Plan& plan() const { return plan_; }

@@ -183,6 +183,17 @@ void Form1::refresh()
     showText(label30_, ride.station());
     label30_->setVisible(ride.standsAtStation());
     showText(label2_, orderText(ride.order()));
+    // A fresh order flashes: the display's box in yellow, its text in red.
+    const bool flash = game_.orderFlashLit();
+    if (label2_->autoFillBackground() != flash) {
+        if (flash)
+            paintBackground(label2_, QColor(255, 220, 0));
+        else
+            label2_->setAutoFillBackground(false);
+        QPalette pal = label2_->palette();
+        pal.setColor(QPalette::WindowText, flash ? QColor(192, 0, 0) : Qt::black);
+        label2_->setPalette(pal);
+    }
     showText(command3_, riding ? "Skončit jízdu" : "Ukončit hru");
     showText(command4_, dutyCaption(ride.dutyStep()));
     command4_->setEnabled(ride.dutyPossible());

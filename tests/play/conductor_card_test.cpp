@@ -14,22 +14,27 @@ TEST(ConductorCard, TheDutyLineForEachMomentOfARide)
         const char* duty;
         const char* dutyReason;
     } cases[] = {
-        {"before the first ride", {false, DutyStep::LightLamps, Order::None, false, false, false}, "",
+        {"before the first ride", {false, DutyStep::LightLamps, Order::None, false, false, false, {}}, "",
          "Nejdříve zvolte trať a odjezd a stiskněte OK."},
         {"after the shift is closed, the line still chosen",
-         {false, DutyStep::CloseShift, Order::None, true, false, true}, "", "Další jízdu začnete tlačítkem OK."},
-        {"first station, lamps dark", {true, DutyStep::LightLamps, Order::None, true, true}, "Rozsvíťte koncovky.", ""},
-        {"first station, lamps lit", {true, DutyStep::ReadyToDepart, Order::None, true, true},
+         {false, DutyStep::CloseShift, Order::None, true, false, true, {}}, "", "Další jízdu začnete tlačítkem OK."},
+        {"first station, lamps dark", {true, DutyStep::LightLamps, Order::None, true, true, false, {}}, "Rozsvíťte koncovky.", ""},
+        {"first station, lamps lit", {true, DutyStep::ReadyToDepart, Order::None, true, true, false, {}},
          "Počkejte na rozkaz Odjezd.", ""},
-        {"order given", {true, DutyStep::ReadyToDepart, Order::Depart, true, true}, "Hlaste Pohotovi k odjezdu.", ""},
-        {"standing in mid-coach", {true, DutyStep::ReadyToDepart, Order::Depart, true, false},
+        {"order given", {true, DutyStep::ReadyToDepart, Order::Depart, true, true, false, {}}, "Hlaste Pohotovi k odjezdu.", ""},
+        {"order given, the train leaves in 12 s without a report",
+         {true, DutyStep::ReadyToDepart, Order::Depart, true, true, false, 12}, "Ohlaste pohotovost do 12\u00A0s.", ""},
+        {"order given, 5 s left, the conductor in mid-coach",
+         {true, DutyStep::ReadyToDepart, Order::Depart, true, false, false, 5},
+         "Jděte na konec vozu (←/→). Ohlaste pohotovost do 5\u00A0s.", "Hlásit lze jen z konce vozu."},
+        {"standing in mid-coach", {true, DutyStep::ReadyToDepart, Order::Depart, true, false, false, {}},
          "Jděte na konec vozu (←/→).", "Hlásit lze jen z konce vozu."},
-        {"lamps dark in mid-coach", {true, DutyStep::LightLamps, Order::None, true, false},
+        {"lamps dark in mid-coach", {true, DutyStep::LightLamps, Order::None, true, false, false, {}},
          "Jděte na konec vozu (←/→).", "Hlásit lze jen z konce vozu."},
-        {"running", {true, DutyStep::ReadyToDepart, Order::None, false, false}, "Kontrolujte jízdenky.",
+        {"running", {true, DutyStep::ReadyToDepart, Order::None, false, false, false, {}}, "Kontrolujte jízdenky.",
          "Vlak ještě nestojí ve stanici."},
-        {"last station", {true, DutyStep::LampsOut, Order::RideOver, true, true}, "Zhasněte koncovky.", ""},
-        {"lamps out", {true, DutyStep::CloseShift, Order::RideOver, true, true}, "Uzavřete směnu.", ""},
+        {"last station", {true, DutyStep::LampsOut, Order::RideOver, true, true, false, {}}, "Zhasněte koncovky.", ""},
+        {"lamps out", {true, DutyStep::CloseShift, Order::RideOver, true, true, false, {}}, "Uzavřete směnu.", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(play::dutyLine(c.facts), c.duty) << c.moment;
@@ -39,14 +44,14 @@ TEST(ConductorCard, TheDutyLineForEachMomentOfARide)
 
 TEST(ConductorCard, WalkingOnlyDuringARide)
 {
-    EXPECT_EQ(play::walkUnavailableReason({false, DutyStep::LightLamps, Order::None, false, false}),
+    EXPECT_EQ(play::walkUnavailableReason({false, DutyStep::LightLamps, Order::None, false, false, false, {}}),
               "Vozem lze procházet jen během jízdy.");
-    EXPECT_EQ(play::walkUnavailableReason({true, DutyStep::LightLamps, Order::None, true, true}), "");
+    EXPECT_EQ(play::walkUnavailableReason({true, DutyStep::LightLamps, Order::None, true, true, false, {}}), "");
 }
 
 TEST(ConductorCard, OkStartsARideOnceALineIsChosen)
 {
-    EXPECT_EQ(play::startUnavailableReason({false, DutyStep::LightLamps, Order::None, false, false, false}),
+    EXPECT_EQ(play::startUnavailableReason({false, DutyStep::LightLamps, Order::None, false, false, false, {}}),
               "Nejdříve zvolte trať v rámečku „Kam chcete jet ?“.");
-    EXPECT_EQ(play::startUnavailableReason({false, DutyStep::CloseShift, Order::None, true, false, true}), "");
+    EXPECT_EQ(play::startUnavailableReason({false, DutyStep::CloseShift, Order::None, true, false, true, {}}), "");
 }

@@ -1,0 +1,26 @@
+#include "play/order_flash.h"
+
+namespace play {
+
+OrderFlash::OrderFlash(core::Scheduler& s)
+    : timer_(s, 250, [this] {
+          if (++ticks_ >= kTicks)
+              stop();
+      })
+{
+}
+
+void OrderFlash::start()
+{
+    ticks_ = 1;
+    timer_.stop();
+    timer_.start();
+}
+
+void OrderFlash::stop()
+{
+    timer_.stop();
+    ticks_ = 0;
+}
+
+} // namespace play
