@@ -2,11 +2,14 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QDate>
 #include <QTime>
 
 namespace app {
 
 core::Millis SystemClock::timeOfDay() const { return QTime::currentTime().msecsSinceStartOfDay(); }
+
+core::Day SystemClock::today() const { return QDate::currentDate().toJulianDay() - QDate(1970, 1, 1).toJulianDay(); }
 
 RealTimeDriver::RealTimeDriver(core::Scheduler& s) : sched_(s)
 {

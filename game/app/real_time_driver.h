@@ -9,10 +9,11 @@
 
 namespace app {
 
-// The computer's clock: local time of day.
+// The computer's clock: local time of day and today's date.
 class SystemClock : public core::Clock {
 public:
     core::Millis timeOfDay() const override;
+    core::Day today() const override;
 };
 
 // Drives the scheduler from real time. It sleeps until the next timer that

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/date.h"
 #include "core/scheduler.h"
 
 namespace core {
@@ -13,20 +14,28 @@ public:
     virtual ~Clock() = default;
     // Milliseconds since local midnight, 0 .. kDayMs - 1.
     virtual Millis timeOfDay() const = 0;
+    // Today's date, which tickets are valid on; the date script mode
+    // begins on unless a clock says otherwise.
+    virtual Day today() const { return scriptDay(); }
+    // Now, in whole minutes, as a ticket's validity is written.
+    Minute moment() const { return today() * kMinutesPerDay + timeOfDay() / 60000; }
 };
 
 // A clock that runs with a scheduler's virtual time: it shows the start time
-// plus the time the scheduler has advanced. set() jumps the time of day, as a
-// change of the system clock would, without touching any timer.
+// plus the time the scheduler has advanced, from the script's date on, a day
+// later at every midnight. set() jumps the time of day, as a change of the
+// system clock would, without touching any timer; the date stays.
 class VirtualClock : public Clock {
 public:
-    VirtualClock(const Scheduler& s, Millis startTimeOfDay) : sched_(s) { set(startTimeOfDay); }
+    VirtualClock(const Scheduler& s, Millis startTimeOfDay, Day startDay = scriptDay());
     Millis timeOfDay() const override;
+    Day today() const override;
     void set(Millis timeOfDay);
 
 private:
     const Scheduler& sched_;
-    Millis offset_ = 0;
+    Day startDay_;
+    Millis offset_ = 0; // from the start day's midnight
 };
 
 } // namespace core

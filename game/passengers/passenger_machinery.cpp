@@ -1,14 +1,17 @@
 #include "passengers/passenger_machinery.h"
 
+#include "passengers/ticket_maker.h"
+
 namespace passengers {
 
 namespace {
 using Wakes = core::Timer::Wakes;
-constexpr int kSingleTicket = 0; // the kind St
 } // namespace
 
-PassengerMachinery::PassengerMachinery(core::Scheduler& s, core::Random& random, Seats& seats, Hooks hooks)
+PassengerMachinery::PassengerMachinery(core::Scheduler& s, core::Random& random, Seats& seats, Hooks hooks,
+                                       std::uint32_t ticketSeed)
     : random_(random),
+      tickets_(ticketSeed),
       seats_(seats),
       hooks_(std::move(hooks)),
       alightingPointerTimer_(s, 50, [this] { pointerTick(alightingPointer_); }, Wakes::No),
@@ -100,8 +103,11 @@ void PassengerMachinery::startBoarding() { boardingTimer_.start(); }
 
 void PassengerMachinery::boardingTick()
 {
-    // The column of the stage makes no difference, only the kind.
-    seatingTimers_[static_cast<std::size_t>(stageKind(stage_))]->start();
+    // The kind arms its seating action; the column goes with the passenger.
+    if (tickets_.between(1, kBoardingPace) == 1) {
+        armedStage_[static_cast<std::size_t>(stageKind(stage_))] = stage_;
+        seatingTimers_[static_cast<std::size_t>(stageKind(stage_))]->start();
+    }
     --boardingLeft_;
     if (boardingLeft_ == 0) {
         boardingTimer_.stop();
@@ -111,13 +117,17 @@ void PassengerMachinery::boardingTick()
     }
 }
 
-// Only a single ticket seats anybody: the seat is the one under the
-// boarding pointer when the action fires, 10 ms after the boarding tick.
+// The seat is the one under the boarding pointer when the action fires,
+// 10 ms after the boarding tick; a passenger never takes a taken seat, and
+// nobody boards before there is a ride to hold a ticket for.
 void PassengerMachinery::seatingAction(int kind)
 {
     seatingTimers_[static_cast<std::size_t>(kind)]->stop();
-    if (kind == kSingleTicket && boardingPointer_ >= 1 && boardingPointer_ <= kSeats)
-        seats_.seat(boardingPointer_);
+    const int n = boardingPointer_;
+    if (n < 1 || n > kSeats || seats_.taken(n) || ride_.stops.size() < 2 || !hooks_.train)
+        return;
+    const TrainNow train = hooks_.train();
+    seats_.seat(n, makeTicket(tickets_, armedStage_[static_cast<std::size_t>(kind)], ride_, train.stop, train.now));
 }
 
 void PassengerMachinery::endBoarding()

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "core/random.h"
 #include "core/scheduler.h"
+#include "passengers/ride_facts.h"
 #include "passengers/seats.h"
 #include "passengers/ticket_kinds.h"
 
@@ -27,9 +29,14 @@ public:
         std::function<void()> boardingEnded;
         // The settings count of a stage, read when the stage hands over.
         std::function<int(int stage)> settingsCount;
+        // Where the train is and what time it is, when a passenger boards.
+        std::function<TrainNow()> train;
     };
 
-    PassengerMachinery(core::Scheduler& s, core::Random& random, Seats& seats, Hooks hooks);
+    // random drifts the pointers; tickets are drawn from a generator of
+    // their own, so the pointers drift alike whoever boards.
+    PassengerMachinery(core::Scheduler& s, core::Random& random, Seats& seats, Hooks hooks,
+                       std::uint32_t ticketSeed = 1);
     ~PassengerMachinery();
     PassengerMachinery(const PassengerMachinery&) = delete;
     PassengerMachinery& operator=(const PassengerMachinery&) = delete;
@@ -57,8 +64,17 @@ public:
     void setAlightingLeft(int ticks);    // 1 or more
     void setPassengersPerPhase(int n);   // 1 or more
 
-    // Boarding: seats a passenger under the boarding pointer on every tick
-    // that finds a single-ticket stage, until its countdown runs out.
+    // A passenger comes on one boarding tick in kBoardingPace, on average;
+    // the coach then fills by a dozen or so at a station.
+    static constexpr int kBoardingPace = 3;
+
+    // The ride the passengers' tickets are made for, from its start on.
+    void setRide(RideFacts facts) { ride_ = std::move(facts); }
+    const RideFacts& ride() const { return ride_; }
+
+    // Boarding: on the boarding ticks a passenger comes, seats them under
+    // the boarding pointer with a ticket of the kind the rotation shows,
+    // valid or not as its column says, until its countdown runs out.
     void startBoarding();
     // The train has left: a boarding phase still running ends here.
     void endBoarding();
@@ -102,7 +118,10 @@ private:
     core::Millis pointerPeriod();
 
     core::Random& random_;
+    core::Random tickets_;
     Seats& seats_;
+    RideFacts ride_;
+    std::array<int, kKinds> armedStage_{};
     Hooks hooks_;
     int alightingPointer_ = 0;
     int boardingPointer_ = 0;

@@ -3,43 +3,76 @@
 #include <array>
 
 #include "passengers/seat.h"
+#include "passengers/ticket.h"
 
 namespace passengers {
 
 // The 72 seats of the coach: a seat is taken while a passenger sits there;
-// a passenger holds out a ticket until the conductor has seen it.
+// each passenger has a ticket and holds it out until the conductor has
+// judged it.
 class Seats {
-    using Flags = std::array<bool, kSeats>;
-    static bool& at(Flags& a, int n) { return a.at(static_cast<std::size_t>(n - 1)); }
-    static bool at(const Flags& a, int n) { return a.at(static_cast<std::size_t>(n - 1)); }
+    struct Passenger {
+        bool taken = false;
+        bool holdsTicket = false;
+        int id = 0;
+        Ticket ticket;
+    };
+    Passenger& at(int n) { return seats_.at(static_cast<std::size_t>(n - 1)); }
+    const Passenger& at(int n) const { return seats_.at(static_cast<std::size_t>(n - 1)); }
 
 public:
-    bool taken(int n) const { return at(taken_, n); }
+    bool taken(int n) const { return at(n).taken; }
     // Whether the passenger of seat n holds out a ticket. An empty seat
     // keeps what its last passenger did.
-    bool holdsOutTicket(int n) const { return at(holdsTicket_, n); }
+    bool holdsOutTicket(int n) const { return at(n).holdsTicket; }
+    // The ticket of seat n's passenger (the last one's on an empty seat).
+    const Ticket& ticket(int n) const { return at(n).ticket; }
+    // Every passenger who sits down gets a number of their own, so a ticket
+    // open on the conductor's desk belongs to one passenger, not a seat.
+    int passenger(int n) const { return at(n).id; }
 
-    // A passenger sits down holding out a ticket.
-    void seat(int n)
+    // A passenger sits down holding out a ticket; nobody sits on a taken
+    // seat.
+    bool seat(int n, Ticket ticket)
     {
-        at(taken_, n) = true;
-        at(holdsTicket_, n) = true;
+        Passenger& p = at(n);
+        if (p.taken)
+            return false;
+        p = {true, true, ++lastId_, std::move(ticket)};
+        return true;
     }
-    // The passenger leaves.
-    void empty(int n) { at(taken_, n) = false; }
-    // The conductor looks at seat n; true when a ticket held out was seen,
-    // which counts as an inspected ticket. A second look counts nothing.
-    bool inspect(int n)
+    // The passenger leaves; an invalid ticket nobody judged leaves with them.
+    void empty(int n)
     {
-        const bool seen = taken(n) && holdsOutTicket(n);
-        at(holdsTicket_, n) = false;
-        return seen;
+        Passenger& p = at(n);
+        if (p.taken && p.holdsTicket && p.ticket.flaw != TicketFlaw::None)
+            ++invalidLeft_;
+        p.taken = false;
     }
-    void emptyAll() { taken_.fill(false); }
+    // The conductor has judged seat n's ticket; true when a ticket was held
+    // out. A passenger is judged once.
+    bool judge(int n)
+    {
+        Passenger& p = at(n);
+        const bool held = p.taken && p.holdsTicket;
+        p.holdsTicket = false;
+        return held;
+    }
+    void emptyAll()
+    {
+        for (int n = 1; n <= kSeats; ++n)
+            empty(n);
+    }
+
+    // Invalid tickets that left the train unjudged since the count began
+    // (at the start of a ride).
+    int invalidLeftUnjudged() const { return invalidLeft_; }
+    void beginCount() { invalidLeft_ = 0; }
 
 private:
-    Flags taken_{};
-    Flags holdsTicket_{};
+    std::array<Passenger, kSeats> seats_{};
+    int lastId_ = 0;
+    int invalidLeft_ = 0;
 };
 
 } // namespace passengers

@@ -47,15 +47,12 @@ inline int stageIndex(const std::string& code)
     return -1;
 }
 
-// The counts every stage starts with: 20 valid single tickets, 5 valid
-// return tickets, 5 valid season tickets, no others.
+// The counts every stage starts with: mostly single tickets, some of every
+// other kind, and a few invalid ones, so that about one passenger in seven
+// holds an invalid ticket (a count of 0 still lasts one tick a cycle).
 inline std::array<int, kStages> initialCounts()
 {
-    std::array<int, kStages> c{};
-    c[0] = 20;
-    c[2] = 5;
-    c[4] = 5;
-    return c;
+    return {30, 3, 8, 1, 8, 1, 3, 0, 2, 0, 3, 0, 2, 0, 3, 0};
 }
 
 } // namespace passengers

@@ -1,5 +1,7 @@
 #include "play/game.h"
 
+#include "passengers/ticket_check.h"
+#include "play/ride_facts.h"
 #include "ride/ride_plan.h"
 #include "routes/ride_start.h"
 #include "routes/station_names.h"
@@ -8,8 +10,10 @@ namespace play {
 
 Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit, unsigned seed)
     : scheduler_(s),
+      clock_(c),
       quit_(std::move(quit)),
       random_(seed),
+      seed_(seed),
       departure_(c),
       messages_(s),
       orderFlash_(s),
@@ -96,9 +100,27 @@ passengers::PassengerMachinery& Game::touchPassengers()
         passengers::PassengerMachinery::Hooks hooks;
         hooks.boardingEnded = [this] { ride_.boardingEnded(); };
         hooks.settingsCount = [this](int stage) { return settings_.count(stage); };
-        passengers_ = std::make_unique<passengers::PassengerMachinery>(scheduler_, random_, seats_, std::move(hooks));
+        hooks.train = [this] { return trainNow(); };
+        // The tickets draw from a stream of their own, seeded with the game.
+        passengers_ = std::make_unique<passengers::PassengerMachinery>(scheduler_, random_, seats_, std::move(hooks),
+                                                                       seed_ * 2654435761U + 97U);
+        if (ride_.running())
+            passengers_->setRide(rideFacts());
     }
     return *passengers_;
+}
+
+passengers::RideFacts Game::rideFacts() const
+{
+    if (passengers_ && !passengers_->ride().stops.empty())
+        return passengers_->ride();
+    return play::rideFacts(timetable_, ride_.plan(), selection_.route());
+}
+
+passengers::TrainNow Game::trainNow() const
+{
+    const passengers::RideFacts facts = passengers_ ? passengers_->ride() : rideFacts();
+    return {trainStop(facts, ride_), clock_.moment()};
 }
 
 void Game::chooseRoute(int number) { selection_.chooseRoute(number); }
@@ -132,9 +154,14 @@ void Game::startRide()
     ride_.start(ride::planRide(timetable_, *check.times, check.departure));
     tell(GameEvent::Kind::RideStarted, ride_.row(), check.departure, check.departure);
 
-    // Boarding at the first station; passengers still leaving from the last
-    // ride's end station leave the new ride's seats alone.
+    // Boarding at the first station, for tickets of this ride; passengers
+    // still leaving from the last ride's end station leave the new ride's
+    // seats alone.
+    seats_.emptyAll();
+    seats_.beginCount();
+    desk_.clear();
     passengers::PassengerMachinery& passengers = touchPassengers();
+    passengers.setRide(play::rideFacts(timetable_, ride_.plan(), selection_.route()));
     passengers.stopFinalAlighting();
     passengers.startBoarding();
 
@@ -215,12 +242,14 @@ void Game::setStageCount(int stage, int ticks)
 
 void Game::walkTowardsFront()
 {
+    putTicketBack();
     ride_.conductorWalks();
     walk_.towardsFront();
 }
 
 void Game::walkTowardsRear()
 {
+    putTicketBack();
     ride_.conductorWalks();
     walk_.towardsRear();
 }
@@ -230,6 +259,9 @@ void Game::pressDuty()
     const bool closingShift = ride_.dutyStep() == ride::DutyStep::CloseShift;
     ride_.pressDuty();
     if (closingShift) {
+        // Whoever is still aboard at the end station leaves now.
+        seats_.emptyAll();
+        desk_.clear();
         score_.rideCompleted();
         tell(GameEvent::Kind::ShiftClosed, ride_.row());
         backToNewRide();
@@ -239,11 +271,32 @@ void Game::pressDuty()
 void Game::inspect(int seat)
 {
     touchPassengers();
-    if (seats_.inspect(seat)) {
-        score_.ticketInspected();
-        tell(GameEvent::Kind::TicketInspected);
+    if (screen() == Screen::Riding && seat >= 1 && seat <= passengers::kSeats && seats_.taken(seat) &&
+        seats_.holdsOutTicket(seat))
+        desk_.open(seat, seats_);
+}
+
+void Game::judgeTicket(bool valid)
+{
+    const auto seat = openTicket();
+    if (!seat)
+        return;
+    const std::string fault = passengers::ticketFault(seats_.ticket(*seat), rideFacts(), trainNow());
+    const bool right = valid == fault.empty();
+    seats_.judge(*seat);
+    desk_.close();
+    score_.ticketInspected();
+    tell(GameEvent::Kind::TicketInspected);
+    if (right) {
+        desk_.tell(true, fault.empty() ? "Správně, jízdenka platí." : "Správně. " + fault);
+        score_.award();
+    } else {
+        desk_.tell(false, fault.empty() ? "Jízdenka byla v pořádku." : fault);
+        score_.charge();
     }
 }
+
+void Game::putTicketBack() { desk_.close(); }
 
 void Game::pressEndButton()
 {
@@ -269,6 +322,7 @@ void Game::endRide()
     tell(GameEvent::Kind::RideEndedEarly, ride_.row());
     orderFlash_.stop();
     seats_.emptyAll();
+    desk_.clear();
     if (passengers_)
         passengers_->endRide(); // nothing goes on in the hidden coach
     ride_.end();

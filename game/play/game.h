@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/clock.h"
@@ -10,6 +11,7 @@
 #include "passengers/passenger_machinery.h"
 #include "passengers/ride_settings.h"
 #include "passengers/seats.h"
+#include "passengers/ticket_desk.h"
 #include "play/game_events.h"
 #include "play/message_dialog.h"
 #include "play/order_flash.h"
@@ -93,7 +95,25 @@ public:
     void walkTowardsFront();
     void walkTowardsRear();
     void pressDuty();
-    void inspect(int seat); // a click on a passenger: the ticket is seen
+    // A click on a passenger holding out a ticket opens it, over the coach,
+    // while the game runs on; another click opens another.
+    void inspect(int seat);
+    // The open ticket judged valid ("Platná") or invalid ("Neplatná"): a
+    // right judgement gains a point, a wrong one costs one and says why.
+    void judgeTicket(bool valid);
+    // The ticket goes back to its passenger unjudged (Esc, a walk step).
+    void putTicketBack();
+    // The seat whose ticket is open, and the line about the last judgement.
+    std::optional<int> openTicket() const { return desk_.openSeat(seats_); }
+    const passengers::TicketDesk& ticketDesk() const { return desk_; }
+    // Invalid tickets that left the train unjudged in the ride that runs or
+    // ran last.
+    int invalidTicketsLeftUnjudged() const { return seats_.invalidLeftUnjudged(); }
+    // What a ticket is checked against now, during a ride.
+    passengers::RideFacts rideFacts() const;
+    passengers::TrainNow trainNow() const;
+    // Today's date, for the tickets' validity.
+    core::Day today() const { return clock_.today(); }
 
     // The end button ends the ride while one runs, else the game.
     void pressEndButton();
@@ -115,8 +135,10 @@ private:
     void showMessage(const std::string& text, bool selfCloses);
 
     core::Scheduler& scheduler_;
+    const core::Clock& clock_;
     std::function<void()> quit_;
     core::Random random_;
+    unsigned seed_;
 
     routes::Timetable timetable_;
     routes::RouteSelection selection_{timetable_};
@@ -125,6 +147,7 @@ private:
     MessageDialog messages_;
     OrderFlash orderFlash_;
     passengers::Seats seats_;
+    passengers::TicketDesk desk_;
     passengers::RideSettings settings_;
     std::unique_ptr<passengers::PassengerMachinery> passengers_;
     bool passengerWindowShown_ = false;

@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "core/scheduler.h"
 #include "passengers/passenger_machinery.h"
+#include "passengers/ticket_check.h"
 
 using passengers::PassengerMachinery;
 
@@ -25,7 +26,26 @@ struct Machinery {
         PassengerMachinery::Hooks h;
         h.boardingEnded = [this] { ++orders; };
         h.settingsCount = [this](int stage) { return settings[static_cast<std::size_t>(stage)]; };
+        h.train = [this] { return train; };
         return h;
+    }
+    // A ride of four stops standing at its first, on the script's date.
+    passengers::TrainNow train{0, core::scriptDay() * core::kMinutesPerDay + 8 * 60};
+    static passengers::RideFacts ride()
+    {
+        passengers::RideFacts f;
+        f.line = 1;
+        f.stops = {{"A", 0, false}, {"B", 4, false}, {"C", 9, true}, {"D", 15, false}};
+        f.lastStop = 3;
+        f.otherLines = {{{"X", 0, false}, {"Y", 7, false}, {"Z", 12, false}}};
+        return f;
+    }
+    bool rideSet = (machinery.setRide(ride()), true);
+    // Counts both as the settings and as the running counts.
+    void useCounts(const std::array<int, passengers::kStages>& counts)
+    {
+        settings = counts;
+        machinery.copySettings(counts);
     }
     void advance(core::Millis ms) { scheduler.advanceTo(scheduler.now() + ms); }
     int taken() const
@@ -48,7 +68,25 @@ std::vector<std::string> stagesSeen(Machinery& m, int n)
     return seen;
 }
 
+// Counts of 20 valid single, 5 return and 5 season tickets, the rest 0:
+// a cycle of 43 ticks.
+constexpr std::array<int, passengers::kStages> kOldCounts = {20, 0, 5, 0, 5};
+
 } // namespace
+
+// The counts at creation give invalid stages about one tick in seven.
+TEST(TicketKindRotation, CountsAtCreationHoldAboutOneInvalidInSeven)
+{
+    int invalid = 0;
+    int all = 0;
+    for (int stage = 0; stage < passengers::kStages; ++stage) {
+        const int ticks = std::max(1, passengers::initialCounts()[static_cast<std::size_t>(stage)]);
+        all += ticks;
+        invalid += passengers::stageIsInvalid(stage) ? ticks : 0;
+    }
+    EXPECT_EQ(all, 69);
+    EXPECT_EQ(invalid, 10);
+}
 
 TEST(SeatPointers, RunFromZeroThroughOneTo72AndAround)
 {
@@ -73,9 +111,9 @@ TEST(SeatPointers, RunFromZeroThroughOneTo72AndAround)
 
 TEST(SeatPointers, DriftSpreadsAPhaseOverEveryOrientationClass)
 {
-    // Boarding with only single tickets: every tick seats someone, and the
-    // seats of one phase fall in all four classes, not on one residue
-    // modulo 8.
+    // Boarding with only single tickets: a passenger comes on about one
+    // tick in three, and the seats of one phase fall in all four classes,
+    // not on one residue modulo 8.
     Machinery m;
     m.settings = {};
     m.settings[0] = 999;
@@ -92,7 +130,7 @@ TEST(SeatPointers, DriftSpreadsAPhaseOverEveryOrientationClass)
     }
     EXPECT_EQ(classes.size(), 4u);
     EXPECT_GE(residues.size(), 5u);
-    EXPECT_GE(m.taken(), 30);
+    EXPECT_GE(m.taken(), 10);
 }
 
 TEST(TicketKindRotation, CycleOf43TicksWithTheCountsAtCreation)
@@ -100,6 +138,7 @@ TEST(TicketKindRotation, CycleOf43TicksWithTheCountsAtCreation)
     // What the rotation shows after each tick; the tick that ends a stage
     // already shows the next one.
     Machinery m;
+    m.useCounts(kOldCounts);
     const std::vector<std::string> seen = stagesSeen(m, 43);
     std::vector<std::string> expected(19, "St1");
     expected.push_back("St2");
@@ -117,6 +156,7 @@ TEST(TicketKindRotation, CycleOf43TicksWithTheCountsAtCreation)
 TEST(TicketKindRotation, HandOverReadsTheSettingsCountOfThatMoment)
 {
     Machinery m;
+    m.useCounts(kOldCounts);
     stagesSeen(m, 43); // one whole cycle: St1 is current again
     EXPECT_EQ(passengers::stageCode(m.machinery.ticketStage()), "St1");
     EXPECT_EQ(m.machinery.stageCount(0), 20);
@@ -160,19 +200,61 @@ TEST(Boarding, LastsItsCountdownAndReloadsFromPocet)
     EXPECT_EQ(m.orders, 2) << "10 ticks: 4 s";
 }
 
-TEST(Boarding, SeatsOnlySingleTicketsHoldingThemOut)
+// Every kind boards, at the pace of one passenger in three ticks, each
+// holding out a ticket of the stage it boarded under: valid for a column 1
+// stage, invalid for a column 2 one.
+TEST(Boarding, EveryKindBoardsWithATicketOfItsStage)
 {
     Machinery m;
     m.machinery.startBoarding();
     m.advance(20 * 1000);
     const int taken = m.taken();
-    EXPECT_GT(taken, 10);
-    EXPECT_LT(taken, 40) << "about 21 of 43 ticks find a single ticket";
+    EXPECT_GE(taken, 8);
+    EXPECT_LE(taken, 25) << "about 50 / 3 passengers come in 50 ticks";
+    for (int s = 1; s <= passengers::kSeats; ++s) {
+        if (!m.seats.taken(s))
+            continue;
+        const passengers::Ticket& t = m.seats.ticket(s);
+        EXPECT_TRUE(m.seats.holdsOutTicket(s)) << s;
+        EXPECT_EQ(t.kind, passengers::stageKind(t.stage));
+        EXPECT_EQ(passengers::failedChecks(t, Machinery::ride(), m.train).empty(), !passengers::stageIsInvalid(t.stage))
+            << passengers::stageCode(t.stage);
+    }
+}
+
+TEST(Boarding, AllInvalidCountsSeatOnlyInvalidTickets)
+{
+    Machinery m;
+    for (int i = 0; i < passengers::kStages; ++i)
+        m.machinery.setStageCount(i, passengers::stageIsInvalid(i) ? 50 : 0);
+    m.settings = {0, 50, 0, 50, 0, 50, 0, 50, 0, 50, 0, 50, 0, 50, 0, 50};
+    m.machinery.startBoarding();
+    m.advance(20 * 1000);
+    int invalid = 0;
     for (int s = 1; s <= passengers::kSeats; ++s) {
         if (m.seats.taken(s)) {
-            EXPECT_TRUE(m.seats.holdsOutTicket(s)) << s;
+            invalid += passengers::stageIsInvalid(m.seats.ticket(s).stage);
+            EXPECT_NE(m.seats.ticket(s).flaw, passengers::TicketFlaw::None);
         }
     }
+    EXPECT_GT(m.taken(), 0);
+    EXPECT_GE(invalid, m.taken() * 9 / 10) << "a valid stage lasts one tick in 51";
+}
+
+// A passenger never replaces one who sits: the seat keeps its passenger,
+// ticket and judgement.
+TEST(Boarding, ASeatingActionOnATakenSeatSeatsNobody)
+{
+    Machinery m;
+    for (int s = 1; s <= passengers::kSeats; ++s)
+        m.seats.seat(s, {});
+    m.seats.judge(5);
+    const int id = m.seats.passenger(5);
+    m.machinery.startBoarding();
+    m.advance(20 * 1000);
+    EXPECT_EQ(m.seats.passenger(5), id);
+    EXPECT_FALSE(m.seats.holdsOutTicket(5));
+    EXPECT_EQ(m.taken(), 72);
 }
 
 TEST(Boarding, ADepartureEndsAPhaseAndNoOneBoardsAfterIt)
@@ -192,7 +274,7 @@ TEST(Alighting, EmptiesSeatsThenBoardingFollows)
 {
     Machinery m;
     for (int s = 1; s <= passengers::kSeats; ++s)
-        m.seats.seat(s);
+        m.seats.seat(s, {});
     m.machinery.setPassengersPerPhase(72);
     m.machinery.startAlighting();
     m.advance(49 * 400);
@@ -208,7 +290,7 @@ TEST(Alighting, FinalAlightingNeverStopsByItself)
 {
     Machinery m;
     for (int s = 1; s <= passengers::kSeats; ++s)
-        m.seats.seat(s);
+        m.seats.seat(s, {});
     m.machinery.startFinalAlighting();
     m.advance(10LL * 60 * 1000);
     EXPECT_EQ(m.taken(), 0);

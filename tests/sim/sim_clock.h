@@ -16,8 +16,19 @@ public:
     SimClock(const core::Scheduler& s, core::Millis startTimeOfDay) : sched_(s) { set(startTimeOfDay); }
 
     core::Millis timeOfDay() const override { return wrap(offset_ + std::max(sched_.now(), readsAt_)); }
-    // The system clock set to another time of day; no timer is touched.
-    void set(core::Millis timeOfDay) { offset_ = wrap(timeOfDay) - sched_.now(); }
+    // The script's date, a day later at every midnight.
+    core::Day today() const override
+    {
+        const core::Millis since = offset_ + std::max(sched_.now(), readsAt_);
+        return core::scriptDay() + (since >= 0 ? since / core::kDayMs : (since - core::kDayMs + 1) / core::kDayMs);
+    }
+    // The system clock set to another time of day; no timer is touched and
+    // the date stays.
+    void set(core::Millis timeOfDay)
+    {
+        const core::Day days = today() - core::scriptDay();
+        offset_ = days * core::kDayMs + wrap(timeOfDay) - sched_.now();
+    }
 
     // Runs the callbacks due in the next d ms late, with the clock reading
     // the end of the stretch throughout.

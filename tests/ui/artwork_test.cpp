@@ -84,9 +84,9 @@ TEST(Artwork, EverySeatTakenInTheCoach)
     // is taken directly.
     auto& seats = const_cast<passengers::Seats&>(game.seats());
     for (int n = 1; n <= passengers::kSeats; ++n) {
-        seats.seat(n);
+        seats.seat(n, {});
         if (n % 2 == 0)
-            seats.inspect(n);
+            seats.judge(n);
     }
     form.refresh();
     for (int n = 1; n <= passengers::kSeats; ++n) {

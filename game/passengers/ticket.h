@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/date.h"
+
+namespace passengers {
+
+// The one thing wrong with an invalid ticket, as it was made; a valid one
+// has none.
+enum class TicketFlaw {
+    None,
+    Expired,         // its validity ended before today
+    NotYetValid,     // its validity begins days from now
+    PastDestination, // the train has passed its to station
+    OtherLine,       // its stations are of another line
+    WrongDistance,   // its km (and the price for them) are not the timetable's
+};
+
+// What a passenger's ticket shows, as the booking office printed it. A pass
+// (Režijka, Junior pas, Junior pas - ISIC, Senior pas) has no stations, km or
+// persons: only its holder and validity.
+struct Ticket {
+    int kind = 0;   // 0 .. 7, as passengers::kindCodes()
+    int stage = 0;  // the rotation's stage the passenger boarded under
+    std::string carrier;
+    std::string office; // the issuing station
+    std::string number;
+    int persons = 1;
+    int travelClass = 2;
+    std::optional<int> km;
+    std::string from;
+    std::string to;
+    std::string via;
+    core::Minute validFrom = 0;
+    core::Minute validTo = 0;
+    int discount = 0; // per cent
+    std::string category;
+    int price = 0; // whole crowns
+    TicketFlaw flaw = TicketFlaw::None;
+
+    bool isPass() const { return kind >= 4; }
+};
+
+// Whether a kind is a pass, and whether its ticket counts both ways (a
+// return ticket, a line's season ticket).
+constexpr bool kindIsPass(int kind) { return kind >= 4; }
+constexpr bool kindRunsBothWays(int kind) { return kind == 1 || kind == 2; }
+
+// The kind as the ticket prints it.
+const char* printedKind(int kind);
+
+} // namespace passengers

@@ -1,0 +1,96 @@
+#include "passengers/ticket_check.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "passengers/fare_table.h"
+
+namespace passengers {
+
+namespace {
+
+struct Section {
+    int from = -1;
+    int to = -1;
+};
+
+Section sectionOf(const Ticket& t, const RideFacts& facts) { return {facts.stopOf(t.from), facts.stopOf(t.to)}; }
+
+bool onLine(const Section& s) { return s.from >= 0 && s.to >= 0; }
+
+bool validNow(const Ticket& t, const TrainNow& train) { return t.validFrom <= train.now && train.now <= t.validTo; }
+
+// A one-way ticket runs from its from station on; a return or season
+// ticket either way. The train must stand at, or have last left, a stop
+// between them.
+bool sectionHolds(const Ticket& t, const Section& s, const TrainNow& train)
+{
+    if (!onLine(s))
+        return false;
+    if (!kindRunsBothWays(t.kind) && s.from >= s.to)
+        return false;
+    const int lo = std::min(s.from, s.to);
+    const int hi = std::max(s.from, s.to);
+    return lo <= train.stop && train.stop <= hi;
+}
+
+int lineKm(const Section& s, const RideFacts& facts)
+{
+    return std::abs(facts.stops.at(static_cast<std::size_t>(s.to)).km -
+                    facts.stops.at(static_cast<std::size_t>(s.from)).km);
+}
+
+bool distanceHolds(const Ticket& t, const Section& s, const RideFacts& facts)
+{
+    if (!onLine(s))
+        return true; // nothing on the timetable to measure it by
+    const int km = lineKm(s, facts);
+    return t.km == km && t.price == ticketPrice(t.kind, km, t.persons, t.travelClass, t.discount);
+}
+
+} // namespace
+
+std::vector<TicketCheck> failedChecks(const Ticket& ticket, const RideFacts& facts, const TrainNow& train)
+{
+    std::vector<TicketCheck> failed;
+    if (!validNow(ticket, train))
+        failed.push_back(TicketCheck::Validity);
+    if (ticket.isPass())
+        return failed;
+    const Section s = sectionOf(ticket, facts);
+    if (!sectionHolds(ticket, s, train))
+        failed.push_back(TicketCheck::Section);
+    if (!distanceHolds(ticket, s, facts))
+        failed.push_back(TicketCheck::Distance);
+    return failed;
+}
+
+std::string ticketFault(const Ticket& ticket, const RideFacts& facts, const TrainNow& train)
+{
+    const std::vector<TicketCheck> failed = failedChecks(ticket, facts, train);
+    if (failed.empty())
+        return {};
+    const std::string what = ticket.isPass() ? "Průkaz" : "Jízdenka";
+    const Section s = sectionOf(ticket, facts);
+    switch (failed.front()) {
+    case TicketCheck::Validity:
+        if (train.now > ticket.validTo)
+            return what + " platil" + (ticket.isPass() ? "" : "a") + " jen do " + core::momentText(ticket.validTo) + ".";
+        return what + " platí až od " + core::momentText(ticket.validFrom) + ".";
+    case TicketCheck::Section:
+        if (!onLine(s))
+            return "Stanice " + ticket.from + " a " + ticket.to + " nejsou na této trati.";
+        if (!kindRunsBothWays(ticket.kind) && s.from >= s.to)
+            return "Jízdenka platí jen opačným směrem.";
+        if (std::max(s.from, s.to) < train.stop)
+            return "Jízdenka platí jen do stanice " + facts.stops.at(static_cast<std::size_t>(std::max(s.from, s.to))).station +
+                   " a vlak ji už projel.";
+        return "Jízdenka platí až ze stanice " + facts.stops.at(static_cast<std::size_t>(std::min(s.from, s.to))).station + ".";
+    case TicketCheck::Distance:
+        return "Z " + ticket.from + " do " + ticket.to + " je podle jízdního řádu " + std::to_string(lineKm(s, facts)) +
+               " km, jízdenka uvádí " + std::to_string(ticket.km.value_or(0)) + " km.";
+    }
+    return {};
+}
+
+} // namespace passengers

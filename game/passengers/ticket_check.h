@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "passengers/ride_facts.h"
+#include "passengers/ticket.h"
+
+namespace passengers {
+
+// What the conductor compares a ticket with.
+enum class TicketCheck {
+    Validity, // today and now lie inside its validity
+    Section,  // its stations are this line's and the train runs between them
+    Distance, // its km are the timetable's between them, its price the fare for those
+};
+
+// The checks a ticket fails against the ride as it is now; none for a
+// valid ticket. A pass is checked for its validity only; the distance only
+// where both stations are this line's.
+std::vector<TicketCheck> failedChecks(const Ticket& ticket, const RideFacts& facts, const TrainNow& train);
+
+// Why the ticket is not valid, one short Czech sentence; empty when it is.
+std::string ticketFault(const Ticket& ticket, const RideFacts& facts, const TrainNow& train);
+
+} // namespace passengers

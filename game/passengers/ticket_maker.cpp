@@ -1,0 +1,195 @@
+#include "passengers/ticket_maker.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "passengers/fare_table.h"
+#include "passengers/ticket_kinds.h"
+
+namespace passengers {
+
+const char* printedKind(int kind)
+{
+    static const char* const kinds[] = {"Zákaznická jednoduchá", "Zákaznická zpáteční", "Traťová týdenní",
+                                        "Psaná ve vlaku", "Režijní průkaz", "Junior pas",
+                                        "Junior pas ISIC", "Senior pas"};
+    return kinds[kind];
+}
+
+namespace {
+
+using core::Day;
+using core::kMinutesPerDay;
+using core::Minute;
+
+Minute at(Day day, int hour, int minute = 0) { return day * kMinutesPerDay + hour * 60 + minute; }
+
+// The validity a valid ticket of the kind bought today has: it holds until
+// tomorrow morning at least, so a ride over midnight keeps it valid.
+void validValidity(core::Random& r, Ticket& t, Minute now)
+{
+    const Day today = now / kMinutesPerDay;
+    switch (t.kind) {
+    case 0: t.validFrom = at(today, 0), t.validTo = at(today + 1, 6); break;
+    case 1: t.validFrom = at(today - r.between(0, 2), 0), t.validTo = at(today + r.between(1, 3), 6); break;
+    case 2: t.validFrom = at(today - r.between(0, 5), 0), t.validTo = t.validFrom + 7 * kMinutesPerDay; break;
+    case 3: t.validFrom = now, t.validTo = at(today + 1, 6); break;
+    default: t.validFrom = at(today - r.between(30, 300), 0), t.validTo = t.validFrom + 365 * kMinutesPerDay; break;
+    }
+}
+
+// Ended a day ago or more: expired whatever the hour.
+void expiredValidity(core::Random& r, Ticket& t, Minute now)
+{
+    const Day ended = now / kMinutesPerDay - r.between(1, 5);
+    switch (t.kind) {
+    case 0:
+    case 3: t.validFrom = at(ended - 1, 0), t.validTo = at(ended, 6); break;
+    case 1: t.validFrom = at(ended - 2, 0), t.validTo = at(ended, 6); break;
+    case 2: t.validTo = at(ended, 0), t.validFrom = t.validTo - 7 * kMinutesPerDay; break;
+    default:
+        t.validTo = at(now / kMinutesPerDay - r.between(1, 60), 0);
+        t.validFrom = t.validTo - 365 * kMinutesPerDay;
+        break;
+    }
+}
+
+// Begins two days from now or later: not valid yet, even after midnight.
+void futureValidity(core::Random& r, Ticket& t, Minute now)
+{
+    const Day begins = now / kMinutesPerDay + r.between(2, 5);
+    t.validFrom = at(begins, 0);
+    t.validTo = t.kind == 2 ? t.validFrom + 7 * kMinutesPerDay : at(begins + (t.kind == 1 ? 2 : 1), 6);
+}
+
+// The first junction strictly between two stops of a list, if any.
+std::string viaOf(const std::vector<LineStop>& stops, int a, int b)
+{
+    for (int i = std::min(a, b) + 1; i < std::max(a, b); ++i) {
+        if (stops[static_cast<std::size_t>(i)].junction)
+            return stops[static_cast<std::size_t>(i)].station;
+    }
+    return {};
+}
+
+void setStations(core::Random& r, Ticket& t, const std::vector<LineStop>& stops, int from, int to)
+{
+    t.km = std::abs(stops[static_cast<std::size_t>(to)].km - stops[static_cast<std::size_t>(from)].km);
+    t.via = viaOf(stops, from, to);
+    // A return or season ticket may read the other way round.
+    if (kindRunsBothWays(t.kind) && r.between(0, 1) == 1)
+        std::swap(from, to);
+    t.from = stops[static_cast<std::size_t>(from)].station;
+    t.to = stops[static_cast<std::size_t>(to)].station;
+    t.office = t.kind == 3 ? "Vlak" : t.from;
+}
+
+// A section the train runs in from the boarding stop to the ride's end.
+void validSection(core::Random& r, Ticket& t, const RideFacts& f, int boarding)
+{
+    const int last = static_cast<int>(f.stops.size()) - 1;
+    const int to = r.between(std::min(last, std::max(f.lastStop, boarding + 1)), last);
+    const int from = r.between(0, std::max(0, std::min(boarding, to - 1)));
+    setStations(r, t, f.stops, from, to);
+}
+
+// The stations of another line that this line does not stop at.
+std::vector<LineStop> foreignStops(const RideFacts& f, const std::vector<LineStop>& other)
+{
+    std::vector<LineStop> out;
+    for (const LineStop& s : other) {
+        if (f.stopOf(s.station) < 0)
+            out.push_back(s);
+    }
+    return out;
+}
+
+std::vector<TicketFlaw> possibleFlaws(const Ticket& t, const RideFacts& f, int boarding)
+{
+    if (t.isPass())
+        return {TicketFlaw::Expired};
+    std::vector<TicketFlaw> flaws = {TicketFlaw::Expired, TicketFlaw::NotYetValid, TicketFlaw::WrongDistance};
+    if (boarding >= 2)
+        flaws.push_back(TicketFlaw::PastDestination);
+    for (const auto& other : f.otherLines) {
+        if (foreignStops(f, other).size() >= 2) {
+            flaws.push_back(TicketFlaw::OtherLine);
+            break;
+        }
+    }
+    return flaws;
+}
+
+void passenger(core::Random& r, Ticket& t)
+{
+    static const char* const holders[] = {"Zaměstnanec", "Junior", "Junior ISIC", "Senior"};
+    static const int passDiscounts[] = {100, 25, 25, 25};
+    if (t.isPass()) {
+        t.category = holders[t.kind - 4];
+        t.discount = passDiscounts[t.kind - 4];
+        t.travelClass = t.kind == 4 ? 1 : 2;
+        static const char* const offices[] = {"Děčín hl.n.", "Česká Lípa", "Liberec", "Ústí nad Labem hl.n."};
+        t.office = offices[r.between(0, 3)];
+        return;
+    }
+    t.persons = r.between(1, 5) == 1 ? 2 : 1;
+    t.travelClass = r.between(1, 7) == 1 ? 1 : 2;
+    static const char* const categories[] = {"Obyčejná", "Obyčejná", "Obyčejná", "Dítě", "Žák"};
+    t.category = categories[r.between(0, 4)];
+    t.discount = t.category == std::string("Obyčejná") ? 0 : 50;
+}
+
+} // namespace
+
+Ticket makeTicket(core::Random& r, int stage, const RideFacts& f, int boarding, core::Minute now)
+{
+    Ticket t;
+    t.stage = stage;
+    t.kind = stageKind(stage);
+    t.carrier = "ČD";
+    static const char letters[] = "ABCDEFHKLMNPRSTUVZ";
+    t.number = std::string{letters[r.between(0, 17)], letters[r.between(0, 17)]} + "  " +
+               std::to_string(r.between(100000, 999999));
+    passenger(r, t);
+
+    TicketFlaw flaw = TicketFlaw::None;
+    if (stageIsInvalid(stage)) {
+        const auto flaws = possibleFlaws(t, f, boarding);
+        flaw = flaws[static_cast<std::size_t>(r.between(0, static_cast<int>(flaws.size()) - 1))];
+    }
+    t.flaw = flaw;
+
+    if (flaw == TicketFlaw::Expired)
+        expiredValidity(r, t, now);
+    else if (flaw == TicketFlaw::NotYetValid)
+        futureValidity(r, t, now);
+    else
+        validValidity(r, t, now);
+    if (t.isPass())
+        return t.price = ticketPrice(t.kind, 0, 1, t.travelClass, t.discount), t;
+
+    if (flaw == TicketFlaw::PastDestination) {
+        const int to = r.between(1, boarding - 1);
+        setStations(r, t, f.stops, r.between(0, to - 1), to);
+    } else if (flaw == TicketFlaw::OtherLine) {
+        std::vector<std::vector<LineStop>> lines;
+        for (const auto& other : f.otherLines) {
+            if (auto foreign = foreignStops(f, other); foreign.size() >= 2)
+                lines.push_back(std::move(foreign));
+        }
+        const auto& line = lines[static_cast<std::size_t>(r.between(0, static_cast<int>(lines.size()) - 1))];
+        const int to = r.between(1, static_cast<int>(line.size()) - 1);
+        setStations(r, t, line, r.between(0, to - 1), to);
+    } else {
+        validSection(r, t, f, boarding);
+    }
+    if (flaw == TicketFlaw::WrongDistance) {
+        const int off = r.between(5, 15);
+        t.km = *t.km > off && r.between(0, 1) == 1 ? *t.km - off : *t.km + off;
+    }
+    t.price = ticketPrice(t.kind, *t.km, t.persons, t.travelClass, t.discount);
+    return t;
+}
+
+} // namespace passengers
