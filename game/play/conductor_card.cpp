@@ -1,5 +1,6 @@
 #include "play/conductor_card.h"
 
+#include "core/date.h"
 #include "play/game.h"
 #include "routes/departure_times.h"
 
@@ -69,6 +70,18 @@ std::string startUnavailableReason(const DutyFacts& f)
 namespace {
 // A number and its unit never part at the end of a line.
 std::string minutesText(long long minutes) { return std::to_string(minutes) + "\u00A0min"; }
+
+// "1 neplatná jízdenka ušla", "2 neplatné jízdenky ušly", "5 neplatných
+// jízdenek ušlo".
+std::string missedText(int n)
+{
+    const std::string count = std::to_string(n);
+    if (n == 1)
+        return count + " neplatná jízdenka ušla kontrole.";
+    if (n >= 2 && n <= 4)
+        return count + " neplatné jízdenky ušly kontrole.";
+    return count + " neplatných jízdenek ušlo kontrole.";
+}
 } // namespace
 
 ConductorCard conductorCard(const Game& game)
@@ -76,8 +89,13 @@ ConductorCard conductorCard(const Game& game)
     ConductorCard card;
     const DutyFacts facts = dutyFacts(game);
     card.duty = dutyLine(facts);
-    if (!facts.riding)
+    card.date = "Dnes je " + core::dateText(game.today()) + ".";
+    if (!facts.riding) {
+        // After a ride: the invalid tickets nobody judged.
+        if (const int missed = game.invalidTicketsLeftUnjudged(); missed > 0)
+            card.nextStation = "Minulá jízda: " + missedText(missed);
         return card;
+    }
 
     const ride::Ride& ride = game.ride();
     if (ride.order() == ride::Order::RideOver) {

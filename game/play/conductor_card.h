@@ -16,6 +16,8 @@ struct ConductorCard {
     std::string duty;
     std::string nextStation;
     std::string delay;
+    // Today's date, which tickets are valid on.
+    std::string date;
 };
 
 // The facts the duty line and the buttons' reasons depend on.

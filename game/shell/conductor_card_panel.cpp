@@ -22,7 +22,8 @@ ConductorCardPanel::ConductorCardPanel(QWidget* frame, const play::Game& game)
     : game_(game),
       duty_(cardLine(frame, "Povinnost", 330, 735)),
       nextStation_(cardLine(frame, "DalšíStanice", 1110, 735)),
-      delay_(cardLine(frame, "Zpoždění", 1890, 375))
+      delay_(cardLine(frame, "Zpoždění", 1890, 240)),
+      date_(cardLine(frame, "Datum", 2130, 240))
 {
     QFont bold = forms::dialogFont();
     bold.setBold(true);
@@ -36,6 +37,7 @@ void ConductorCardPanel::refresh()
     forms::showText(duty_, card.duty);
     forms::showText(nextStation_, card.nextStation);
     forms::showText(delay_, card.delay);
+    forms::showText(date_, card.date);
 }
 
 } // namespace shell

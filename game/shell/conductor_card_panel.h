@@ -10,7 +10,8 @@ class Game;
 namespace shell {
 
 // The conductor's card in the frame "Výbava Kolvana": the next duty
-// (Povinnost), the next station (DalšíStanice) and the delay (Zpoždění).
+// (Povinnost), the next station (DalšíStanice), the delay (Zpoždění) and
+// today's date (Datum).
 class ConductorCardPanel {
 public:
     ConductorCardPanel(QWidget* frame, const play::Game& game);
@@ -21,6 +22,7 @@ private:
     QLabel* duty_;
     QLabel* nextStation_;
     QLabel* delay_;
+    QLabel* date_;
 };
 
 } // namespace shell

@@ -180,6 +180,7 @@ void Form1::refresh()
     const ride::Ride& ride = game_.ride();
     const bool riding = game_.screen() == play::Screen::Riding;
     showText(hodiny_, clockText(game_.rideClock()));
+    hodiny_->setToolTip(QStringLiteral("Dnes je ") + QString::fromStdString(core::dateText(game_.today())));
     showText(label30_, ride.station());
     label30_->setVisible(ride.standsAtStation());
     showText(label2_, orderText(ride.order()));
@@ -242,6 +243,9 @@ QWidget* Form1::timersWindow() const { return game_.passengers() ? timersWindow_
 
 void Form1::keyPressEvent(QKeyEvent* e)
 {
+    // An open ticket takes P, N and Esc.
+    if (e->modifiers() == Qt::NoModifier && coach_->ticketKey(e->key()))
+        return;
     // The arrows walk and Space does the duty, exactly as a click on the
     // button would, and only while that button takes clicks.
     QPushButton* button = nullptr;

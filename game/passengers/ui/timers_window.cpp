@@ -139,6 +139,12 @@ void TimersWindow::refresh()
             if (box.edit->text() != text)
                 box.edit->setText(text);
         }
+        // Each seat's box tells who sits there: the stage they boarded under.
+        for (int n = 1; n <= kSeats; ++n) {
+            const Seats& seats = game_.seats();
+            forms::showText(seatBoxes_[static_cast<std::size_t>(n - 1)],
+                            seats.taken(n) ? stageCode(seats.ticket(n).stage) : std::string());
+        }
     }
     if (shown != isVisible())
         setVisible(shown);

@@ -9,6 +9,7 @@
 #include "passengers/seat.h"
 #include "forms/form_widgets.h"
 #include "play/game.h"
+#include "walk/ui/ticket_view.h"
 
 namespace walk {
 
@@ -59,8 +60,13 @@ CoachView::CoachView(QWidget* parent, play::Game& game, std::function<void()> ch
         seat->installEventFilter(this);
         seats_[static_cast<std::size_t>(n - 1)] = seat;
     }
+    ticket_ = std::make_unique<TicketView>(hra_, game_, changed_);
     refresh();
 }
+
+CoachView::~CoachView() = default;
+
+bool CoachView::ticketKey(int key) { return ticket_->key(key); }
 
 bool CoachView::eventFilter(QObject* watched, QEvent* event)
 {
@@ -87,6 +93,7 @@ void CoachView::refresh()
         art::show(seat, QString::fromStdString(seatPicture(n, game_.seats().holdsOutTicket(n))));
         seat->setVisible(game_.seats().taken(n));
     }
+    ticket_->refresh();
 }
 
 } // namespace walk

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <QObject>
@@ -17,12 +18,17 @@ class Game;
 
 namespace walk {
 
+class TicketView;
+
 // The game screen (Hra): a window (Picture1) onto the coach interior
 // (Oddíl), a wide strip that carries the interior picture and the 72 seats.
 class CoachView : public QObject {
 public:
     CoachView(QWidget* parent, play::Game& game, std::function<void()> changed);
+    ~CoachView() override;
     void refresh();
+    // The open ticket's keys: P, N, Esc; true when the key was used.
+    bool ticketKey(int key);
 
 
     // The picture of seat n's passenger: plain, or holding out a ticket.
@@ -41,6 +47,7 @@ private:
     QGroupBox* hra_;
     QFrame* oddil_;
     std::array<QLabel*, 72> seats_{};
+    std::unique_ptr<TicketView> ticket_;
 };
 
 } // namespace walk

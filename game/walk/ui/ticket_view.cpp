@@ -1,0 +1,228 @@
+#include "walk/ui/ticket_view.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/date.h"
+#include "core/text.h"
+#include "forms/form_widgets.h"
+#include "passengers/ticket.h"
+#include "play/game.h"
+
+namespace walk {
+
+using forms::place;
+
+namespace {
+
+const QColor kPaper(224, 224, 224);
+const QColor kCard(192, 255, 255);
+const QColor kPrint(0, 0, 128);
+const QColor kFilledIn(96, 96, 96);
+const QColor kTeal(0, 128, 128);
+
+QFont ticketFont(int pixels, bool bold = false)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel* printed(QWidget* card, const char* name, const QString& s, const QFont& font, QColor colour,
+                Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop)
+{
+    QLabel* l = forms::label(card, name, s, align, font);
+    l->setTextFormat(Qt::PlainText);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    l->setPalette(pal);
+    return l;
+}
+
+void heading(QWidget* card, const char* name, const QString& s, int left, int top, int width)
+{
+    place(printed(card, name, s, ticketFont(9), kPrint), left, top, width, 180);
+}
+
+// The booking office spaces out what it fills in, letter by letter.
+std::string spaced(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (!out.empty() && (c & 0xC0) != 0x80)
+            out += text[i] == ' ' ? "  " : " ";
+        if (text[i] != ' ')
+            out += text[i];
+    }
+    return out;
+}
+
+// A moment as the printer writes it: 01.06.26 6:00.
+std::string printedMoment(core::Minute m)
+{
+    const core::Day day = m / core::kMinutesPerDay;
+    const core::Minute inDay = m - day * core::kMinutesPerDay;
+    const core::Date d = core::dateOf(day);
+    return core::twoDigits(d.day) + "." + core::twoDigits(d.month) + "." + core::twoDigits(d.year % 100) + " " +
+           std::to_string(inDay / 60) + ":" + core::twoDigits(inDay % 60);
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left)
+{
+    auto* b = forms::make<QPushButton>(parent, name, caption);
+    b->setFont(forms::arial(forms::FontSize::Caption));
+    b->setFocusPolicy(Qt::NoFocus);
+    place(b, left, 3840, 1695, 420);
+    return b;
+}
+
+} // namespace
+
+QLabel* TicketView::value(const char* name, int left, int top, int width, int height)
+{
+    QLabel* l = printed(ticket_, name, {}, ticketFont(11), kFilledIn);
+    place(l, left, top, width, height);
+    values_[name] = l;
+    return l;
+}
+
+void TicketView::show(const char* name, const std::string& text) { forms::showText(values_.at(name), text); }
+
+TicketView::TicketView(QWidget* hra, play::Game& game, std::function<void()> changed)
+    : game_(game), changed_(std::move(changed))
+{
+    ticket_ = forms::plainFrame(hra, "Jízdenka", kPaper);
+    place(ticket_, 1260, 600, 6255, 4380);
+
+    // The card and what the railway printed on it, back to front.
+    place(new forms::Shape(ticket_, "Shape1", kCard, kPrint), 360, 0, 5535, 3735);
+    QLabel* title = value("Label1", 360, 0, 5535, 310);
+    title->setFont(ticketFont(19));
+    title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette pal = title->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    title->setPalette(pal);
+    forms::paintBackground(title, kPrint);
+    title->setContentsMargins(0, 0, 4, 0);
+
+    place(new forms::Shape(ticket_, "Shape2", Qt::transparent, kPrint, false), 360, 300, 315, 195);
+    place(printed(ticket_, "Label2", QStringLiteral("54"), ticketFont(9, true), kPrint, Qt::AlignCenter), 360, 300,
+          315, 195);
+    QLabel* number = value("Label15", 720, 560, 1800, 225);
+    number->setFont(ticketFont(13, true));
+    pal = number->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    number->setPalette(pal);
+    heading(ticket_, "Label3", QStringLiteral("Výdejna"), 2640, 360, 540);
+    value("Výdejna", 3240, 360, 2600);
+
+    new forms::Line(ticket_, "Line1", 360, 820, 5880, 820);
+    new forms::Line(ticket_, "Line2", 360, 1440, 5880, 1440);
+    new forms::Line(ticket_, "Line3", 3000, 840, 3000, 1440);
+    value("Jednoduchá", 480, 880, 2460, 540);
+    heading(ticket_, "Label4", QStringLiteral("Osob"), 3060, 960, 375);
+    value("Osob", 3480, 960, 400);
+    heading(ticket_, "Label5", QStringLiteral("Třída"), 3960, 960, 345);
+    value("Třída", 4320, 960, 300);
+    heading(ticket_, "Label6", QStringLiteral("Km"), 4680, 960, 300);
+    value("Vzdálenost", 5040, 960, 600);
+
+    heading(ticket_, "Label7", QStringLiteral("Z"), 420, 1560, 375);
+    heading(ticket_, "Label8", QStringLiteral("Do"), 420, 1800, 375);
+    heading(ticket_, "Label9", QStringLiteral("Přes"), 420, 2040, 375);
+    value("ZeStanice1", 840, 1560, 4995);
+    value("DoStanice1", 840, 1800, 4995);
+    value("PřesStanice", 840, 2040, 4995);
+
+    new forms::Line(ticket_, "Line4", 360, 2520, 5880, 2520, kTeal);
+    heading(ticket_, "Label10", QStringLiteral("Platnost"), 420, 2640, 600);
+    value("Platnost", 600, 2880, 5250);
+
+    heading(ticket_, "Label11", QStringLiteral("Sleva       x        %   Druh"), 480, 3360, 1710);
+    value("Sleva1a", 840, 3360, 180);
+    value("Label14", 1320, 3360, 300);
+    value("Druh", 2280, 3360, 1600);
+    heading(ticket_, "Label12", QStringLiteral("Kč"), 4005, 3360, 255);
+    QLabel* price = value("Cena1", 4320, 3240, 1500, 360);
+    price->setFont(ticketFont(21, true));
+
+    // The conductor's answer; the keys P, N and Esc do the same.
+    QPushButton* valid = button(ticket_, "Platná", QStringLiteral("Platná (P)"), 360);
+    QPushButton* invalid = button(ticket_, "Neplatná", QStringLiteral("Neplatná (N)"), 2280);
+    QPushButton* back = button(ticket_, "Vrátit", QStringLiteral("Vrátit (Esc)"), 4200);
+    connect(valid, &QPushButton::clicked, this, [this] {
+        game_.judgeTicket(true);
+        changed_();
+    });
+    connect(invalid, &QPushButton::clicked, this, [this] {
+        game_.judgeTicket(false);
+        changed_();
+    });
+    connect(back, &QPushButton::clicked, this, [this] {
+        game_.putTicketBack();
+        changed_();
+    });
+
+    // How the last judgement went, along the foot of the coach view.
+    result_ = forms::label(hra, "Výsledek", {}, Qt::AlignLeft | Qt::AlignVCenter, forms::dialogFont());
+    result_->setContentsMargins(6, 0, 6, 0);
+    result_->setAutoFillBackground(true);
+    place(result_, 240, 5055, 8775, 360);
+    refresh();
+}
+
+bool TicketView::key(int key)
+{
+    if (!game_.openTicket())
+        return false;
+    if (key == Qt::Key_P)
+        game_.judgeTicket(true);
+    else if (key == Qt::Key_N)
+        game_.judgeTicket(false);
+    else if (key == Qt::Key_Escape)
+        game_.putTicketBack();
+    else
+        return false;
+    changed_();
+    return true;
+}
+
+void TicketView::refresh()
+{
+    const auto seat = game_.openTicket();
+    ticket_->setVisible(seat.has_value());
+    const std::string& result = game_.ticketDesk().result();
+    forms::showText(result_, result);
+    forms::paintBackground(result_, game_.ticketDesk().resultRight() ? QColor(208, 255, 208) : QColor(255, 216, 208));
+    result_->setVisible(!result.empty() && game_.screen() == play::Screen::Riding);
+    if (!seat)
+        return;
+    const passengers::Ticket& t = game_.seats().ticket(*seat);
+    show("Label1", t.carrier);
+    show("Label15", t.number);
+    show("Výdejna", spaced(t.office));
+    // Two lines high: each word of the kind on a line of its own.
+    std::string kind = passengers::printedKind(t.kind);
+    if (const auto space = kind.find(' '); space != std::string::npos)
+        kind = spaced(kind.substr(0, space)) + "\n" + spaced(kind.substr(space + 1));
+    else
+        kind = spaced(kind);
+    show("Jednoduchá", kind);
+    show("Osob", std::to_string(t.persons));
+    show("Třída", std::to_string(t.travelClass));
+    show("Vzdálenost", t.km ? std::to_string(*t.km) : std::string());
+    show("ZeStanice1", t.isPass() ? spaced("celá síť") : spaced(t.from));
+    show("DoStanice1", spaced(t.to));
+    show("PřesStanice", spaced(t.via));
+    show("Platnost", spaced("od " + printedMoment(t.validFrom)) + "    " + spaced("do " + printedMoment(t.validTo)) +
+                         "   " + spaced("hod."));
+    show("Sleva1a", std::to_string(t.persons));
+    show("Label14", std::to_string(t.discount));
+    show("Druh", spaced(t.category));
+    show("Cena1", std::to_string(t.price) + ",-");
+}
+
+} // namespace walk

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include <QObject>
+
+class QWidget;
+class QLabel;
+class QPushButton;
+
+namespace play {
+class Game;
+}
+
+namespace walk {
+
+// The ticket a passenger holds out, open over the coach view while the
+// game runs on: printed as the railway prints it, with "Platná" and
+// "Neplatná" under it, and the line that says how the last judgement went.
+class TicketView : public QObject {
+public:
+    TicketView(QWidget* hra, play::Game& game, std::function<void()> changed);
+    void refresh();
+
+    // P, N and Esc while a ticket is open; true when the key was used.
+    bool key(int key);
+
+private:
+    QLabel* value(const char* name, int left, int top, int width, int height = 195);
+    void show(const char* name, const std::string& text);
+
+    play::Game& game_;
+    std::function<void()> changed_;
+    QWidget* ticket_;
+    QLabel* result_;
+    std::map<std::string, QLabel*> values_;
+};
+
+} // namespace walk
