@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "passengers/ticket_check.h"
 #include "passengers/ticket_kinds.h"
 #include "walk/walk.h"
 
@@ -235,6 +236,13 @@ void Invariants::remember(const Session& session)
     before_.gained = g.score().gained();
     before_.penalty = g.score().penalty();
     before_.running = g.ride().running();
+    before_.tickets = g.score().tickets();
+    before_.openPassenger = 0;
+    if (const auto seat = g.openTicket()) {
+        before_.openPassenger = g.seats().passenger(*seat);
+        before_.openHeldOut = g.seats().taken(*seat) && g.seats().holdsOutTicket(*seat);
+        before_.openValid = passengers::ticketFault(g.seats().ticket(*seat), g.rideFacts(), g.trainNow()).empty();
+    }
     for (int row = 1; row <= routes::kRows; ++row)
         before_.fired[static_cast<std::size_t>(row)] = g.ride().fired(row);
 }
@@ -255,6 +263,26 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
     if (is.gained < was.gained || is.penalty < was.penalty)
         return breach("score.never_decreases", "gained " + n(was.gained) + " -> " + n(is.gained) + ", penalty " +
                                                    n(was.penalty) + " -> " + n(is.penalty));
+
+    // Tickets: a judgement only of a ticket held out, once per passenger; a
+    // right one gains a point and never costs one, a wrong one costs one.
+    const bool judged = applied && step.action == Action::JudgeTicket;
+    if (is.tickets != was.tickets + (judged ? 1 : 0))
+        return breach("tickets.counted_per_judgement", n(was.tickets) + " -> " + n(is.tickets));
+    if (judged) {
+        if (!was.openPassenger || !was.openHeldOut)
+            return breach("tickets.judged_only_when_held_out", "passenger " + n(was.openPassenger));
+        if (!judged_.insert(was.openPassenger).second)
+            return breach("tickets.judged_once", "passenger " + n(was.openPassenger) + " judged again");
+        const bool right = (step.number == 1) == was.openValid;
+        if (right && (is.penalty != was.penalty || is.gained != was.gained + 1))
+            return breach("tickets.right_judgement_gains", "gained " + n(was.gained) + " -> " + n(is.gained) +
+                                                               ", penalty " + n(was.penalty) + " -> " + n(is.penalty));
+        if (!right && is.penalty != was.penalty + 1)
+            return breach("tickets.wrong_judgement_costs", "penalty " + n(was.penalty) + " -> " + n(is.penalty));
+    }
+    if (g.openTicket() && !g.seats().holdsOutTicket(*g.openTicket()))
+        return breach("tickets.open_only_while_held_out", "seat " + n(*g.openTicket()));
 
     core::Millis due = 0;
     if (g.ride().running() != (g.screen() == play::Screen::Riding))

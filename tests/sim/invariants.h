@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "routes/timetable.h"
@@ -39,6 +40,12 @@ private:
         int penalty = 0;
         bool running = false;
         std::array<bool, routes::kRows + 1> fired{};
+        int tickets = 0;
+        // The ticket open before the step: its passenger, and whether the
+        // ride as it stood made it valid.
+        int openPassenger = 0;
+        bool openHeldOut = false;
+        bool openValid = false;
     };
     void remember(const Session& session);
     std::optional<Breach> checkLiveness(const Session& session);
@@ -47,6 +54,7 @@ private:
     // When each row fired in this ride, as the ticks saw it; -1 not yet.
     std::array<core::Millis, routes::kRows + 1> firedAt_{};
     bool tickRunning_ = false;
+    std::set<int> judged_; // the passengers judged so far
     std::optional<Breach> inWait_;
     // Since when the train has stood at a station after its first without
     // an order (-1: it has not), and when the player last typed into the

@@ -1,5 +1,7 @@
 #include "sim/player.h"
 
+#include "passengers/ticket_check.h"
+
 #include "core/clock.h"
 #include "core/text.h"
 #include "passengers/ticket_kinds.h"
@@ -179,12 +181,15 @@ Step Player::ridingStep(const Session& s)
         if (g.seats().taken(n) && s.seatInView(n))
             inView.push_back(n);
     }
-    enum { Duty, Front, Rear, Inspect, End };
+    const bool open = g.openTicket().has_value();
+    enum { Duty, Front, Rear, Inspect, Judge, Back, End };
     const int choice = Menu(draw_)
                            .add(g.ride().dutyPossible() ? 30 : 0, Duty)
                            .add(8, Front)
                            .add(8, Rear)
-                           .add(inView.empty() ? 0 : 10, Inspect)
+                           .add(inView.empty() || open ? 0 : 10, Inspect)
+                           .add(open ? 20 : 0, Judge)
+                           .add(open ? 3 : 0, Back)
                            .add(2, End)
                            .choose();
     Step st;
@@ -193,6 +198,15 @@ Step Player::ridingStep(const Session& s)
     case Front: st = make(Action::WalkTowardsFront); break;
     case Rear: st = make(Action::WalkTowardsRear); break;
     case Inspect: return make(Action::Inspect, draw_.pick(inView));
+    case Judge: {
+        // A careful reader most of the time, now and then a blind click.
+        const passengers::Ticket& t = g.seats().ticket(*g.openTicket());
+        const bool valid = draw_.chance(75) ? passengers::ticketFault(t, g.rideFacts(), g.trainNow()).empty()
+                                            : draw_.chance(50);
+        st = make(Action::JudgeTicket, valid ? 1 : 0);
+        break;
+    }
+    case Back: st = make(Action::PutTicketBack); break;
     default: return make(Action::PressEndButton);
     }
     st.byKey = draw_.chance(30);

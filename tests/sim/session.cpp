@@ -73,8 +73,12 @@ bool Session::possible(const Step& s) const
     case Action::WalkTowardsRear: return riding;
     case Action::PressDuty: return riding && game_.ride().dutyPossible();
     case Action::Inspect:
+        // The open ticket lies over the coach: the player hands it back or
+        // judges it before clicking another passenger.
         return riding && s.number >= 1 && s.number <= passengers::kSeats && game_.seats().taken(s.number) &&
-               seatInView(s.number);
+               seatInView(s.number) && !game_.openTicket();
+    case Action::JudgeTicket:
+    case Action::PutTicketBack: return riding && game_.openTicket().has_value();
     case Action::PressEndButton:
     case Action::Quit: return main;
     case Action::AcknowledgeMessage: return game_.messages().shown();
@@ -108,6 +112,8 @@ bool Session::apply(const Step& s)
     case Action::WalkTowardsRear: game_.walkTowardsRear(); break;
     case Action::PressDuty: game_.pressDuty(); break;
     case Action::Inspect: game_.inspect(s.number); break;
+    case Action::JudgeTicket: game_.judgeTicket(s.number == 1); break;
+    case Action::PutTicketBack: game_.putTicketBack(); break;
     case Action::PressEndButton: game_.pressEndButton(); break;
     case Action::Quit: game_.quit(); break;
     case Action::AcknowledgeMessage: game_.acknowledgeMessage(); break;

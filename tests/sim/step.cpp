@@ -67,6 +67,9 @@ std::string scenarioLines(const Step& s)
     case Action::WalkTowardsRear: return click("Command2", "Form1 Right", s);
     case Action::PressDuty: return click("Command4", "Form1 Space", s);
     case Action::Inspect: return "click Cestující" + std::to_string(s.number);
+    case Action::JudgeTicket:
+        return s.number ? click("Platná", "Form1 P", s) : click("Neplatná", "Form1 N", s);
+    case Action::PutTicketBack: return click("Vrátit", "Form1 Escape", s);
     case Action::PressEndButton: return "click Command3";
     case Action::Quit: return "close Form1";
     case Action::AcknowledgeMessage: return click("Chyba.Command1", "Chyba Escape", s);

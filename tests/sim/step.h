@@ -28,6 +28,8 @@ enum class Action {
     WalkTowardsRear,
     PressDuty,
     Inspect,            // number: the seat
+    JudgeTicket,        // number: 1 "Platná", 0 "Neplatná"
+    PutTicketBack,      // Esc or "Vrátit"
     PressEndButton,
     Quit,               // the main window's close box
     AcknowledgeMessage,
@@ -42,7 +44,7 @@ struct Step {
     std::string box;
     std::string text;
     core::Millis ms = 0;
-    bool byKey = false; // an arrow, Space or Escape instead of a click
+    bool byKey = false; // an arrow, Space, P, N or Escape instead of a click
 };
 
 // The step as lines of the scenario-script language (a late catch-up, which

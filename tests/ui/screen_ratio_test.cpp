@@ -156,12 +156,23 @@ TEST(ScreenRatio, MainWindowSharpOnEveryScreen)
         }
         EXPECT_GE(pictures, 6) << "the interior, the plan, the marker and passengers";
 
-        // A passenger wholly in view is shown pixel for pixel: the screen
-        // holds exactly the picture drawn for its ratio.
+        // A passenger wholly in view, whom no neighbour's picture overlaps,
+        // is shown pixel for pixel: the screen holds exactly the picture
+        // drawn for its ratio.
+        const auto isPassenger = [](const QLabel* l) {
+            return art::shownName(l).startsWith(QLatin1Char('C')) && l->isVisible();
+        };
         const QLabel* seat = nullptr;
-        for (const QLabel* label : form.findChildren<QLabel*>())
-            if (art::shownName(label).startsWith(QLatin1Char('C')) && label->visibleRegion() == QRegion(label->rect()))
+        for (const QLabel* label : form.findChildren<QLabel*>()) {
+            if (!isPassenger(label) || label->visibleRegion() != QRegion(label->rect()))
+                continue;
+            bool overlapped = false;
+            for (const QLabel* other : form.findChildren<QLabel*>())
+                overlapped = overlapped || (other != label && isPassenger(other) && other->parent() == label->parent() &&
+                                            other->geometry().intersects(label->geometry()));
+            if (!overlapped)
                 seat = label;
+        }
         ASSERT_TRUE(seat);
         const QImage picture = art::picture(art::shownName(seat), ratio).toImage();
         const QPoint at = seat->mapTo(&form, QPoint(0, 0));
