@@ -87,7 +87,8 @@ std::string ticketFault(const Ticket& ticket, const RideFacts& facts, const Trai
                    " a vlak ji už projel.";
         return "Jízdenka platí až ze stanice " + facts.stops.at(static_cast<std::size_t>(std::min(s.from, s.to))).station + ".";
     case TicketCheck::Distance:
-        return "Z " + ticket.from + " do " + ticket.to + " je podle jízdního řádu " + std::to_string(lineKm(s, facts)) +
+        return "Ze stanice " + ticket.from + " do stanice " + ticket.to + " je podle jízdního řádu " +
+               std::to_string(lineKm(s, facts)) +
                " km, jízdenka uvádí " + std::to_string(ticket.km.value_or(0)) + " km.";
     }
     return {};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -318,4 +319,58 @@ TEST(Game, TellsItsListenersWhatHappensInARide)
                          "ordered 1 Děčín hl.n.", "message", "penalty",
                          "lamps lit 1 Děčín hl.n.", "message", "penalty", "departed 2 Děčín - Přípeř",
                          "closing 2 Děčín - Přípeř"}));
+}
+
+// The coach stays busy but inspectable: on line 1 with the default
+// settings, the passengers who board at a station and wait to be judged
+// average 5 to 20 per station, and about one ticket in seven is invalid.
+// The conductor here judges every ticket right as the train leaves.
+TEST(Game, LineOneWithTheDefaultsBringsFiveToTwentyPassengersAStation)
+{
+    int waiting = 0;
+    int departures = 0;
+    int invalid = 0;
+    int judged = 0;
+    for (unsigned seed = 1; seed <= 5; ++seed) {
+        core::Scheduler scheduler;
+        core::VirtualClock clock(scheduler, at(7, 59, 30));
+        play::Game game(scheduler, clock, [] {}, seed);
+        game.chooseRoute(1);
+        game.startRide();
+        ASSERT_EQ(game.screen(), Screen::Riding);
+        bool stood = true;
+        while (game.ride().running() && clock.timeOfDay() < at(9, 30)) {
+            scheduler.advanceTo(scheduler.now() + 100);
+            if (game.messages().shown())
+                game.acknowledgeMessage();
+            const ride::Ride& r = game.ride();
+            if (stood && !r.standsAtStation()) {
+                ++departures;
+                for (int n = 1; n <= passengers::kSeats; ++n) {
+                    if (!game.seats().taken(n) || !game.seats().holdsOutTicket(n))
+                        continue;
+                    ++waiting;
+                    const bool valid = game.seats().ticket(n).flaw == passengers::TicketFlaw::None;
+                    invalid += !valid;
+                    ++judged;
+                    const int penalty = game.score().penalty();
+                    game.inspect(n);
+                    game.judgeTicket(valid);
+                    EXPECT_EQ(game.score().penalty(), penalty) << "a right judgement costs nothing";
+                }
+            }
+            stood = r.standsAtStation();
+            const bool due = r.dutyStep() != DutyStep::ReadyToDepart || r.order() == Order::Depart;
+            if (r.dutyPossible() && due)
+                game.pressDuty();
+        }
+    }
+    const double perStation = static_cast<double>(waiting) / departures;
+    const double invalidShare = static_cast<double>(invalid) / judged;
+    std::printf("line 1, 5 rides: %.1f passengers waiting per station, %.1f %% invalid (%d of %d)\n", perStation,
+                100 * invalidShare, invalid, judged);
+    EXPECT_GE(perStation, 5.0);
+    EXPECT_LE(perStation, 20.0);
+    EXPECT_GT(invalidShare, 0.08);
+    EXPECT_LT(invalidShare, 0.22);
 }

@@ -143,7 +143,7 @@ TicketView::TicketView(QWidget* hra, play::Game& game, std::function<void()> cha
 
     heading(ticket_, "Label11", QStringLiteral("Sleva       x        %   Druh"), 480, 3360, 1710);
     value("Sleva1a", 840, 3360, 180);
-    value("Label14", 1320, 3360, 300);
+    value("Label14", 900, 3360, 420)->setAlignment(Qt::AlignRight | Qt::AlignTop);
     value("Druh", 2280, 3360, 1600);
     heading(ticket_, "Label12", QStringLiteral("Kč"), 4005, 3360, 255);
     QLabel* price = value("Cena1", 4320, 3240, 1500, 360);
