@@ -122,6 +122,9 @@ public:
 
     // OK in the message dialog (its close box, Enter or Escape too).
     void acknowledgeMessage();
+    // A word from outside the rules (the ride journal could not save): a
+    // self-closing message, so it never holds up the conductor for long.
+    void showNotice(const std::string& text) { showMessage(text, true); }
 
     // Tells fn of every event of the game from now on.
     void listen(GameListener fn) { listeners_.push_back(std::move(fn)); }

@@ -37,12 +37,15 @@ public:
 
     // A school grade of the run so far, 1 (best) to 5, from the share of
     // points gained among all points scored; 1 while nothing is scored.
-    int grade() const
+    int grade() const { return gradeOf(gained_, penalty_); }
+
+    // The same grade of any points, such as those of one ride.
+    static int gradeOf(int gained, int penalty)
     {
-        const int scored = gained_ + penalty_;
+        const int scored = gained + penalty;
         if (scored == 0)
             return 1;
-        const int percent = 100 * gained_ / scored;
+        const int percent = 100 * gained / scored;
         for (const auto& [least, grade] : kGrades) {
             if (percent >= least)
                 return grade;

@@ -1,0 +1,222 @@
+// The game's rides written into the journal as they are played, on virtual
+// time with the real rules.
+#include <QDir>
+
+#include "core/clock.h"
+#include "core/scheduler.h"
+#include "journal/recorder/ride_recorder.h"
+#include "journal_support.h"
+#include "play/game.h"
+
+using namespace journal;
+using namespace journal_test;
+using ride::DutyStep;
+using ride::Order;
+
+namespace {
+
+constexpr core::Millis clockAt(int h, int m, int s = 0) { return ((h * 60LL + m) * 60 + s) * 1000; }
+
+// The game on virtual time with its journal in a folder; messages are
+// acknowledged as a player would, and kept.
+struct Played {
+    explicit Played(const QString& folder)
+        : recorder(game, journal, [this](const std::string& text) {
+              notices.push_back(text);
+              game.showNotice(text);
+          }, [] { return QDateTime(QDate(2024, 3, 5), QTime(8, 0), Qt::UTC); })
+    {
+        recorder.open(folder);
+    }
+
+    void advance(core::Millis ms) { scheduler.advanceTo(scheduler.now() + ms); }
+
+    // A conductor who does every duty as soon as it is within reach, unless
+    // lazy, until the time given or the ride's end.
+    void play(core::Millis until, bool lazy = false)
+    {
+        while (clock.timeOfDay() < until && game.ride().running()) {
+            advance(100);
+            if (game.messages().shown())
+                game.acknowledgeMessage();
+            const ride::Ride& r = game.ride();
+            const bool due = r.dutyStep() != DutyStep::ReadyToDepart || r.order() == Order::Depart;
+            if (!lazy && r.dutyPossible() && due)
+                game.pressDuty();
+        }
+    }
+
+    void startLine4()
+    {
+        game.chooseRoute(4);
+        game.startRide();
+    }
+
+    core::Scheduler scheduler;
+    core::VirtualClock clock{scheduler, clockAt(7, 59, 30)};
+    play::Game game{scheduler, clock, [] {}};
+    Journal journal;
+    std::vector<std::string> notices;
+    RideRecorder recorder;
+};
+
+} // namespace
+
+TEST(RideRecorder, ARidePlayedToItsEndIsKeptWithEveryStationAndItsScore)
+{
+    QTemporaryDir dir;
+    Played p(dir.path());
+    p.startLine4();
+    p.play(clockAt(8, 30));
+    ASSERT_FALSE(p.game.ride().running());
+
+    const std::vector<RideRecord> rides = p.journal.rides(10);
+    ASSERT_EQ(rides.size(), 1u);
+    const RideRecord& r = rides.front();
+    EXPECT_EQ(r.line, 4);
+    EXPECT_EQ(r.direction, routes::Direction::Tam);
+    EXPECT_EQ(r.from, "Děčín hl.n.");
+    EXPECT_EQ(r.to, "Dolní Žleb");
+    EXPECT_EQ(r.departure, clockAt(8, 1));
+    EXPECT_EQ(r.ending, RideEnding::ShiftClosed);
+    EXPECT_EQ(r.points, p.game.score().gained());
+    EXPECT_EQ(r.penalty, 0);
+    EXPECT_EQ(r.points, 7);
+    EXPECT_EQ(r.grade, 1);
+    EXPECT_EQ(r.startedUtc, QDateTime(QDate(2024, 3, 5), QTime(8, 0), Qt::UTC));
+
+    // The first station with the time the train left it (early: boarding
+    // was over and the conductor reported), then each stop once.
+    std::vector<std::string> names;
+    for (const StationRecord& s : p.journal.stations(r.id)) {
+        names.push_back(s.station);
+        EXPECT_EQ(s.delay, s.actual - s.timetabled);
+        if (s.seq == 0)
+            EXPECT_EQ(s.actual, clockAt(7, 59, 50));
+        else
+            EXPECT_GE(s.delay, 0) << s.station;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Děčín hl.n.", "Děčín - Přípeř", "Děčín - Prostřední Žleb",
+                                               "Děčín - Čertova Voda", "Dolní Žleb zast.", "Dolní Žleb"}));
+
+    // The summary says what the points were for.
+    ASSERT_TRUE(p.recorder.lastRide());
+    const RideSummary& s = *p.recorder.lastRide();
+    EXPECT_TRUE(s.kept);
+    EXPECT_EQ(p.recorder.ridesEnded(), 1);
+    EXPECT_FALSE(s.previousBest);
+    std::map<std::string, int> gained;
+    for (const ScoredFor& g : s.gained)
+        gained[g.reason] = g.count;
+    EXPECT_EQ(gained, (std::map<std::string, int>{
+                          {"Rozsvícení koncovek", 1}, {"Návěst Pohotovi k odjezdu", 5}, {"Zhasnutí koncovek", 1}}));
+    EXPECT_TRUE(s.lost.empty());
+    EXPECT_TRUE(p.notices.empty());
+}
+
+TEST(RideRecorder, EveryWayARideEndsIsKeptWithThePointsOfThatRideAlone)
+{
+    QTemporaryDir dir;
+    Played p(dir.path());
+
+    // A conductor who sleeps: the lamps are lit by force, the train leaves
+    // the first station and Přípeř without the report; the ride is ended.
+    p.startLine4();
+    p.play(clockAt(8, 4), true);
+    p.game.pressEndButton();
+    // Then one ride played whole, and one cut short by closing the program.
+    p.clock.set(clockAt(9, 59, 30));
+    p.advance(1000);
+    p.startLine4();
+    p.play(clockAt(10, 30));
+    p.clock.set(clockAt(11, 59, 30));
+    p.advance(1000);
+    p.startLine4();
+    p.play(clockAt(12, 3));
+    p.game.quit();
+
+    std::vector<RideRecord> rides = p.journal.rides(10);
+    ASSERT_EQ(rides.size(), 3u);
+    std::reverse(rides.begin(), rides.end());
+    EXPECT_EQ(rides[0].ending, RideEnding::EndedEarly);
+    EXPECT_EQ(rides[0].points, 0);
+    EXPECT_EQ(rides[0].penalty, 3);
+    EXPECT_EQ(rides[0].grade, 5);
+    EXPECT_EQ(rides[0].stationsReached, 2) << "the first station and Přípeř";
+    EXPECT_EQ(rides[1].ending, RideEnding::ShiftClosed);
+    EXPECT_EQ(rides[1].points, 7);
+    EXPECT_EQ(rides[1].penalty, 0);
+    EXPECT_EQ(rides[2].ending, RideEnding::ProgramClosed);
+    int points = 0, penalty = 0, tickets = 0;
+    for (const RideRecord& r : rides) {
+        points += r.points;
+        penalty += r.penalty;
+        tickets += r.tickets;
+    }
+    EXPECT_EQ(points, p.game.score().gained());
+    EXPECT_EQ(penalty, p.game.score().penalty());
+    EXPECT_EQ(tickets, p.game.score().tickets());
+
+    // The penalties of the first ride, each for what its message said; the
+    // second ride compared with nothing, as the first was not better.
+    EXPECT_EQ(p.recorder.ridesEnded(), 2) << "the program's end shows no summary";
+    const RideSummary& s = *p.recorder.lastRide();
+    EXPECT_EQ(s.ride.ending, RideEnding::ShiftClosed);
+    ASSERT_TRUE(s.previousBest);
+    EXPECT_EQ(s.previousBest->id, rides[0].id);
+}
+
+TEST(RideRecorder, ProblemsAreSaidOnceAndTheNextRideTriesAgain)
+{
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath("kolvana");
+    QFile f(blocker);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+
+    Played p(blocker + "/data");
+    ASSERT_EQ(p.notices.size(), 1u);
+    EXPECT_EQ(p.notices[0].rfind("Deník jízd nelze uložit do složky", 0), 0u) << p.notices[0];
+    p.game.acknowledgeMessage();
+
+    // Two rides not kept, the player not told again; the game plays on.
+    for (int ride = 0; ride < 2; ++ride) {
+        p.startLine4();
+        p.play(clockAt(8 + 2 * ride, 30));
+        ASSERT_TRUE(p.recorder.lastRide());
+        EXPECT_FALSE(p.recorder.lastRide()->kept);
+        EXPECT_EQ(p.recorder.lastRide()->ride.points, 7);
+        p.clock.set(clockAt(9 + 2 * ride, 59, 30));
+        p.advance(1000);
+    }
+    EXPECT_EQ(p.notices.size(), 1u);
+
+    // The folder can be made now: the next ride is kept.
+    ASSERT_TRUE(QFile::remove(blocker));
+    p.startLine4();
+    p.play(clockAt(12, 30));
+    EXPECT_TRUE(p.recorder.lastRide()->kept);
+    EXPECT_EQ(p.journal.rides(10).size(), 1u);
+    EXPECT_EQ(p.notices.size(), 1u);
+}
+
+TEST(RideRecorder, ANoticeWaitsWhileTheGamesOwnMessageIsShown)
+{
+    QTemporaryDir dir;
+    Played p(dir.path());
+    p.startLine4();
+    p.advance(clockAt(8, 1, 5) - p.clock.timeOfDay());
+    // The file takes no more writes from now on.
+    QSqlQuery(QSqlDatabase::database(p.journal.connectionName())).exec("PRAGMA query_only = ON");
+    // The train leaves without the report: the game's message says so, and
+    // the first station cannot be written.
+    p.advance(clockAt(8, 1, 16) - p.clock.timeOfDay());
+    ASSERT_TRUE(p.game.messages().shown());
+    EXPECT_EQ(p.game.messages().text().rfind("Nedal(a) jste návěst", 0), 0u) << p.game.messages().text();
+    EXPECT_TRUE(p.notices.empty());
+    // It closes by itself; the journal's word comes at the next event.
+    p.advance(clockAt(8, 3, 1) - p.clock.timeOfDay());
+    ASSERT_EQ(p.notices.size(), 1u);
+    EXPECT_EQ(p.game.messages().text(), p.notices[0]);
+    EXPECT_NE(p.notices[0].find("nelze zapisovat"), std::string::npos) << p.notices[0];
+}
