@@ -68,7 +68,7 @@ void print(FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().co
 
 } // namespace
 
-CommandLine readCommandLine(int argc, const char* const argv[], const QString& description)
+CommandLine readCommandLine(int argc, const char* const argv[], const QString& description, bool withJournal)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -89,7 +89,18 @@ CommandLine readCommandLine(int argc, const char* const argv[], const QString& d
                                     QStringLiteral("FILE"));
     const QCommandLineOption shot(QStringLiteral("screenshot"),
                                   QStringLiteral("Save the main window as a PNG and exit."), QStringLiteral("FILE"));
-    const QList<QCommandLineOption> options = QList<QCommandLineOption>{help, version, script, shot} + qtOptions();
+    const QCommandLineOption dataDir(QStringLiteral("data-dir"),
+                                     QStringLiteral("Keep the ride journal in DIR (by default the game's data folder; "
+                                                    "script mode: a fresh temporary folder)."),
+                                     QStringLiteral("DIR"));
+    const QCommandLineOption exportJournal(QStringLiteral("export-journal"),
+                                           QStringLiteral("Write the ride journal as CSV to FILE (\"-\": standard "
+                                                          "output) and exit."),
+                                           QStringLiteral("FILE"));
+    QList<QCommandLineOption> options = QList<QCommandLineOption>{help, version, script, shot};
+    if (withJournal)
+        options << dataDir << exportJournal;
+    options += qtOptions();
     parser.addOptions(options);
 
     CommandLine result;
@@ -115,6 +126,12 @@ CommandLine readCommandLine(int argc, const char* const argv[], const QString& d
         if (parser.isSet(file) && parser.value(file).isEmpty())
             return mistake(QStringLiteral("--%1 needs a file name.").arg(file.names().first()));
     }
+    if (withJournal) {
+        if (parser.isSet(exportJournal) && parser.value(exportJournal).isEmpty())
+            return mistake(QStringLiteral("--export-journal needs a file name."));
+        if (parser.isSet(dataDir) && parser.value(dataDir).isEmpty())
+            return mistake(QStringLiteral("--data-dir needs a folder."));
+    }
     if (parser.isSet(help)) {
         // Without an application object Qt cannot name the program itself.
         print(stdout, parser.helpText().replace(QStringLiteral("<executable_name>"), program)
@@ -130,6 +147,10 @@ CommandLine readCommandLine(int argc, const char* const argv[], const QString& d
     }
     result.script = parser.value(script);
     result.screenshot = parser.value(shot);
+    if (withJournal) {
+        result.dataDir = parser.value(dataDir);
+        result.exportJournal = parser.value(exportJournal);
+    }
     return result;
 }
 

@@ -11,6 +11,10 @@ namespace app {
 struct CommandLine {
     QString script;
     QString screenshot;
+    // The game's own: the folder of its ride journal, and a file to export
+    // the journal to as CSV ("-": standard output) instead of playing.
+    QString dataDir;
+    QString exportJournal;
     // Set when the program has already answered (help, version, a mistake)
     // and must end with this status instead of starting.
     std::optional<int> exitStatus;
@@ -19,7 +23,8 @@ struct CommandLine {
 // Reads the arguments before any window system is touched, so --help,
 // --version and a mistake need no display. Qt's own options (-platform,
 // -style, ...) are let through for QApplication. The program's name and
-// version are QCoreApplication's.
-CommandLine readCommandLine(int argc, const char* const argv[], const QString& description);
+// version are QCoreApplication's. withJournal offers --data-dir and
+// --export-journal.
+CommandLine readCommandLine(int argc, const char* const argv[], const QString& description, bool withJournal = false);
 
 } // namespace app

@@ -1,5 +1,7 @@
 #include "app/game_host.h"
 
+#include "journal/ui/journal_window.h"
+#include "journal/ui/ride_summary_window.h"
 #include "script/widget_driver.h"
 #include "shell/form1.h"
 #include "play/game.h"
@@ -46,12 +48,18 @@ QWidget* GameHost::window(const QString& name) const
         return form_.chyba();
     if (name == QLatin1String("Timers"))
         return form_.timersWindow();
+    // The ride journal's windows once they were opened.
+    if (name == QLatin1String("DenikJizd"))
+        return form_.journalWindow();
+    if (name == QLatin1String("Souhrn"))
+        return form_.summaryWindow();
     return nullptr;
 }
 
 bool GameHost::knowsWindow(const QString& name) const
 {
-    return name == QLatin1String("Form1") || name == QLatin1String("Timers") || name == QLatin1String("Chyba");
+    return name == QLatin1String("Form1") || name == QLatin1String("Timers") || name == QLatin1String("Chyba")
+           || name == QLatin1String("DenikJizd") || name == QLatin1String("Souhrn");
 }
 
 const core::Timer* GameHost::timer(const QString& window, const QString& name) const

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 #include <QWidget>
 
 #include "app/command_line.h"
@@ -14,7 +17,7 @@ namespace app {
 
 namespace {
 
-int runScript(const QString& path, const MakeSession& make)
+int runScript(const QString& path, const MakeSession& make, QString dataDir)
 {
     QTextStream out(stdout);
     QStringList lines;
@@ -23,40 +26,55 @@ int runScript(const QString& path, const MakeSession& make)
         return 1;
     }
     const script::ScriptHead head = script::ScriptRunner::readHead(lines);
+    // Every script keeps its rides apart from the player's and the other
+    // scripts', unless told where.
+    QTemporaryDir privateFolder;
+    if (dataDir.isEmpty())
+        dataDir = privateFolder.path();
     core::Scheduler scheduler;
     core::VirtualClock clock(scheduler, head.startTime);
     // The program's own end stops the script there.
     bool ended = false;
-    const std::unique_ptr<Session> session = make({scheduler, clock, head.seed, [&ended] { ended = true; }});
+    const std::unique_ptr<Session> session = make({scheduler, clock, head.seed, [&ended] { ended = true; }, dataDir});
     scheduler.setAfterRun([&session] { session->refresh(); });
     session->mainWindow().show();
     QApplication::processEvents();
+    session->shown();
     script::ScriptRunner runner(session->scriptHost(), scheduler, clock, out, [&ended] { return ended; });
     return runner.run(lines);
 }
 
 } // namespace
 
-int runProgram(int argc, char* argv[], const QString& name, const QString& description, const MakeSession& make)
+int runProgram(int argc, char* argv[], const QString& name, const QString& description, const MakeSession& make,
+               const ExportJournal& exportJournal)
 {
     QCoreApplication::setApplicationName(name);
     QCoreApplication::setApplicationVersion(QStringLiteral(KOLVANA_VERSION));
-    const CommandLine options = readCommandLine(argc, argv, description);
+    const CommandLine options = readCommandLine(argc, argv, description, static_cast<bool>(exportJournal));
     if (options.exitStatus)
         return *options.exitStatus;
+    const QString dataDir = !options.dataDir.isEmpty()
+                                ? options.dataDir
+                                : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!options.exportJournal.isEmpty()) {
+        // No window system: the export runs anywhere.
+        QCoreApplication app(argc, argv);
+        return exportJournal(dataDir, options.exportJournal);
+    }
 
     QApplication app(argc, argv);
     setUpLook(app);
     if (!options.script.isEmpty())
-        return runScript(options.script, make);
+        return runScript(options.script, make, options.dataDir);
 
     SystemClock clock;
     core::Scheduler scheduler;
     QApplication::setQuitOnLastWindowClosed(false);
     // Every run draws its own variety.
     const auto seed = static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch());
-    // Every window goes with the main one; nothing is saved.
-    const std::unique_ptr<Session> session = make({scheduler, clock, seed, [] { QCoreApplication::exit(0); }});
+    // Every window goes with the main one; only the ride journal is kept.
+    const std::unique_ptr<Session> session = make({scheduler, clock, seed, [] { QCoreApplication::exit(0); }, dataDir});
     QWidget& window = session->mainWindow();
     QApplication::setWindowIcon(window.windowIcon());
     scheduler.setAfterRun([&session] { session->refresh(); });
@@ -67,6 +85,8 @@ int runProgram(int argc, char* argv[], const QString& name, const QString& descr
         return window.grab().save(options.screenshot, "PNG") ? 0 : 1;
     }
 
+    // The journal once the window is up, so the first sight comes quickly.
+    QTimer::singleShot(0, &window, [&session] { session->shown(); });
     RealTimeDriver driver(scheduler);
     return QApplication::exec();
 }

@@ -24,6 +24,9 @@ public:
     virtual void refresh() = 0;
     // What script mode sees of the program.
     virtual script::ScriptHost& scriptHost() = 0;
+    // The main window is on the screen: what the first sight did not need
+    // (the ride journal) is set up now.
+    virtual void shown() {}
 };
 
 struct SessionSetup {
@@ -31,13 +34,22 @@ struct SessionSetup {
     const core::Clock& clock;
     unsigned seed;              // for whatever varies on purpose
     std::function<void()> quit; // ends the whole program at once
+    // The folder of the ride journal: --data-dir, a fresh temporary one in
+    // script mode, else the game's data folder.
+    QString dataDir;
 };
+
+// Writes the ride journal kept in a folder as CSV to a file ("-": standard
+// output); the program's exit status.
+using ExportJournal = std::function<int(const QString& dataDir, const QString& file)>;
 
 using MakeSession = std::function<std::unique_ptr<Session>(const SessionSetup&)>;
 
 // The main() of both programs: on the computer's clock, or a script on
 // virtual time (--script FILE), or a screenshot of the main window
-// (--screenshot FILE).
-int runProgram(int argc, char* argv[], const QString& name, const QString& description, const MakeSession& make);
+// (--screenshot FILE). A program with a ride journal passes how to export
+// it, and takes --data-dir and --export-journal.
+int runProgram(int argc, char* argv[], const QString& name, const QString& description, const MakeSession& make,
+               const ExportJournal& exportJournal = {});
 
 } // namespace app

@@ -1,5 +1,6 @@
 #include "journal/journal_csv.h"
 
+#include <QFile>
 #include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
@@ -78,6 +79,12 @@ JournalProblem exportCsv(Journal& journal, const QString& file)
     if (journal.lastProblem())
         return journal.lastProblem();
     std::reverse(rides.begin(), rides.end());
+    if (file == QLatin1String("-")) {
+        QFile out;
+        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(ridesCsv(rides)) < 0 || !out.flush())
+            return {JournalProblem::Kind::ExportFailed, QStringLiteral("-"), out.errorString()};
+        return {};
+    }
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly) || out.write(ridesCsv(rides)) < 0 || !out.commit())
         return {JournalProblem::Kind::ExportFailed, file, out.errorString()};

@@ -15,7 +15,7 @@ namespace journal {
 QByteArray ridesCsv(const std::vector<RideRecord>& rides);
 
 // Writes every ride of the journal, oldest first, to a CSV file, replacing
-// the file only once the whole export is written.
+// the file only once the whole export is written; "-" is standard output.
 JournalProblem exportCsv(Journal& journal, const QString& file);
 
 } // namespace journal

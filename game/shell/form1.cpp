@@ -19,6 +19,9 @@
 #include "shell/chyba_window.h"
 #include "forms/form_widgets.h"
 #include "forms/single_click.h"
+#include "journal/recorder/ride_recorder.h"
+#include "journal/ui/journal_window.h"
+#include "journal/ui/ride_summary_window.h"
 #include "play/conductor_card.h"
 #include "play/game.h"
 #include "shell/conductor_card_panel.h"
@@ -64,7 +67,7 @@ const char* orderText(ride::Order order)
 
 } // namespace
 
-Form1::Form1(play::Game& game) : QWidget(nullptr), game_(game)
+Form1::Form1(play::Game& game, journal::RideRecorder* recorder) : QWidget(nullptr), game_(game), recorder_(recorder)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Kolvana"));
@@ -80,6 +83,8 @@ Form1::Form1(play::Game& game) : QWidget(nullptr), game_(game)
     // The screens: the game in front of the new ride, the settings in front
     // of both.
     newRide_ = std::make_unique<routes::NewRideScreen>(this, game_, [this] { refresh(); });
+    if (recorder_)
+        newRide_->offerJournal([this] { openJournal(); });
     coach_ = std::make_unique<walk::CoachView>(this, game_, [this] { refresh(); });
     settings_ = std::make_unique<passengers::SettingsScreen>(this, game_, [this] { refresh(); });
     buildHeader();
@@ -235,6 +240,32 @@ void Form1::refresh()
         timersWindow_ = std::make_unique<passengers::TimersWindow>(game_, [this] { refresh(); });
     if (timersWindow_)
         timersWindow_->refresh();
+    showRideSummary();
+}
+
+// Each ride that ended is summed up once.
+void Form1::showRideSummary()
+{
+    if (!recorder_ || recorder_->ridesEnded() == summariesShown_ || !recorder_->lastRide())
+        return;
+    summariesShown_ = recorder_->ridesEnded();
+    if (!summary_)
+        summary_ = std::make_unique<journal::RideSummaryWindow>(this);
+    summary_->showRide(*recorder_->lastRide());
+    if (journalWindow_ && journalWindow_->isVisible())
+        journalWindow_->reload();
+}
+
+void Form1::openJournal()
+{
+    if (!recorder_)
+        return;
+    if (!journalWindow_)
+        journalWindow_ = std::make_unique<journal::JournalWindow>(recorder_->journal());
+    journalWindow_->reload();
+    journalWindow_->show();
+    journalWindow_->raise();
+    journalWindow_->activateWindow();
 }
 
 QWidget* Form1::chyba() const { return chyba_.get(); }

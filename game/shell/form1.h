@@ -35,6 +35,12 @@ namespace shell {
 class ConductorCardPanel;
 }
 
+namespace journal {
+class RideRecorder;
+class JournalWindow;
+class RideSummaryWindow;
+} // namespace journal
+
 namespace shell {
 
 class ChybaWindow;
@@ -44,7 +50,9 @@ class ChybaWindow;
 // game's rules and shows the game's state after every event.
 class Form1 : public QWidget {
 public:
-    explicit Form1(play::Game& game);
+    // With a recorder, the rides are kept: the new-ride screen offers the
+    // journal and each ride ends with its summary.
+    explicit Form1(play::Game& game, journal::RideRecorder* recorder = nullptr);
     ~Form1() override;
 
     // Shows the state of the rules in every control.
@@ -55,6 +63,11 @@ public:
     QWidget* chyba() const;
     // The Timers window while the passenger machinery exists.
     QWidget* timersWindow() const;
+    // The journal window once opened, the ride summary once a ride ended.
+    journal::JournalWindow* journalWindow() const { return journalWindow_.get(); }
+    journal::RideSummaryWindow* summaryWindow() const { return summary_.get(); }
+    // "Deník jízd": the journal window, read afresh.
+    void openJournal();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -64,6 +77,7 @@ private:
     void buildHeader();
     void buildPanel();
     void buildTabs();
+    void showRideSummary();
 
     play::Game& game_;
     bool wasRiding_ = false;
@@ -85,6 +99,10 @@ private:
     std::unique_ptr<ConductorCardPanel> card_;
     std::unique_ptr<ChybaWindow> chyba_;
     std::unique_ptr<passengers::TimersWindow> timersWindow_;
+    journal::RideRecorder* recorder_ = nullptr;
+    std::unique_ptr<journal::JournalWindow> journalWindow_;
+    std::unique_ptr<journal::RideSummaryWindow> summary_;
+    int summariesShown_ = 0;
 };
 
 } // namespace shell

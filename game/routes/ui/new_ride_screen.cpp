@@ -164,6 +164,16 @@ void NewRideScreen::addButtons()
     });
 }
 
+void NewRideScreen::offerJournal(std::function<void()> open)
+{
+    // In the strip between the settings and the guide, leaving both as
+    // they are.
+    auto* journal = make<QPushButton>(frame6_, "Denik", QStringLiteral("Deník jízd"));
+    journal->setFont(forms::dialogFont());
+    place(journal, 7560, 3060, 1335, 285);
+    QObject::connect(journal, &QPushButton::clicked, frame6_, [open = std::move(open)] { open(); });
+}
+
 // The guide to the game, below the choices.
 void NewRideScreen::addGuide()
 {

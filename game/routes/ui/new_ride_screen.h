@@ -22,6 +22,8 @@ class NewRideScreen {
 public:
     NewRideScreen(QWidget* parent, play::Game& game, std::function<void()> changed);
     void refresh();
+    // "Deník jízd", below the settings: opens the ride journal.
+    void offerJournal(std::function<void()> open);
 
 private:
     void addLines();

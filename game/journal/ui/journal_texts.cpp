@@ -1,0 +1,56 @@
+#include "journal/ui/journal_texts.h"
+
+#include <cstdlib>
+
+namespace journal::texts {
+
+QString startedText(const RideRecord& ride)
+{
+    return ride.startedLocal.toString(QStringLiteral("d. M. yyyy H:mm"));
+}
+
+QString sectionText(const RideRecord& ride)
+{
+    return QString::fromStdString(ride.from) + QStringLiteral(" – ") + QString::fromStdString(ride.to);
+}
+
+QString delayText(RideMillis delay)
+{
+    const long long seconds = std::llabs(delay) / 1000;
+    const QString sign = delay > 0 ? QStringLiteral("+") : delay < 0 && seconds > 0 ? QStringLiteral("−") : QString();
+    return sign + QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString delayText(const std::optional<RideMillis>& delay)
+{
+    return delay ? delayText(*delay) : QStringLiteral("–");
+}
+
+QString clockText(RideMillis ms)
+{
+    const long long s = (ms / 1000) % (24 * 3600);
+    return QStringLiteral("%1:%2:%3")
+        .arg(s / 3600)
+        .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString endingText(const std::optional<RideEnding>& ending)
+{
+    if (!ending)
+        return QStringLiteral("právě jede");
+    switch (*ending) {
+    case RideEnding::ShiftClosed: return QStringLiteral("směna uzavřena");
+    case RideEnding::EndedEarly: return QStringLiteral("jízda ukončena");
+    case RideEnding::ProgramClosed: return QStringLiteral("hra zavřena");
+    case RideEnding::Interrupted: return QStringLiteral("přerušena");
+    }
+    return {};
+}
+
+QString gradeText(int grade)
+{
+    return grade > 0 ? QString::number(grade) : QStringLiteral("–");
+}
+
+} // namespace journal::texts

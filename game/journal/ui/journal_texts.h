@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "journal/journal.h"
+
+// How the journal's windows write its values, in one place.
+namespace journal::texts {
+
+// "5. 3. 2024 8:01", in the local time the ride started.
+QString startedText(const RideRecord& ride);
+// "Děčín hl.n. – Dolní Žleb"
+QString sectionText(const RideRecord& ride);
+// A delay as minutes and seconds with its sign: "+2:30", "0:00", "−0:10".
+QString delayText(RideMillis delay);
+QString delayText(const std::optional<RideMillis>& delay);
+// A time on the ride clock as the timetable shows it: "8:01:30".
+QString clockText(RideMillis ms);
+// How the ride ended, in a word or two.
+QString endingText(const std::optional<RideEnding>& ending);
+// A grade, or a dash for none.
+QString gradeText(int grade);
+
+} // namespace journal::texts

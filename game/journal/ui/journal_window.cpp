@@ -1,0 +1,222 @@
+#include "journal/ui/journal_window.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "assets/art.h"
+#include "forms/form_widgets.h"
+#include "journal/ui/journal_texts.h"
+#include "journal/ui/points_chart.h"
+
+namespace journal {
+
+using forms::make;
+using forms::place;
+
+namespace {
+
+const QColor kGrey(192, 192, 192);
+
+// A read-only table in the look of the game's text boxes: white cells,
+// grey headings, whole rows selected.
+QTableWidget* table(QWidget* parent, const char* name, const QStringList& headings, const std::vector<int>& widths)
+{
+    auto* t = make<QTableWidget>(parent, name, 0, static_cast<int>(headings.size()));
+    t->setFont(forms::dialogFont());
+    t->setHorizontalHeaderLabels(headings);
+    t->horizontalHeader()->setFont(forms::dialogFont());
+    t->horizontalHeader()->setHighlightSections(false);
+    t->verticalHeader()->hide();
+    t->verticalHeader()->setDefaultSectionSize(17);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setWordWrap(false);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        t->setColumnWidth(static_cast<int>(c), widths[c]);
+    t->horizontalHeader()->setStretchLastSection(true);
+    return t;
+}
+
+QTableWidgetItem* cell(const QString& text, bool number = false)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    return item;
+}
+
+QString number(long long n)
+{
+    return QLocale(QLocale::Czech).toString(n);
+}
+
+} // namespace
+
+JournalWindow::JournalWindow(Journal& journal) : QWidget(nullptr), journal_(journal)
+{
+    setObjectName(QStringLiteral("DenikJizd"));
+    setWindowTitle(QStringLiteral("Deník jízd"));
+    setWindowIcon(art::windowIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(forms::px(11880), forms::px(8715));
+    forms::paintBackground(this, kGrey);
+    setFont(forms::dialogFont());
+    buildRides();
+    buildTotals();
+}
+
+void JournalWindow::buildRides()
+{
+    auto* frame = forms::captionFrame(this, "FrameJizdy", QStringLiteral("Jízdy"), kGrey);
+    place(frame, 120, 60, 7560, 4920);
+    rides_ = table(frame, "Jizdy",
+                   {QStringLiteral("Datum"), QStringLiteral("Linka"), QStringLiteral("Úsek"), QStringLiteral("Body"),
+                    QStringLiteral("Trestné"), QStringLiteral("Klas."), QStringLiteral("Zpoždění")},
+                   {100, 36, 160, 38, 46, 34});
+    place(rides_, 120, 300, 7320, 4020);
+    QObject::connect(rides_, &QTableWidget::currentCellChanged, this,
+                     [this](int row, int, int, int) { showStations(row); });
+
+    newer_ = make<QPushButton>(frame, "Novejsi", QStringLiteral("<< Novější"));
+    place(newer_, 120, 4440, 1335, 375);
+    older_ = make<QPushButton>(frame, "Starsi", QStringLiteral("Starší >>"));
+    place(older_, 1560, 4440, 1335, 375);
+    for (QPushButton* b : {newer_, older_})
+        b->setFont(forms::dialogFont());
+    QObject::connect(newer_, &QPushButton::clicked, this, [this] { showPage(first_ - kPageSize); });
+    QObject::connect(older_, &QPushButton::clicked, this, [this] { showPage(first_ + kPageSize); });
+    pageLabel_ = forms::label(frame, "Stranka", {}, Qt::AlignRight | Qt::AlignVCenter, forms::dialogFont());
+    place(pageLabel_, 3000, 4440, 4440, 375);
+
+    auto* stationsFrame = forms::captionFrame(this, "FrameStanice", QStringLiteral("Stanice vybrané jízdy"), kGrey);
+    place(stationsFrame, 120, 5040, 7560, 3555);
+    stationsCaption_ = forms::label(stationsFrame, "JizdaVybrana", {}, Qt::AlignLeft | Qt::AlignVCenter,
+                                    forms::dialogFont());
+    place(stationsCaption_, 120, 270, 7320, 255);
+    stations_ = table(stationsFrame, "Stanice",
+                      {QStringLiteral("Stanice"), QStringLiteral("Jízdní řád"), QStringLiteral("Skutečnost"),
+                       QStringLiteral("Zpoždění")},
+                      {210, 80, 80});
+    place(stations_, 120, 570, 7320, 2865);
+}
+
+void JournalWindow::buildTotals()
+{
+    auto* totalsFrame = forms::captionFrame(this, "FrameCelkem", QStringLiteral("Celkem"), kGrey);
+    place(totalsFrame, 7800, 60, 3960, 1680);
+    totals_ = forms::label(totalsFrame, "Celkem", {}, Qt::AlignLeft | Qt::AlignTop, forms::arial(forms::FontSize::Caption));
+    place(totals_, 120, 300, 3720, 1320);
+
+    auto* bestFrame = forms::captionFrame(this, "FrameNejlepsi", QStringLiteral("Nejlepší jízda na lince"), kGrey);
+    place(bestFrame, 7800, 1800, 3960, 3180);
+    best_ = table(bestFrame, "Nejlepsi",
+                  {QStringLiteral("Linka"), QStringLiteral("Body"), QStringLiteral("Trestné"), QStringLiteral("Datum")},
+                  {38, 38, 46});
+    place(best_, 120, 300, 3720, 2760);
+
+    auto* chartFrame = forms::captionFrame(this, "FrameGraf", QStringLiteral("Body posledních jízd"), kGrey);
+    place(chartFrame, 7800, 5040, 3960, 3555);
+    chart_ = new PointsChart(chartFrame);
+    place(chart_, 120, 300, 3720, 3135);
+
+    problem_ = forms::label(this, "Problem", {}, Qt::AlignLeft | Qt::AlignVCenter, forms::dialogFont(), kGrey);
+    problem_->setWordWrap(true);
+    problem_->hide();
+}
+
+void JournalWindow::reload()
+{
+    const JournalTotals t = journal_.totals();
+    total_ = t.rides;
+    const QString average = t.averageGrade > 0 ? QLocale(QLocale::Czech).toString(t.averageGrade, 'f', 1)
+                                               : QStringLiteral("–");
+    totals_->setText(QStringLiteral("Jízd: %1\nZkontrolovaných jízdenek: %2\nZískaných bodů: %3\n"
+                                    "Trestných bodů: %4\nPrůměrná klasifikace: %5")
+                         .arg(number(t.rides), number(t.tickets), number(t.points), number(t.penalty), average));
+
+    best_->setRowCount(0);
+    for (const RideRecord& r : journal_.bestRidePerLine()) {
+        const int row = best_->rowCount();
+        best_->insertRow(row);
+        best_->setItem(row, 0, cell(QString::number(r.line), true));
+        best_->setItem(row, 1, cell(QString::number(r.points), true));
+        best_->setItem(row, 2, cell(QString::number(r.penalty), true));
+        best_->setItem(row, 3, cell(r.startedLocal.toString(QStringLiteral("d. M. yyyy"))));
+        best_->item(row, 0)->setToolTip(texts::sectionText(r));
+    }
+    chart_->setPoints(journal_.lastPoints(kChartRides));
+    showPage(0);
+
+    // Whatever the journal could not do, said in the window too.
+    if (const JournalProblem& p = journal_.lastProblem(); p || !journal_.isOpen()) {
+        problem_->setText(p ? playerMessage(p) : QStringLiteral("Deník jízd není otevřen."));
+        place(problem_, 120, 4560, 7320, 420);
+        problem_->raise();
+        problem_->show();
+    } else {
+        problem_->hide();
+    }
+}
+
+void JournalWindow::showPage(int first)
+{
+    first_ = std::max(0, first);
+    rides_->setRowCount(0);
+    page_ = journal_.rides(kPageSize, first_);
+    const std::vector<RideRecord>& page = page_;
+    rides_->setRowCount(static_cast<int>(page.size()));
+    for (int row = 0; row < static_cast<int>(page.size()); ++row) {
+        const RideRecord& r = page[static_cast<std::size_t>(row)];
+        rides_->setItem(row, 0, cell(texts::startedText(r)));
+        rides_->setItem(row, 1, cell(QString::number(r.line), true));
+        rides_->setItem(row, 2, cell(texts::sectionText(r)));
+        rides_->setItem(row, 3, cell(QString::number(r.points), true));
+        rides_->setItem(row, 4, cell(QString::number(r.penalty), true));
+        rides_->setItem(row, 5, cell(texts::gradeText(r.grade), true));
+        rides_->setItem(row, 6, cell(texts::delayText(r.endDelay), true));
+        rides_->item(row, 2)->setToolTip(texts::sectionText(r) + QStringLiteral(": ") + texts::endingText(r.ending));
+    }
+    newer_->setEnabled(first_ > 0);
+    older_->setEnabled(first_ + kPageSize < total_);
+    pageLabel_->setText(page.empty() ? QStringLiteral("Zatím žádné jízdy.")
+                                     : QStringLiteral("Jízdy %1–%2 z %3")
+                                           .arg(number(first_ + 1), number(first_ + static_cast<long long>(page.size())),
+                                                number(total_)));
+    if (page.empty())
+        showStations(-1);
+    else
+        rides_->setCurrentCell(0, 0);
+}
+
+void JournalWindow::showStations(int row)
+{
+    stations_->setRowCount(0);
+    if (row < 0 || row >= static_cast<int>(page_.size())) {
+        stationsCaption_->setText(page_.empty() ? QString() : QStringLiteral("Vyberte jízdu v seznamu."));
+        return;
+    }
+    const RideRecord& r = page_[static_cast<std::size_t>(row)];
+    const std::vector<StationRecord> list = journal_.stations(r.id);
+    stationsCaption_->setText(QStringLiteral("%1, linka %2, %3: %4")
+                                  .arg(texts::startedText(r))
+                                  .arg(r.line)
+                                  .arg(texts::sectionText(r), texts::endingText(r.ending)));
+    stations_->setRowCount(static_cast<int>(list.size()));
+    for (int n = 0; n < static_cast<int>(list.size()); ++n) {
+        const StationRecord& s = list[static_cast<std::size_t>(n)];
+        stations_->setItem(n, 0, cell(QString::fromStdString(s.station)));
+        stations_->setItem(n, 1, cell(texts::clockText(s.timetabled), true));
+        stations_->setItem(n, 2, cell(texts::clockText(s.actual), true));
+        stations_->setItem(n, 3, cell(texts::delayText(s.delay), true));
+    }
+    if (list.empty())
+        stationsCaption_->setText(stationsCaption_->text() + QStringLiteral(" (žádná stanice)"));
+}
+
+} // namespace journal
