@@ -26,7 +26,21 @@ cases=(
   "--version --bogus|2|^\$|Unknown option '--bogus'"
 )
 errors=$(mktemp)
-trap 'rm -f "$errors"' EXIT
+data=$(mktemp -d)
+trap 'rm -rf "$errors" "$data"' EXIT
+# The game's ride journal: its folder, and the export that needs no display.
+if [[ $name == Kolvana03 ]]; then
+  cases+=(
+    "--help|0|--data-dir <DIR>.*--export-journal <FILE>|^\$"
+    "--export-journal|2|^\$|^$name: Missing value after '--export-journal'\\."
+    "--export-journal=|2|^\$|^$name: --export-journal needs a file name\\."
+    "--data-dir= --export-journal -|2|^\$|^$name: --data-dir needs a folder\\."
+    "--data-dir $data/new --export-journal -|0|^id,started_utc,started_local,line,direction,from,to,departure,ending|^\$"
+    "--data-dir $data/new --export-journal $data/rides.csv|0|^\$|^\$"
+  )
+else
+  cases+=("--data-dir x|2|^\$|^$name: Unknown option '--data-dir'\\.")
+fi
 for row in "${cases[@]}"; do
   IFS='|' read -r args status out err <<<"$row"
   # shellcheck disable=SC2086
@@ -40,5 +54,9 @@ for row in "${cases[@]}"; do
     failed=$((failed + 1))
   fi
 done
+if [[ $name == Kolvana03 ]] && ! head -1 "$data/rides.csv" | grep -q '^id,started_utc'; then
+  echo "FAIL $name --export-journal FILE: no header row in the file"
+  failed=$((failed + 1))
+fi
 echo "$((${#cases[@]} - failed)) passed, $failed failed"
 ((failed == 0))
