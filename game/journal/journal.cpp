@@ -169,6 +169,20 @@ JournalProblem Journal::open(const QString& folder)
     return problem_;
 }
 
+JournalProblem Journal::openInMemory()
+{
+    close();
+    folder_.clear();
+    refused_ = false;
+    problem_ = {};
+    if (connectAndCheck(QStringLiteral(":memory:"), problem_) != Check::Ok) {
+        close();
+        return problem_;
+    }
+    open_ = true;
+    return problem_;
+}
+
 JournalProblem Journal::openFile()
 {
     std::error_code ec;

@@ -132,6 +132,9 @@ public:
     // problem names both files. A file from a newer game is refused: it is
     // neither read nor written.
     JournalProblem open(const QString& folder);
+    // A journal held in memory only, gone with this object: for the random
+    // player, which plays thousands of rides and keeps none.
+    JournalProblem openInMemory();
     bool isOpen() const { return open_; }
     QString filePath() const;
 

@@ -1,5 +1,8 @@
 #include "sim/invariants.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
 #include <cmath>
 #include <utility>
 
@@ -143,6 +146,36 @@ std::optional<Breach> checkRide(const play::Game& g)
         if (r.fired(row) && (!plan.due[static_cast<std::size_t>(row)] || row < plan.fromRow))
             return breach("ride.fires_planned_rows_only", "row " + n(row) + " fired outside the section");
     }
+    return std::nullopt;
+}
+
+// The journal keeps what the score board counts: once no ride runs, its
+// rides add up to the board, and the shifts closed are the rides counted;
+// while one runs, it alone is unfinished.
+std::optional<Breach> checkJournal(const Session& session)
+{
+    if (!session.journalNotices().empty())
+        return breach("journal.keeps_every_ride", session.journalNotices().front());
+    const play::Game& g = session.game();
+    QSqlQuery q(QSqlDatabase::database(session.journal().connectionName()));
+    if (!q.exec(QStringLiteral("SELECT TOTAL(points), TOTAL(penalty), TOTAL(tickets), "
+                               "COUNT(*) FILTER (WHERE ending = 'shift-closed'), "
+                               "COUNT(*) FILTER (WHERE ending IS NULL) FROM rides")) || !q.next())
+        return breach("journal.keeps_every_ride", "cannot read the journal");
+    const int points = q.value(0).toInt(), penalty = q.value(1).toInt(), tickets = q.value(2).toInt();
+    const int closed = q.value(3).toInt(), running = q.value(4).toInt();
+    const ride::ScoreBoard& score = g.score();
+    const bool riding = g.ride().running() && !session.ended();
+    if (running != (riding ? 1 : 0))
+        return breach("journal.agrees_with_score", n(running) + " unfinished rides in the journal");
+    if (closed != score.rides())
+        return breach("journal.agrees_with_score", n(closed) + " shifts closed, the board counts " + n(score.rides()));
+    const bool agree = riding ? points <= score.gained() && penalty <= score.penalty() && tickets <= score.tickets()
+                              : points == score.gained() && penalty == score.penalty() && tickets == score.tickets();
+    if (!agree)
+        return breach("journal.agrees_with_score",
+                      "journal " + n(points) + "/" + n(penalty) + "/" + n(tickets) + ", board " + n(score.gained()) +
+                          "/" + n(score.penalty()) + "/" + n(score.tickets()));
     return std::nullopt;
 }
 
@@ -328,6 +361,8 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
     if (auto b = checkRide(g))
         return b;
     if (auto b = checkLiveness(session))
+        return b;
+    if (auto b = checkJournal(session))
         return b;
     if (auto b = checkWalk(g.walk()))
         return b;

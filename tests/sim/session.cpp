@@ -24,8 +24,13 @@ long long number(const std::string& text) { return core::toNumber(text).value_or
 } // namespace
 
 Session::Session(const Start& start)
-    : clock_(scheduler_, start.timeOfDay), game_(scheduler_, clock_, [this] { ended_ = true; }, start.gameSeed)
+    : clock_(scheduler_, start.timeOfDay), game_(scheduler_, clock_, [this] { ended_ = true; }, start.gameSeed),
+      // A notice is only noted: the windows' sessions keep their journals
+      // in a folder, and a word shown here alone would part the two.
+      recorder_(game_, *journal_, [this](const std::string& text) { notices_.push_back(text); })
 {
+    if (const journal::JournalProblem p = journal_->openInMemory())
+        notices_.push_back(journal::playerMessage(p).toStdString());
 }
 
 void Session::afterEveryClockTick(std::function<void()> fn)

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "core/scheduler.h"
+#include "journal/journal.h"
+#include "journal/recorder/ride_recorder.h"
 #include "play/game.h"
 #include "sim/sim_clock.h"
 #include "sim/step.h"
@@ -45,6 +47,10 @@ public:
     // nothing of the order in which the game's own timers run. Only before
     // the first step.
     void afterEveryClockTick(std::function<void()> fn);
+    // The rides the session played, kept as the game keeps them, in a
+    // journal held in memory; what it could not keep, said.
+    journal::Journal& journal() const { return *journal_; }
+    const std::vector<std::string>& journalNotices() const { return notices_; }
 
 private:
     void typeIntoTimersWindow(const std::string& box, const std::string& text);
@@ -53,6 +59,9 @@ private:
     SimClock clock_;
     bool ended_ = false;
     play::Game game_;
+    std::unique_ptr<journal::Journal> journal_ = std::make_unique<journal::Journal>();
+    std::vector<std::string> notices_;
+    journal::RideRecorder recorder_;
     std::unique_ptr<core::Timer> watch_;
 };
 
