@@ -263,6 +263,8 @@ bool ScriptRunner::expectLine(const QStringList& w, const QString& line, bool)
     }
     if (w[0] == QLatin1String("print")) {
         out_ << w[1] << ' ' << w[2] << " = " << quoted(actual) << '\n';
+        // Out at once, for whoever watches the script as it plays.
+        out_.flush();
         return true;
     }
     const QString expected = rest(line, 3);

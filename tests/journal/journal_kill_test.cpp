@@ -3,7 +3,13 @@
 // journal must pass its integrity check, hold every ride the child had
 // ended with all its stations, and show the unfinished one as interrupted.
 //   journal_kill_test --writer PATH [--kills N] [--seed S] [--folder DIR]
+// The same with the game itself playing rides in script mode, the journal
+// in its --data-dir; after each kill the game is started again (its CSV
+// export) and must find every ride ended and the cut one interrupted:
+//   journal_kill_test --game PATH [--kills N] [--seed S] [--folder DIR]
 #include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -15,7 +21,9 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "journal/journal.h"
@@ -27,7 +35,7 @@ struct Child {
     int out = -1; // the read end of its stdout
 };
 
-Child spawn(const std::string& writer, const std::string& folder, unsigned seed)
+Child spawnArgs(const std::vector<std::string>& args, bool quiet = false)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -37,12 +45,25 @@ Child spawn(const std::string& writer, const std::string& folder, unsigned seed)
         dup2(fds[1], STDOUT_FILENO);
         close(fds[0]);
         close(fds[1]);
-        const std::string s = std::to_string(seed);
-        execl(writer.c_str(), writer.c_str(), folder.c_str(), "--seed", s.c_str(), static_cast<char*>(nullptr));
+        if (quiet) {
+            // Qt's chatter about the offscreen screen.
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDERR_FILENO);
+        }
+        std::vector<char*> argv;
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
         _exit(127);
     }
     close(fds[1]);
     return {pid, fds[0]};
+}
+
+Child spawn(const std::string& writer, const std::string& folder, unsigned seed)
+{
+    return spawnArgs({writer, folder, "--seed", std::to_string(seed)});
 }
 
 // Reads whole lines from the child; false at the end of its output.
@@ -96,18 +117,164 @@ int fail(int kill, const std::string& why)
     return 1;
 }
 
+// The rides a script of the game plays: each ends with a printed line, so
+// that a line read means the ride has ended.
+struct PlannedRide {
+    bool whole;   // played to its end and the shift closed, else ended early
+    int stations; // the stations it reaches: line 4 has six, an early end three
+};
+
+std::string clock(int minutes)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d:%02d", minutes / 60, minutes % 60);
+    return text;
+}
+
+// Rides of line 4 every twelve minutes from 5:00, by a conductor who
+// lets the train run by itself: whole ones closing the shift at Dolní Žleb,
+// others ended early after Děčín - Prostřední Žleb.
+std::string gameScript(std::mt19937& random, std::vector<PlannedRide>& rides)
+{
+    std::string s = "seed " + std::to_string(random() % 1000) + "\nclock 4:59:00\n";
+    for (int n = 0; n < 80; ++n) {
+        const int departure = 5 * 60 + 12 * n;
+        const bool whole = random() % 3 != 0;
+        rides.push_back({whole, whole ? 6 : 3});
+        if (n > 0)
+            s += "waituntil " + clock(departure - 1) + ":00\n";
+        s += "click Option4\ntype Hodina " + std::to_string(departure / 60) + "\ntype Minuta "
+             + std::to_string(departure % 60) + "\nclick Start1\n";
+        if (whole)
+            s += "waituntil " + clock(departure + 10) + ":40\nclick Command4\nclick Command4\n";
+        else
+            s += "waituntil " + clock(departure + 4) + ":30\nclick Command3\n";
+        s += "print Command3 text\n";
+    }
+    return s;
+}
+
+int gameKills(const std::string& game, const std::string& folder, int kills, unsigned seed)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    std::mt19937 random(seed);
+    // Every ride kept so far: its ending and stations, by id.
+    std::map<journal::RideId, std::pair<std::string, int>> kept;
+    int ridesEnded = 0, interrupted = 0, endedUnreported = 0;
+    for (int k = 1; k <= kills; ++k) {
+        std::vector<PlannedRide> planned;
+        const std::string script = folder + "/rides.scn";
+        {
+            QFile f(QString::fromStdString(script));
+            if (!f.open(QIODevice::WriteOnly))
+                return fail(k, "cannot write the script");
+            f.write(QByteArray::fromStdString(gameScript(random, planned)));
+        }
+        journal::RideId before = kept.empty() ? 0 : kept.rbegin()->first;
+
+        Child child = spawnArgs({game, "--script", script, "--data-dir", folder + "/data"}, true);
+        if (child.pid < 0)
+            return fail(k, "cannot start the game");
+        // Let it end some rides, then kill it somewhere in the next.
+        const int endedWanted = static_cast<int>(random() % 3);
+        const auto extraMicros = static_cast<useconds_t>(random() % 1200000);
+        Lines lines(child.out);
+        std::string line;
+        int ended = 0;
+        while (ended < endedWanted && lines.next(line))
+            ended += line.rfind("Command3 text = ", 0) == 0;
+        usleep(extraMicros);
+        ::kill(child.pid, SIGKILL);
+        int status = 0;
+        waitpid(child.pid, &status, 0);
+        while (lines.next(line))
+            ended += line.rfind("Command3 text = ", 0) == 0;
+        close(child.out);
+        if (!WIFSIGNALED(status))
+            return fail(k, "the game ended by itself (status " + std::to_string(status) + ")");
+
+        // The game's next start: it marks the cut ride and exports them all.
+        QProcess next;
+        next.setProcessChannelMode(QProcess::SeparateChannels);
+        next.start(QString::fromStdString(game),
+                   {"--data-dir", QString::fromStdString(folder + "/data"), "--export-journal", "-"});
+        if (!next.waitForFinished(30000) || next.exitCode() != 0)
+            return fail(k, "the next start failed: " + next.readAllStandardError().toStdString());
+        const QList<QByteArray> csv = next.readAllStandardOutput().split('\n');
+        for (const QByteArray& row : csv.mid(1)) {
+            if (!row.trimmed().isEmpty() && row.split(',').value(8).isEmpty())
+                return fail(k, "a ride without an ending after the next start: " + row.toStdString());
+        }
+
+        journal::Journal j;
+        if (const journal::JournalProblem p = j.open(QString::fromStdString(folder + "/data")))
+            return fail(k, "open: " + journal::playerMessage(p).toStdString());
+        QSqlQuery q(QSqlDatabase::database(j.connectionName()));
+        if (!q.exec("PRAGMA integrity_check") || !q.next() || q.value(0).toString() != "ok")
+            return fail(k, "integrity check: " + q.value(0).toString().toStdString());
+        q.finish();
+        if (!q.exec(QStringLiteral("SELECT id, ending, (SELECT COUNT(*) FROM stations WHERE ride_id = id) FROM rides "
+                                   "WHERE id > %1 ORDER BY id").arg(before)))
+            return fail(k, "cannot read the rides");
+        std::size_t n = 0;
+        for (; q.next(); ++n) {
+            const journal::RideId id = q.value(0).toLongLong();
+            const std::string ending = q.value(1).toString().toStdString();
+            const int stations = q.value(2).toInt();
+            if (n >= planned.size())
+                return fail(k, "more rides than the script played");
+            const PlannedRide& p = planned[n];
+            const std::string should = p.whole ? "shift-closed" : "ended-early";
+            if (static_cast<int>(n) < ended) {
+                if (ending != should || stations != p.stations)
+                    return fail(k, "ended ride " + std::to_string(id) + " kept as " + ending + " with "
+                                       + std::to_string(stations) + " stations, not " + should + " with "
+                                       + std::to_string(p.stations));
+                ++ridesEnded;
+            } else if (ending == "interrupted") {
+                if (stations > p.stations)
+                    return fail(k, "cut ride " + std::to_string(id) + " has too many stations");
+                ++interrupted;
+            } else if (ending == should && stations == p.stations) {
+                ++endedUnreported; // it ended just before the kill
+            } else {
+                return fail(k, "ride " + std::to_string(id) + " kept as " + ending + " with " + std::to_string(stations)
+                                   + " stations");
+            }
+            kept[id] = {ending, stations};
+        }
+        if (static_cast<int>(n) < ended)
+            return fail(k, std::to_string(ended) + " rides ended, " + std::to_string(n) + " kept");
+        q.finish();
+        // The rides of earlier runs are as they were.
+        for (const auto& [id, was] : kept) {
+            if (!q.exec(QStringLiteral("SELECT ending, (SELECT COUNT(*) FROM stations WHERE ride_id = id) FROM rides "
+                                       "WHERE id = %1").arg(id))
+                || !q.next() || q.value(0).toString().toStdString() != was.first || q.value(1).toInt() != was.second)
+                return fail(k, "earlier ride " + std::to_string(id) + " changed");
+        }
+    }
+    std::printf("%d kills of the game: %d rides ended and kept whole, %d cut ones marked interrupted at the next "
+                "start, %d ended just before the kill; integrity ok after every kill\n",
+                kills, ridesEnded, interrupted, endedUnreported);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     std::string writer;
+    std::string game;
     std::string folderArg;
     int kills = 25;
     unsigned seed = 1;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--writer") == 0)
             writer = argv[i + 1];
+        else if (std::strcmp(argv[i], "--game") == 0)
+            game = argv[i + 1];
         else if (std::strcmp(argv[i], "--kills") == 0)
             kills = std::stoi(argv[i + 1]);
         else if (std::strcmp(argv[i], "--seed") == 0)
@@ -115,12 +282,14 @@ int main(int argc, char** argv)
         else if (std::strcmp(argv[i], "--folder") == 0)
             folderArg = argv[i + 1];
     }
-    if (writer.empty()) {
-        std::fprintf(stderr, "usage: journal_kill_test --writer PATH [--kills N] [--seed S] [--folder DIR]\n");
+    if (writer.empty() == game.empty()) {
+        std::fprintf(stderr, "usage: journal_kill_test --writer PATH | --game PATH [--kills N] [--seed S] [--folder DIR]\n");
         return 2;
     }
     QTemporaryDir temp;
     const std::string folder = folderArg.empty() ? temp.path().toStdString() : folderArg;
+    if (!game.empty())
+        return gameKills(game, folder, kills, seed);
     std::mt19937 random(seed);
     std::map<journal::RideId, std::string> everEnded;
     int ridesEnded = 0;
