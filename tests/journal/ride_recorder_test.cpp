@@ -2,65 +2,12 @@
 // time with the real rules.
 #include <QDir>
 
-#include "core/clock.h"
-#include "core/scheduler.h"
-#include "journal/recorder/ride_recorder.h"
 #include "journal_support.h"
-#include "play/game.h"
+#include "played_game.h"
 
 using namespace journal;
 using namespace journal_test;
-using ride::DutyStep;
-using ride::Order;
 
-namespace {
-
-constexpr core::Millis clockAt(int h, int m, int s = 0) { return ((h * 60LL + m) * 60 + s) * 1000; }
-
-// The game on virtual time with its journal in a folder; messages are
-// acknowledged as a player would, and kept.
-struct Played {
-    explicit Played(const QString& folder)
-        : recorder(game, journal, [this](const std::string& text) {
-              notices.push_back(text);
-              game.showNotice(text);
-          }, [] { return QDateTime(QDate(2024, 3, 5), QTime(8, 0), Qt::UTC); })
-    {
-        recorder.open(folder);
-    }
-
-    void advance(core::Millis ms) { scheduler.advanceTo(scheduler.now() + ms); }
-
-    // A conductor who does every duty as soon as it is within reach, unless
-    // lazy, until the time given or the ride's end.
-    void play(core::Millis until, bool lazy = false)
-    {
-        while (clock.timeOfDay() < until && game.ride().running()) {
-            advance(100);
-            if (game.messages().shown())
-                game.acknowledgeMessage();
-            const ride::Ride& r = game.ride();
-            const bool due = r.dutyStep() != DutyStep::ReadyToDepart || r.order() == Order::Depart;
-            if (!lazy && r.dutyPossible() && due)
-                game.pressDuty();
-        }
-    }
-
-    void startLine4()
-    {
-        game.chooseRoute(4);
-        game.startRide();
-    }
-
-    core::Scheduler scheduler;
-    core::VirtualClock clock{scheduler, clockAt(7, 59, 30)};
-    play::Game game{scheduler, clock, [] {}};
-    Journal journal;
-    std::vector<std::string> notices;
-    RideRecorder recorder;
-};
-
-} // namespace
 
 TEST(RideRecorder, ARidePlayedToItsEndIsKeptWithEveryStationAndItsScore)
 {
@@ -91,10 +38,11 @@ TEST(RideRecorder, ARidePlayedToItsEndIsKeptWithEveryStationAndItsScore)
     for (const StationRecord& s : p.journal.stations(r.id)) {
         names.push_back(s.station);
         EXPECT_EQ(s.delay, s.actual - s.timetabled);
-        if (s.seq == 0)
+        if (s.seq == 0) {
             EXPECT_EQ(s.actual, clockAt(7, 59, 50));
-        else
+        } else {
             EXPECT_GE(s.delay, 0) << s.station;
+        }
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Děčín hl.n.", "Děčín - Přípeř", "Děčín - Prostřední Žleb",
                                                "Děčín - Čertova Voda", "Dolní Žleb zast.", "Dolní Žleb"}));
