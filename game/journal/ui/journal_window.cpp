@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 
 #include "assets/art.h"
@@ -23,7 +24,8 @@ const QColor kGrey(192, 192, 192);
 
 // A read-only table in the look of the game's text boxes: white cells,
 // grey headings, whole rows selected.
-QTableWidget* table(QWidget* parent, const char* name, const QStringList& headings, const std::vector<int>& widths)
+QTableWidget* table(QWidget* parent, const char* name, const QStringList& headings, const std::vector<int>& widths,
+                    int twipsWidth)
 {
     auto* t = make<QTableWidget>(parent, name, 0, static_cast<int>(headings.size()));
     t->setFont(forms::dialogFont());
@@ -38,9 +40,13 @@ QTableWidget* table(QWidget* parent, const char* name, const QStringList& headin
     t->setWordWrap(false);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    for (std::size_t c = 0; c < widths.size(); ++c)
+    // Every column its width; the last takes the rest of the row.
+    int rest = forms::px(twipsWidth) - 2 - t->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (std::size_t c = 0; c < widths.size(); ++c) {
         t->setColumnWidth(static_cast<int>(c), widths[c]);
-    t->horizontalHeader()->setStretchLastSection(true);
+        rest -= widths[c];
+    }
+    t->setColumnWidth(static_cast<int>(widths.size()), rest);
     return t;
 }
 
@@ -78,7 +84,7 @@ void JournalWindow::buildRides()
     rides_ = table(frame, "Jizdy",
                    {QStringLiteral("Datum"), QStringLiteral("Linka"), QStringLiteral("Úsek"), QStringLiteral("Body"),
                     QStringLiteral("Trestné"), QStringLiteral("Klas."), QStringLiteral("Zpoždění")},
-                   {100, 36, 160, 38, 46, 34});
+                   {98, 34, 158, 36, 46, 32}, 7320);
     place(rides_, 120, 300, 7320, 4020);
     QObject::connect(rides_, &QTableWidget::currentCellChanged, this,
                      [this](int row, int, int, int) { showStations(row); });
@@ -102,7 +108,7 @@ void JournalWindow::buildRides()
     stations_ = table(stationsFrame, "Stanice",
                       {QStringLiteral("Stanice"), QStringLiteral("Jízdní řád"), QStringLiteral("Skutečnost"),
                        QStringLiteral("Zpoždění")},
-                      {210, 80, 80});
+                      {210, 80, 80}, 7320);
     place(stations_, 120, 570, 7320, 2865);
 }
 
@@ -117,7 +123,7 @@ void JournalWindow::buildTotals()
     place(bestFrame, 7800, 1800, 3960, 3180);
     best_ = table(bestFrame, "Nejlepsi",
                   {QStringLiteral("Linka"), QStringLiteral("Body"), QStringLiteral("Trestné"), QStringLiteral("Datum")},
-                  {38, 38, 46});
+                  {38, 38, 46}, 3720);
     place(best_, 120, 300, 3720, 2760);
 
     auto* chartFrame = forms::captionFrame(this, "FrameGraf", QStringLiteral("Body posledních jízd"), kGrey);
