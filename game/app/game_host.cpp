@@ -1,5 +1,7 @@
 #include "app/game_host.h"
 
+#include <QTableWidget>
+
 #include "journal/ui/journal_window.h"
 #include "journal/ui/ride_summary_window.h"
 #include "script/widget_driver.h"
@@ -82,6 +84,11 @@ std::optional<QString> GameHost::property(QWidget* control, const QString& name)
     // A fresh order flashes in the header.
     if (name == QLatin1String("flash") && control->objectName() == QLatin1String("Label2"))
         return game_.orderFlashLit() ? QStringLiteral("true") : QStringLiteral("false");
+    // The journal window's tables: how many rows they show.
+    if (name == QLatin1String("rows")) {
+        if (const auto* table = qobject_cast<QTableWidget*>(control))
+            return QString::number(table->rowCount());
+    }
     // The timetable row of the train's station is marked.
     if (name == QLatin1String("marked"))
         return control->property("marked").toBool() ? QStringLiteral("true") : QStringLiteral("false");

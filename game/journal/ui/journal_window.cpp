@@ -84,7 +84,7 @@ void JournalWindow::buildRides()
     rides_ = table(frame, "Jizdy",
                    {QStringLiteral("Datum"), QStringLiteral("Linka"), QStringLiteral("Úsek"), QStringLiteral("Body"),
                     QStringLiteral("Trestné"), QStringLiteral("Klas."), QStringLiteral("Zpoždění")},
-                   {98, 34, 158, 36, 46, 32}, 7320);
+                   {106, 34, 150, 36, 46, 32}, 7320);
     place(rides_, 120, 300, 7320, 4020);
     QObject::connect(rides_, &QTableWidget::currentCellChanged, this,
                      [this](int row, int, int, int) { showStations(row); });

@@ -58,7 +58,7 @@ QString comparisonText(const RideSummary& s)
         const RideRecord& b = *s.previousBest;
         const int mine = r.points - r.penalty;
         const int best = b.points - b.penalty;
-        const QString was = QStringLiteral("Vaše dosud nejlepší jízda na lince %1 (%2): %3 bodů, %4 trestných.")
+        const QString was = QStringLiteral("Vaše dosud nejlepší jízda na lince %1 (%2): získané body %3, trestné body %4.")
                                 .arg(r.line)
                                 .arg(texts::startedText(b))
                                 .arg(b.points)
@@ -68,7 +68,7 @@ QString comparisonText(const RideSummary& s)
         else if (mine == best)
             text = was + QStringLiteral(" Tato jízda ji vyrovnala.");
         else
-            text = was + QStringLiteral(" Tentokrát o %1 bodů méně.").arg(best - mine);
+            text = was + QStringLiteral(" Tentokrát je výsledek o %1 horší.").arg(best - mine);
     }
     if (!s.kept)
         text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("Jízda nebyla celá uložena do deníku.");
