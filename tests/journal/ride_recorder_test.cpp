@@ -32,14 +32,14 @@ TEST(RideRecorder, ARidePlayedToItsEndIsKeptWithEveryStationAndItsScore)
     EXPECT_EQ(r.grade, 1);
     EXPECT_EQ(r.startedUtc, QDateTime(QDate(2024, 3, 5), QTime(8, 0), Qt::UTC));
 
-    // The first station with the time the train left it (early: boarding
-    // was over and the conductor reported), then each stop once.
+    // The first station with the time the train left it (its departure
+    // time: no train leaves earlier), then each stop once.
     std::vector<std::string> names;
     for (const StationRecord& s : p.journal.stations(r.id)) {
         names.push_back(s.station);
         EXPECT_EQ(s.delay, s.actual - s.timetabled);
         if (s.seq == 0) {
-            EXPECT_EQ(s.actual, clockAt(7, 59, 50));
+            EXPECT_EQ(s.actual, clockAt(8, 1));
         } else {
             EXPECT_GE(s.delay, 0) << s.station;
         }
