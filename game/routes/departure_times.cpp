@@ -106,8 +106,8 @@ DepartureResult computeDepartures(const Timetable& rows, const std::string& type
     times.toRow = toRowOf(rows, along, times.fromRow, to);
     if (times.toRow == 0) {
         result.refusal = to.empty() ? "Zadejte cílovou stanici (Do stanice)."
-                                    : "Stanice " + quoted(to) + " neleží na trati za stanicí " + quoted(from) +
-                                          ". Zadejte cílovou stanici z jízdního řádu.";
+                                    : "Stanice " + quoted(to) + " na trati za stanicí " + quoted(from) +
+                                          " neleží. Zadejte cílovou stanici z jízdního řádu.";
         return result;
     }
 

@@ -142,9 +142,9 @@ TEST(DepartureTimes, RefusesWhatCannotBeComputed)
         {"Praha", "Dolní Žleb", "8", "00",
          "Stanice „Praha“ na zvolené trati není. Zadejte výchozí stanici z jízdního řádu."},
         {"Dolní Žleb", "Děčín hl.n.", "8", "00",
-         "Stanice „Děčín hl.n.“ neleží na trati za stanicí „Dolní Žleb“. Zadejte cílovou stanici z jízdního řádu."},
+         "Stanice „Děčín hl.n.“ na trati za stanicí „Dolní Žleb“ neleží. Zadejte cílovou stanici z jízdního řádu."},
         {"Děčín hl.n.", "Děčín hl.n.", "8", "00",
-         "Stanice „Děčín hl.n.“ neleží na trati za stanicí „Děčín hl.n.“. Zadejte cílovou stanici z jízdního řádu."},
+         "Stanice „Děčín hl.n.“ na trati za stanicí „Děčín hl.n.“ neleží. Zadejte cílovou stanici z jízdního řádu."},
         {"Děčín hl.n.", "", "8", "00", "Zadejte cílovou stanici (Do stanice)."},
         {"Děčín hl.n.", " ", "8", "00", "Zadejte cílovou stanici (Do stanice)."},
         // A long typed name is quoted shortened, so the message fits its dialog.

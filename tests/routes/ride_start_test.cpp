@@ -85,9 +85,9 @@ TEST(RideStart, RefusesWhatCannotStartWithItsMessage)
         {"unknown from station", "Praha", "Dolní Žleb", "9", "00",
          "Stanice „Praha“ na zvolené trati není. Zadejte výchozí stanici z jízdního řádu."},
         {"unknown to station", "Děčín hl.n.", "Praha", "9", "00",
-         "Stanice „Praha“ neleží na trati za stanicí „Děčín hl.n.“. Zadejte cílovou stanici z jízdního řádu."},
+         "Stanice „Praha“ na trati za stanicí „Děčín hl.n.“ neleží. Zadejte cílovou stanici z jízdního řádu."},
         {"to station before the from station", "Dolní Žleb zast.", "Děčín - Přípeř", "9", "00",
-         "Stanice „Děčín - Přípeř“ neleží na trati za stanicí „Dolní Žleb zast.“. Zadejte cílovou stanici z "
+         "Stanice „Děčín - Přípeř“ na trati za stanicí „Dolní Žleb zast.“ neleží. Zadejte cílovou stanici z "
          "jízdního řádu."},
         {"no from station", "", "Dolní Žleb", "9", "00", "Zadejte výchozí stanici (Ze stanice)."},
         {"no to station", "Děčín hl.n.", "", "9", "00", "Zadejte cílovou stanici (Do stanice)."},
