@@ -171,7 +171,9 @@ void Form1::buildPanel()
 
 void Form1::buildTabs()
 {
-    tabs_ = new TabStrip(this, "SSTab1", 520);
+    // The tabs end where the first row of every page begins (480 twips
+    // down), so no row lies under them.
+    tabs_ = new TabStrip(this, "SSTab1", 480);
     place(tabs_, 0, 6480, 11895, 2295);
     plan_ = std::make_unique<walk::PlanPage>(tabs_->addPage(QStringLiteral("Plán vozu")), game_);
     timetable_ = std::make_unique<routes::TimetablePage>(tabs_->addPage(QStringLiteral("Jízdní řád")),
