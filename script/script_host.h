@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -24,6 +25,10 @@ public:
     virtual QString mainWindow() const = 0;
     // A timer of a window, by its name (Timer1, TimerSt1 …), or nullptr.
     virtual const core::Timer* timer(const QString& window, const QString& name) const = 0;
+    // Every sound the program asked for so far, oldest first, each as
+    // "H:MM:SS what" ("8:50:00 whistle"); nothing for a program without
+    // sounds.
+    virtual std::optional<QStringList> sounds() const { return std::nullopt; }
     // A control's property where the program keeps the value itself.
     virtual std::optional<QString> property(QWidget* control, const QString& name) const
     {

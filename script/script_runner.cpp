@@ -112,6 +112,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands()
         {"expect", 3, -1, &ScriptRunner::expectLine},
         {"print", 3, 3, &ScriptRunner::expectLine},
         {"screenshot", 3, -1, &ScriptRunner::screenshotLine},
+        {"sounds", 1, 1, &ScriptRunner::soundsLine},
     };
     return all;
 }
@@ -257,7 +258,8 @@ bool ScriptRunner::expectLine(const QStringList& w, const QString& line, bool)
 {
     QString actual;
     QString why;
-    if (!value(w[1], w[2], actual, why)) {
+    const bool ok = w[1] == QLatin1String("Sounds") ? soundValue(w[2], actual, why) : value(w[1], w[2], actual, why);
+    if (!ok) {
         error(why);
         return false;
     }
@@ -286,6 +288,49 @@ bool ScriptRunner::screenshotLine(const QStringList& w, const QString& line, boo
     const QString file = rest(line, 2);
     if (!t.window->grab().save(file, "PNG")) {
         error(QStringLiteral("cannot write ") + file);
+        return false;
+    }
+    return true;
+}
+
+// The sounds the program asked for since the last look, with their times.
+bool ScriptRunner::soundsLine(const QStringList&, const QString&, bool)
+{
+    const auto all = host_.sounds();
+    if (!all) {
+        error(QStringLiteral("this program has no sounds"));
+        return false;
+    }
+    for (qsizetype i = soundsSeen_; i < all->size(); ++i)
+        out_ << "sound " << all->at(i) << '\n';
+    soundsSeen_ = all->size();
+    return true;
+}
+
+// The pseudo-target Sounds: `last` (the last sound asked for), `new` (every
+// sound since the last look, "; " between them, and from then on seen),
+// `count` (how many so far).
+bool ScriptRunner::soundValue(const QString& prop, QString& out, QString& error)
+{
+    const auto all = host_.sounds();
+    if (!all) {
+        error = QStringLiteral("this program has no sounds");
+        return false;
+    }
+    // A sound without its time.
+    const auto what = [](const QString& entry) { return entry.section(QLatin1Char(' '), 1); };
+    if (prop == QLatin1String("last")) {
+        out = all->isEmpty() ? QString() : what(all->last());
+    } else if (prop == QLatin1String("count")) {
+        out = QString::number(all->size());
+    } else if (prop == QLatin1String("new")) {
+        QStringList fresh;
+        for (qsizetype i = soundsSeen_; i < all->size(); ++i)
+            fresh.append(what(all->at(i)));
+        soundsSeen_ = all->size();
+        out = fresh.join(QStringLiteral("; "));
+    } else {
+        error = QStringLiteral("Sounds has no property ") + prop;
         return false;
     }
     return true;

@@ -72,6 +72,8 @@ private:
     bool closeLine(const QStringList& w, const QString& line, bool wasHead);
     bool expectLine(const QStringList& w, const QString& line, bool wasHead);
     bool screenshotLine(const QStringList& w, const QString& line, bool wasHead);
+    bool soundsLine(const QStringList& w, const QString& line, bool wasHead);
+    bool soundValue(const QString& prop, QString& out, QString& error);
     bool resolveWindow(const QString& name, Target& t);
     bool resolve(const QString& name, Target& t, QString& error) const;
     bool wait(core::Millis d);
@@ -92,6 +94,9 @@ private:
     int failed_ = 0;
     bool errors_ = false;
     bool head_ = true;
+    // How many of the program's sounds a script has seen (`sounds`,
+    // `expect Sounds new`).
+    qsizetype soundsSeen_ = 0;
 };
 
 } // namespace script

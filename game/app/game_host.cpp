@@ -7,6 +7,8 @@
 #include "script/widget_driver.h"
 #include "shell/form1.h"
 #include "play/game.h"
+#include "core/text.h"
+#include "sound/sound_log.h"
 
 namespace app {
 
@@ -101,6 +103,16 @@ std::optional<QString> GameHost::property(QWidget* control, const QString& name)
             return script::twipsText(game_.walk().markerPlace());
     }
     return std::nullopt;
+}
+
+std::optional<QStringList> GameHost::sounds() const
+{
+    QStringList lines;
+    if (soundLog_) {
+        for (const sound::SoundLog::Entry& e : soundLog_->entries())
+            lines.append(QString::fromStdString(core::clockText(e.timeOfDay) + ' ' + e.sound));
+    }
+    return lines;
 }
 
 } // namespace app

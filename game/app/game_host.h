@@ -8,6 +8,9 @@ class Game;
 namespace shell {
 class Form1;
 } // namespace shell
+namespace sound {
+class SoundLog;
+}
 
 namespace app {
 
@@ -21,10 +24,14 @@ public:
     QString mainWindow() const override { return QStringLiteral("Form1"); }
     const core::Timer* timer(const QString& window, const QString& name) const override;
     std::optional<QString> property(QWidget* control, const QString& name) const override;
+    std::optional<QStringList> sounds() const override;
+    // Where script mode's sounds are logged, once the sounds exist.
+    void setSoundLog(const sound::SoundLog* log) { soundLog_ = log; }
 
 private:
     play::Game& game_;
     shell::Form1& form_;
+    const sound::SoundLog* soundLog_ = nullptr;
 };
 
 } // namespace app

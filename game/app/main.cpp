@@ -8,6 +8,9 @@
 //   Kolvana03 --help | --version
 
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QSettings>
+#include <QStandardPaths>
 #include <cstdio>
 
 #include "app/game_host.h"
@@ -17,35 +20,110 @@
 #include "journal/recorder/ride_recorder.h"
 #include "play/game.h"
 #include "shell/form1.h"
+#include "sound/audio/sound_player.h"
+#include "sound/audio/switches_store.h"
+#include "sound/sound_director.h"
+#include "sound/sound_log.h"
+#include "sound/sound_switches.h"
+#include "sound/ui/sound_box.h"
 
 namespace {
 
-// The game's rules, its ride journal, its windows and what script mode
-// sees of them.
+// The player's settings file; its own name, apart from the journal's data.
+QSettings playerSettings() { return QSettings(QStringLiteral("Kolvana"), QCoreApplication::applicationName()); }
+
+// M mutes the game at once, or gives it its sound back, wherever the keys
+// are not being typed into a box.
+class MuteKey : public QObject {
+public:
+    MuteKey(QWidget& window, std::function<void()> toggle) : QObject(&window), toggle_(std::move(toggle))
+    {
+        window.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() != Qt::Key_M || (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+            return false;
+        toggle_();
+        return true;
+    }
+
+private:
+    std::function<void()> toggle_;
+};
+
+// The game's rules, its ride journal, its windows, its sounds and what
+// script mode sees of them.
 class GameSession : public app::Session {
 public:
     explicit GameSession(const app::SessionSetup& s)
-        : game_(s.scheduler, s.clock, s.quit, s.seed),
+        : setup_(s), game_(s.scheduler, s.clock, s.quit, s.seed),
           recorder_(game_, journal_,
                     [this](const std::string& text) {
                         game_.showNotice(text);
                         form_.refresh();
                     }),
-          form_(game_, &recorder_), host_(game_, form_), dataDir_(s.dataDir)
+          form_(game_, &recorder_), host_(game_, form_),
+          soundBox_(form_.findChild<QWidget*>(QStringLiteral("Frame11")), switches_)
     {
+        // Sounds come after the first window; until then the game is silent.
+        game_.listen([this](const play::GameEvent& e) {
+            if (director_)
+                director_->handle(e);
+        });
     }
     QWidget& mainWindow() override { return form_; }
     void refresh() override { form_.refresh(); }
     script::ScriptHost& scriptHost() override { return host_; }
-    void shown() override { recorder_.open(dataDir_); }
+    void shown() override
+    {
+        recorder_.open(setup_.dataDir);
+        setUpSounds();
+    }
 
 private:
+    void setUpSounds()
+    {
+        sound::SoundOutput* output = nullptr;
+        if (setup_.scripted) {
+            // Script mode plays nothing and keeps nothing: it logs.
+            log_ = std::make_unique<sound::SoundLog>(setup_.clock);
+            host_.setSoundLog(log_.get());
+            output = log_.get();
+        } else {
+            QSettings settings = playerSettings();
+            sound::loadSwitches(switches_, settings);
+            const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+            player_ = std::make_unique<sound::SoundPlayer>(switches_, cache + QStringLiteral("/speech"));
+            soundBox_.setProblem(player_->speech().problem());
+            output = player_.get();
+        }
+        switches_.onChange([this] {
+            soundBox_.refresh();
+            if (!setup_.scripted) {
+                QSettings settings = playerSettings();
+                sound::saveSwitches(switches_, settings);
+            }
+        });
+        soundBox_.refresh();
+        new MuteKey(form_, [this] { switches_.toggleMute(); });
+        director_ = std::make_unique<sound::SoundDirector>(setup_.scheduler, game_.ride().plan(), switches_, *output);
+    }
+
+    app::SessionSetup setup_;
     play::Game game_;
     journal::Journal journal_;
     journal::RideRecorder recorder_;
     shell::Form1 form_;
     app::GameHost host_;
-    QString dataDir_;
+    sound::SoundSwitches switches_;
+    sound::SoundBox soundBox_;
+    std::unique_ptr<sound::SoundLog> log_;
+    std::unique_ptr<sound::SoundPlayer> player_;
+    std::unique_ptr<sound::SoundDirector> director_;
 };
 
 // --export-journal: the rides as CSV, oldest first.

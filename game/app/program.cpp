@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <utility>
 #include <QWidget>
 
 #include "app/command_line.h"
@@ -35,13 +36,37 @@ int runScript(const QString& path, const MakeSession& make, QString dataDir)
     core::VirtualClock clock(scheduler, head.startTime);
     // The program's own end stops the script there.
     bool ended = false;
-    const std::unique_ptr<Session> session = make({scheduler, clock, head.seed, [&ended] { ended = true; }, dataDir});
+    const std::unique_ptr<Session> session =
+        make({scheduler, clock, head.seed, [&ended] { ended = true; }, dataDir, true});
     scheduler.setAfterRun([&session] { session->refresh(); });
     session->mainWindow().show();
     QApplication::processEvents();
     session->shown();
     script::ScriptRunner runner(session->scriptHost(), scheduler, clock, out, [&ended] { return ended; });
     return runner.run(lines);
+}
+
+// Runs fn once, just after the window's first picture is on the screen.
+void whenFirstPainted(QWidget& window, std::function<void()> fn)
+{
+    class FirstPaint : public QObject {
+    public:
+        FirstPaint(QWidget& w, std::function<void()> fn) : QObject(&w), fn_(std::move(fn)) { w.installEventFilter(this); }
+        bool eventFilter(QObject* watched, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && fn_) {
+                watched->removeEventFilter(this);
+                // After the paint has gone out, not inside it.
+                QTimer::singleShot(0, parent(), std::exchange(fn_, nullptr));
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> fn_;
+    };
+    new FirstPaint(window, std::move(fn));
 }
 
 } // namespace
@@ -85,9 +110,10 @@ int runProgram(int argc, char* argv[], const QString& name, const QString& descr
         return window.grab().save(options.screenshot, "PNG") ? 0 : 1;
     }
 
-    // The journal once the window is up, so the first sight comes quickly.
-    QTimer::singleShot(0, &window, [&session] { session->shown(); });
+    // The journal and the sounds once the window is drawn, so the first
+    // sight comes quickly.
     RealTimeDriver driver(scheduler);
+    whenFirstPainted(window, [&session] { session->shown(); });
     return QApplication::exec();
 }
 

@@ -24,8 +24,8 @@ public:
     virtual void refresh() = 0;
     // What script mode sees of the program.
     virtual script::ScriptHost& scriptHost() = 0;
-    // The main window is on the screen: what the first sight did not need
-    // (the ride journal) is set up now.
+    // The main window has been drawn: time for what the first sight does
+    // not need (the ride journal, the sounds).
     virtual void shown() {}
 };
 
@@ -37,6 +37,7 @@ struct SessionSetup {
     // The folder of the ride journal: --data-dir, a fresh temporary one in
     // script mode, else the game's data folder.
     QString dataDir;
+    bool scripted = false;      // script mode: virtual time, nothing played or kept
 };
 
 // Writes the ride journal kept in a folder as CSV to a file ("-": standard

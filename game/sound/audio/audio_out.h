@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QObject>
+#include <memory>
+#include <vector>
+
+#include "sound/effects.h"
+
+class QAudioSink;
+
+namespace sound {
+
+// The voices playing now, mixed into one stream for the sound card.
+class Mixer : public QIODevice {
+public:
+    explicit Mixer(QObject* parent) : QIODevice(parent) {}
+    void add(std::shared_ptr<const Samples> samples, double gain);
+    bool playing() const { return !voices_.empty(); }
+    // Whether the stream has said all it had, the tail of silence included.
+    bool done() const { return voices_.empty() && tail_ <= 0; }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    struct Voice {
+        std::shared_ptr<const Samples> samples;
+        std::size_t at;
+        double gain;
+    };
+    std::vector<Voice> voices_;
+    // Silence after the last voice, so the sound card plays out what it
+    // holds before the stream closes.
+    qint64 tail_ = 0;
+};
+
+// The speakers: a stream to the desktop's sound server, opened when a
+// sound starts and closed when the last one has ended, so an idle game
+// holds no stream and nothing wakes it. Without a sound server or a sound
+// device it plays nothing and says so once.
+class AudioOut : public QObject {
+public:
+    explicit AudioOut(QObject* parent = nullptr);
+    ~AudioOut() override;
+    // Plays samples of kSampleRate, at gain 0 .. 1, mixed with whatever
+    // plays already.
+    void play(std::shared_ptr<const Samples> samples, double gain);
+    // False once it found no way to the speakers.
+    bool working() const { return working_; }
+    bool streamOpen() const { return sink_ != nullptr; }
+
+private:
+    void open();
+    void stateChanged();
+    void close();
+    void giveUp(const char* why);
+
+    Mixer* mixer_;
+    QAudioSink* sink_ = nullptr;
+    bool working_ = true;
+};
+
+} // namespace sound

@@ -1,0 +1,146 @@
+#include "sound/audio/speech.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "sound/audio/wave_file.h"
+
+namespace sound {
+
+namespace {
+
+// The voice and its pace: Czech, a little slower than espeak-ng's default,
+// as a station announcement is spoken. Part of each file's name, so a
+// changed voice says every phrase anew.
+const QStringList kVoice = {QStringLiteral("-v"), QStringLiteral("cs"), QStringLiteral("-s"), QStringLiteral("150")};
+
+// A phrase ready later than this after it was asked for is not said: the
+// train has moved on.
+constexpr qint64 kLateMs = 8000;
+
+} // namespace
+
+Speech::Speech(const QString& cacheFolder, Play play, QObject* parent, const QString& program)
+    : QObject(parent), program_(program.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("espeak-ng")) : program),
+      cache_(cacheFolder), play_(std::move(play))
+{
+    if (available() && !cache_.mkpath(QStringLiteral(".")))
+        program_.clear();
+}
+
+Speech::~Speech()
+{
+    if (process_) {
+        process_->disconnect(this);
+        process_->kill();
+        process_->waitForFinished(1000);
+    }
+}
+
+QString Speech::problem() const
+{
+    if (available())
+        return {};
+    return QStringLiteral("Hlášení mlčí: chybí program espeak-ng.");
+}
+
+QString Speech::fileFor(const QString& text) const
+{
+    const QByteArray key = (kVoice.join(QLatin1Char(' ')) + QLatin1Char('|') + text).toUtf8();
+    const QString name = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex());
+    return cache_.filePath(name + QStringLiteral(".wav"));
+}
+
+void Speech::prepare(const QStringList& texts)
+{
+    if (!available())
+        return;
+    for (const QString& text : texts) {
+        if (!QFile::exists(fileFor(text)) && !queue_.contains(text) && text != current_)
+            queue_.append(text);
+    }
+    next();
+}
+
+void Speech::say(const QString& text)
+{
+    if (!available())
+        return;
+    if (const auto samples = load(text)) {
+        play_(samples);
+        return;
+    }
+    // Not said yet: first in the queue, and played once it is ready.
+    waiting_ = text;
+    waitingSince_.start();
+    if (text != current_) {
+        queue_.removeAll(text);
+        queue_.prepend(text);
+    }
+    next();
+}
+
+std::shared_ptr<const Samples> Speech::load(const QString& text)
+{
+    if (const auto it = loaded_.constFind(text); it != loaded_.constEnd())
+        return *it;
+    QFile file(fileFor(text));
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    auto samples = readWave(file.readAll());
+    if (!samples || samples->data.empty())
+        return nullptr;
+    auto shared = std::make_shared<const Samples>(std::move(*samples));
+    loaded_.insert(text, shared);
+    return shared;
+}
+
+void Speech::next()
+{
+    if (process_ || queue_.isEmpty())
+        return;
+    current_ = queue_.takeFirst();
+    process_ = new QProcess(this);
+    process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_->setStandardOutputFile(QProcess::nullDevice());
+    connect(process_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
+        finished(status == QProcess::NormalExit && code == 0);
+    });
+    connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart)
+            finished(false);
+    });
+    // Said into a file of its own first, so a half-written file is never
+    // taken for the phrase.
+    process_->start(program_, QStringList(kVoice) << QStringLiteral("-w") << fileFor(current_) + QStringLiteral(".part")
+                                                  << current_);
+}
+
+void Speech::finished(bool ok)
+{
+    if (!process_)
+        return;
+    process_->deleteLater();
+    process_ = nullptr;
+    const QString text = current_;
+    current_.clear();
+    const QString file = fileFor(text);
+    if (ok) {
+        QFile::remove(file);
+        ok = QFile::rename(file + QStringLiteral(".part"), file);
+    }
+    if (!ok)
+        QFile::remove(file + QStringLiteral(".part"));
+    if (ok && text == waiting_) {
+        waiting_.clear();
+        if (waitingSince_.elapsed() <= kLateMs) {
+            if (const auto samples = load(text))
+                play_(samples);
+        }
+    }
+    next();
+}
+
+} // namespace sound

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "sound/effects.h"
+
+class QProcess;
+
+namespace sound {
+
+// The announcer's voice: espeak-ng with its Czech voice, run as a program
+// of its own in the background (never linked). Each phrase is said once
+// into a WAV file in the cache folder and kept there for later rides and
+// runs.
+class Speech : public QObject {
+public:
+    using Play = std::function<void(std::shared_ptr<const Samples>)>;
+    // program: the speech program's path (empty: look for espeak-ng);
+    // play: what hands the samples to the speakers.
+    Speech(const QString& cacheFolder, Play play, QObject* parent = nullptr, const QString& program = {});
+    ~Speech() override;
+
+    bool available() const { return !program_.isEmpty(); }
+    // Why announcements stay silent, for the settings; empty when they work.
+    QString problem() const;
+
+    // Has these phrases said in the background, each unless kept already.
+    void prepare(const QStringList& texts);
+    // Speaks the phrase now, or as soon as it is ready if it is being said
+    // (unless that is too late to mean anything).
+    void say(const QString& text);
+
+    // The file a phrase is kept in.
+    QString fileFor(const QString& text) const;
+
+private:
+    void next();
+    void finished(bool ok);
+    std::shared_ptr<const Samples> load(const QString& text);
+
+    QString program_;
+    QDir cache_;
+    Play play_;
+    QStringList queue_;
+    QString current_;
+    QProcess* process_ = nullptr;
+    QHash<QString, std::shared_ptr<const Samples>> loaded_;
+    // A phrase asked for while it was still being said, and since when.
+    QString waiting_;
+    QElapsedTimer waitingSince_;
+};
+
+} // namespace sound

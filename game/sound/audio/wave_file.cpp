@@ -1,0 +1,67 @@
+#include "sound/audio/wave_file.h"
+
+#include <QtEndian>
+#include <cmath>
+
+namespace sound {
+
+namespace {
+
+quint32 u32(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+quint16 u16(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint16>(b.constData() + at); }
+
+// Linear interpolation to kSampleRate: enough for speech.
+std::vector<std::int16_t> resampled(const std::vector<std::int16_t>& in, int rate)
+{
+    if (rate == kSampleRate || in.empty())
+        return in;
+    const double step = static_cast<double>(rate) / kSampleRate;
+    const auto n = static_cast<std::size_t>(static_cast<double>(in.size()) / step);
+    std::vector<std::int16_t> out(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double at = static_cast<double>(i) * step;
+        const auto k = static_cast<std::size_t>(at);
+        const double f = at - static_cast<double>(k);
+        const double next = k + 1 < in.size() ? in[k + 1] : in[k];
+        out[i] = static_cast<std::int16_t>(std::lround(in[k] * (1 - f) + next * f));
+    }
+    return out;
+}
+
+} // namespace
+
+std::optional<Samples> readWave(const QByteArray& file)
+{
+    if (file.size() < 12 || !file.startsWith("RIFF") || file.mid(8, 4) != "WAVE")
+        return std::nullopt;
+    int rate = 0, channels = 0, bits = 0;
+    qsizetype at = 12;
+    while (at + 8 <= file.size()) {
+        const QByteArray id = file.mid(at, 4);
+        const qsizetype size = u32(file, at + 4);
+        const qsizetype body = at + 8;
+        if (id == "fmt " && body + 16 <= file.size()) {
+            if (u16(file, body) != 1)
+                return std::nullopt; // not PCM
+            channels = u16(file, body + 2);
+            rate = static_cast<int>(u32(file, body + 4));
+            bits = u16(file, body + 14);
+        } else if (id == "data") {
+            if (bits != 16 || channels < 1 || rate <= 0)
+                return std::nullopt;
+            // A writer that could not seek back leaves the size open: the
+            // data runs to the end of the file.
+            const qsizetype end = (size == 0 || size > file.size() - body) ? file.size() : body + size;
+            std::vector<std::int16_t> samples;
+            for (qsizetype p = body; p + 2 * channels <= end; p += 2 * channels)
+                samples.push_back(static_cast<std::int16_t>(u16(file, p)));
+            Samples out;
+            out.data = resampled(samples, rate);
+            return out;
+        }
+        at = body + size + (size & 1);
+    }
+    return std::nullopt;
+}
+
+} // namespace sound

@@ -1,0 +1,57 @@
+#include "sound/ui/sound_box.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include "forms/form_widgets.h"
+#include "sound/sound_switches.h"
+
+namespace sound {
+
+using namespace forms;
+
+SoundBox::SoundBox(QWidget* settingsFrame, SoundSwitches& switches) : switches_(switches)
+{
+    frame_ = captionFrame(settingsFrame, "Zvuk", QStringLiteral("Zvuk"), QColor(192, 192, 192));
+    // Under the passenger limit's frame, above the point of the bare
+    // background that opens the passenger machinery.
+    place(frame_, 240, 3495, 3615, 1620);
+    sound_ = make<QCheckBox>(frame_, "Zvuky", QStringLiteral("Zvuky (klávesa M)"));
+    place(sound_, 240, 330, 1800, 255);
+    announcements_ = make<QCheckBox>(frame_, "Hlášení", QStringLiteral("Hlášení stanic"));
+    place(announcements_, 2040, 330, 1500, 255);
+    auto* caption = label(frame_, "Label60", QStringLiteral("Hlasitost"), Qt::AlignLeft | Qt::AlignVCenter, dialogFont());
+    place(caption, 240, 690, 900, 255);
+    volume_ = make<QSlider>(frame_, "Hlasitost", Qt::Horizontal);
+    volume_->setRange(0, 100);
+    volume_->setPageStep(10);
+    place(volume_, 1140, 675, 2235, 285);
+    problem_ = label(frame_, "HlášeníMlčí", QString(), Qt::AlignLeft | Qt::AlignTop, dialogFont());
+    problem_->setWordWrap(true);
+    place(problem_, 240, 1050, 3255, 480);
+    // The game's keys (Space, the arrows, M) stay with the game.
+    for (QWidget* w : {static_cast<QWidget*>(sound_), static_cast<QWidget*>(announcements_), static_cast<QWidget*>(volume_)})
+        w->setFocusPolicy(Qt::NoFocus);
+
+    QObject::connect(sound_, &QCheckBox::toggled, frame_, [this](bool on) { switches_.setSoundOn(on); });
+    QObject::connect(announcements_, &QCheckBox::toggled, frame_, [this](bool on) { switches_.setAnnouncementsOn(on); });
+    QObject::connect(volume_, &QSlider::valueChanged, frame_, [this](int v) { switches_.setVolume(v); });
+    refresh();
+}
+
+void SoundBox::refresh()
+{
+    const QSignalBlocker a(sound_), b(announcements_), c(volume_);
+    sound_->setChecked(switches_.soundOn());
+    announcements_->setChecked(switches_.announcementsOn());
+    announcements_->setEnabled(switches_.soundOn());
+    volume_->setValue(switches_.volume());
+    volume_->setEnabled(switches_.soundOn());
+}
+
+void SoundBox::setProblem(const QString& why) { problem_->setText(why); }
+
+} // namespace sound

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+class QGroupBox;
+class QCheckBox;
+class QSlider;
+class QLabel;
+
+namespace sound {
+
+class SoundSwitches;
+
+// The player's sound switches, a small frame in the free corner of the
+// settings screen under the passenger limit: sound on or off (the M key
+// too), the station announcements on or off, the volume, and why the
+// announcements stay silent where they cannot be spoken.
+class SoundBox {
+public:
+    SoundBox(QWidget* settingsFrame, SoundSwitches& switches);
+    // Shows the switches as they are now.
+    void refresh();
+    // Why the announcements cannot be heard; empty when they can.
+    void setProblem(const QString& why);
+
+private:
+    SoundSwitches& switches_;
+    QGroupBox* frame_;
+    QCheckBox* sound_;
+    QCheckBox* announcements_;
+    QSlider* volume_;
+    QLabel* problem_;
+};
+
+} // namespace sound
