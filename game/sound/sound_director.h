@@ -22,7 +22,7 @@ class SoundDirector {
 public:
     // How long after the departure the announcement starts: once the doors
     // (Effect::Doors) have shut.
-    static constexpr core::Millis kAnnouncementDelay = 3000;
+    static constexpr core::Millis kAnnouncementDelay = 3500;
 
     // plan: the ride's plan as the game keeps it (read at each event).
     SoundDirector(core::Scheduler& scheduler, const ride::Plan& plan, const SoundSwitches& switches,

@@ -11,7 +11,26 @@ namespace sound {
 
 namespace {
 constexpr qint64 kTailBytes = kSampleRate / 4 * 2; // a quarter of a second
+
+// Qt's sound-server client says in its own words that it found no server;
+// the game says it once, in its words, so those are kept back.
+QtMessageHandler qtHandler = nullptr;
+void withoutServerNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("PulseAudioService:")) || message.contains(QLatin1String("pa_context")))
+        return;
+    if (qtHandler)
+        qtHandler(type, context, message);
 }
+
+QAudioDevice defaultOutput()
+{
+    qtHandler = qInstallMessageHandler(withoutServerNotes);
+    QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    qInstallMessageHandler(qtHandler);
+    return device;
+}
+} // namespace
 
 void Mixer::add(std::shared_ptr<const Samples> samples, double gain)
 {
@@ -62,7 +81,7 @@ void AudioOut::play(std::shared_ptr<const Samples> samples, double gain)
 
 void AudioOut::open()
 {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    const QAudioDevice device = defaultOutput();
     if (device.isNull()) {
         giveUp("no sound device or sound server");
         return;

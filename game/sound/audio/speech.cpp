@@ -22,9 +22,9 @@ constexpr qint64 kLateMs = 8000;
 
 } // namespace
 
-Speech::Speech(const QString& cacheFolder, Play play, QObject* parent, const QString& program)
+Speech::Speech(const QString& cacheFolder, Play play, QObject* parent, const QString& program, int parallel)
     : QObject(parent), program_(program.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("espeak-ng")) : program),
-      cache_(cacheFolder), play_(std::move(play))
+      cache_(cacheFolder), play_(std::move(play)), parallel_(parallel)
 {
     if (available() && !cache_.mkpath(QStringLiteral(".")))
         program_.clear();
@@ -32,10 +32,10 @@ Speech::Speech(const QString& cacheFolder, Play play, QObject* parent, const QSt
 
 Speech::~Speech()
 {
-    if (process_) {
-        process_->disconnect(this);
-        process_->kill();
-        process_->waitForFinished(1000);
+    for (QProcess* p : running_.keys()) {
+        p->disconnect(this);
+        p->kill();
+        p->waitForFinished(1000);
     }
 }
 
@@ -58,7 +58,7 @@ void Speech::prepare(const QStringList& texts)
     if (!available())
         return;
     for (const QString& text : texts) {
-        if (!QFile::exists(fileFor(text)) && !queue_.contains(text) && text != current_)
+        if (!QFile::exists(fileFor(text)) && !queue_.contains(text) && !running_.values().contains(text))
             queue_.append(text);
     }
     next();
@@ -75,7 +75,7 @@ void Speech::say(const QString& text)
     // Not said yet: first in the queue, and played once it is ready.
     waiting_ = text;
     waitingSince_.start();
-    if (text != current_) {
+    if (!running_.values().contains(text)) {
         queue_.removeAll(text);
         queue_.prepend(text);
     }
@@ -99,33 +99,32 @@ std::shared_ptr<const Samples> Speech::load(const QString& text)
 
 void Speech::next()
 {
-    if (process_ || queue_.isEmpty())
-        return;
-    current_ = queue_.takeFirst();
-    process_ = new QProcess(this);
-    process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_->setStandardOutputFile(QProcess::nullDevice());
-    connect(process_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
-        finished(status == QProcess::NormalExit && code == 0);
-    });
-    connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
-        if (e == QProcess::FailedToStart)
-            finished(false);
-    });
-    // Said into a file of its own first, so a half-written file is never
-    // taken for the phrase.
-    process_->start(program_, QStringList(kVoice) << QStringLiteral("-w") << fileFor(current_) + QStringLiteral(".part")
-                                                  << current_);
+    while (running_.size() < parallel_ && !queue_.isEmpty()) {
+        const QString text = queue_.takeFirst();
+        auto* process = new QProcess(this);
+        running_.insert(process, text);
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->setStandardOutputFile(QProcess::nullDevice());
+        connect(process, &QProcess::finished, this, [this, process](int code, QProcess::ExitStatus status) {
+            finished(process, status == QProcess::NormalExit && code == 0);
+        });
+        connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError e) {
+            if (e == QProcess::FailedToStart)
+                finished(process, false);
+        });
+        // Said into a file of its own first, so a half-written file is
+        // never taken for the phrase.
+        process->start(program_, QStringList(kVoice) << QStringLiteral("-w") << fileFor(text) + QStringLiteral(".part")
+                                                     << text);
+    }
 }
 
-void Speech::finished(bool ok)
+void Speech::finished(QProcess* process, bool ok)
 {
-    if (!process_)
+    if (!running_.contains(process))
         return;
-    process_->deleteLater();
-    process_ = nullptr;
-    const QString text = current_;
-    current_.clear();
+    const QString text = running_.take(process);
+    process->deleteLater();
     const QString file = fileFor(text);
     if (ok) {
         QFile::remove(file);

@@ -24,7 +24,10 @@ public:
     using Play = std::function<void(std::shared_ptr<const Samples>)>;
     // program: the speech program's path (empty: look for espeak-ng);
     // play: what hands the samples to the speakers.
-    Speech(const QString& cacheFolder, Play play, QObject* parent = nullptr, const QString& program = {});
+    // parallel: how many phrases are said at once (the game: one, in the
+    // background).
+    Speech(const QString& cacheFolder, Play play, QObject* parent = nullptr, const QString& program = {},
+           int parallel = 1);
     ~Speech() override;
 
     bool available() const { return !program_.isEmpty(); }
@@ -39,18 +42,21 @@ public:
 
     // The file a phrase is kept in.
     QString fileFor(const QString& text) const;
+    // Whether phrases are still being said.
+    bool busy() const { return !running_.isEmpty() || !queue_.isEmpty(); }
 
 private:
     void next();
-    void finished(bool ok);
+    void finished(QProcess* process, bool ok);
     std::shared_ptr<const Samples> load(const QString& text);
 
     QString program_;
     QDir cache_;
     Play play_;
+    int parallel_;
     QStringList queue_;
-    QString current_;
-    QProcess* process_ = nullptr;
+    // The phrases being said now, by their processes.
+    QHash<QProcess*, QString> running_;
     QHash<QString, std::shared_ptr<const Samples>> loaded_;
     // A phrase asked for while it was still being said, and since when.
     QString waiting_;
