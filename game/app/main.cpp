@@ -92,6 +92,7 @@ private:
             // Script mode plays nothing and keeps nothing: it logs.
             log_ = std::make_unique<sound::SoundLog>(setup_.clock);
             host_.setSoundLog(log_.get());
+            soundBox_.setProblem(sound::Speech::problemHere());
             output = log_.get();
         } else {
             QSettings settings = playerSettings();

@@ -46,6 +46,13 @@ QString Speech::problem() const
     return QStringLiteral("Hlášení mlčí: chybí program espeak-ng.");
 }
 
+QString Speech::problemHere()
+{
+    if (!QStandardPaths::findExecutable(QStringLiteral("espeak-ng")).isEmpty())
+        return {};
+    return QStringLiteral("Hlášení mlčí: chybí program espeak-ng.");
+}
+
 QString Speech::fileFor(const QString& text) const
 {
     const QByteArray key = (kVoice.join(QLatin1Char(' ')) + QLatin1Char('|') + text).toUtf8();

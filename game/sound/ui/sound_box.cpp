@@ -19,10 +19,12 @@ SoundBox::SoundBox(QWidget* settingsFrame, SoundSwitches& switches) : switches_(
     // Under the passenger limit's frame, above the point of the bare
     // background that opens the passenger machinery.
     place(frame_, 240, 3495, 3615, 1620);
+    // Its own clicks stay its own, as those of the passenger limit's frame.
+    frame_->setAttribute(Qt::WA_NoMousePropagation);
     sound_ = make<QCheckBox>(frame_, "Zvuky", QStringLiteral("Zvuky (klávesa M)"));
-    place(sound_, 240, 330, 1800, 255);
+    place(sound_, 240, 330, 1680, 255);
     announcements_ = make<QCheckBox>(frame_, "Hlášení", QStringLiteral("Hlášení stanic"));
-    place(announcements_, 2040, 330, 1500, 255);
+    place(announcements_, 1980, 330, 1500, 255);
     auto* caption = label(frame_, "Label60", QStringLiteral("Hlasitost"), Qt::AlignLeft | Qt::AlignVCenter, dialogFont());
     place(caption, 240, 690, 900, 255);
     volume_ = make<QSlider>(frame_, "Hlasitost", Qt::Horizontal);
@@ -31,7 +33,9 @@ SoundBox::SoundBox(QWidget* settingsFrame, SoundSwitches& switches) : switches_(
     place(volume_, 1140, 675, 2235, 285);
     problem_ = label(frame_, "HlášeníMlčí", QString(), Qt::AlignLeft | Qt::AlignTop, dialogFont());
     problem_->setWordWrap(true);
-    place(problem_, 240, 1050, 3255, 480);
+    place(problem_, 240, 1020, 3255, 480);
+    for (QWidget* w : frame_->findChildren<QWidget*>())
+        w->setFont(dialogFont());
     // The game's keys (Space, the arrows, M) stay with the game.
     for (QWidget* w : {static_cast<QWidget*>(sound_), static_cast<QWidget*>(announcements_), static_cast<QWidget*>(volume_)})
         w->setFocusPolicy(Qt::NoFocus);
