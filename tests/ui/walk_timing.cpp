@@ -5,6 +5,9 @@
 // the median and the worst of each.
 //
 //   xvfb-run -s "-screen 0 1024x768x24" build/tests/walk_timing
+//   ... walk_timing --announcement    the same while announcements play
+//                                     without a pause (needs a sound server
+//                                     and espeak-ng)
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,6 +23,10 @@
 #include "core/scheduler.h"
 #include "shell/form1.h"
 #include "play/game.h"
+#include "sound/audio/sound_player.h"
+#include "sound/sound_switches.h"
+#include <QTemporaryDir>
+#include <memory>
 
 namespace {
 
@@ -66,6 +73,24 @@ int main(int argc, char** argv)
     });
     form.show();
     app::RealTimeDriver driver(scheduler);
+
+    // Announcements one after another for the whole walk, as the game's own
+    // player says them.
+    QTemporaryDir speechCache;
+    sound::SoundSwitches switches;
+    std::unique_ptr<sound::SoundPlayer> player;
+    QTimer announcer;
+    if (QCoreApplication::arguments().contains(QStringLiteral("--announcement"))) {
+        player = std::make_unique<sound::SoundPlayer>(switches, speechCache.path());
+        const std::string text = "Konečná stanice Jablonec nad Nisou dolní nádraží, prosíme, vystupte.";
+        player->prepare({text});
+        while (player->speech().busy())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QObject::connect(&announcer, &QTimer::timeout, [&player, text] { player->announce(text); });
+        player->announce(text);
+        announcer.start(5500);
+        std::printf("announcements playing during the walk\n");
+    }
 
     // Start a ride so the walk buttons take clicks.
     game.chooseRoute(10);
