@@ -56,14 +56,27 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
                     [this](bool lit) { tell(lit ? GameEvent::Kind::LampsLit : GameEvent::Kind::LampsOut, ride_.row()); },
             })
 {
-    score_.onScored(
-        [this](bool gained) { tell(gained ? GameEvent::Kind::PointGained : GameEvent::Kind::PenaltyCharged); });
+    score_.onScored([this](bool gained, ride::ScoreReason why) {
+        GameEvent event;
+        event.kind = gained ? GameEvent::Kind::PointGained : GameEvent::Kind::PenaltyCharged;
+        event.why = why;
+        tellAll(event);
+    });
 }
 
 void Game::tell(GameEvent::Kind kind, int row, core::Millis timetabled, core::Millis actual)
 {
-    GameEvent event{kind, row, row > 0 ? ride_.plan().stations.at(static_cast<std::size_t>(row)) : std::string(),
-                    timetabled, actual, {}};
+    GameEvent event;
+    event.kind = kind;
+    event.row = row;
+    event.station = row > 0 ? ride_.plan().stations.at(static_cast<std::size_t>(row)) : std::string();
+    event.timetabled = timetabled;
+    event.actual = actual;
+    tellAll(event);
+}
+
+void Game::tellAll(const GameEvent& event)
+{
     for (const GameListener& fn : listeners_)
         fn(event);
 }
@@ -71,9 +84,10 @@ void Game::tell(GameEvent::Kind kind, int row, core::Millis timetabled, core::Mi
 void Game::showMessage(const std::string& text, bool selfCloses)
 {
     messages_.show(text, selfCloses);
-    GameEvent event{GameEvent::Kind::MessageShown, 0, {}, 0, 0, text};
-    for (const GameListener& fn : listeners_)
-        fn(event);
+    GameEvent event;
+    event.kind = GameEvent::Kind::MessageShown;
+    event.text = text;
+    tellAll(event);
 }
 
 Game::~Game() = default;
@@ -289,10 +303,10 @@ void Game::judgeTicket(bool valid)
     tell(GameEvent::Kind::TicketInspected);
     if (right) {
         desk_.tell(true, fault.empty() ? "Správně, jízdenka platí." : "Správně. " + fault);
-        score_.award();
+        score_.award(ride::ScoreReason::TicketRight);
     } else {
         desk_.tell(false, fault.empty() ? "Jízdenka byla v pořádku." : fault);
-        score_.charge();
+        score_.charge(ride::ScoreReason::TicketWrong);
     }
 }
 
@@ -319,10 +333,12 @@ void Game::acknowledgeMessage() { messages_.ok(); }
 // "Skončit jízdu": back to the new-ride screen with nothing of the ride left.
 void Game::endRide()
 {
-    tell(GameEvent::Kind::RideEndedEarly, ride_.row());
-    orderFlash_.stop();
+    // Everybody leaves first, so the ride's count of invalid tickets that
+    // left unjudged is whole when the ride's end is told.
     seats_.emptyAll();
     desk_.clear();
+    tell(GameEvent::Kind::RideEndedEarly, ride_.row());
+    orderFlash_.stop();
     if (passengers_)
         passengers_->endRide(); // nothing goes on in the hidden coach
     ride_.end();

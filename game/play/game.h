@@ -135,6 +135,7 @@ private:
     void endRide();
     void backToNewRide();
     void tell(GameEvent::Kind kind, int row = 0, core::Millis timetabled = 0, core::Millis actual = 0);
+    void tellAll(const GameEvent& event);
     void showMessage(const std::string& text, bool selfCloses);
 
     core::Scheduler& scheduler_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/scheduler.h"
+#include "ride/score_board.h"
 
 namespace play {
 
@@ -19,14 +20,14 @@ struct GameEvent {
         Arrived,          // row, station, timetabled, actual
         EndReached,       // row, station: the end station, the ride is over
         TicketInspected,  // a ticket held out was seen
-        PointGained,
-        PenaltyCharged,
+        PointGained,      // why
+        PenaltyCharged,   // why
         MessageShown,     // text
         ShiftClosed,
         RideEndedEarly,   // "Skončit jízdu"
         GameClosing,      // the program ends, perhaps during a ride
     };
-    Kind kind;
+    Kind kind = Kind::RideStarted;
     int row = 0;
     std::string station;
     // When the train was due at the row and when it came, on the ride
@@ -34,6 +35,7 @@ struct GameEvent {
     core::Millis timetabled = 0;
     core::Millis actual = 0;
     std::string text;
+    ride::ScoreReason why = ride::ScoreReason::LampsLit;
 };
 
 using GameListener = std::function<void(const GameEvent&)>;

@@ -56,7 +56,7 @@ void Ride::departureOrder()
     if (duty_ == DutyStep::LightLamps) {
         hooks_.message("Nerozsvítil(a) jste včas koncovky.", true);
         duty_ = DutyStep::ReadyToDepart;
-        score_.charge();
+        score_.charge(ScoreReason::LampsLate);
         switchLamps(true);
     }
 }
@@ -95,7 +95,7 @@ void Ride::pressDuty()
         break;
     case DutyStep::LampsOut:
         switchLamps(false);
-        score_.award();
+        score_.award(ScoreReason::LampsOut);
         duty_ = DutyStep::CloseShift;
         break;
     case DutyStep::ReadyToDepart:
@@ -103,17 +103,17 @@ void Ride::pressDuty()
             hooks_.message("Ještě nebyl dán rozkaz Odjezd. Proto vaše návěst Pohotovi k odjezdu nebyla brána na "
                            "vědomí.",
                            false);
-            score_.charge();
+            score_.charge(ScoreReason::EarlyReport);
         } else if (order_ == Order::Depart) {
             timeout_.stop();
-            score_.award();
+            score_.award(ScoreReason::ReadyReported);
             depart();
         }
         break;
     case DutyStep::LightLamps:
         switchLamps(true);
         duty_ = DutyStep::ReadyToDepart;
-        score_.award();
+        score_.award(ScoreReason::LampsLit);
         break;
     }
 }
@@ -138,7 +138,7 @@ void Ride::timeoutExpired()
     hooks_.message("Nedal(a) jste návěst Pohotovi k odjezdu. Aby nevznikalo zbytečné zpoždění, vlakvedoucí na vás "
                    "nečekal.",
                    true);
-    score_.charge();
+    score_.charge(ScoreReason::NoReport);
     depart();
 }
 

@@ -5,26 +5,38 @@
 
 namespace ride {
 
+// What a point is gained for, or a penalty point charged for.
+enum class ScoreReason {
+    LampsLit,      // the tail lamps lit
+    ReadyReported, // "Pohotovi k odjezdu" after the order
+    LampsOut,      // the tail lamps put out at the end station
+    TicketRight,   // a ticket judged right
+    LampsLate,     // the lamps still dark at the first departure time
+    EarlyReport,   // "Pohotovi k odjezdu" before the order
+    NoReport,      // the train left without the report
+    TicketWrong,   // a ticket judged wrong
+};
+
 // The points of every ride of one run of the program, the tickets seen and
 // the rides completed; never reset, never saved.
 class ScoreBoard {
 public:
-    // Told of every point, gained (true) or charged (false).
-    void onScored(std::function<void(bool gained)> fn) { scored_ = std::move(fn); }
+    // Told of every point, gained or charged, and what for.
+    void onScored(std::function<void(bool gained, ScoreReason why)> fn) { scored_ = std::move(fn); }
 
-    void award()
+    void award(ScoreReason why)
     {
         ++total_;
         ++gained_;
         if (scored_)
-            scored_(true);
+            scored_(true, why);
     }
-    void charge()
+    void charge(ScoreReason why)
     {
         --total_;
         ++penalty_;
         if (scored_)
-            scored_(false);
+            scored_(false, why);
     }
     void ticketInspected() { ++tickets_; }
     void rideCompleted() { ++rides_; }
@@ -55,7 +67,7 @@ public:
 
 private:
     static constexpr std::pair<int, int> kGrades[] = {{90, 1}, {75, 2}, {50, 3}, {25, 4}};
-    std::function<void(bool)> scored_;
+    std::function<void(bool, ScoreReason)> scored_;
     int tickets_ = 0;
     int rides_ = 0;
     int total_ = 0;

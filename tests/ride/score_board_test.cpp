@@ -15,9 +15,9 @@ TEST(ScoreBoard, GradeFromTheShareOfPointsGained)
     for (const Case& c : cases) {
         ride::ScoreBoard score;
         for (int i = 0; i < c.gained; ++i)
-            score.award();
+            score.award(ride::ScoreReason::LampsLit);
         for (int i = 0; i < c.penalty; ++i)
-            score.charge();
+            score.charge(ride::ScoreReason::EarlyReport);
         EXPECT_EQ(score.grade(), c.grade) << c.gained << " gained, " << c.penalty << " penalty";
         EXPECT_EQ(score.total(), score.gained() - score.penalty());
     }

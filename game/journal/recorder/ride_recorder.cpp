@@ -60,9 +60,6 @@ void RideRecorder::heard(const play::GameEvent& e)
     case Kind::PenaltyCharged:
         scored(e);
         break;
-    case Kind::MessageShown:
-        lastMessage_ = e.text;
-        break;
     case Kind::ShiftClosed:
         finished(RideEnding::ShiftClosed);
         break;
@@ -75,7 +72,6 @@ void RideRecorder::heard(const play::GameEvent& e)
     default:
         break;
     }
-    previous_ = e.kind;
     tellIfQuiet();
 }
 
@@ -90,6 +86,7 @@ void RideRecorder::started(const play::GameEvent& e)
     gainedAtStart_ = score.gained();
     penaltyAtStart_ = score.penalty();
     ticketsAtStart_ = score.tickets();
+    judgedWrong_ = 0;
     firstRow_ = e.row;
     lastRow_ = 0;
 
@@ -123,23 +120,30 @@ void RideRecorder::station(const std::string& name, core::Millis timetabled, cor
         check(journal_.addStation(id_, {name, timetabled, actual}));
 }
 
+// What a point was gained or charged for, as the summary lists it.
+std::string RideRecorder::reasonText(ride::ScoreReason why)
+{
+    using R = ride::ScoreReason;
+    switch (why) {
+    case R::LampsLit: return "Rozsvícení koncovek";
+    case R::ReadyReported: return "Návěst Pohotovi k odjezdu";
+    case R::LampsOut: return "Zhasnutí koncovek";
+    case R::TicketRight: return "Správně posouzená jízdenka";
+    case R::LampsLate: return "Koncovky nerozsvícené do odjezdu";
+    case R::EarlyReport: return "Návěst před rozkazem Odjezd";
+    case R::NoReport: return "Vlak odjel bez návěsti";
+    case R::TicketWrong: return "Chybně posouzená jízdenka";
+    }
+    return {};
+}
+
 void RideRecorder::scored(const play::GameEvent& e)
 {
     if (!riding_)
         return;
-    if (e.kind == Kind::PenaltyCharged) {
-        // Every penalty comes right after the message that says why.
-        count(lost_, lastMessage_);
-        return;
-    }
-    // A point comes with the duty that earned it: the lamps lit or put out
-    // just before, else the report "ready to depart".
-    if (previous_ == Kind::LampsLit)
-        count(gained_, "Rozsvícení koncovek");
-    else if (previous_ == Kind::LampsOut)
-        count(gained_, "Zhasnutí koncovek");
-    else
-        count(gained_, "Návěst Pohotovi k odjezdu");
+    count(e.kind == Kind::PenaltyCharged ? lost_ : gained_, reasonText(e.why));
+    if (e.why == ride::ScoreReason::TicketWrong)
+        ++judgedWrong_;
 }
 
 void RideRecorder::finished(RideEnding ending)
@@ -167,6 +171,8 @@ void RideRecorder::finished(RideEnding ending)
         result.penalty = ride_.penalty;
         result.tickets = ride_.tickets;
         result.grade = ride_.grade;
+        result.judgedWrong = judgedWrong_;
+        result.invalidUnjudged = game_.invalidTicketsLeftUnjudged();
         check(journal_.finishRide(id_, result));
         ride_.id = id_;
     }

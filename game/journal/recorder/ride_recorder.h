@@ -66,6 +66,7 @@ private:
     void station(const std::string& name, core::Millis timetabled, core::Millis actual);
     void finished(RideEnding ending);
     void scored(const play::GameEvent& e);
+    static std::string reasonText(ride::ScoreReason why);
     void check(bool written);
     void report(const JournalProblem& problem);
     void tellIfQuiet();
@@ -83,12 +84,11 @@ private:
     int gainedAtStart_ = 0;
     int penaltyAtStart_ = 0;
     int ticketsAtStart_ = 0;
+    int judgedWrong_ = 0;
     int firstRow_ = 0;
     int lastRow_ = 0; // the row last written as reached; 0 before the first
     std::vector<ScoredFor> gained_;
     std::vector<ScoredFor> lost_;
-    play::GameEvent::Kind previous_ = play::GameEvent::Kind::GameClosing;
-    std::string lastMessage_;
 
     std::optional<RideSummary> last_;
     int ridesEnded_ = 0;
