@@ -20,7 +20,7 @@
 #include "journal/recorder/ride_recorder.h"
 #include "play/game.h"
 #include "shell/form1.h"
-#include "sound/audio/sound_player.h"
+#include "sound/audio/speakers.h"
 #include "sound/audio/switches_store.h"
 #include "sound/sound_director.h"
 #include "sound/sound_log.h"
@@ -92,15 +92,23 @@ private:
             // Script mode plays nothing and keeps nothing: it logs.
             log_ = std::make_unique<sound::SoundLog>(setup_.clock);
             host_.setSoundLog(log_.get());
-            soundBox_.setProblem(sound::Speech::problemHere());
+            soundBox_.setProblem(sound::speechProblemHere());
             output = log_.get();
         } else {
             QSettings settings = playerSettings();
             sound::loadSwitches(switches_, settings);
             const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-            player_ = std::make_unique<sound::SoundPlayer>(switches_, cache + QStringLiteral("/speech"));
-            soundBox_.setProblem(player_->speech().problem());
-            output = player_.get();
+            sound::Speakers speakers = sound::openSpeakers(switches_, cache + QStringLiteral("/speech"));
+            if (!speakers.output) {
+                // No module, no sound: one line says why, and the game plays on.
+                std::fprintf(stderr, "Kolvana03: no sound: %s\n", qPrintable(speakers.problem));
+                log_ = std::make_unique<sound::SoundLog>(setup_.clock); // a sink that plays nothing
+                output = log_.get();
+            } else {
+                player_ = std::move(speakers.output);
+                soundBox_.setProblem(speakers.speechProblem);
+                output = player_.get();
+            }
         }
         switches_.onChange([this] {
             soundBox_.refresh();
@@ -123,7 +131,7 @@ private:
     sound::SoundSwitches switches_;
     sound::SoundBox soundBox_;
     std::unique_ptr<sound::SoundLog> log_;
-    std::unique_ptr<sound::SoundPlayer> player_;
+    std::unique_ptr<sound::SoundOutput> player_;
     std::unique_ptr<sound::SoundDirector> director_;
 };
 

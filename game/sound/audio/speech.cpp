@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "sound/audio/speakers.h"
 #include "sound/audio/wave_file.h"
 
 namespace sound {
@@ -46,12 +47,7 @@ QString Speech::problem() const
     return QStringLiteral("Hlášení mlčí: chybí program espeak-ng.");
 }
 
-QString Speech::problemHere()
-{
-    if (!QStandardPaths::findExecutable(QStringLiteral("espeak-ng")).isEmpty())
-        return {};
-    return QStringLiteral("Hlášení mlčí: chybí program espeak-ng.");
-}
+QString Speech::problemHere() { return speechProblemHere(); }
 
 QString Speech::fileFor(const QString& text) const
 {

@@ -1,0 +1,50 @@
+#include "sound/audio/speakers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QStandardPaths>
+
+namespace sound {
+
+namespace {
+using OpenSpeakers = SoundOutput* (*)(const SoundSwitches*, const QString*, QString*);
+
+// Beside the program in a build, else where the installation put it.
+QStringList moduleFolders()
+{
+    return {QCoreApplication::applicationDirPath(), QStringLiteral(KOLVANA_MODULE_DIR)};
+}
+} // namespace
+
+Speakers openSpeakers(const SoundSwitches& switches, const QString& speechCache)
+{
+    Speakers speakers;
+    for (const QString& folder : moduleFolders()) {
+        QLibrary module(QDir(folder).filePath(QStringLiteral("kolvana_speakers")));
+        if (!module.load()) {
+            speakers.problem = module.errorString();
+            continue;
+        }
+        const auto open = reinterpret_cast<OpenSpeakers>(module.resolve("kolvanaOpenSpeakers"));
+        if (!open) {
+            speakers.problem = module.errorString();
+            continue;
+        }
+        // The module stays loaded for the program's life: QLibrary unloads
+        // nothing on destruction.
+        speakers.output.reset(open(&switches, &speechCache, &speakers.speechProblem));
+        speakers.problem.clear();
+        return speakers;
+    }
+    return speakers;
+}
+
+QString speechProblemHere()
+{
+    if (!QStandardPaths::findExecutable(QStringLiteral("espeak-ng")).isEmpty())
+        return {};
+    return QStringLiteral("Hlášení mlčí: chybí program espeak-ng.");
+}
+
+} // namespace sound

@@ -1,0 +1,15 @@
+// The game's speakers as a module of their own, loaded once the first
+// window is on the screen: Qt Multimedia and the sound server's libraries
+// then cost the game's start nothing.
+#include <QString>
+
+#include "sound/audio/speakers.h"
+#include "sound/audio/sound_player.h"
+
+extern "C" Q_DECL_EXPORT sound::SoundOutput* kolvanaOpenSpeakers(const sound::SoundSwitches* switches,
+                                                                  const QString* speechCache, QString* speechProblem)
+{
+    auto* player = new sound::SoundPlayer(*switches, *speechCache);
+    *speechProblem = player->speech().problem();
+    return player;
+}
