@@ -17,21 +17,57 @@ void Scheduler::remove(Timer* t)
     timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end());
 }
 
-namespace {
-// Whether a runs after b: later due time, or started later at the same one.
-bool runsAfter(Millis aDue, std::uint64_t aSeq, Millis bDue, std::uint64_t bSeq)
+// Whether a runs after b: due later, or at the same real moment later in
+// game time (at a fast pace several game moments share one millisecond), or
+// started later at the same one.
+bool Scheduler::runsAfter(const Due& a, const Due& b)
 {
-    return aDue > bDue || (aDue == bDue && aSeq > bSeq);
+    if (a.due != b.due)
+        return a.due > b.due;
+    if (a.gameDue != b.gameDue)
+        return a.gameDue > b.gameDue;
+    return a.seq > b.seq;
 }
-} // namespace
+
+Millis Scheduler::realAt(Millis game) const
+{
+    const Millis ahead = game - gameAnchor_;
+    if (ahead <= 0)
+        return realAnchor_ + ahead; // overdue: runs at the next advance
+    return realAnchor_ + (ahead + pace_ - 1) / pace_;
+}
+
+Scheduler::Due Scheduler::placeOf(Timer* t) const
+{
+    if (t->runs_ == Timer::Runs::OnGameTime)
+        return Due{realAt(t->due_), t->due_, t->seq_, t};
+    return Due{t->due_, gameAt(std::max(t->due_, realAnchor_)), t->seq_, t};
+}
 
 void Scheduler::enqueue(Timer* t)
 {
     // From the back, where a timer that has just ticked usually belongs.
+    const Due place = placeOf(t);
     auto at = queue_.end();
-    while (at != queue_.begin() && runsAfter(t->due_, t->seq_, (at - 1)->due, (at - 1)->seq))
+    while (at != queue_.begin() && runsAfter(place, *(at - 1)))
         --at;
-    queue_.insert(at, Due{t->due_, t->seq_, t});
+    queue_.insert(at, place);
+}
+
+// From this moment game time runs factor times as fast as real time; every
+// game-time timer keeps its game due time and gets a new real one.
+void Scheduler::setPace(int factor)
+{
+    factor = std::max(1, factor);
+    if (factor == pace_)
+        return;
+    realAnchor_ = now_;
+    gameAnchor_ = gameNow_;
+    pace_ = factor;
+    for (Due& d : queue_)
+        d = placeOf(d.timer);
+    std::stable_sort(queue_.begin(), queue_.end(), runsAfter);
+    notifyWake();
 }
 
 // The timer at the back has just been given its next due time: it moves
@@ -41,8 +77,8 @@ void Scheduler::requeueLast()
 {
     Due* const first = queue_.data();
     Due* at = first + queue_.size() - 1;
-    const Due moved{at->timer->due_, at->timer->seq_, at->timer};
-    for (; at != first && runsAfter(moved.due, moved.seq, (at - 1)->due, (at - 1)->seq); --at)
+    const Due moved = placeOf(at->timer);
+    for (; at != first && runsAfter(moved, *(at - 1)); --at)
         *at = *(at - 1);
     *at = moved;
 }
@@ -72,7 +108,8 @@ void Scheduler::advanceTo(Millis t)
     bool ran = false;
     while (!queue_.empty() && queue_.back().due <= t) {
         Timer* next = queue_.back().timer;
-        now_ = std::max(now_, next->due_);
+        now_ = std::max(now_, queue_.back().due);
+        gameNow_ = std::max(gameNow_, next->runs_ == Timer::Runs::OnGameTime ? next->due_ : gameAt(now_));
         next->due_ += next->nextPeriod();
         next->seq_ = nextSeq();
         requeueLast();
@@ -80,6 +117,7 @@ void Scheduler::advanceTo(Millis t)
         next->cb_(); // may stop, start or destroy timers, including itself
     }
     now_ = std::max(now_, t);
+    gameNow_ = std::max(gameNow_, gameAt(now_));
     inAdvance_ = false;
     if (ran && afterRun_)
         afterRun_();
@@ -105,8 +143,8 @@ bool Scheduler::nextDue(Millis& due) const
     return true;
 }
 
-Timer::Timer(Scheduler& s, Millis period, Callback cb, Wakes wakes)
-    : sched_(s), period_(period), cb_(std::move(cb)), wakes_(wakes)
+Timer::Timer(Scheduler& s, Millis period, Callback cb, Wakes wakes, Runs runs)
+    : sched_(s), period_(period), cb_(std::move(cb)), wakes_(wakes), runs_(runs)
 {
     sched_.add(this);
 }
@@ -123,7 +161,7 @@ void Timer::start()
     if (running_)
         return;
     running_ = true;
-    due_ = sched_.now() + nextPeriod();
+    due_ = (runs_ == Runs::OnGameTime ? sched_.gameNow() : sched_.now()) + nextPeriod();
     seq_ = sched_.nextSeq();
     sched_.enqueue(this);
     sched_.notifyWake();

@@ -13,6 +13,14 @@ class Timer;
 // The one scheduler of a program. Every periodic timer of the game runs
 // through it, so the same callbacks run in the same order whether time is
 // real (the app's driver) or virtual (tests and script mode).
+//
+// It keeps two counts of time. The real count is what its driver advances
+// it to. Game time runs with it at the same pace, or faster while the
+// player speeds time up (setPace); it never runs back. A timer runs on one
+// of them: the ride clock and the passengers on game time, the walk, the
+// messages and the duties on real time. Both kinds share one queue, in
+// order of the real moment they are due, so the driver still sleeps until
+// one moment and the order of callbacks is the same on virtual time.
 class Scheduler {
 public:
     Scheduler() = default;
@@ -23,6 +31,15 @@ public:
     // The scheduler's time: the due time of the callback that is running,
     // else the time last advanced to.
     Millis now() const { return now_; }
+    // Game time: the due time of the game-time callback that is running,
+    // else the game time at now().
+    Millis gameNow() const { return gameNow_; }
+    // How far game time has run ahead of the real count.
+    Millis gained() const { return gameNow_ - now_; }
+    // How many times faster than real time game time runs from now on
+    // (1: as fast). Game-time timers move their real due moments with it.
+    void setPace(int factor);
+    int pace() const { return pace_; }
 
     // Runs every callback due up to and including t, in order of due time
     // (ties: the timer scheduled first runs first), then sets now() to t.
@@ -50,10 +67,17 @@ private:
     // A running timer's place in the queue: when it is due, and its place
     // among timers due at the same moment.
     struct Due {
-        Millis due;
+        Millis due; // on the real count
+        Millis gameDue; // on game time; orders game timers due in one millisecond
         std::uint64_t seq;
         Timer* timer;
     };
+    // The game time at a real moment from the last change of pace on, and
+    // the first real moment by which a game time has come.
+    Millis gameAt(Millis real) const { return gameAnchor_ + pace_ * (real - realAnchor_); }
+    Millis realAt(Millis game) const;
+    Due placeOf(Timer* t) const;
+    static bool runsAfter(const Due& a, const Due& b);
     void add(Timer* t);
     void remove(Timer* t);
     void enqueue(Timer* t);
@@ -67,6 +91,10 @@ private:
     // back: a few timers run at once, so a sorted vector beats a heap.
     std::vector<Due> queue_;
     Millis now_ = 0;
+    Millis gameNow_ = 0;
+    int pace_ = 1;
+    Millis realAnchor_ = 0;
+    Millis gameAnchor_ = 0;
     std::uint64_t seq_ = 0;
     bool inAdvance_ = false;
     std::function<void()> wakeChanged_;
@@ -78,11 +106,13 @@ private:
 class Timer {
 public:
     enum class Wakes { Yes, No };
+    // Which time the timer's periods are counted in.
+    enum class Runs { OnRealTime, OnGameTime };
     using Callback = std::function<void()>;
     // Gives the length of the next period; lets a timer drift on purpose.
     using PeriodFn = std::function<Millis()>;
 
-    Timer(Scheduler& s, Millis period, Callback cb, Wakes wakes = Wakes::Yes);
+    Timer(Scheduler& s, Millis period, Callback cb, Wakes wakes = Wakes::Yes, Runs runs = Runs::OnRealTime);
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
     ~Timer();
@@ -90,8 +120,10 @@ public:
     void start();
     void stop();
     bool running() const { return running_; }
-    // When a running timer ticks next, on its scheduler's time.
+    // When a running timer ticks next, on the time it runs on (the
+    // scheduler's now() or gameNow()).
     Millis nextTick() const { return due_; }
+    bool onGameTime() const { return runs_ == Runs::OnGameTime; }
 
     void setWakes(Wakes w);
     bool wakes() const { return wakes_ == Wakes::Yes; }
@@ -105,6 +137,7 @@ private:
     Millis period_;
     Callback cb_;
     Wakes wakes_;
+    Runs runs_;
     PeriodFn periodFn_;
     bool running_ = false;
     Millis due_ = 0;

@@ -473,7 +473,8 @@ bool Journal::finishRide(RideId ride, const RideResult& result)
         QSqlQuery q(db_);
         q.prepare(QStringLiteral(
             "UPDATE rides SET ending = ?, points = ?, penalty = ?, tickets = ?, grade = ?, "
-            "invalid_unjudged = ?, judged_wrong = ? WHERE id = ? AND session = ? AND ending IS NULL"));
+            "invalid_unjudged = ?, judged_wrong = ?, faster_time = MAX(faster_time, ?) "
+            "WHERE id = ? AND session = ? AND ending IS NULL"));
         q.addBindValue(QLatin1String(endingCode(result.ending)));
         q.addBindValue(result.points);
         q.addBindValue(result.penalty);
@@ -481,6 +482,7 @@ bool Journal::finishRide(RideId ride, const RideResult& result)
         q.addBindValue(result.grade >= 1 && result.grade <= 5 ? QVariant(result.grade) : QVariant());
         q.addBindValue(result.invalidUnjudged);
         q.addBindValue(result.judgedWrong);
+        q.addBindValue(result.fasterTime ? 1 : 0);
         q.addBindValue(qint64(ride));
         q.addBindValue(session_);
         if (!q.exec())

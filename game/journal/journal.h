@@ -59,6 +59,7 @@ struct RideResult {
     int grade = 0;   // 1 (best) .. 5; 0 for none
     int invalidUnjudged = 0; // invalid tickets that left the train unjudged
     int judgedWrong = 0;     // tickets judged wrong
+    bool fasterTime = false; // time was sped up at least once in the ride
 };
 
 // A ride as the journal keeps it.

@@ -1,6 +1,7 @@
 #include "play/game.h"
 
 #include "passengers/ticket_check.h"
+#include "play/fast_time.h"
 #include "play/ride_facts.h"
 #include "ride/ride_plan.h"
 #include "routes/ride_start.h"
@@ -10,15 +11,15 @@ namespace play {
 
 Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit, unsigned seed)
     : scheduler_(s),
-      clock_(c),
+      clock_(c, s),
       quit_(std::move(quit)),
       random_(seed),
       seed_(seed),
-      departure_(c),
+      departure_(clock_),
       messages_(s),
       orderFlash_(s),
       walk_(s, [this] { ride_.conductorAtEnd(); }),
-      rideClock_(s, c, [this] { clockTick(); }),
+      rideClock_(s, clock_, [this] { clockTick(); }),
       ride_(s, rideClock_, score_,
             {
                 .message = [this](const std::string& text, bool selfCloses) { showMessage(text, selfCloses); },
@@ -54,8 +55,11 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
                     },
                 .lampsSwitched =
                     [this](bool lit) { tell(lit ? GameEvent::Kind::LampsLit : GameEvent::Kind::LampsOut, ride_.row()); },
-            })
+            }),
+      fastFactor_(kDefaultFastFactor),
+      fastStop_(s, 0, [this] { stopFastTime(); }, core::Timer::Wakes::Yes, core::Timer::Runs::OnGameTime)
 {
+    fastStop_.setPeriodFn([this] { return fastStopIn_; });
     score_.onScored([this](bool gained, ride::ScoreReason why) {
         GameEvent event;
         event.kind = gained ? GameEvent::Kind::PointGained : GameEvent::Kind::PenaltyCharged;
@@ -83,6 +87,8 @@ void Game::tellAll(const GameEvent& event)
 
 void Game::showMessage(const std::string& text, bool selfCloses)
 {
+    // Whatever a message says, the player reads it in real time.
+    stopFastTime();
     messages_.show(text, selfCloses);
     GameEvent event;
     event.kind = GameEvent::Kind::MessageShown;
@@ -106,6 +112,45 @@ void Game::clockTick()
     if (screen() != Screen::Riding)
         departure_.followClock();
     ride_.clockTick();
+    // A clock of the computer set forward during fast time can bring the
+    // next station within the minute before the stop timer comes.
+    if (fast_ && !fastTimeRefusal(fastTimeFacts(*this)).empty())
+        stopFastTime();
+}
+
+void Game::pressFastTime()
+{
+    if (fast_) {
+        stopFastTime();
+        return;
+    }
+    const FastTimeFacts facts = fastTimeFacts(*this);
+    if (!fastTimeRefusal(facts).empty())
+        return;
+    fast_ = true;
+    scheduler_.setPace(fastFactor_);
+    fastStopIn_ = *facts.untilNextEvent - kFastStopsBefore;
+    fastStop_.start();
+    tell(GameEvent::Kind::FastTimeStarted, ride_.row());
+}
+
+void Game::stopFastTime()
+{
+    if (!fast_)
+        return;
+    fast_ = false;
+    fastStop_.stop();
+    scheduler_.setPace(1);
+    tell(GameEvent::Kind::FastTimeStopped, ride_.row());
+}
+
+void Game::chooseFastFactor(int factor)
+{
+    if (!isFastFactor(factor))
+        return;
+    fastFactor_ = factor;
+    if (fast_)
+        scheduler_.setPace(factor);
 }
 
 passengers::PassengerMachinery& Game::touchPassengers()
@@ -273,6 +318,7 @@ void Game::pressDuty()
     const bool closingShift = ride_.dutyStep() == ride::DutyStep::CloseShift;
     ride_.pressDuty();
     if (closingShift) {
+        stopFastTime();
         // Whoever is still aboard at the end station leaves now.
         seats_.emptyAll();
         desk_.clear();
@@ -333,6 +379,7 @@ void Game::acknowledgeMessage() { messages_.ok(); }
 // "Skončit jízdu": back to the new-ride screen with nothing of the ride left.
 void Game::endRide()
 {
+    stopFastTime();
     // Everybody leaves first, so the ride's count of invalid tickets that
     // left unjudged is whole when the ride's end is told.
     seats_.emptyAll();
@@ -347,7 +394,13 @@ void Game::endRide()
     backToNewRide();
 }
 
-// Both ways back to the new-ride screen offer a fresh departure.
-void Game::backToNewRide() { departure_.offerFresh(); }
+// Both ways back to the new-ride screen offer a fresh departure, by the
+// computer's clock again.
+void Game::backToNewRide()
+{
+    clock_.backToComputerClock();
+    rideClock_.reread();
+    departure_.offerFresh();
+}
 
 } // namespace play

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/clock.h"
+#include "core/game_clock.h"
 #include "core/random.h"
 #include "core/scheduler.h"
 #include "passengers/passenger_machinery.h"
@@ -115,6 +116,19 @@ public:
     // Today's date, for the tickets' validity.
     core::Day today() const { return clock_.today(); }
 
+    // Faster time between stations. The button (or Z) speeds game time up
+    // by the chosen factor where fastTimeRefusal allows it, or stops it;
+    // it stops by itself a minute of game time before the next station
+    // event, when a message appears and when the ride ends.
+    void pressFastTime();
+    bool fastTime() const { return fast_; }
+    // 5, 10 or 30 (play::kFastFactors); any other value is ignored.
+    void chooseFastFactor(int factor);
+    int fastFactor() const { return fastFactor_; }
+    // The game's clock: the computer's, ahead by what fast time gained in
+    // this ride.
+    const core::GameClock& clock() const { return clock_; }
+
     // The end button ends the ride while one runs, else the game.
     void pressEndButton();
     // The main window's close box: the whole program ends.
@@ -137,9 +151,10 @@ private:
     void tell(GameEvent::Kind kind, int row = 0, core::Millis timetabled = 0, core::Millis actual = 0);
     void tellAll(const GameEvent& event);
     void showMessage(const std::string& text, bool selfCloses);
+    void stopFastTime();
 
     core::Scheduler& scheduler_;
-    const core::Clock& clock_;
+    core::GameClock clock_;
     std::function<void()> quit_;
     core::Random random_;
     unsigned seed_;
@@ -158,6 +173,11 @@ private:
     walk::Walk walk_;
     ride::RideClock rideClock_;
     ride::Ride ride_;
+    bool fast_ = false;
+    int fastFactor_;
+    core::Millis fastStopIn_ = 0;
+    // Stops fast time, on game time, a minute before the next station event.
+    core::Timer fastStop_;
     std::vector<GameListener> listeners_;
 };
 

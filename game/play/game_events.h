@@ -26,6 +26,8 @@ struct GameEvent {
         ShiftClosed,
         RideEndedEarly,   // "Skončit jízdu"
         GameClosing,      // the program ends, perhaps during a ride
+        FastTimeStarted,  // game time runs faster than the computer's clock
+        FastTimeStopped,  // by the player, by itself before a station or a message, or with the ride
     };
     Kind kind = Kind::RideStarted;
     int row = 0;

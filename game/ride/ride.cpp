@@ -191,6 +191,20 @@ void Ride::stationStep()
     }
 }
 
+std::optional<core::Millis> Ride::nextEventDue() const
+{
+    if (!running_)
+        return std::nullopt;
+    std::optional<core::Millis> next;
+    for (int n = 1; n <= routes::kRows; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        const auto& due = plan_.due[i];
+        if (plan_.sameStop(n, row_) && due && !fired_[i] && (!next || *due < *next))
+            next = due;
+    }
+    return next;
+}
+
 // Walking takes the duty out of reach until the conductor stands at either
 // end of the coach while the train stands at a station.
 void Ride::conductorWalks() { dutyPossible_ = false; }

@@ -61,6 +61,12 @@ public:
     // empty before the first ride and after one was ended early.
     const std::string& station() const { return plan_.stations.at(static_cast<std::size_t>(row_)); }
     bool standsAtStation() const { return stands_; }
+    // The train stands at its first station and has not left it yet.
+    bool waitsAtFirstStation() const { return running_ && stands_ && departures_ == 0; }
+    // When the next station event is due on the ride clock's count: the
+    // first station's departure order, or the arrival the train runs to;
+    // none when none is to come.
+    std::optional<core::Millis> nextEventDue() const;
     Order order() const { return order_; }
     DutyStep dutyStep() const { return duty_; }
     bool dutyPossible() const { return dutyPossible_; }

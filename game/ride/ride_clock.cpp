@@ -3,9 +3,10 @@
 namespace ride {
 
 RideClock::RideClock(core::Scheduler& s, const core::Clock& clock, std::function<void()> onTick)
-    : clock_(clock), onTick_(std::move(onTick)), timer_(s, 1000, [this] { tick(); })
+    : sched_(s), clock_(clock), onTick_(std::move(onTick)), timer_(s, 1000, [this] { tick(); }, core::Timer::Wakes::Yes, core::Timer::Runs::OnGameTime)
 {
     now();
+    tickedAt_ = s.gameNow();
     timer_.start();
 }
 
@@ -25,6 +26,7 @@ void RideClock::tick()
 {
     shown_ = clock_.timeOfDay();
     lastTick_ = now();
+    tickedAt_ = sched_.gameNow();
     if (onTick_)
         onTick_();
 }

@@ -8,9 +8,9 @@
 
 namespace ride {
 
-// The ride clock: once a second, from the moment the game exists, it reads
-// the time of day for the header clock and then lets the ride look for its
-// station events.
+// The ride clock: once a second of game time, from the moment the game
+// exists, it reads the time of day for the header clock and then lets the
+// ride look for its station events.
 class RideClock {
 public:
     RideClock(core::Scheduler& s, const core::Clock& clock, std::function<void()> onTick);
@@ -20,6 +20,12 @@ public:
     std::optional<core::Millis> shownTimeOfDay() const { return shown_; }
     // The count over midnight (see now()) at the last tick.
     core::Millis lastTick() const { return lastTick_; }
+    // The count now, between ticks: the last tick's count plus the game
+    // time since that tick.
+    core::Millis countNow() const { return lastTick_ + (sched_.gameNow() - tickedAt_); }
+    // Reads the time of day for the header clock again at once, as when
+    // the game's clock goes back to the computer's.
+    void reread() { shown_ = clock_.timeOfDay(); }
     const core::Timer& timer() const { return timer_; }
 
     // The time of day counted on over midnight: days since the program
@@ -30,12 +36,14 @@ public:
 private:
     void tick();
 
+    const core::Scheduler& sched_;
     const core::Clock& clock_;
     std::function<void()> onTick_;
     std::optional<core::Millis> shown_;
     core::Millis day_ = 0;
     core::Millis lastTimeOfDay_ = -1;
     core::Millis lastTick_ = 0;
+    core::Millis tickedAt_ = 0; // the scheduler's game time at the last tick
     core::Timer timer_;
 };
 

@@ -60,6 +60,10 @@ void RideRecorder::heard(const play::GameEvent& e)
     case Kind::PenaltyCharged:
         scored(e);
         break;
+    case Kind::FastTimeStarted:
+        if (riding_)
+            ride_.fasterTime = true;
+        break;
     case Kind::ShiftClosed:
         finished(RideEnding::ShiftClosed);
         break;
@@ -173,6 +177,7 @@ void RideRecorder::finished(RideEnding ending)
         result.grade = ride_.grade;
         result.judgedWrong = judgedWrong_;
         result.invalidUnjudged = game_.invalidTicketsLeftUnjudged();
+        result.fasterTime = ride_.fasterTime;
         check(journal_.finishRide(id_, result));
         ride_.id = id_;
     }

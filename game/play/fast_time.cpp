@@ -1,0 +1,79 @@
+#include "play/fast_time.h"
+
+#include <algorithm>
+
+#include "play/game.h"
+
+namespace play {
+
+bool isFastFactor(int factor) { return std::find(kFastFactors.begin(), kFastFactors.end(), factor) != kFastFactors.end(); }
+
+FastTimeFacts fastTimeFacts(const Game& game)
+{
+    const ride::Ride& ride = game.ride();
+    FastTimeFacts facts;
+    facts.riding = ride.running();
+    facts.messageShown = game.messages().shown();
+    facts.standsAtStation = ride.standsAtStation();
+    facts.waitsAtFirstStation = ride.waitsAtFirstStation();
+    facts.lampsLit = ride.lampsLit();
+    if (const auto due = ride.nextEventDue())
+        facts.untilNextEvent = *due - game.rideClock().countNow();
+    return facts;
+}
+
+std::string fastTimeRefusal(const FastTimeFacts& f)
+{
+    if (!f.riding)
+        return "Zrychlit lze jen během jízdy.";
+    if (f.messageShown)
+        return "Nejdříve zavřete zprávu.";
+    if (f.standsAtStation && !f.waitsAtFirstStation)
+        return "Ve stanici čas nezrychlíte; zrychlit lze až za jízdy.";
+    if (f.waitsAtFirstStation && !f.lampsLit)
+        return "Nejdříve rozsvíťte koncovky.";
+    if (!f.untilNextEvent || *f.untilNextEvent <= kFastStopsBefore)
+        return f.waitsAtFirstStation ? "Do odjezdu zbývá minuta nebo méně." : "Do příjezdu zbývá minuta nebo méně.";
+    return {};
+}
+
+std::string fastTimeButtonText(bool on, int factor)
+{
+    return on ? "Zrychleno " + std::to_string(factor) + "×" : "Zrychlit";
+}
+
+namespace {
+// "1 h 5 min 3 s", "12 min 5 s", "40 s": the parts that are there.
+std::string durationText(core::Millis ms)
+{
+    const long long s = ms / 1000;
+    std::string text;
+    auto part = [&](long long n, const char* unit) {
+        if (n == 0)
+            return;
+        if (!text.empty())
+            text += ' ';
+        text += std::to_string(n) + "\u00A0" + unit;
+    };
+    part(s / 3600, "h");
+    part(s / 60 % 60, "min");
+    part(s % 60, "s");
+    return text.empty() ? "0\u00A0s" : text;
+}
+} // namespace
+
+std::string clockAheadText(core::Millis ahead)
+{
+    if (ahead < 1000)
+        return {};
+    return "Hodiny hry jdou o " + durationText(ahead) + " napřed proti hodinám počítače.";
+}
+
+std::string clockAheadLine(core::Millis ahead)
+{
+    if (ahead < 1000)
+        return {};
+    return "Čas hry napřed: +" + durationText(ahead);
+}
+
+} // namespace play

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/scheduler.h"
+
+namespace play {
+
+class Game;
+
+// Faster time between stations: game time runs at one of these factors
+// while the player speeds it up.
+constexpr std::array<int, 3> kFastFactors{5, 10, 30};
+constexpr int kDefaultFastFactor = 10;
+// Fast time stops this much game time before the next arrival or the
+// first station's departure, so every duty comes in real time.
+constexpr core::Millis kFastStopsBefore = 60000;
+
+bool isFastFactor(int factor);
+
+// What decides whether time can be sped up now.
+struct FastTimeFacts {
+    bool riding = false;
+    bool messageShown = false;
+    bool standsAtStation = false;
+    bool waitsAtFirstStation = false;
+    bool lampsLit = false;
+    // Game time left until the next arrival or the first station's
+    // departure order; none when none is to come.
+    std::optional<core::Millis> untilNextEvent;
+};
+
+FastTimeFacts fastTimeFacts(const Game& game);
+
+// Why time cannot be sped up now; empty while it can.
+std::string fastTimeRefusal(const FastTimeFacts& facts);
+
+// The button: "Zrychlit", or "Zrychleno 10×" while time runs fast.
+std::string fastTimeButtonText(bool on, int factor);
+
+// How far the game's clock is ahead of the computer's, in words for the
+// header clock's tooltip; and short, for the card. Empty when it is not.
+std::string clockAheadText(core::Millis ahead);
+std::string clockAheadLine(core::Millis ahead);
+
+} // namespace play
