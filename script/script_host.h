@@ -8,6 +8,7 @@ class QWidget;
 
 namespace core {
 class Timer;
+class Clock;
 }
 
 namespace script {
@@ -29,6 +30,9 @@ public:
     // "H:MM:SS what" ("8:50:00 whistle"); nothing for a program without
     // sounds.
     virtual std::optional<QStringList> sounds() const { return std::nullopt; }
+    // The clock the game shows, when it can run ahead of the computer's
+    // (fast time); waituntil waits for it. nullptr: the computer's clock.
+    virtual const core::Clock* gameClock() const { return nullptr; }
     // A control's property where the program keeps the value itself.
     virtual std::optional<QString> property(QWidget* control, const QString& name) const
     {

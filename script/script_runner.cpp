@@ -177,11 +177,23 @@ bool ScriptRunner::waitUntilLine(const QStringList& w, const QString&, bool)
         error(QStringLiteral("bad time: ") + w[1]);
         return false;
     }
-    const core::Millis now = clock_.timeOfDay();
+    // The clock the game shows: ahead of the computer's once time was sped up.
+    const core::Clock* game = host_.gameClock();
+    const core::Millis now = (game ? *game : static_cast<const core::Clock&>(clock_)).timeOfDay();
     core::Millis d = *t - now;
     if (d < -999) // that second is over: the clock shows it again tomorrow
         d += core::kDayMs;
-    return wait(std::max<core::Millis>(d, 0));
+    d = std::max<core::Millis>(d, 0);
+    if (scheduler_.pace() == 1)
+        return wait(d);
+    // While time runs fast, d of game time takes less real time; the pace
+    // can drop back on the way, so the rest is measured again at each step.
+    const core::Millis target = scheduler_.gameNow() + d;
+    while (scheduler_.gameNow() < target) {
+        if (!wait(std::max<core::Millis>(1, (target - scheduler_.gameNow()) / scheduler_.pace())))
+            return false;
+    }
+    return true;
 }
 
 bool ScriptRunner::clickLine(const QStringList& w, const QString& line, bool)

@@ -179,6 +179,11 @@ std::optional<QString> readProperty(QWidget* w, bool isWindow, const QString& pr
             return p->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
         return std::nullopt;
     }
+    if (prop == QLatin1String("tooltip"))
+        return w->toolTip();
+    // The colour its text is drawn in, as #rrggbb.
+    if (prop == QLatin1String("color"))
+        return w->palette().color(QPalette::WindowText).name();
     if (prop == QLatin1String("checked")) {
         if (auto* b = qobject_cast<QAbstractButton*>(w))
             return boolText(b->isChecked());

@@ -66,6 +66,8 @@ bool GameHost::knowsWindow(const QString& name) const
            || name == QLatin1String("DenikJizd") || name == QLatin1String("Souhrn");
 }
 
+const core::Clock* GameHost::gameClock() const { return &game_.clock(); }
+
 const core::Timer* GameHost::timer(const QString& window, const QString& name) const
 {
     if (window == QLatin1String("Form1") && name == QLatin1String("Timer1"))

@@ -27,6 +27,7 @@ public:
     std::optional<QStringList> sounds() const override;
     // Where script mode's sounds are logged, once the sounds exist.
     void setSoundLog(const sound::SoundLog* log) { soundLog_ = log; }
+    const core::Clock* gameClock() const override;
 
 private:
     play::Game& game_;

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <cstdio>
 
+#include "app/fast_factor_setting.h"
 #include "app/game_host.h"
 #include "app/program.h"
 #include "journal/journal.h"
@@ -60,7 +61,7 @@ private:
 class GameSession : public app::Session {
 public:
     explicit GameSession(const app::SessionSetup& s)
-        : setup_(s), game_(s.scheduler, s.clock, s.quit, s.seed),
+        : setup_(s), game_(s.scheduler, s.clock, s.quit, s.seed), fastFactor_(game_),
           recorder_(game_, journal_,
                     [this](const std::string& text) {
                         game_.showNotice(text);
@@ -124,6 +125,7 @@ private:
 
     app::SessionSetup setup_;
     play::Game game_;
+    app::FastFactorSetting fastFactor_;
     journal::Journal journal_;
     journal::RideRecorder recorder_;
     shell::Form1 form_;

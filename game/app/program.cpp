@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -32,6 +33,8 @@ int runScript(const QString& path, const MakeSession& make, QString dataDir)
     QTemporaryDir privateFolder;
     if (dataDir.isEmpty())
         dataDir = privateFolder.path();
+    // The player's preferences stay untouched too.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, privateFolder.path());
     core::Scheduler scheduler;
     core::VirtualClock clock(scheduler, head.startTime);
     // The program's own end stops the script there.

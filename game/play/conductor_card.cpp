@@ -1,6 +1,7 @@
 #include "play/conductor_card.h"
 
 #include "core/date.h"
+#include "play/fast_time.h"
 #include "play/game.h"
 #include "routes/departure_times.h"
 
@@ -90,6 +91,8 @@ ConductorCard conductorCard(const Game& game)
     const DutyFacts facts = dutyFacts(game);
     card.duty = dutyLine(facts);
     card.date = "Dnes je " + core::dateText(game.today()) + ".";
+    card.ahead = clockAheadLine(game.clock().ahead());
+    card.aheadInWords = clockAheadText(game.clock().ahead());
     if (!facts.riding) {
         // After a ride: the invalid tickets nobody judged.
         if (const int missed = game.invalidTicketsLeftUnjudged(); missed > 0)

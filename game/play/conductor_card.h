@@ -18,6 +18,10 @@ struct ConductorCard {
     std::string delay;
     // Today's date, which tickets are valid on.
     std::string date;
+    // How far the game's clock runs ahead of the computer's, once time was
+    // sped up in this ride: short, and in words.
+    std::string ahead;
+    std::string aheadInWords;
 };
 
 // The facts the duty line and the buttons' reasons depend on.

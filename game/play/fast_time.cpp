@@ -73,7 +73,10 @@ std::string clockAheadLine(core::Millis ahead)
 {
     if (ahead < 1000)
         return {};
-    return "Čas hry napřed: +" + durationText(ahead);
+    const long long s = ahead / 1000;
+    auto two = [](long long n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    const std::string minutes = s >= 3600 ? std::to_string(s / 3600) + ":" + two(s / 60 % 60) : std::to_string(s / 60);
+    return "Hra +" + minutes + ":" + two(s % 60);
 }
 
 } // namespace play

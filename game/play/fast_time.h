@@ -41,7 +41,8 @@ std::string fastTimeRefusal(const FastTimeFacts& facts);
 std::string fastTimeButtonText(bool on, int factor);
 
 // How far the game's clock is ahead of the computer's, in words for the
-// header clock's tooltip; and short, for the card. Empty when it is not.
+// header clock's tooltip; and short for the card ("Hra +12:05"). Empty
+// when it is not.
 std::string clockAheadText(core::Millis ahead);
 std::string clockAheadLine(core::Millis ahead);
 

@@ -148,9 +148,12 @@ void Game::chooseFastFactor(int factor)
 {
     if (!isFastFactor(factor))
         return;
+    if (factor == fastFactor_)
+        return;
     fastFactor_ = factor;
     if (fast_)
         scheduler_.setPace(factor);
+    tell(GameEvent::Kind::FastFactorChosen);
 }
 
 passengers::PassengerMachinery& Game::touchPassengers()

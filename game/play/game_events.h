@@ -28,6 +28,7 @@ struct GameEvent {
         GameClosing,      // the program ends, perhaps during a ride
         FastTimeStarted,  // game time runs faster than the computer's clock
         FastTimeStopped,  // by the player, by itself before a station or a message, or with the ride
+        FastFactorChosen, // in the settings: Game::fastFactor()
     };
     Kind kind = Kind::RideStarted;
     int row = 0;

@@ -20,14 +20,19 @@ QLabel* cardLine(QWidget* frame, const char* name, int top, int height)
 
 ConductorCardPanel::ConductorCardPanel(QWidget* frame, const play::Game& game)
     : game_(game),
-      duty_(cardLine(frame, "Povinnost", 330, 735)),
-      nextStation_(cardLine(frame, "DalšíStanice", 1110, 735)),
+      duty_(cardLine(frame, "Povinnost", 330, 675)),
+      nextStation_(cardLine(frame, "DalšíStanice", 1020, 540)),
       delay_(cardLine(frame, "Zpoždění", 1890, 240)),
+      ahead_(cardLine(frame, "Náskok", 1890, 240)),
       date_(cardLine(frame, "Datum", 2130, 240))
 {
     QFont bold = forms::dialogFont();
     bold.setBold(true);
     duty_->setFont(bold);
+    // On the delay's line, at its right end: both are short.
+    forms::place(ahead_, 1335, 1890, 1140, 240);
+    ahead_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    ahead_->setWordWrap(false);
     refresh();
 }
 
@@ -38,6 +43,8 @@ void ConductorCardPanel::refresh()
     forms::showText(nextStation_, card.nextStation);
     forms::showText(delay_, card.delay);
     forms::showText(date_, card.date);
+    forms::showText(ahead_, card.ahead);
+    ahead_->setToolTip(QString::fromStdString(card.aheadInWords));
 }
 
 } // namespace shell

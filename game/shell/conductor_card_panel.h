@@ -10,8 +10,9 @@ class Game;
 namespace shell {
 
 // The conductor's card in the frame "Výbava Kolvana": the next duty
-// (Povinnost), the next station (DalšíStanice), the delay (Zpoždění) and
-// today's date (Datum).
+// (Povinnost), the next station (DalšíStanice), the delay (Zpoždění), how
+// far the game's clock is ahead (Náskok) and today's date (Datum). The
+// frame's button Zrychlit is the main window's.
 class ConductorCardPanel {
 public:
     ConductorCardPanel(QWidget* frame, const play::Game& game);
@@ -22,6 +23,7 @@ private:
     QLabel* duty_;
     QLabel* nextStation_;
     QLabel* delay_;
+    QLabel* ahead_;
     QLabel* date_;
 };
 

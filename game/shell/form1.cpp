@@ -23,6 +23,7 @@
 #include "journal/ui/journal_window.h"
 #include "journal/ui/ride_summary_window.h"
 #include "play/conductor_card.h"
+#include "play/fast_time.h"
 #include "play/game.h"
 #include "shell/conductor_card_panel.h"
 #include "forms/tab_strip.h"
@@ -134,6 +135,14 @@ void Form1::buildPanel()
     auto* frame4 = captionFrame(this, "Frame4", QStringLiteral("Výbava Kolvana"), kGrey);
     place(frame4, 9240, 1800, 2655, 2415);
     card_ = std::make_unique<ConductorCardPanel>(frame4, game_);
+    // Faster time between stations, between the next station and the delay.
+    zrychlit_ = make<QPushButton>(frame4, "Zrychlit", QStringLiteral("Zrychlit"));
+    zrychlit_->setFont(caption);
+    place(zrychlit_, 240, 1575, 2175, 300);
+    connect(zrychlit_, &QPushButton::clicked, this, [this] {
+        game_.pressFastTime();
+        refresh();
+    });
 
     auto* frame3 = captionFrame(this, "Frame3", QStringLiteral("Povinnosti Kolvana"), kGrey);
     place(frame3, 9240, 4200, 2655, 1095);
@@ -162,11 +171,12 @@ void Form1::buildPanel()
     text2_ = make<QLineEdit>(frame2, "Text2", QStringLiteral("0"));
     place(text2_, 1680, 240, 735, 285);
     text2_->hide();
-    for (QPushButton* b : {command1_, command2_, command3_, command4_})
+    for (QPushButton* b : {command1_, command2_, command3_, command4_, zrychlit_})
         b->setFocusPolicy(Qt::NoFocus);
     // Their captions change under the pointer: a double click is one click.
     forms::takeDoubleClickAsOne(command3_);
     forms::takeDoubleClickAsOne(command4_);
+    forms::takeDoubleClickAsOne(zrychlit_);
 }
 
 void Form1::buildTabs()
@@ -187,7 +197,17 @@ void Form1::refresh()
     const ride::Ride& ride = game_.ride();
     const bool riding = game_.screen() == play::Screen::Riding;
     showText(hodiny_, clockText(game_.rideClock()));
-    hodiny_->setToolTip(QStringLiteral("Dnes je ") + QString::fromStdString(core::dateText(game_.today())));
+    // A game clock ahead of the computer's shows its digits in white and
+    // says by how much.
+    const std::string ahead = play::clockAheadText(game_.clock().ahead());
+    hodiny_->setToolTip(QStringLiteral("Dnes je ") + QString::fromStdString(core::dateText(game_.today())) +
+                        (ahead.empty() ? QString() : QStringLiteral(".\n") + QString::fromStdString(ahead)));
+    const QColor digits = ahead.empty() ? QColor(Qt::black) : QColor(Qt::white);
+    if (hodiny_->palette().color(QPalette::WindowText) != digits) {
+        QPalette pal = hodiny_->palette();
+        pal.setColor(QPalette::WindowText, digits);
+        hodiny_->setPalette(pal);
+    }
     showText(label30_, ride.station());
     label30_->setVisible(ride.standsAtStation());
     showText(label2_, orderText(ride.order()));
@@ -218,6 +238,12 @@ void Form1::refresh()
                                              : QString::fromStdString(walkReason));
     command2_->setToolTip(walkReason.empty() ? QStringLiteral("Průvodčí jde ke konci vozu (šipka vpravo)")
                                              : QString::fromStdString(walkReason));
+    const std::string fastReason = game_.fastTime() ? std::string() : play::fastTimeRefusal(play::fastTimeFacts(game_));
+    showText(zrychlit_, play::fastTimeButtonText(game_.fastTime(), game_.fastFactor()));
+    zrychlit_->setEnabled(fastReason.empty());
+    zrychlit_->setToolTip(fastReason.empty() ? (game_.fastTime() ? QStringLiteral("Zpět na čas počítače (Z)")
+                                                                  : QStringLiteral("Zrychlit čas do příští stanice (Z)"))
+                                             : QString::fromStdString(fastReason));
     card_->refresh();
     // Back from a ride the timetable is in front, for choosing the next one;
     // the score of the ride just finished is a click away.
@@ -288,6 +314,8 @@ void Form1::keyPressEvent(QKeyEvent* e)
         button = command2_;
     else if (e->key() == Qt::Key_Space)
         button = command4_;
+    else if (e->key() == Qt::Key_Z)
+        button = zrychlit_;
     if (!button || e->modifiers() != Qt::NoModifier) {
         QWidget::keyPressEvent(e);
         return;

@@ -88,6 +88,7 @@ private:
     QPushButton* command2_ = nullptr;
     QPushButton* command3_ = nullptr;
     QPushButton* command4_ = nullptr;
+    QPushButton* zrychlit_ = nullptr;
     QLineEdit* text2_ = nullptr;
     forms::TabStrip* tabs_ = nullptr;
     std::unique_ptr<routes::NewRideScreen> newRide_;

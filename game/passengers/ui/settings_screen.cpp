@@ -11,6 +11,7 @@
 
 #include "assets/art.h"
 #include "forms/form_widgets.h"
+#include "play/fast_time.h"
 #include "play/game.h"
 
 namespace passengers {
@@ -80,6 +81,25 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
         });
     }
 
+    // How fast time runs between stations when the player speeds it up.
+    auto* frame14 = forms::captionFrame(frame11_, "Frame14", QStringLiteral("Zrychlený čas mezi stanicemi"), kGrey);
+    place(frame14, 240, 3480, 3615, 855);
+    frame14->setAttribute(Qt::WA_NoMousePropagation);
+    auto* factors = new QButtonGroup(frame14);
+    for (std::size_t i = 0; i < play::kFastFactors.size(); ++i) {
+        const int factor = play::kFastFactors[i];
+        const std::string name = "Zrychlení" + std::to_string(factor);
+        auto* option = make<QRadioButton>(frame14, name.c_str(), QString::number(factor) + QStringLiteral("×"));
+        option->setFont(forms::dialogFont());
+        place(option, 240 + 1110 * static_cast<int>(i), 400, 1000, 255);
+        factors->addButton(option, factor);
+        fastFactors_[i] = option;
+        QObject::connect(option, &QRadioButton::clicked, option, [this, factor] {
+            game_.chooseFastFactor(factor);
+            changed_();
+        });
+    }
+
     frame11_->installEventFilter(this);
     frame11_->raise();
     refresh();
@@ -100,6 +120,9 @@ void SettingsScreen::refresh()
 {
     frame11_->setVisible(game_.screen() == play::Screen::Settings);
     options_[static_cast<std::size_t>(game_.settings().passengerLimit())]->setChecked(true);
+    for (std::size_t i = 0; i < fastFactors_.size(); ++i)
+        if (play::kFastFactors[i] == game_.fastFactor())
+            fastFactors_[i]->setChecked(true);
     for (std::size_t i = 0; i < counts_.size(); ++i) {
         const QString text = QString::fromStdString(game_.settings().countText(static_cast<int>(i)));
         if (counts_[i]->text() != text)

@@ -17,7 +17,8 @@ class Game;
 namespace passengers {
 
 // The ride settings screen (Frame11), in front of the new-ride screen while
-// it is open: passengers per station, the mix of ticket kinds, OK.
+// it is open: passengers per station, the mix of ticket kinds, how fast
+// time runs when sped up, OK.
 class SettingsScreen : public QObject {
 public:
     SettingsScreen(QWidget* parent, play::Game& game, std::function<void()> changed);
@@ -33,6 +34,7 @@ private:
     QGroupBox* frame11_;
     std::array<QLineEdit*, 16> counts_{};
     std::array<QRadioButton*, 7> options_{};
+    std::array<QRadioButton*, 3> fastFactors_{};
 };
 
 } // namespace passengers
