@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/clock.h"
+#include "core/scheduler.h"
+#include "core/text.h"
+#include "play/fast_time.h"
+#include "play/game.h"
+
+using ride::DutyStep;
+using ride::Order;
+
+namespace {
+
+constexpr core::Millis at(int h, int m, int s = 0) { return ((h * 60LL + m) * 60 + s) * 1000; }
+
+struct Played {
+    std::vector<std::string> stops; // "station h:mm:ss" on the game's clock
+    int gained = 0;
+    int penalty = 0;
+    core::Millis realTime = 0;
+    core::Millis aheadAfter = 0;
+};
+
+// Line 4 from 7:59:30 to its end, every duty done at once, looking every
+// 100 ms; with a factor, time is sped up wherever the button allows.
+Played playLine4(int factor)
+{
+    core::Scheduler scheduler;
+    core::VirtualClock computer(scheduler, at(7, 59, 30));
+    play::Game game(scheduler, computer, [] {});
+    if (factor > 1)
+        game.chooseFastFactor(factor);
+    game.chooseRoute(4);
+    game.startRide();
+    Played p;
+    bool stood = true;
+    while (game.ride().running() && scheduler.now() < at(1, 0)) {
+        scheduler.advanceTo(scheduler.now() + 100);
+        const ride::Ride& r = game.ride();
+        if (r.standsAtStation() && !stood)
+            p.stops.push_back(r.station() + " " + core::clockText(game.clock().timeOfDay()));
+        stood = r.standsAtStation();
+        const bool due = r.dutyStep() != DutyStep::ReadyToDepart || r.order() == Order::Depart;
+        if (r.dutyPossible() && due)
+            game.pressDuty();
+        if (factor > 1 && !game.fastTime() && play::fastTimeRefusal(play::fastTimeFacts(game)).empty())
+            game.pressFastTime();
+    }
+    p.gained = game.score().gained();
+    p.penalty = game.score().penalty();
+    p.realTime = scheduler.now();
+    p.aheadAfter = game.clock().ahead();
+    return p;
+}
+
+} // namespace
+
+// Nothing of a ride changes but the pace of its quiet stretches: the same
+// stations at the same game times, the same points, and back on the
+// computer's clock at the end.
+TEST(FastTime, ARideSpedUpIsTheSameRideInLessRealTime)
+{
+    const Played real = playLine4(1);
+    ASSERT_EQ(real.stops.size(), 5U);
+    for (const int factor : {5, 10, 30}) {
+        const Played fast = playLine4(factor);
+        EXPECT_EQ(fast.stops, real.stops) << factor << "×";
+        EXPECT_EQ(fast.gained, real.gained) << factor << "×";
+        EXPECT_EQ(fast.penalty, 0) << factor << "×";
+        EXPECT_LT(fast.realTime, real.realTime) << factor << "×";
+        EXPECT_EQ(fast.aheadAfter, 0) << factor << "×";
+    }
+}
+
+// Fast time stops a minute of game time before the next station event, at
+// any message, and with "Skončit jízdu", which is back on the computer's
+// clock at once.
+TEST(FastTime, StopsByItself)
+{
+    core::Scheduler scheduler;
+    core::VirtualClock computer(scheduler, at(7, 59, 30));
+    play::Game game(scheduler, computer, [] {});
+    game.chooseRoute(4);
+    game.startRide();
+    game.pressFastTime();
+    EXPECT_FALSE(game.fastTime()) << "lamps still dark";
+    game.pressDuty(); // lamps
+    game.pressFastTime();
+    ASSERT_TRUE(game.fastTime());
+    scheduler.advanceTo(scheduler.now() + 2999);
+    EXPECT_TRUE(game.fastTime());
+    scheduler.advanceTo(scheduler.now() + 1);
+    EXPECT_FALSE(game.fastTime());
+    EXPECT_EQ(game.clock().timeOfDay(), at(8, 0)) << "a minute before the 8:01 departure";
+
+    scheduler.advanceTo(scheduler.now() + 61000);
+    game.pressDuty(); // ready to depart
+    ASSERT_FALSE(game.ride().standsAtStation());
+    game.pressFastTime();
+    ASSERT_TRUE(game.fastTime());
+    game.showNotice("Deník jízd nelze zapsat.");
+    EXPECT_FALSE(game.fastTime()) << "a message stops it";
+    game.pressFastTime();
+    EXPECT_FALSE(game.fastTime()) << "not while it is shown";
+    game.acknowledgeMessage();
+    game.pressFastTime();
+    ASSERT_TRUE(game.fastTime());
+    scheduler.advanceTo(scheduler.now() + 1000);
+    EXPECT_GT(game.clock().ahead(), 0);
+    game.pressEndButton();
+    EXPECT_FALSE(game.fastTime());
+    EXPECT_EQ(game.clock().ahead(), 0);
+    EXPECT_EQ(game.clock().timeOfDay(), computer.timeOfDay());
+    EXPECT_EQ(scheduler.pace(), 1);
+}
+
+TEST(FastTime, ButtonAndLead)
+{
+    EXPECT_EQ(play::fastTimeButtonText(false, 10), "Zrychlit");
+    EXPECT_EQ(play::fastTimeButtonText(true, 30), "Zrychleno 30×");
+    EXPECT_EQ(play::clockAheadLine(999), "");
+    EXPECT_EQ(play::clockAheadLine(65000), "Hra +1:05");
+    EXPECT_EQ(play::clockAheadLine(3723000), "Hra +1:02:03");
+    EXPECT_EQ(play::clockAheadText(3723000), "Hodiny hry jdou o 1\u00A0h 2\u00A0min 3\u00A0s napřed proti hodinám počítače.");
+}
