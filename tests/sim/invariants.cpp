@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "passengers/ticket_check.h"
+#include "play/fast_time.h"
 #include "passengers/ticket_kinds.h"
 #include "walk/walk.h"
 
@@ -181,6 +182,39 @@ std::optional<Breach> checkJournal(const Session& session)
 
 } // namespace
 
+namespace {
+
+// Fast time only where it cannot cost a duty: during a ride, between
+// stations or at the first one with the lamps lit, never with a message
+// shown, never while the report's time-out runs; right after a tick of the
+// ride clock (where it stops itself) never within a minute of the next
+// station event.
+std::optional<Breach> checkFastTime(const Session& session, bool afterTick)
+{
+    const play::Game& g = session.game();
+    if (!g.fastTime())
+        return session.scheduler().pace() == 1 ? std::nullopt
+                                                  : breach("fast_time.pace_with_button", "the pace runs on alone");
+    const ride::Ride& r = g.ride();
+    if (!r.running())
+        return breach("fast_time.only_in_a_ride", "no ride runs");
+    if (g.messages().shown())
+        return breach("fast_time.never_with_a_message", g.messages().text());
+    if (r.reportDeadline())
+        return breach("fast_time.no_deadline_passes", "the report's time-out runs at " + r.station());
+    if (r.standsAtStation() && !r.waitsAtFirstStation())
+        return breach("fast_time.between_stations", "the train stands at " + r.station());
+    if (r.waitsAtFirstStation() && !r.lampsLit())
+        return breach("fast_time.lamps_first", "the lamps are dark at " + r.station());
+    const play::FastTimeFacts facts = play::fastTimeFacts(g);
+    if (afterTick && (!facts.untilNextEvent || *facts.untilNextEvent <= play::kFastStopsBefore))
+        return breach("fast_time.stops_a_minute_before",
+                      "next station event in " + n(facts.untilNextEvent.value_or(-1)) + " ms at " + r.station());
+    return std::nullopt;
+}
+
+} // namespace
+
 // No ride can stall: a train that stands at a station after its first
 // gets its order once the station's phases are over, and a ride is never in
 // a state that nothing moves on. The phases last at most 999 ticks of
@@ -228,6 +262,8 @@ void Invariants::afterClockTick(const Session& session)
         inWait_ = checkRide(g);
     if (!inWait_)
         inWait_ = checkLiveness(session);
+    if (!inWait_)
+        inWait_ = checkFastTime(session, true);
     const core::Millis now = session.scheduler().now();
     const bool running = r.running();
     if (running != tickRunning_) {
@@ -270,6 +306,7 @@ void Invariants::remember(const Session& session)
     before_.penalty = g.score().penalty();
     before_.running = g.ride().running();
     before_.tickets = g.score().tickets();
+    before_.gameNow = session.scheduler().gameNow();
     before_.openPassenger = 0;
     if (const auto seat = g.openTicket()) {
         before_.openPassenger = g.seats().passenger(*seat);
@@ -358,6 +395,15 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
 
     if (applied && step.action == Action::TypeTimersBox)
         lastPhaseEdit_ = session.scheduler().now();
+    // Game time never runs back; after every ride the game is back on the
+    // computer's clock.
+    if (session.scheduler().gameNow() < was.gameNow)
+        return breach("fast_time.game_time_forward",
+                      n(was.gameNow) + " -> " + n(session.scheduler().gameNow()));
+    if (ended && (g.fastTime() || g.clock().ahead() != 0 || session.scheduler().pace() != 1))
+        return breach("fast_time.back_on_computer_clock", "ahead by " + n(g.clock().ahead()) + " ms");
+    if (auto b = checkFastTime(session, false))
+        return b;
     if (auto b = checkRide(g))
         return b;
     if (auto b = checkLiveness(session))

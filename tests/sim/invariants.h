@@ -41,6 +41,7 @@ private:
         bool running = false;
         std::array<bool, routes::kRows + 1> fired{};
         int tickets = 0;
+        core::Millis gameNow = 0;
         // The ticket open before the step: its passenger, and whether the
         // ride as it stood made it valid.
         int openPassenger = 0;

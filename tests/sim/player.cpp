@@ -4,6 +4,7 @@
 
 #include "core/clock.h"
 #include "core/text.h"
+#include "play/fast_time.h"
 #include "passengers/ticket_kinds.h"
 #include "routes/route_catalogue.h"
 
@@ -161,14 +162,21 @@ Step Player::newRideStep(const Session& s)
 
 Step Player::settingsStep()
 {
-    enum { Option, Count, Ok, TimersWindow, EndGame };
-    const int choice =
-        Menu(draw_).add(4, Option).add(8, Count).add(6, Ok).add(3, TimersWindow).add(draw_.chance(10) ? 1 : 0, EndGame).choose();
+    enum { Option, Count, Ok, TimersWindow, EndGame, FastFactor };
+    const int choice = Menu(draw_)
+                           .add(4, Option)
+                           .add(8, Count)
+                           .add(6, Ok)
+                           .add(3, TimersWindow)
+                           .add(draw_.chance(10) ? 1 : 0, EndGame)
+                           .add(2, FastFactor)
+                           .choose();
     switch (choice) {
     case Option: return make(Action::ChoosePassengerLimit, static_cast<int>(draw_.between(0, 6)));
     case Count: return make(Action::TypeCount, static_cast<int>(draw_.between(0, passengers::kStages - 1)), countText());
     case Ok: return make(Action::ConfirmSettings);
     case TimersWindow: return make(Action::OpenPassengerWindow);
+    case FastFactor: return make(Action::ChooseFastFactor, draw_.pick(std::vector<int>{5, 10, 30}));
     default: return make(Action::PressEndButton);
     }
 }
@@ -182,7 +190,8 @@ Step Player::ridingStep(const Session& s)
             inView.push_back(n);
     }
     const bool open = g.openTicket().has_value();
-    enum { Duty, Front, Rear, Inspect, Judge, Back, End };
+    enum { Duty, Front, Rear, Inspect, Judge, Back, End, Fast };
+    const bool fastPossible = g.fastTime() || play::fastTimeRefusal(play::fastTimeFacts(g)).empty();
     const int choice = Menu(draw_)
                            .add(g.ride().dutyPossible() ? 30 : 0, Duty)
                            .add(8, Front)
@@ -191,6 +200,7 @@ Step Player::ridingStep(const Session& s)
                            .add(open ? 20 : 0, Judge)
                            .add(open ? 3 : 0, Back)
                            .add(2, End)
+                           .add(fastPossible ? 12 : 1, Fast)
                            .choose();
     Step st;
     switch (choice) {
@@ -207,6 +217,7 @@ Step Player::ridingStep(const Session& s)
         break;
     }
     case Back: st = make(Action::PutTicketBack); break;
+    case Fast: st = make(Action::PressFastTime); break;
     default: return make(Action::PressEndButton);
     }
     st.byKey = draw_.chance(30);

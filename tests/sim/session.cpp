@@ -1,6 +1,7 @@
 #include "sim/session.h"
 
 #include "core/text.h"
+#include "play/fast_time.h"
 #include "passengers/ticket_kinds.h"
 
 namespace sim {
@@ -37,7 +38,9 @@ void Session::afterEveryClockTick(std::function<void()> fn)
 {
     // Started after the ride clock, at the same moment with the same
     // period, it runs after the clock's tick every second.
-    watch_ = std::make_unique<core::Timer>(scheduler_, 1000, std::move(fn));
+    // Both on game time, so also while time runs fast.
+    watch_ = std::make_unique<core::Timer>(scheduler_, 1000, std::move(fn), core::Timer::Wakes::Yes,
+                                           core::Timer::Runs::OnGameTime);
     watch_->start();
 }
 
@@ -90,6 +93,10 @@ bool Session::possible(const Step& s) const
     case Action::Wait:
     case Action::WaitLate:
     case Action::SetClock: return s.ms >= 0;
+    // The button takes a click only where fast time can start, or stop.
+    case Action::PressFastTime:
+        return riding && (game_.fastTime() || play::fastTimeRefusal(play::fastTimeFacts(game_)).empty());
+    case Action::ChooseFastFactor: return settings && play::isFastFactor(s.number);
     }
     return false;
 }
@@ -125,6 +132,8 @@ bool Session::apply(const Step& s)
     case Action::Wait: scheduler_.advanceTo(scheduler_.now() + s.ms); break;
     case Action::WaitLate: clock_.runLate(scheduler_, s.ms); break;
     case Action::SetClock: clock_.set(s.ms); break;
+    case Action::PressFastTime: game_.pressFastTime(); break;
+    case Action::ChooseFastFactor: game_.chooseFastFactor(s.number); break;
     }
     return true;
 }

@@ -77,6 +77,8 @@ std::string scenarioLines(const Step& s)
     case Action::WaitLate:
         return "# late: the next wait's callbacks all read the clock at its end\nwait " + durationText(s.ms);
     case Action::SetClock: return "clock " + core::clockText(s.ms);
+    case Action::PressFastTime: return click("Zrychlit", "Form1 Z", s);
+    case Action::ChooseFastFactor: return "click Zrychlení" + std::to_string(s.number);
     }
     return "# ?";
 }

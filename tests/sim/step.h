@@ -36,6 +36,8 @@ enum class Action {
     Wait,               // ms
     WaitLate,           // ms: a late catch-up, the clock reading its end
     SetClock,           // ms: the new time of day, whole seconds
+    PressFastTime,      // "Zrychlit" or Z
+    ChooseFastFactor,   // number: 5, 10 or 30, in the settings
 };
 
 struct Step {
