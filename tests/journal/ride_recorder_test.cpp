@@ -168,3 +168,26 @@ TEST(RideRecorder, ANoticeWaitsWhileTheGamesOwnMessageIsShown)
     EXPECT_EQ(p.game.messages().text(), p.notices[0]);
     EXPECT_NE(p.notices[0].find("nelze zapisovat"), std::string::npos) << p.notices[0];
 }
+
+// A ride that used fast time is marked so; one that did not is not, and
+// its stations keep their game times either way.
+TEST(RideRecorder, ARideSpedUpIsMarked)
+{
+    QTemporaryDir dir;
+    Played p(dir.path());
+    p.startLine4();
+    p.play(clockAt(8, 1, 1));
+    ASSERT_FALSE(p.game.ride().standsAtStation());
+    p.game.pressFastTime();
+    ASSERT_TRUE(p.game.fastTime());
+    p.play(clockAt(9, 0));
+    p.startLine4();
+    p.game.pressEndButton();
+    const std::vector<RideRecord> rides = p.journal.rides(10);
+    ASSERT_EQ(rides.size(), 2u);
+    EXPECT_FALSE(rides[0].fasterTime) << "the newest first: ended at once";
+    EXPECT_TRUE(rides[1].fasterTime);
+    EXPECT_EQ(rides[1].ending, RideEnding::ShiftClosed);
+    for (const StationRecord& s : p.journal.stations(rides[1].id))
+        EXPECT_EQ(s.delay, 0) << s.station;
+}
