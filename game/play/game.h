@@ -44,7 +44,9 @@ public:
     Game& operator=(const Game&) = delete;
 
     Screen screen() const;
-    // The scheduler's time, which every timer of the game runs on.
+    // The scheduler's real time, which the duties' timers run on (the
+    // report's time-out, the messages); the ride clock and the passengers
+    // run on its game time, faster while time is sped up.
     core::Millis now() const { return scheduler_.now(); }
     const routes::Timetable& timetable() const { return timetable_; }
     const routes::RouteSelection& selection() const { return selection_; }
