@@ -82,8 +82,9 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
     }
 
     // How fast time runs between stations when the player speeds it up.
-    auto* frame14 = forms::captionFrame(frame11_, "Frame14", QStringLiteral("Zrychlený čas mezi stanicemi"), kGrey);
-    place(frame14, 240, 3480, 3615, 855);
+    // Beside the sound's frame, under the passenger limit's.
+    auto* frame14 = forms::captionFrame(frame11_, "Frame14", QStringLiteral("Zrychlený čas"), kGrey);
+    place(frame14, 2400, 3495, 1455, 1740);
     frame14->setAttribute(Qt::WA_NoMousePropagation);
     auto* factors = new QButtonGroup(frame14);
     for (std::size_t i = 0; i < play::kFastFactors.size(); ++i) {
@@ -91,7 +92,7 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
         const std::string name = "Zrychlení" + std::to_string(factor);
         auto* option = make<QRadioButton>(frame14, name.c_str(), QString::number(factor) + QStringLiteral("×"));
         option->setFont(forms::dialogFont());
-        place(option, 240 + 1110 * static_cast<int>(i), 400, 1000, 255);
+        place(option, 240, 330 + 330 * static_cast<int>(i), 1000, 255);
         factors->addButton(option, factor);
         fastFactors_[i] = option;
         QObject::connect(option, &QRadioButton::clicked, option, [this, factor] {

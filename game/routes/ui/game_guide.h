@@ -91,8 +91,7 @@ inline constexpr const char* kGameGuide =
     "Tlačítkem „Nastavení“ zvolíte, kolik cestujících nejvýš nastupuje a "
     "vystupuje, v jakém poměru přicházejí jednotlivé druhy jízdních "
     "dokladů, platných i neplatných, a jak rychle běží zrychlený čas. "
-    "Potvrďte tlačítkem OK.
-"
+    "Potvrďte tlačítkem OK.\n"
     "\n"
     "KONEC\n"
     "„Skončit jízdu“ ukončí jízdu předčasně, „Ukončit hru“ zavře hru.\n";

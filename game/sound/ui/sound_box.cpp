@@ -16,24 +16,24 @@ using namespace forms;
 SoundBox::SoundBox(QWidget* settingsFrame, SoundSwitches& switches) : switches_(switches)
 {
     frame_ = captionFrame(settingsFrame, "Zvuk", QStringLiteral("Zvuk"), QColor(192, 192, 192));
-    // Under the passenger limit's frame, above the point of the bare
-    // background that opens the passenger machinery.
-    place(frame_, 240, 3495, 3615, 1620);
+    // Under the passenger limit's frame, beside the faster time's, above
+    // the point of the bare background that opens the passenger machinery.
+    place(frame_, 240, 3495, 2040, 1740);
     // Its own clicks stay its own, as those of the passenger limit's frame.
     frame_->setAttribute(Qt::WA_NoMousePropagation);
     sound_ = make<QCheckBox>(frame_, "Zvuky", QStringLiteral("Zvuky (klávesa M)"));
-    place(sound_, 240, 330, 1680, 255);
+    place(sound_, 180, 300, 1800, 255);
     announcements_ = make<QCheckBox>(frame_, "Hlášení", QStringLiteral("Hlášení stanic"));
-    place(announcements_, 1980, 330, 1500, 255);
+    place(announcements_, 180, 600, 1800, 255);
     auto* caption = label(frame_, "Label60", QStringLiteral("Hlasitost"), Qt::AlignLeft | Qt::AlignVCenter, dialogFont());
-    place(caption, 240, 690, 900, 255);
+    place(caption, 180, 930, 780, 255);
     volume_ = make<QSlider>(frame_, "Hlasitost", Qt::Horizontal);
     volume_->setRange(0, 100);
     volume_->setPageStep(10);
-    place(volume_, 1140, 675, 2235, 285);
+    place(volume_, 960, 915, 960, 285);
     problem_ = label(frame_, "HlášeníMlčí", QString(), Qt::AlignLeft | Qt::AlignTop, dialogFont());
     problem_->setWordWrap(true);
-    place(problem_, 240, 1020, 3255, 480);
+    place(problem_, 180, 1230, 1800, 480);
     for (QWidget* w : frame_->findChildren<QWidget*>())
         w->setFont(dialogFont());
     // The game's keys (Space, the arrows, M) stay with the game.
