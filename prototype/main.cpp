@@ -32,6 +32,6 @@ private:
 
 int main(int argc, char* argv[])
 {
-    return app::runProgram(argc, argv, QStringLiteral("Kolvana"), QStringLiteral("Kolvana: náhled hlavního okna"),
+    return app::runProgram(argc, argv, QStringLiteral("Kolvana"), QT_TRANSLATE_NOOP("app::CommandLine", "Kolvana: náhled hlavního okna"),
                            [](const app::SessionSetup& s) { return std::make_unique<PrototypeSession>(s); });
 }

@@ -1,5 +1,7 @@
 #include "prototype/plan_page.h"
 
+#include "forms/say.h"
+
 #include <QLabel>
 #include <string>
 
@@ -23,7 +25,7 @@ void buildLocomotive(QWidget* page)
 {
     // A filled shape without a colour of its own takes the default black.
     place(new Shape(page, "Shape78", Qt::black), 240, 600, 1695, 1335);
-    QLabel* name = forms::label(page, "Label22", QStringLiteral("Lokomotiva"), Qt::AlignCenter, forms::dialogFont(),
+    QLabel* name = forms::label(page, "Label22", forms::say("proto::PlanPage", "Lokomotiva"), Qt::AlignCenter, forms::dialogFont(),
                                 page->palette().color(QPalette::Window));
     place(name, 360, 1080, 1455, 255);
     place(new Shape(page, "Shape79", Qt::transparent, Qt::black, false), 1920, 840, 255, 855);

@@ -64,40 +64,64 @@ QString asTyped(const QString& name, const QStringList& arguments, const QList<Q
     return QStringLiteral("--") + name;
 }
 
+// The word after the first --lang (or in --lang=WORD), read ahead of the
+// rest so that the help and the mistakes already speak it.
+QString langWord(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument == QLatin1String("--lang") || argument == QLatin1String("-lang"))
+            return i + 1 < arguments.size() ? arguments[i + 1] : QString();
+        for (const char* prefix : {"--lang=", "-lang="})
+            if (argument.startsWith(QLatin1String(prefix)))
+                return argument.mid(qsizetype(qstrlen(prefix)));
+    }
+    return {};
+}
+
 void print(FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
 } // namespace
 
-CommandLine readCommandLine(int argc, const char* const argv[], const QString& description, bool withJournal)
+CommandLine readCommandLine(int argc, const char* const argv[], const char* description, bool withJournal)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    const std::optional<Language> named = languageNamed(langWord(arguments));
+    const Translations words(named.value_or(systemLanguage()));
+    auto text = [&words](const char* source) { return words.text("app::CommandLine", source); };
     const QString program = arguments.isEmpty() ? QCoreApplication::applicationName()
                                                 : QFileInfo(arguments.first()).fileName();
 
     QCommandLineParser parser;
     // Qt's options are single-dash words (-platform offscreen).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(description);
+    parser.setApplicationDescription(text(description));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  text(QT_TRANSLATE_NOOP("app::CommandLine", "Vypíše tuto nápovědu a skončí.")));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+                                     text(QT_TRANSLATE_NOOP("app::CommandLine", "Vypíše verzi a skončí.")));
     const QCommandLineOption script(QStringLiteral("script"),
-                                    QStringLiteral("Play a script on virtual time (\"-\": standard input)."),
+                                    text(QT_TRANSLATE_NOOP("app::CommandLine", "Přehraje skript ve virtuálním čase („-“: standardní vstup).")),
                                     QStringLiteral("FILE"));
     const QCommandLineOption shot(QStringLiteral("screenshot"),
-                                  QStringLiteral("Save the main window as a PNG and exit."), QStringLiteral("FILE"));
+                                  text(QT_TRANSLATE_NOOP("app::CommandLine", "Uloží hlavní okno jako PNG a skončí.")), QStringLiteral("FILE"));
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                                     QStringLiteral("Keep the ride journal in DIR (by default the game's data folder; "
-                                                    "script mode: a fresh temporary folder)."),
+                                     text(QT_TRANSLATE_NOOP("app::CommandLine", "Deník jízd vede ve složce DIR (jinak v datové složce hry; "
+                                                                             "v režimu skriptu v nové dočasné složce).")),
                                      QStringLiteral("DIR"));
     const QCommandLineOption exportJournal(QStringLiteral("export-journal"),
-                                           QStringLiteral("Write the ride journal as CSV to FILE (\"-\": standard "
-                                                          "output) and exit."),
+                                           text(QT_TRANSLATE_NOOP("app::CommandLine", "Zapíše deník jízd jako CSV do souboru FILE („-“: "
+                                                                                   "standardní výstup) a skončí.")),
                                            QStringLiteral("FILE"));
-    QList<QCommandLineOption> options = QList<QCommandLineOption>{help, version, script, shot};
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  text(QT_TRANSLATE_NOOP("app::CommandLine", "Jazyk hry: cs (čeština) nebo en (angličtina); "
+                                                                           "jinak jazyk systému, v režimu skriptu čeština.")),
+                                  QStringLiteral("cs|en"));
+    QList<QCommandLineOption> options = QList<QCommandLineOption>{help, version, script, shot, lang};
     if (withJournal)
         options << dataDir << exportJournal;
     options += qtOptions();
@@ -106,7 +130,8 @@ CommandLine readCommandLine(int argc, const char* const argv[], const QString& d
     CommandLine result;
     // A mistake is one line on standard error and status 2, as other programs do.
     auto mistake = [&](const QString& what) {
-        print(stderr, QStringLiteral("%1: %2 Try '%1 --help'.\n").arg(program, what));
+        print(stderr, text(QT_TRANSLATE_NOOP("app::CommandLine", "%1: %2 Zkuste '%1 --help'.")).arg(program, what)
+                          + QLatin1Char('\n'));
         result.exitStatus = 2;
         return result;
     };
@@ -117,25 +142,28 @@ CommandLine readCommandLine(int argc, const char* const argv[], const QString& d
         qsizetype next = 1;
         for (QString& name : unknown)
             name = QStringLiteral("'%1'").arg(asTyped(name, arguments, options, next));
-        return mistake(unknown.size() == 1 ? QStringLiteral("Unknown option %1.").arg(unknown.first())
-                                           : QStringLiteral("Unknown options %1.").arg(unknown.join(QStringLiteral(", "))));
+        return mistake(unknown.size() == 1 ? text(QT_TRANSLATE_NOOP("app::CommandLine", "Neznámá volba %1.")).arg(unknown.first())
+                                           : text(QT_TRANSLATE_NOOP("app::CommandLine", "Neznámé volby %1.")).arg(unknown.join(QStringLiteral(", "))));
     }
     if (!parser.positionalArguments().isEmpty())
-        return mistake(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+        return mistake(text(QT_TRANSLATE_NOOP("app::CommandLine", "Nečekaný argument '%1'.")).arg(parser.positionalArguments().first()));
     for (const QCommandLineOption& file : {script, shot}) {
         if (parser.isSet(file) && parser.value(file).isEmpty())
-            return mistake(QStringLiteral("--%1 needs a file name.").arg(file.names().first()));
+            return mistake(text(QT_TRANSLATE_NOOP("app::CommandLine", "--%1 potřebuje název souboru.")).arg(file.names().first()));
     }
+    if (parser.isSet(lang) && !languageNamed(parser.value(lang)))
+        return mistake(text(QT_TRANSLATE_NOOP("app::CommandLine", "--lang zná jen cs a en, ne '%1'."))
+                           .arg(parser.value(lang)));
     if (withJournal) {
         if (parser.isSet(exportJournal) && parser.value(exportJournal).isEmpty())
-            return mistake(QStringLiteral("--export-journal needs a file name."));
+            return mistake(text(QT_TRANSLATE_NOOP("app::CommandLine", "--export-journal potřebuje název souboru.")));
         if (parser.isSet(dataDir) && parser.value(dataDir).isEmpty())
-            return mistake(QStringLiteral("--data-dir needs a folder."));
+            return mistake(text(QT_TRANSLATE_NOOP("app::CommandLine", "--data-dir potřebuje složku.")));
     }
     if (parser.isSet(help)) {
         // Without an application object Qt cannot name the program itself.
         print(stdout, parser.helpText().replace(QStringLiteral("<executable_name>"), program)
-                          + QStringLiteral("\nQt's own options (-platform, -style, ...) are accepted too.\n"));
+                          + QLatin1Char('\n') + text(QT_TRANSLATE_NOOP("app::CommandLine", "Přijímá i volby samotného Qt (-platform, -style, ...).")) + QLatin1Char('\n'));
         result.exitStatus = 0;
         return result;
     }
@@ -145,6 +173,8 @@ CommandLine readCommandLine(int argc, const char* const argv[], const QString& d
         result.exitStatus = 0;
         return result;
     }
+    if (parser.isSet(lang))
+        result.language = languageNamed(parser.value(lang));
     result.script = parser.value(script);
     result.screenshot = parser.value(shot);
     if (withJournal) {

@@ -162,6 +162,6 @@ int main(int argc, char* argv[])
     // Desktops match the window to its menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(KOLVANA_APP_ID));
     return app::runProgram(
-        argc, argv, QStringLiteral("Kolvana03"), QStringLiteral("Kolvana: průvodčí osobního vlaku"),
+        argc, argv, QStringLiteral("Kolvana03"), QT_TRANSLATE_NOOP("app::CommandLine", "Kolvana: průvodčí osobního vlaku"),
         [](const app::SessionSetup& s) { return std::make_unique<GameSession>(s); }, &exportJournal);
 }

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "app/command_line.h"
+#include "app/language.h"
 #include "app/look.h"
 #include "app/real_time_driver.h"
 #include "script/script_runner.h"
@@ -74,7 +75,7 @@ void whenFirstPainted(QWidget& window, std::function<void()> fn)
 
 } // namespace
 
-int runProgram(int argc, char* argv[], const QString& name, const QString& description, const MakeSession& make,
+int runProgram(int argc, char* argv[], const QString& name, const char* description, const MakeSession& make,
                const ExportJournal& exportJournal)
 {
     QCoreApplication::setApplicationName(name);
@@ -85,13 +86,18 @@ int runProgram(int argc, char* argv[], const QString& name, const QString& descr
     const QString dataDir = !options.dataDir.isEmpty()
                                 ? options.dataDir
                                 : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // Script mode speaks Czech, as its scenarios do, unless told otherwise.
+    const Translations words(options.language.value_or(options.script.isEmpty() ? systemLanguage()
+                                                                                 : Language::Czech));
     if (!options.exportJournal.isEmpty()) {
         // No window system: the export runs anywhere.
         QCoreApplication app(argc, argv);
+        words.install();
         return exportJournal(dataDir, options.exportJournal);
     }
 
     QApplication app(argc, argv);
+    words.install();
     setUpLook(app);
     if (!options.script.isEmpty())
         return runScript(options.script, make, options.dataDir);

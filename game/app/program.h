@@ -49,8 +49,9 @@ using MakeSession = std::function<std::unique_ptr<Session>(const SessionSetup&)>
 // The main() of both programs: on the computer's clock, or a script on
 // virtual time (--script FILE), or a screenshot of the main window
 // (--screenshot FILE). A program with a ride journal passes how to export
-// it, and takes --data-dir and --export-journal.
-int runProgram(int argc, char* argv[], const QString& name, const QString& description, const MakeSession& make,
+// it, and takes --data-dir and --export-journal. The description is a Czech
+// source text of the context "app::CommandLine" (QT_TRANSLATE_NOOP).
+int runProgram(int argc, char* argv[], const QString& name, const char* description, const MakeSession& make,
                const ExportJournal& exportJournal = {});
 
 } // namespace app

@@ -88,6 +88,14 @@ void showText(W* w, const std::string& text)
         w->setText(t);
 }
 
+// The same for a text the window has already put in the player's language.
+template <class W>
+void showText(W* w, const QString& t)
+{
+    if (w->text() != t)
+        w->setText(t);
+}
+
 // Gives w a solid background colour.
 void paintBackground(QWidget* w, QColor colour);
 

@@ -1,5 +1,7 @@
 #include "play/conductor_card.h"
 
+#include "core/player_text.h"
+
 #include "core/date.h"
 #include "play/fast_time.h"
 #include "play/game.h"
@@ -32,17 +34,17 @@ std::string dutyLine(const DutyFacts& f)
                                   : std::string();
     // The train stands, the button waits only for the conductor at an end.
     if (f.standsAtStation && !f.dutyPossible)
-        return "Jděte na konec vozu (←/→)." + (hurry.empty() ? "" : " " + hurry);
+        return std::string(PLAYER_TEXT("play::Card", "Jděte na konec vozu (←/→).")) + (hurry.empty() ? "" : " " + hurry);
     switch (f.step) {
-    case ride::DutyStep::LightLamps: return "Rozsvíťte koncovky.";
+    case ride::DutyStep::LightLamps: return PLAYER_TEXT("play::Card", "Rozsvíťte koncovky.");
     case ride::DutyStep::ReadyToDepart:
         if (!f.standsAtStation)
-            return "Kontrolujte jízdenky.";
+            return PLAYER_TEXT("play::Card", "Kontrolujte jízdenky.");
         if (f.order != ride::Order::Depart)
-            return "Počkejte na rozkaz Odjezd.";
-        return hurry.empty() ? "Hlaste Pohotovi k odjezdu." : hurry;
-    case ride::DutyStep::LampsOut: return "Zhasněte koncovky.";
-    case ride::DutyStep::CloseShift: return "Uzavřete směnu.";
+            return PLAYER_TEXT("play::Card", "Počkejte na rozkaz Odjezd.");
+        return hurry.empty() ? PLAYER_TEXT("play::Card", "Hlaste Pohotovi k odjezdu.") : hurry;
+    case ride::DutyStep::LampsOut: return PLAYER_TEXT("play::Card", "Zhasněte koncovky.");
+    case ride::DutyStep::CloseShift: return PLAYER_TEXT("play::Card", "Uzavřete směnu.");
     }
     return {};
 }
@@ -50,22 +52,22 @@ std::string dutyLine(const DutyFacts& f)
 std::string dutyUnavailableReason(const DutyFacts& f)
 {
     if (!f.riding)
-        return f.rideCanStart ? "Další jízdu začnete tlačítkem OK." : "Nejdříve zvolte trať a odjezd a stiskněte OK.";
+        return f.rideCanStart ? PLAYER_TEXT("play::Card", "Další jízdu začnete tlačítkem OK.") : PLAYER_TEXT("play::Card", "Nejdříve zvolte trať a odjezd a stiskněte OK.");
     if (f.dutyPossible)
         return {};
     if (!f.standsAtStation)
-        return "Vlak ještě nestojí ve stanici.";
-    return "Hlásit lze jen z konce vozu.";
+        return PLAYER_TEXT("play::Card", "Vlak ještě nestojí ve stanici.");
+    return PLAYER_TEXT("play::Card", "Hlásit lze jen z konce vozu.");
 }
 
 std::string walkUnavailableReason(const DutyFacts& f)
 {
-    return f.riding ? std::string() : "Vozem lze procházet jen během jízdy.";
+    return f.riding ? std::string() : PLAYER_TEXT("play::Card", "Vozem lze procházet jen během jízdy.");
 }
 
 std::string startUnavailableReason(const DutyFacts& f)
 {
-    return f.rideCanStart ? std::string() : "Nejdříve zvolte trať v rámečku „Kam chcete jet ?“.";
+    return f.rideCanStart ? std::string() : PLAYER_TEXT("play::Card", "Nejdříve zvolte trať v rámečku „Kam chcete jet ?“.");
 }
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "assets/art.h"
 #include "forms/form_widgets.h"
+#include "forms/say.h"
 #include "play/game.h"
 
 namespace shell {
@@ -20,7 +21,7 @@ ChybaWindow::ChybaWindow(play::Game& game, QWidget* mainWindow, std::function<vo
     : QWidget(nullptr), game_(game), mainWindow_(mainWindow), changed_(std::move(changed))
 {
     setObjectName(QStringLiteral("Chyba"));
-    setWindowTitle(QStringLiteral("Chyba"));
+    setWindowTitle(forms::say("shell::Chyba", "Chyba"));
     setWindowIcon(art::windowIcon());
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(px(6150), px(2295));

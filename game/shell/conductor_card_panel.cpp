@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "forms/form_widgets.h"
+#include "forms/say.h"
 #include "play/conductor_card.h"
 #include "play/game.h"
 
@@ -39,7 +40,7 @@ ConductorCardPanel::ConductorCardPanel(QWidget* frame, const play::Game& game)
 void ConductorCardPanel::refresh()
 {
     const play::ConductorCard card = play::conductorCard(game_);
-    forms::showText(duty_, card.duty);
+    forms::showText(duty_, forms::say("play::Card", card.duty));
     forms::showText(nextStation_, card.nextStation);
     forms::showText(delay_, card.delay);
     forms::showText(date_, card.date);

@@ -1,5 +1,7 @@
 #include "shell/form1.h"
 
+#include "forms/say.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QGroupBox>
@@ -32,6 +34,8 @@
 
 namespace shell {
 
+using forms::say;
+
 using namespace forms;
 
 namespace {
@@ -41,10 +45,10 @@ const QColor kGrey(192, 192, 192);
 const char* dutyCaption(ride::DutyStep step)
 {
     switch (step) {
-    case ride::DutyStep::LightLamps: return "Rozsvítit koncovky";
-    case ride::DutyStep::ReadyToDepart: return "Pohotovi k odjezdu";
-    case ride::DutyStep::LampsOut: return "Zhasnout koncovky";
-    case ride::DutyStep::CloseShift: return "Uzavřít směnu";
+    case ride::DutyStep::LightLamps: return QT_TRANSLATE_NOOP("shell::Form1", "Rozsvítit koncovky");
+    case ride::DutyStep::ReadyToDepart: return QT_TRANSLATE_NOOP("shell::Form1", "Pohotovi k odjezdu");
+    case ride::DutyStep::LampsOut: return QT_TRANSLATE_NOOP("shell::Form1", "Zhasnout koncovky");
+    case ride::DutyStep::CloseShift: return QT_TRANSLATE_NOOP("shell::Form1", "Uzavřít směnu");
     }
     return "";
 }
@@ -60,8 +64,8 @@ const char* orderText(ride::Order order)
 {
     switch (order) {
     case ride::Order::None: return "";
-    case ride::Order::Depart: return "Odjezd";
-    case ride::Order::RideOver: return "Konec jízdy";
+    case ride::Order::Depart: return QT_TRANSLATE_NOOP("shell::Form1", "Odjezd");
+    case ride::Order::RideOver: return QT_TRANSLATE_NOOP("shell::Form1", "Konec jízdy");
     }
     return "";
 }
@@ -122,9 +126,9 @@ void Form1::buildPanel()
 {
     const QFont caption = arial(FontSize::Caption);
 
-    auto* frame5 = captionFrame(this, "Frame5", QStringLiteral("Tlačítko poslední záchrany"), kGrey);
+    auto* frame5 = captionFrame(this, "Frame5", say("shell::Form1", "Tlačítko poslední záchrany"), kGrey);
     place(frame5, 9240, 840, 2655, 975);
-    command3_ = make<QPushButton>(frame5, "Command3", QStringLiteral("Ukončit hru"));
+    command3_ = make<QPushButton>(frame5, "Command3", say("shell::Form1", "Ukončit hru"));
     command3_->setFont(caption);
     place(command3_, 240, 360, 2175, 375);
     connect(command3_, &QPushButton::clicked, this, [this] {
@@ -132,7 +136,7 @@ void Form1::buildPanel()
         refresh();
     });
 
-    auto* frame4 = captionFrame(this, "Frame4", QStringLiteral("Výbava Kolvana"), kGrey);
+    auto* frame4 = captionFrame(this, "Frame4", say("shell::Form1", "Výbava Kolvana"), kGrey);
     place(frame4, 9240, 1800, 2655, 2415);
     card_ = std::make_unique<ConductorCardPanel>(frame4, game_);
     // Faster time between stations, between the next station and the delay.
@@ -144,9 +148,9 @@ void Form1::buildPanel()
         refresh();
     });
 
-    auto* frame3 = captionFrame(this, "Frame3", QStringLiteral("Povinnosti Kolvana"), kGrey);
+    auto* frame3 = captionFrame(this, "Frame3", say("shell::Form1", "Povinnosti Kolvana"), kGrey);
     place(frame3, 9240, 4200, 2655, 1095);
-    command4_ = make<QPushButton>(frame3, "Command4", QStringLiteral("Rozsvítit koncovky"));
+    command4_ = make<QPushButton>(frame3, "Command4", say("shell::Form1", "Rozsvítit koncovky"));
     command4_->setFont(caption);
     place(command4_, 240, 360, 2175, 495);
     connect(command4_, &QPushButton::clicked, this, [this] {
@@ -154,7 +158,7 @@ void Form1::buildPanel()
         refresh();
     });
 
-    auto* frame2 = captionFrame(this, "Frame2", QStringLiteral("Pohyb Kolvana"), kGrey);
+    auto* frame2 = captionFrame(this, "Frame2", say("shell::Form1", "Pohyb Kolvana"), kGrey);
     place(frame2, 9240, 5280, 2655, 1200);
     command1_ = make<QPushButton>(frame2, "Command1", QStringLiteral("<<<<"));
     place(command1_, 240, 480, 975, 495);
@@ -185,10 +189,10 @@ void Form1::buildTabs()
     // down), so no row lies under them.
     tabs_ = new TabStrip(this, "SSTab1", 480);
     place(tabs_, 0, 6480, 11895, 2295);
-    plan_ = std::make_unique<walk::PlanPage>(tabs_->addPage(QStringLiteral("Plán vozu")), game_);
-    timetable_ = std::make_unique<routes::TimetablePage>(tabs_->addPage(QStringLiteral("Jízdní řád")),
+    plan_ = std::make_unique<walk::PlanPage>(tabs_->addPage(say("shell::Form1", "Plán vozu")), game_);
+    timetable_ = std::make_unique<routes::TimetablePage>(tabs_->addPage(say("shell::Form1", "Jízdní řád")),
                                                          game_.timetable());
-    score_ = std::make_unique<ride::ScorePage>(tabs_->addPage(QStringLiteral("Bodování")), game_.score());
+    score_ = std::make_unique<ride::ScorePage>(tabs_->addPage(say("shell::Form1", "Bodování")), game_.score());
     tabs_->setCurrent(1);
 }
 
@@ -200,8 +204,10 @@ void Form1::refresh()
     // A game clock ahead of the computer's shows its digits in white and
     // says by how much.
     const std::string ahead = play::clockAheadText(game_.clock().ahead());
-    hodiny_->setToolTip(QStringLiteral("Dnes je ") + QString::fromStdString(core::dateText(game_.today())) +
-                        (ahead.empty() ? QString() : QStringLiteral(".\n") + QString::fromStdString(ahead)));
+    QString clockTip = say("shell::Form1", "Dnes je %1").arg(QString::fromStdString(core::dateText(game_.today())));
+    if (!ahead.empty())
+        clockTip += QStringLiteral(".\n") + QString::fromStdString(ahead);
+    hodiny_->setToolTip(clockTip);
     const QColor digits = ahead.empty() ? QColor(Qt::black) : QColor(Qt::white);
     if (hodiny_->palette().color(QPalette::WindowText) != digits) {
         QPalette pal = hodiny_->palette();
@@ -210,7 +216,7 @@ void Form1::refresh()
     }
     showText(label30_, ride.station());
     label30_->setVisible(ride.standsAtStation());
-    showText(label2_, orderText(ride.order()));
+    showText(label2_, say("shell::Form1", orderText(ride.order())));
     // A fresh order flashes: the display's box in yellow, its text in red.
     const bool flash = game_.orderFlashLit();
     if (label2_->autoFillBackground() != flash) {
@@ -222,8 +228,8 @@ void Form1::refresh()
         pal.setColor(QPalette::WindowText, flash ? QColor(192, 0, 0) : Qt::black);
         label2_->setPalette(pal);
     }
-    showText(command3_, riding ? "Skončit jízdu" : "Ukončit hru");
-    showText(command4_, dutyCaption(ride.dutyStep()));
+    showText(command3_, riding ? say("shell::Form1", "Skončit jízdu") : say("shell::Form1", "Ukončit hru"));
+    showText(command4_, say("shell::Form1", dutyCaption(ride.dutyStep())));
     command4_->setEnabled(ride.dutyPossible());
     command1_->setEnabled(riding);
     command2_->setEnabled(riding);
@@ -232,17 +238,17 @@ void Form1::refresh()
     const play::DutyFacts facts = play::dutyFacts(game_);
     const std::string dutyReason = play::dutyUnavailableReason(facts);
     const std::string walkReason = play::walkUnavailableReason(facts);
-    command4_->setToolTip(dutyReason.empty() ? QStringLiteral("Povinnost průvodčího (mezerník)")
-                                             : QString::fromStdString(dutyReason));
-    command1_->setToolTip(walkReason.empty() ? QStringLiteral("Průvodčí jde k čelu vozu (šipka vlevo)")
-                                             : QString::fromStdString(walkReason));
-    command2_->setToolTip(walkReason.empty() ? QStringLiteral("Průvodčí jde ke konci vozu (šipka vpravo)")
-                                             : QString::fromStdString(walkReason));
+    command4_->setToolTip(dutyReason.empty() ? say("shell::Form1", "Povinnost průvodčího (mezerník)")
+                                             : say("play::Card", dutyReason));
+    command1_->setToolTip(walkReason.empty() ? say("shell::Form1", "Průvodčí jde k čelu vozu (šipka vlevo)")
+                                             : say("play::Card", walkReason));
+    command2_->setToolTip(walkReason.empty() ? say("shell::Form1", "Průvodčí jde ke konci vozu (šipka vpravo)")
+                                             : say("play::Card", walkReason));
     const std::string fastReason = game_.fastTime() ? std::string() : play::fastTimeRefusal(play::fastTimeFacts(game_));
     showText(zrychlit_, play::fastTimeButtonText(game_.fastTime(), game_.fastFactor()));
     zrychlit_->setEnabled(fastReason.empty());
-    zrychlit_->setToolTip(fastReason.empty() ? (game_.fastTime() ? QStringLiteral("Zpět na čas počítače (Z)")
-                                                                  : QStringLiteral("Zrychlit čas do příští stanice (Z)"))
+    zrychlit_->setToolTip(fastReason.empty() ? (game_.fastTime() ? say("shell::Form1", "Zpět na čas počítače (Z)")
+                                                                  : say("shell::Form1", "Zrychlit čas do příští stanice (Z)"))
                                              : QString::fromStdString(fastReason));
     card_->refresh();
     // Back from a ride the timetable is in front, for choosing the next one;

@@ -4,6 +4,9 @@
 #   command_line.sh PROGRAM VERSION
 set -uo pipefail
 program=$1 version=$2
+# The answers in English unless a case says --lang cs.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=en_GB.UTF-8
 name=$(basename "$program")
 unset DISPLAY WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
@@ -24,6 +27,10 @@ cases=(
   "--script=|2|^\$|^$name: --script needs a file name\."
   "stray.scn|2|^\$|^$name: Unexpected argument 'stray.scn'\\."
   "--version --bogus|2|^\$|Unknown option '--bogus'"
+  "--help|0|--lang <cs.en>|^\$"
+  "--lang cs --help|0|Vypíše verzi a skončí\.|^\$"
+  "--lang=cs --bogus|2|^\$|^$name: Neznámá volba '--bogus'\. Zkuste '$name --help'\.\$"
+  "--lang xx|2|^\$|^$name: --lang takes only cs or en, not 'xx'\."
 )
 errors=$(mktemp)
 data=$(mktemp -d)

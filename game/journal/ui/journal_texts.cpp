@@ -1,8 +1,12 @@
 #include "journal/ui/journal_texts.h"
 
+#include "forms/say.h"
+
 #include <cstdlib>
 
 namespace journal::texts {
+
+using forms::say;
 
 QString startedText(const RideRecord& ride)
 {
@@ -38,12 +42,12 @@ QString clockText(RideMillis ms)
 QString endingText(const std::optional<RideEnding>& ending)
 {
     if (!ending)
-        return QStringLiteral("právě jede");
+        return say("journal::Texts", "právě jede");
     switch (*ending) {
-    case RideEnding::ShiftClosed: return QStringLiteral("směna uzavřena");
-    case RideEnding::EndedEarly: return QStringLiteral("jízda ukončena");
-    case RideEnding::ProgramClosed: return QStringLiteral("hra zavřena");
-    case RideEnding::Interrupted: return QStringLiteral("přerušena");
+    case RideEnding::ShiftClosed: return say("journal::Texts", "směna uzavřena");
+    case RideEnding::EndedEarly: return say("journal::Texts", "jízda ukončena");
+    case RideEnding::ProgramClosed: return say("journal::Texts", "hra zavřena");
+    case RideEnding::Interrupted: return say("journal::Texts", "přerušena");
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #include "journal/ui/journal_window.h"
 
+#include "forms/say.h"
+
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,6 +16,8 @@
 #include "journal/ui/points_chart.h"
 
 namespace journal {
+
+using forms::say;
 
 using forms::make;
 using forms::place;
@@ -67,7 +71,7 @@ QString number(long long n)
 JournalWindow::JournalWindow(Journal& journal) : QWidget(nullptr), journal_(journal)
 {
     setObjectName(QStringLiteral("DenikJizd"));
-    setWindowTitle(QStringLiteral("Deník jízd"));
+    setWindowTitle(say("journal::JournalWindow", "Deník jízd"));
     setWindowIcon(art::windowIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(forms::px(11880), forms::px(8715));
@@ -79,19 +83,19 @@ JournalWindow::JournalWindow(Journal& journal) : QWidget(nullptr), journal_(jour
 
 void JournalWindow::buildRides()
 {
-    auto* frame = forms::captionFrame(this, "FrameJizdy", QStringLiteral("Jízdy"), kGrey);
+    auto* frame = forms::captionFrame(this, "FrameJizdy", say("journal::JournalWindow", "Jízdy"), kGrey);
     place(frame, 120, 60, 7560, 4920);
     rides_ = table(frame, "Jizdy",
-                   {QStringLiteral("Datum"), QStringLiteral("Linka"), QStringLiteral("Úsek"), QStringLiteral("Body"),
-                    QStringLiteral("Trestné"), QStringLiteral("Klas."), QStringLiteral("Zpoždění")},
+                   {QStringLiteral("Datum"), QStringLiteral("Linka"), say("journal::JournalWindow", "Úsek"), QStringLiteral("Body"),
+                    say("journal::JournalWindow", "Trestné"), say("journal::JournalWindow", "Klas."), say("journal::JournalWindow", "Zpoždění")},
                    {106, 34, 150, 36, 46, 32}, 7320);
     place(rides_, 120, 300, 7320, 4020);
     QObject::connect(rides_, &QTableWidget::currentCellChanged, this,
                      [this](int row, int, int, int) { showStations(row); });
 
-    newer_ = make<QPushButton>(frame, "Novejsi", QStringLiteral("<< Novější"));
+    newer_ = make<QPushButton>(frame, "Novejsi", say("journal::JournalWindow", "<< Novější"));
     place(newer_, 120, 4440, 1335, 375);
-    older_ = make<QPushButton>(frame, "Starsi", QStringLiteral("Starší >>"));
+    older_ = make<QPushButton>(frame, "Starsi", say("journal::JournalWindow", "Starší >>"));
     place(older_, 1560, 4440, 1335, 375);
     for (QPushButton* b : {newer_, older_})
         b->setFont(forms::dialogFont());
@@ -100,33 +104,33 @@ void JournalWindow::buildRides()
     pageLabel_ = forms::label(frame, "Stranka", {}, Qt::AlignRight | Qt::AlignVCenter, forms::dialogFont());
     place(pageLabel_, 3000, 4440, 4440, 375);
 
-    auto* stationsFrame = forms::captionFrame(this, "FrameStanice", QStringLiteral("Stanice vybrané jízdy"), kGrey);
+    auto* stationsFrame = forms::captionFrame(this, "FrameStanice", say("journal::JournalWindow", "Stanice vybrané jízdy"), kGrey);
     place(stationsFrame, 120, 5040, 7560, 3555);
     stationsCaption_ = forms::label(stationsFrame, "JizdaVybrana", {}, Qt::AlignLeft | Qt::AlignVCenter,
                                     forms::dialogFont());
     place(stationsCaption_, 120, 270, 7320, 255);
     stations_ = table(stationsFrame, "Stanice",
-                      {QStringLiteral("Stanice"), QStringLiteral("Jízdní řád"), QStringLiteral("Skutečnost"),
-                       QStringLiteral("Zpoždění")},
+                      {QStringLiteral("Stanice"), say("journal::JournalWindow", "Jízdní řád"), say("journal::JournalWindow", "Skutečnost"),
+                       say("journal::JournalWindow", "Zpoždění")},
                       {210, 80, 80}, 7320);
     place(stations_, 120, 570, 7320, 2865);
 }
 
 void JournalWindow::buildTotals()
 {
-    auto* totalsFrame = forms::captionFrame(this, "FrameCelkem", QStringLiteral("Celkem"), kGrey);
+    auto* totalsFrame = forms::captionFrame(this, "FrameCelkem", say("journal::JournalWindow", "Celkem"), kGrey);
     place(totalsFrame, 7800, 60, 3960, 1680);
     totals_ = forms::label(totalsFrame, "Celkem", {}, Qt::AlignLeft | Qt::AlignTop, forms::arial(forms::FontSize::Caption));
     place(totals_, 120, 300, 3720, 1320);
 
-    auto* bestFrame = forms::captionFrame(this, "FrameNejlepsi", QStringLiteral("Nejlepší jízda na lince"), kGrey);
+    auto* bestFrame = forms::captionFrame(this, "FrameNejlepsi", say("journal::JournalWindow", "Nejlepší jízda na lince"), kGrey);
     place(bestFrame, 7800, 1800, 3960, 3180);
     best_ = table(bestFrame, "Nejlepsi",
-                  {QStringLiteral("Linka"), QStringLiteral("Body"), QStringLiteral("Trestné"), QStringLiteral("Datum")},
+                  {QStringLiteral("Linka"), QStringLiteral("Body"), say("journal::JournalWindow", "Trestné"), QStringLiteral("Datum")},
                   {38, 38, 46}, 3720);
     place(best_, 120, 300, 3720, 2760);
 
-    auto* chartFrame = forms::captionFrame(this, "FrameGraf", QStringLiteral("Body posledních jízd"), kGrey);
+    auto* chartFrame = forms::captionFrame(this, "FrameGraf", say("journal::JournalWindow", "Body posledních jízd"), kGrey);
     place(chartFrame, 7800, 5040, 3960, 3555);
     chart_ = new PointsChart(chartFrame);
     place(chart_, 120, 300, 3720, 3135);
@@ -142,7 +146,7 @@ void JournalWindow::reload()
     total_ = t.rides;
     const QString average = t.averageGrade > 0 ? QLocale(QLocale::Czech).toString(t.averageGrade, 'f', 1)
                                                : QStringLiteral("–");
-    totals_->setText(QStringLiteral("Jízd: %1\nZkontrolovaných jízdenek: %2\nZískaných bodů: %3\n"
+    totals_->setText(say("journal::JournalWindow", "Jízd: %1\nZkontrolovaných jízdenek: %2\nZískaných bodů: %3\n"
                                     "Trestných bodů: %4\nPrůměrná klasifikace: %5")
                          .arg(number(t.rides), number(t.tickets), number(t.points), number(t.penalty), average));
 
@@ -161,7 +165,7 @@ void JournalWindow::reload()
 
     // Whatever the journal could not do, said in the window too.
     if (const JournalProblem& p = journal_.lastProblem(); p || !journal_.isOpen()) {
-        problem_->setText(p ? playerMessage(p) : QStringLiteral("Deník jízd není otevřen."));
+        problem_->setText(p ? playerMessage(p) : say("journal::JournalWindow", "Deník jízd není otevřen."));
         place(problem_, 120, 4560, 7320, 420);
         problem_->raise();
         problem_->show();
@@ -190,8 +194,8 @@ void JournalWindow::showPage(int first)
     }
     newer_->setEnabled(first_ > 0);
     older_->setEnabled(first_ + kPageSize < total_);
-    pageLabel_->setText(page.empty() ? QStringLiteral("Zatím žádné jízdy.")
-                                     : QStringLiteral("Jízdy %1–%2 z %3")
+    pageLabel_->setText(page.empty() ? say("journal::JournalWindow", "Zatím žádné jízdy.")
+                                     : say("journal::JournalWindow", "Jízdy %1–%2 z %3")
                                            .arg(number(first_ + 1), number(first_ + static_cast<long long>(page.size())),
                                                 number(total_)));
     if (page.empty())
@@ -204,12 +208,12 @@ void JournalWindow::showStations(int row)
 {
     stations_->setRowCount(0);
     if (row < 0 || row >= static_cast<int>(page_.size())) {
-        stationsCaption_->setText(page_.empty() ? QString() : QStringLiteral("Vyberte jízdu v seznamu."));
+        stationsCaption_->setText(page_.empty() ? QString() : say("journal::JournalWindow", "Vyberte jízdu v seznamu."));
         return;
     }
     const RideRecord& r = page_[static_cast<std::size_t>(row)];
     const std::vector<StationRecord> list = journal_.stations(r.id);
-    stationsCaption_->setText(QStringLiteral("%1, linka %2, %3: %4")
+    stationsCaption_->setText(say("journal::JournalWindow", "%1, linka %2, %3: %4")
                                   .arg(texts::startedText(r))
                                   .arg(r.line)
                                   .arg(texts::sectionText(r), texts::endingText(r.ending)));
@@ -222,7 +226,7 @@ void JournalWindow::showStations(int row)
         stations_->setItem(n, 3, cell(texts::delayText(s.delay), true));
     }
     if (list.empty())
-        stationsCaption_->setText(stationsCaption_->text() + QStringLiteral(" (žádná stanice)"));
+        stationsCaption_->setText(stationsCaption_->text() + say("journal::JournalWindow", " (žádná stanice)"));
 }
 
 } // namespace journal

@@ -1,11 +1,15 @@
 #include "journal/ui/points_chart.h"
 
+#include "forms/say.h"
+
 #include <QPainter>
 #include <algorithm>
 
 #include "forms/form_widgets.h"
 
 namespace journal {
+
+using forms::say;
 
 PointsChart::PointsChart(QWidget* parent) : QWidget(parent)
 {
@@ -27,7 +31,7 @@ void PointsChart::paintEvent(QPaintEvent*)
     const QFontMetrics fm(font);
     if (points_.empty()) {
         p.setPen(Qt::black);
-        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("Zatím žádné jízdy."));
+        p.drawText(rect(), Qt::AlignCenter, say("journal::JournalWindow", "Zatím žádné jízdy."));
         return;
     }
 

@@ -1,5 +1,7 @@
 #include "journal/ui/ride_summary_window.h"
 
+#include "forms/say.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +15,8 @@
 
 namespace journal {
 
+using forms::say;
+
 using forms::make;
 using forms::place;
 
@@ -25,10 +29,10 @@ std::vector<SummaryLine> summaryLines(const RideSummary& s)
 {
     const RideRecord& r = s.ride;
     std::vector<SummaryLine> lines;
-    lines.push_back({QStringLiteral("Získané body"), QString::number(r.points)});
+    lines.push_back({say("journal::RideSummary", "Získané body"), QString::number(r.points)});
     for (const ScoredFor& g : s.gained)
         lines.push_back({QStringLiteral("   ") + QString::fromStdString(g.reason), QString::number(g.count)});
-    lines.push_back({QStringLiteral("Trestné body"), QString::number(r.penalty)});
+    lines.push_back({say("journal::RideSummary", "Trestné body"), QString::number(r.penalty)});
     for (const ScoredFor& l : s.lost) {
         // A penalty's message names it; its first sentence is enough here.
         QString why = QString::fromStdString(l.reason);
@@ -38,13 +42,13 @@ std::vector<SummaryLine> summaryLines(const RideSummary& s)
     }
     // The tickets: those inspected now; the place where the judged ones
     // (right, wrong, invalid ones that left unjudged) join them.
-    lines.push_back({QStringLiteral("Zkontrolované jízdenky"), QString::number(r.tickets)});
+    lines.push_back({say("journal::RideSummary", "Zkontrolované jízdenky"), QString::number(r.tickets)});
     if (r.judgedWrong > 0)
-        lines.push_back({QStringLiteral("   posouzené špatně"), QString::number(r.judgedWrong)});
+        lines.push_back({say("journal::RideSummary", "   posouzené špatně"), QString::number(r.judgedWrong)});
     if (r.invalidUnjudged > 0)
-        lines.push_back({QStringLiteral("   neplatné, které odjely neposouzené"), QString::number(r.invalidUnjudged)});
-    lines.push_back({QStringLiteral("Zpoždění na konci"), texts::delayText(r.endDelay)});
-    lines.push_back({QStringLiteral("Klasifikace jízdy"), texts::gradeText(r.grade)});
+        lines.push_back({say("journal::RideSummary", "   neplatné, které odjely neposouzené"), QString::number(r.invalidUnjudged)});
+    lines.push_back({say("journal::RideSummary", "Zpoždění na konci"), texts::delayText(r.endDelay)});
+    lines.push_back({say("journal::RideSummary", "Klasifikace jízdy"), texts::gradeText(r.grade)});
     return lines;
 }
 
@@ -53,32 +57,32 @@ QString comparisonText(const RideSummary& s)
     const RideRecord& r = s.ride;
     QString text;
     if (!s.previousBest) {
-        text = s.kept ? QStringLiteral("První uložená jízda na lince %1.").arg(r.line) : QString();
+        text = s.kept ? say("journal::RideSummary", "První uložená jízda na lince %1.").arg(r.line) : QString();
     } else {
         const RideRecord& b = *s.previousBest;
         const int mine = r.points - r.penalty;
         const int best = b.points - b.penalty;
-        const QString was = QStringLiteral("Vaše dosud nejlepší jízda na lince %1 (%2): získané body %3, trestné body %4.")
+        const QString was = say("journal::RideSummary", "Vaše dosud nejlepší jízda na lince %1 (%2): získané body %3, trestné body %4.")
                                 .arg(r.line)
                                 .arg(texts::startedText(b))
                                 .arg(b.points)
                                 .arg(b.penalty);
         if (mine > best)
-            text = was + QStringLiteral(" Tato jízda je nová nejlepší!");
+            text = was + say("journal::RideSummary", " Tato jízda je nová nejlepší!");
         else if (mine == best)
-            text = was + QStringLiteral(" Tato jízda ji vyrovnala.");
+            text = was + say("journal::RideSummary", " Tato jízda ji vyrovnala.");
         else
-            text = was + QStringLiteral(" Tentokrát je výsledek o %1 horší.").arg(best - mine);
+            text = was + say("journal::RideSummary", " Tentokrát je výsledek o %1 horší.").arg(best - mine);
     }
     if (!s.kept)
-        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("Jízda nebyla celá uložena do deníku.");
+        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + say("journal::RideSummary", "Jízda nebyla celá uložena do deníku.");
     return text;
 }
 
 RideSummaryWindow::RideSummaryWindow(QWidget* mainWindow) : QWidget(nullptr), mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("Souhrn"));
-    setWindowTitle(QStringLiteral("Souhrn jízdy"));
+    setWindowTitle(say("journal::RideSummary", "Souhrn jízdy"));
     setWindowIcon(art::windowIcon());
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // It comes up beside the game without taking the keys from it.
@@ -105,9 +109,9 @@ RideSummaryWindow::RideSummaryWindow(QWidget* mainWindow) : QWidget(nullptr), ma
 void RideSummaryWindow::showRide(const RideSummary& s)
 {
     const RideRecord& r = s.ride;
-    const QString how = r.ending == RideEnding::ShiftClosed ? QStringLiteral("Směna uzavřena")
-                                                            : QStringLiteral("Jízda ukončena předčasně");
-    heading_->setText(QStringLiteral("%1: linka %2, %3").arg(how).arg(r.line).arg(texts::sectionText(r)));
+    const QString how = r.ending == RideEnding::ShiftClosed ? say("journal::RideSummary", "Směna uzavřena")
+                                                            : say("journal::RideSummary", "Jízda ukončena předčasně");
+    heading_->setText(say("journal::RideSummary", "%1: linka %2, %3").arg(how).arg(r.line).arg(texts::sectionText(r)));
     QStringList names, values;
     for (const SummaryLine& line : summaryLines(s)) {
         names << line.name;

@@ -1,5 +1,7 @@
 #include "passengers/ui/settings_screen.h"
 
+#include "forms/say.h"
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +18,8 @@
 
 namespace passengers {
 
+using forms::say;
+
 using forms::make;
 using forms::place;
 
@@ -23,17 +27,17 @@ namespace {
 const QColor kGrey(192, 192, 192);
 
 const char* const kOptionCaptions[] = {
-    "Méně než 10 cestujících ve voze", "Méně než 20 cestujících ve voze",
-    "Méně než 30 cestujících ve voze", "Méně než 40 cestujících ve voze",
-    "Méně než 50 cestujících ve voze", "Méně než 60 cestujících ve voze",
-    "Více než 60 cestujících ve voze",
+    QT_TRANSLATE_NOOP("passengers::Settings", "Méně než 10 cestujících ve voze"), QT_TRANSLATE_NOOP("passengers::Settings", "Méně než 20 cestujících ve voze"),
+    QT_TRANSLATE_NOOP("passengers::Settings", "Méně než 30 cestujících ve voze"), QT_TRANSLATE_NOOP("passengers::Settings", "Méně než 40 cestujících ve voze"),
+    QT_TRANSLATE_NOOP("passengers::Settings", "Méně než 50 cestujících ve voze"), QT_TRANSLATE_NOOP("passengers::Settings", "Méně než 60 cestujících ve voze"),
+    QT_TRANSLATE_NOOP("passengers::Settings", "Více než 60 cestujících ve voze"),
 };
 } // namespace
 
 SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<void()> changed)
     : game_(game), changed_(changed)
 {
-    frame11_ = forms::captionFrame(parent, "Frame11", QStringLiteral("Nastavení jízd"), kGrey);
+    frame11_ = forms::captionFrame(parent, "Frame11", say("passengers::Settings", "Nastavení jízd"), kGrey);
     place(frame11_, 0, 840, 9240, 5640);
 
     auto* ok = make<QPushButton>(frame11_, "Command5", QStringLiteral("OK"));
@@ -45,7 +49,7 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
     });
 
     auto* frame13 = forms::captionFrame(frame11_, "Frame13",
-                                        QStringLiteral("Počet jednotlivých druhů jízdních dokladů"), kGrey);
+                                        say("passengers::Settings", "Počet jednotlivých druhů jízdních dokladů"), kGrey);
     place(frame13, 4080, 360, 4935, 3735);
     frame13->setAttribute(Qt::WA_NoMousePropagation);
     auto* legend = make<QLabel>(frame13, "Image4");
@@ -64,13 +68,13 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
                          [this, stage](const QString& t) { game_.typeCount(stage, t.toStdString()); });
     }
 
-    auto* frame12 = forms::captionFrame(frame11_, "Frame12", QStringLiteral("Maximální počet cestujících"), kGrey);
+    auto* frame12 = forms::captionFrame(frame11_, "Frame12", say("passengers::Settings", "Maximální počet cestujících"), kGrey);
     place(frame12, 240, 360, 3615, 3015);
     frame12->setAttribute(Qt::WA_NoMousePropagation);
     auto* group = new QButtonGroup(frame12);
     for (int n = 11; n <= 17; ++n) {
         const std::string name = "Option" + std::to_string(n);
-        auto* option = make<QRadioButton>(frame12, name.c_str(), QString::fromUtf8(kOptionCaptions[n - 11]));
+        auto* option = make<QRadioButton>(frame12, name.c_str(), say("passengers::Settings", kOptionCaptions[n - 11]));
         option->setFont(forms::dialogFont());
         place(option, 240, 360 * (n - 10), 3135, 255);
         group->addButton(option, n);

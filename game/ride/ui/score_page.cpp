@@ -1,11 +1,15 @@
 #include "ride/ui/score_page.h"
 
+#include "forms/say.h"
+
 #include <QLabel>
 
 #include "ride/score_board.h"
 #include "forms/form_widgets.h"
 
 namespace ride {
+
+using forms::say;
 
 using forms::place;
 
@@ -21,19 +25,19 @@ QLabel* scoreLabel(QWidget* page, const char* name, const QString& text, bool va
 
 ScorePage::ScorePage(QWidget* page, const ScoreBoard& score) : score_(score)
 {
-    scoreLabel(page, "Label18", QStringLiteral("Celkový počet bodů"), false, 240, 480, 4095);
+    scoreLabel(page, "Label18", say("ride::ScorePage", "Celkový počet bodů"), false, 240, 480, 4095);
     total_ = scoreLabel(page, "Label21", {}, true, 4440, 480, 1335);
-    scoreLabel(page, "Label25", QStringLiteral("Celkový počet jízdenek"), false, 6000, 480, 4575);
+    scoreLabel(page, "Label25", say("ride::ScorePage", "Celkový počet jízdenek"), false, 6000, 480, 4575);
     tickets_ = scoreLabel(page, "Label28", {}, true, 10680, 480, 975);
 
-    scoreLabel(page, "Label19", QStringLiteral("Počet získaných bodů"), false, 240, 960, 4095);
+    scoreLabel(page, "Label19", say("ride::ScorePage", "Počet získaných bodů"), false, 240, 960, 4095);
     gained_ = scoreLabel(page, "Label23", {}, true, 4440, 960, 1335);
-    scoreLabel(page, "Label26", QStringLiteral("Celkový počet jízd"), false, 6000, 960, 5055);
+    scoreLabel(page, "Label26", say("ride::ScorePage", "Celkový počet jízd"), false, 6000, 960, 5055);
     rides_ = scoreLabel(page, "Label29", {}, true, 11160, 960, 495);
 
-    scoreLabel(page, "Label20", QStringLiteral("Počet trestných bodů"), false, 240, 1440, 4095);
+    scoreLabel(page, "Label20", say("ride::ScorePage", "Počet trestných bodů"), false, 240, 1440, 4095);
     penalty_ = scoreLabel(page, "Label24", {}, true, 4440, 1440, 1335);
-    scoreLabel(page, "Label27", QStringLiteral("Klasifikace"), false, 6000, 1440, 5055);
+    scoreLabel(page, "Label27", say("ride::ScorePage", "Klasifikace"), false, 6000, 1440, 5055);
     grade_ = scoreLabel(page, "Label47", {}, true, 11160, 1440, 495);
 
     new forms::Line(page, "Line8", 5880, 480, 5880, 1920);

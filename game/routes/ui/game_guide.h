@@ -2,9 +2,11 @@
 
 // The guide in the box "Návod ke hře" on the new-ride screen: enough to
 // play a whole ride without reading anything else.
+#include <QtGlobal>
+
 namespace routes {
 
-inline constexpr const char* kGameGuide =
+inline constexpr const char* kGameGuide = QT_TRANSLATE_NOOP("routes::Guide",
     "Návod ke hře\n"
     "\n"
     "Jste průvodčí osobního vlaku v severních Čechách. Jízda běží podle hodin "
@@ -94,6 +96,6 @@ inline constexpr const char* kGameGuide =
     "Potvrďte tlačítkem OK.\n"
     "\n"
     "KONEC\n"
-    "„Skončit jízdu“ ukončí jízdu předčasně, „Ukončit hru“ zavře hru.\n";
+    "„Skončit jízdu“ ukončí jízdu předčasně, „Ukončit hru“ zavře hru.\n");
 
 } // namespace routes

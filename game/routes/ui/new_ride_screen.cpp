@@ -1,5 +1,7 @@
 #include "routes/ui/new_ride_screen.h"
 
+#include "forms/say.h"
+
 #include <QButtonGroup>
 #include <algorithm>
 #include <QGroupBox>
@@ -17,6 +19,8 @@
 #include "play/game.h"
 
 namespace routes {
+
+using forms::say;
 
 using forms::make;
 using forms::place;
@@ -45,7 +49,7 @@ QLabel* caption(QWidget* parent, const char* name, const QString& text, int l, i
 NewRideScreen::NewRideScreen(QWidget* parent, play::Game& game, std::function<void()> changed)
     : game_(game), changed_(std::move(changed))
 {
-    frame6_ = forms::captionFrame(parent, "Frame6", QStringLiteral("Vaše nová jízda"), kGrey);
+    frame6_ = forms::captionFrame(parent, "Frame6", say("routes::NewRide", "Vaše nová jízda"), kGrey);
     place(frame6_, 0, 840, 9240, 5640);
     addLines();
     addSection();
@@ -59,7 +63,7 @@ NewRideScreen::NewRideScreen(QWidget* parent, play::Game& game, std::function<vo
 // "Kam chcete jet ?": the ten lines.
 void NewRideScreen::addLines()
 {
-    auto* frame7 = forms::captionFrame(frame6_, "Frame7", QStringLiteral("Kam chcete jet ?"), kGrey);
+    auto* frame7 = forms::captionFrame(frame6_, "Frame7", say("routes::NewRide", "Kam chcete jet ?"), kGrey);
     place(frame7, 240, 360, 3255, 2775);
     routeGroup_ = new QButtonGroup(frame7);
     for (int n = 1; n <= kRouteCount; ++n) {
@@ -79,11 +83,11 @@ void NewRideScreen::addLines()
 // "Případné zkrácení cesty": the from and to stations.
 void NewRideScreen::addSection()
 {
-    auto* frame8 = forms::captionFrame(frame6_, "Frame8", QStringLiteral("Případné zkrácení cesty"), kGrey);
+    auto* frame8 = forms::captionFrame(frame6_, "Frame8", say("routes::NewRide", "Případné zkrácení cesty"), kGrey);
     place(frame8, 3720, 360, 5295, 1455);
-    caption(frame8, "Label54", QStringLiteral("Ze stanice"), 240, 480, 855, Qt::AlignLeft);
+    caption(frame8, "Label54", say("routes::NewRide", "Ze stanice"), 240, 480, 855, Qt::AlignLeft);
     combo1_ = textBox(frame8, "Combo1", 1200, 480, 3855, 285, Qt::AlignLeft);
-    caption(frame8, "Label55", QStringLiteral("Do stanice"), 240, 960, 975, Qt::AlignLeft);
+    caption(frame8, "Label55", say("routes::NewRide", "Do stanice"), 240, 960, 975, Qt::AlignLeft);
     combo2_ = textBox(frame8, "Combo2", 1200, 960, 3855, 285, Qt::AlignLeft);
     // Both fields complete from the chosen line's stations.
     for (QLineEdit* box : {combo1_, combo2_}) {
@@ -107,11 +111,11 @@ void NewRideScreen::addSection()
 // "Směr jízdy": there or back.
 void NewRideScreen::addDirection()
 {
-    auto* frame9 = forms::captionFrame(frame6_, "Frame9", QStringLiteral("Směr jízdy"), kGrey);
+    auto* frame9 = forms::captionFrame(frame6_, "Frame9", say("routes::NewRide", "Směr jízdy"), kGrey);
     place(frame9, 3720, 1920, 1215, 1215);
-    tam_ = make<QRadioButton>(frame9, "Tam", QStringLiteral("Tam"));
+    tam_ = make<QRadioButton>(frame9, "Tam", say("routes::NewRide", "Tam"));
     place(tam_, 240, 360, 735, 255);
-    zpet_ = make<QRadioButton>(frame9, "Zpet", QStringLiteral("Zpět"));
+    zpet_ = make<QRadioButton>(frame9, "Zpet", say("routes::NewRide", "Zpět"));
     place(zpet_, 240, 720, 735, 255);
     for (const auto& choice : {std::pair{tam_, Direction::Tam}, std::pair{zpet_, Direction::Zpet}}) {
         QRadioButton* button = choice.first;
@@ -127,10 +131,10 @@ void NewRideScreen::addDirection()
 // "Odjezd": the hour and minute, and the hidden working fields.
 void NewRideScreen::addDeparture()
 {
-    auto* frame10 = forms::captionFrame(frame6_, "Frame10", QStringLiteral("Odjezd"), kGrey);
+    auto* frame10 = forms::captionFrame(frame6_, "Frame10", say("routes::NewRide", "Odjezd"), kGrey);
     place(frame10, 5160, 1920, 2055, 1215);
-    caption(frame10, "Label17", QStringLiteral("Hodina"), 240, 360, 735, Qt::AlignHCenter);
-    caption(frame10, "Label32", QStringLiteral("Minuta"), 1080, 360, 735, Qt::AlignHCenter);
+    caption(frame10, "Label17", say("routes::NewRide", "Hodina"), 240, 360, 735, Qt::AlignHCenter);
+    caption(frame10, "Label32", say("routes::NewRide", "Minuta"), 1080, 360, 735, Qt::AlignHCenter);
     hodina_ = textBox(frame10, "Hodina", 240, 720, 735, 285, Qt::AlignCenter);
     minuta_ = textBox(frame10, "Minuta", 1080, 720, 735, 285, Qt::AlignCenter);
     hodina2_ = textBox(frame10, "Hodina2", 240, 960, 735, 285, Qt::AlignCenter);
@@ -155,7 +159,7 @@ void NewRideScreen::addButtons()
         game_.startRide();
         changed_();
     });
-    auto* settings = make<QPushButton>(frame6_, "Nastavení", QStringLiteral("Nastavení"));
+    auto* settings = make<QPushButton>(frame6_, "Nastavení", say("routes::NewRide", "Nastavení"));
     settings->setFont(forms::dialogFont());
     place(settings, 7560, 2640, 1335, 375);
     QObject::connect(settings, &QPushButton::clicked, frame6_, [this] {
@@ -168,7 +172,7 @@ void NewRideScreen::offerJournal(std::function<void()> open)
 {
     // In the strip between the settings and the guide, leaving both as
     // they are.
-    auto* journal = make<QPushButton>(frame6_, "Denik", QStringLiteral("Deník jízd"));
+    auto* journal = make<QPushButton>(frame6_, "Denik", say("routes::NewRide", "Deník jízd"));
     journal->setFont(forms::dialogFont());
     place(journal, 7560, 3060, 1335, 285);
     QObject::connect(journal, &QPushButton::clicked, frame6_, [open = std::move(open)] { open(); });
@@ -179,7 +183,7 @@ void NewRideScreen::addGuide()
 {
     auto* text1 = make<QPlainTextEdit>(frame6_, "Text1");
     text1->setFont(forms::dialogFont());
-    text1->setPlainText(QString::fromUtf8(kGameGuide));
+    text1->setPlainText(say("routes::Guide", kGameGuide));
     text1->setReadOnly(true);
     text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1->setTabChangesFocus(true);
@@ -218,7 +222,7 @@ void NewRideScreen::refresh()
     forms::showText(minuta2_, endTime.substr(colon + 1));
     start1_->setEnabled(sel.startEnabled());
     const std::string why = play::startUnavailableReason(play::dutyFacts(game_));
-    start1_->setToolTip(why.empty() ? QStringLiteral("Začít jízdu") : QString::fromStdString(why));
+    start1_->setToolTip(why.empty() ? say("routes::NewRide", "Začít jízdu") : QString::fromStdString(why));
     frame6_->setVisible(game_.screen() != play::Screen::Riding);
     // Covered by the settings screen, nothing of it takes focus or keys.
     frame6_->setEnabled(game_.screen() != play::Screen::Settings);

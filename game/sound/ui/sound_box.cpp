@@ -1,5 +1,7 @@
 #include "sound/ui/sound_box.h"
 
+#include "forms/say.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,21 +13,23 @@
 
 namespace sound {
 
+using forms::say;
+
 using namespace forms;
 
 SoundBox::SoundBox(QWidget* settingsFrame, SoundSwitches& switches) : switches_(switches)
 {
-    frame_ = captionFrame(settingsFrame, "Zvuk", QStringLiteral("Zvuk"), QColor(192, 192, 192));
+    frame_ = captionFrame(settingsFrame, "Zvuk", say("sound::SoundBox", "Zvuk"), QColor(192, 192, 192));
     // Under the passenger limit's frame, beside the faster time's, above
     // the point of the bare background that opens the passenger machinery.
     place(frame_, 240, 3495, 2040, 1740);
     // Its own clicks stay its own, as those of the passenger limit's frame.
     frame_->setAttribute(Qt::WA_NoMousePropagation);
-    sound_ = make<QCheckBox>(frame_, "Zvuky", QStringLiteral("Zvuky (klávesa M)"));
+    sound_ = make<QCheckBox>(frame_, "Zvuky", say("sound::SoundBox", "Zvuky (klávesa M)"));
     place(sound_, 180, 300, 1800, 255);
-    announcements_ = make<QCheckBox>(frame_, "Hlášení", QStringLiteral("Hlášení stanic"));
+    announcements_ = make<QCheckBox>(frame_, "Hlášení", say("sound::SoundBox", "Hlášení stanic"));
     place(announcements_, 180, 600, 1800, 255);
-    auto* caption = label(frame_, "Label60", QStringLiteral("Hlasitost"), Qt::AlignLeft | Qt::AlignVCenter, dialogFont());
+    auto* caption = label(frame_, "Label60", say("sound::SoundBox", "Hlasitost"), Qt::AlignLeft | Qt::AlignVCenter, dialogFont());
     place(caption, 180, 930, 780, 255);
     volume_ = make<QSlider>(frame_, "Hlasitost", Qt::Horizontal);
     volume_->setRange(0, 100);

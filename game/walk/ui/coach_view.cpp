@@ -1,5 +1,7 @@
 #include "walk/ui/coach_view.h"
 
+#include "forms/say.h"
+
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +14,8 @@
 #include "walk/ui/ticket_view.h"
 
 namespace walk {
+
+using forms::say;
 
 using forms::make;
 using forms::place;
@@ -39,7 +43,7 @@ std::string CoachView::seatPicture(int n, bool holdsOutTicket)
 CoachView::CoachView(QWidget* parent, play::Game& game, std::function<void()> changed)
     : game_(game), changed_(std::move(changed))
 {
-    hra_ = forms::captionFrame(parent, "Hra", QStringLiteral("Vaše hra"), QColor(192, 192, 192));
+    hra_ = forms::captionFrame(parent, "Hra", say("walk::CoachView", "Vaše hra"), QColor(192, 192, 192));
     place(hra_, 0, 840, 9240, 5640);
 
     auto* window = forms::plainFrame(hra_, "Picture1", Qt::white);

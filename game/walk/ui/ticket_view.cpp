@@ -1,5 +1,7 @@
 #include "walk/ui/ticket_view.h"
 
+#include "forms/say.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +13,8 @@
 #include "play/game.h"
 
 namespace walk {
+
+using forms::say;
 
 using forms::place;
 
@@ -116,32 +120,32 @@ TicketView::TicketView(QWidget* hra, play::Game& game, std::function<void()> cha
     pal = number->palette();
     pal.setColor(QPalette::WindowText, Qt::black);
     number->setPalette(pal);
-    heading(ticket_, "Label3", QStringLiteral("Výdejna"), 2640, 360, 540);
+    heading(ticket_, "Label3", say("walk::TicketView", "Výdejna"), 2640, 360, 540);
     value("Výdejna", 3240, 360, 2600);
 
     new forms::Line(ticket_, "Line1", 360, 820, 5880, 820);
     new forms::Line(ticket_, "Line2", 360, 1440, 5880, 1440);
     new forms::Line(ticket_, "Line3", 3000, 840, 3000, 1440);
     value("Jednoduchá", 480, 880, 2460, 540);
-    heading(ticket_, "Label4", QStringLiteral("Osob"), 3060, 960, 375);
+    heading(ticket_, "Label4", say("walk::TicketView", "Osob"), 3060, 960, 375);
     value("Osob", 3480, 960, 400);
-    heading(ticket_, "Label5", QStringLiteral("Třída"), 3960, 960, 345);
+    heading(ticket_, "Label5", say("walk::TicketView", "Třída"), 3960, 960, 345);
     value("Třída", 4320, 960, 300);
     heading(ticket_, "Label6", QStringLiteral("Km"), 4680, 960, 300);
     value("Vzdálenost", 5040, 960, 600);
 
-    heading(ticket_, "Label7", QStringLiteral("Z"), 420, 1560, 375);
-    heading(ticket_, "Label8", QStringLiteral("Do"), 420, 1800, 375);
-    heading(ticket_, "Label9", QStringLiteral("Přes"), 420, 2040, 375);
+    heading(ticket_, "Label7", say("walk::TicketView", "Z"), 420, 1560, 375);
+    heading(ticket_, "Label8", say("walk::TicketView", "Do"), 420, 1800, 375);
+    heading(ticket_, "Label9", say("walk::TicketView", "Přes"), 420, 2040, 375);
     value("ZeStanice1", 840, 1560, 4995);
     value("DoStanice1", 840, 1800, 4995);
     value("PřesStanice", 840, 2040, 4995);
 
     new forms::Line(ticket_, "Line4", 360, 2520, 5880, 2520, kTeal);
-    heading(ticket_, "Label10", QStringLiteral("Platnost"), 420, 2640, 600);
+    heading(ticket_, "Label10", say("walk::TicketView", "Platnost"), 420, 2640, 600);
     value("Platnost", 600, 2880, 5250);
 
-    heading(ticket_, "Label11", QStringLiteral("Sleva       x        %   Druh"), 480, 3360, 1710);
+    heading(ticket_, "Label11", say("walk::TicketView", "Sleva       x        %   Druh"), 480, 3360, 1710);
     value("Sleva1a", 840, 3360, 180);
     value("Label14", 900, 3360, 420)->setAlignment(Qt::AlignRight | Qt::AlignTop);
     value("Druh", 2280, 3360, 1600);
@@ -150,9 +154,9 @@ TicketView::TicketView(QWidget* hra, play::Game& game, std::function<void()> cha
     price->setFont(ticketFont(21, true));
 
     // The conductor's answer; the keys P, N and Esc do the same.
-    QPushButton* valid = button(ticket_, "Platná", QStringLiteral("Platná (P)"), 360);
-    QPushButton* invalid = button(ticket_, "Neplatná", QStringLiteral("Neplatná (N)"), 2280);
-    QPushButton* back = button(ticket_, "Vrátit", QStringLiteral("Vrátit (Esc)"), 4200);
+    QPushButton* valid = button(ticket_, "Platná", say("walk::TicketView", "Platná (P)"), 360);
+    QPushButton* invalid = button(ticket_, "Neplatná", say("walk::TicketView", "Neplatná (N)"), 2280);
+    QPushButton* back = button(ticket_, "Vrátit", say("walk::TicketView", "Vrátit (Esc)"), 4200);
     connect(valid, &QPushButton::clicked, this, [this] {
         game_.judgeTicket(true);
         changed_();

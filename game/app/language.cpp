@@ -1,0 +1,68 @@
+#include "app/language.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+namespace app {
+
+Language systemLanguage()
+{
+    // LANGUAGE is a list ("cs:en"); its first entry counts.
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (value.isEmpty())
+            continue;
+        return value.startsWith(QLatin1String("cs")) ? Language::Czech : Language::English;
+    }
+    return Language::English;
+}
+
+std::optional<Language> languageNamed(const QString& word)
+{
+    if (word == QLatin1String("cs"))
+        return Language::Czech;
+    if (word == QLatin1String("en"))
+        return Language::English;
+    return std::nullopt;
+}
+
+Translations::Translations(Language language) : language_(language)
+{
+    // Czech needs only its plural forms; English needs every text.
+    const QStringList files = language == Language::Czech
+                                  ? QStringList{QStringLiteral("kolvana_cs")}
+                                  : QStringList{QStringLiteral("kolvana_en"), QStringLiteral("prototype_en")};
+    for (const QString& file : files) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(file, QStringLiteral(":/i18n")))
+            translators_.push_back(std::move(translator));
+    }
+}
+
+Translations::~Translations()
+{
+    // Once installed, they leave the application when it still exists.
+    if (!QCoreApplication::instance())
+        return;
+    for (const auto& translator : translators_)
+        QCoreApplication::removeTranslator(translator.get());
+}
+
+QString Translations::text(const char* context, const char* source, int count) const
+{
+    for (const auto& translator : translators_) {
+        const QString found = translator->translate(context, source, nullptr, count);
+        if (!found.isEmpty())
+            return found;
+    }
+    QString text = QString::fromUtf8(source);
+    return count >= 0 ? text.replace(QLatin1String("%n"), QString::number(count)) : text;
+}
+
+void Translations::install() const
+{
+    for (const auto& translator : translators_)
+        QCoreApplication::installTranslator(translator.get());
+}
+
+} // namespace app

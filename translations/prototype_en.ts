@@ -1,0 +1,119 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="cs_CZ">
+<context>
+    <name>app::CommandLine</name>
+    <message>
+        <source>Kolvana: náhled hlavního okna</source>
+        <translation>Kolvana: a preview of the main window</translation>
+    </message>
+</context>
+<context>
+    <name>proto::MainWindow</name>
+    <message>
+        <source>Tlačítko poslední záchrany</source>
+        <translation>Last-resort button</translation>
+    </message>
+    <message>
+        <source>Ukončit hru</source>
+        <translation>Quit the game</translation>
+    </message>
+    <message>
+        <source>Výbava Kolvana</source>
+        <translation>Kolvan&apos;s kit</translation>
+    </message>
+    <message>
+        <source>Povinnosti Kolvana</source>
+        <translation>Kolvan&apos;s duties</translation>
+    </message>
+    <message>
+        <source>Pohyb Kolvana</source>
+        <translation>Kolvan&apos;s walk</translation>
+    </message>
+    <message>
+        <source>Plán vozu</source>
+        <translation>Coach plan</translation>
+    </message>
+    <message>
+        <source>Jízdní řád</source>
+        <translation>Timetable</translation>
+    </message>
+    <message>
+        <source>Bodování</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Nápověda</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>proto::PlanPage</name>
+    <message>
+        <source>Lokomotiva</source>
+        <translation>Locomotive</translation>
+    </message>
+</context>
+<context>
+    <name>proto::ScorePage</name>
+    <message>
+        <source>Celkový počet bodů</source>
+        <translation>Total points</translation>
+    </message>
+    <message>
+        <source>Celkový počet jízdenek</source>
+        <translation>Total tickets</translation>
+    </message>
+    <message>
+        <source>Počet získaných bodů</source>
+        <translation>Points gained</translation>
+    </message>
+    <message>
+        <source>Klasifikace</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>Počet trestných bodů</source>
+        <translation>Penalty points</translation>
+    </message>
+    <message>
+        <source>Výborný</source>
+        <translation>Excellent</translation>
+    </message>
+</context>
+<context>
+    <name>proto::Ticket</name>
+    <message>
+        <source>Výdejna</source>
+        <translation>Issued at</translation>
+    </message>
+    <message>
+        <source>Osob</source>
+        <translation>Persons</translation>
+    </message>
+    <message>
+        <source>Třída</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Přes</source>
+        <translation>Via</translation>
+    </message>
+    <message>
+        <source>Platnost</source>
+        <translation>Valid</translation>
+    </message>
+    <message>
+        <source>Sleva       x        %   Druh</source>
+        <translation>Discount    x        %   Kind</translation>
+    </message>
+</context>
+</TS>
