@@ -16,7 +16,7 @@ inline constexpr std::array<int, 11> kMarkerPlaces{0, 680, 1630, 2590, 3550, 439
 class Conductor {
 public:
     int image1Left() const { return image1Left_; }
-    // The caption of the duty button.
+    // The caption of the duty button, in Czech (context "proto::Conductor").
     std::string command4() const;
     bool command4Enabled() const { return command4Enabled_; }
     bool lampsShown() const { return lampsShown_; }

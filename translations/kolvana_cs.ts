@@ -1,4 +1,39 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="cs_CZ">
+<context>
+    <name>play::Card</name>
+    <message numerus="yes">
+        <source>Ohlaste pohotovost do %n&#xa0;s.</source>
+        <translation>
+            <numerusform>Ohlaste pohotovost do %n&#xa0;s.</numerusform>
+            <numerusform>Ohlaste pohotovost do %n&#xa0;s.</numerusform>
+            <numerusform>Ohlaste pohotovost do %n&#xa0;s.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Minulá jízda: %n neplatných jízdenek ušlo kontrole.</source>
+        <translation>
+            <numerusform>Minulá jízda: %n neplatná jízdenka ušla kontrole.</numerusform>
+            <numerusform>Minulá jízda: %n neplatné jízdenky ušly kontrole.</numerusform>
+            <numerusform>Minulá jízda: %n neplatných jízdenek ušlo kontrole.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Další stanice: %1 %2, za %n&#xa0;min</source>
+        <translation>
+            <numerusform>Další stanice: %1 %2, za %n&#xa0;min</numerusform>
+            <numerusform>Další stanice: %1 %2, za %n&#xa0;min</numerusform>
+            <numerusform>Další stanice: %1 %2, za %n&#xa0;min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Zpoždění: +%n&#xa0;min</source>
+        <translation>
+            <numerusform>Zpoždění: +%n&#xa0;min</numerusform>
+            <numerusform>Zpoždění: +%n&#xa0;min</numerusform>
+            <numerusform>Zpoždění: +%n&#xa0;min</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

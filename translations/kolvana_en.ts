@@ -168,6 +168,72 @@ Average grade: %5</translation>
     </message>
 </context>
 <context>
+    <name>journal::Problem</name>
+    <message>
+        <source>Deník jízd nelze uložit do složky %1%2. Hra pokračuje, uložit jízdu se zkusí znovu při další jízdě.</source>
+        <translation>The ride journal cannot be saved in the folder %1%2. The game goes on; saving is tried again at the next ride.</translation>
+    </message>
+    <message>
+        <source>Na disku není místo pro deník jízd %1. Jízda se dál neukládá, uložit se zkusí znovu při další jízdě.</source>
+        <translation>There is no room on the disk for the ride journal %1. The ride is no longer saved; saving is tried again at the next ride.</translation>
+    </message>
+    <message>
+        <source>Do deníku jízd %1 nelze zapisovat%2. Uložit se zkusí znovu při další jízdě.</source>
+        <translation>The ride journal %1 cannot be written%2. Saving is tried again at the next ride.</translation>
+    </message>
+    <message>
+        <source>Deník jízd %1 nelze přečíst%2.</source>
+        <translation>The ride journal %1 cannot be read%2.</translation>
+    </message>
+    <message>
+        <source>Deník jízd byl poškozen. Původní soubor je uschován jako %1, jízdy se ukládají do nového deníku %2.</source>
+        <translation>The ride journal was damaged. The old file is kept as %1; rides are saved in a new journal %2.</translation>
+    </message>
+    <message>
+        <source>Deník jízd %1 uložila novější verze hry (verze deníku %2, tato hra zná nejvýše %3). Deník se nečte ani nemění a jízdy se neukládají.</source>
+        <translation>The ride journal %1 was saved by a newer version of the game (journal version %2; this game knows up to %3). The journal is neither read nor changed, and rides are not saved.</translation>
+    </message>
+    <message>
+        <source>Deník jízd nelze vyvézt do souboru %1%2.</source>
+        <translation>The ride journal cannot be exported to the file %1%2.</translation>
+    </message>
+</context>
+<context>
+    <name>journal::Reason</name>
+    <message>
+        <source>Rozsvícení koncovek</source>
+        <translation>Tail lamps lit</translation>
+    </message>
+    <message>
+        <source>Návěst Pohotovi k odjezdu</source>
+        <translation>Ready to depart reported</translation>
+    </message>
+    <message>
+        <source>Zhasnutí koncovek</source>
+        <translation>Tail lamps put out</translation>
+    </message>
+    <message>
+        <source>Správně posouzená jízdenka</source>
+        <translation>Ticket judged right</translation>
+    </message>
+    <message>
+        <source>Koncovky nerozsvícené do odjezdu</source>
+        <translation>Tail lamps not lit by the departure</translation>
+    </message>
+    <message>
+        <source>Návěst před rozkazem Odjezd</source>
+        <translation>Report before the order Depart</translation>
+    </message>
+    <message>
+        <source>Vlak odjel bez návěsti</source>
+        <translation>Train left without the report</translation>
+    </message>
+    <message>
+        <source>Chybně posouzená jízdenka</source>
+        <translation>Ticket judged wrong</translation>
+    </message>
+</context>
+<context>
     <name>journal::RideSummary</name>
     <message>
         <source>Získané body</source>
@@ -262,30 +328,65 @@ Average grade: %5</translation>
     </message>
 </context>
 <context>
+    <name>passengers::Kind</name>
+    <message>
+        <source>Jízdenka zákaznická jednoduchá</source>
+        <translation>Single ticket</translation>
+    </message>
+    <message>
+        <source>Jízdenka zákaznická zpáteční</source>
+        <translation>Return ticket</translation>
+    </message>
+    <message>
+        <source>Jízdenka traťová týdenní</source>
+        <translation>Weekly line ticket</translation>
+    </message>
+    <message>
+        <source>Psaná jízdenka vydaná ve vlaku</source>
+        <translation>Handwritten ticket issued on the train</translation>
+    </message>
+    <message>
+        <source>Režijka</source>
+        <translation>Staff pass</translation>
+    </message>
+    <message>
+        <source>Junior pas</source>
+        <translation>Junior pass</translation>
+    </message>
+    <message>
+        <source>Junior pas - ISIC</source>
+        <translation>Junior pass - ISIC</translation>
+    </message>
+    <message>
+        <source>Senior pas</source>
+        <translation>Senior pass</translation>
+    </message>
+</context>
+<context>
     <name>passengers::Settings</name>
     <message>
         <source>Méně než 10 cestujících ve voze</source>
-        <translation>Fewer than 10 passengers in the coach</translation>
+        <translation>Fewer than 10 passengers aboard</translation>
     </message>
     <message>
         <source>Méně než 20 cestujících ve voze</source>
-        <translation>Fewer than 20 passengers in the coach</translation>
+        <translation>Fewer than 20 passengers aboard</translation>
     </message>
     <message>
         <source>Méně než 30 cestujících ve voze</source>
-        <translation>Fewer than 30 passengers in the coach</translation>
+        <translation>Fewer than 30 passengers aboard</translation>
     </message>
     <message>
         <source>Méně než 40 cestujících ve voze</source>
-        <translation>Fewer than 40 passengers in the coach</translation>
+        <translation>Fewer than 40 passengers aboard</translation>
     </message>
     <message>
         <source>Méně než 50 cestujících ve voze</source>
-        <translation>Fewer than 50 passengers in the coach</translation>
+        <translation>Fewer than 50 passengers aboard</translation>
     </message>
     <message>
         <source>Méně než 60 cestujících ve voze</source>
-        <translation>Fewer than 60 passengers in the coach</translation>
+        <translation>Fewer than 60 passengers aboard</translation>
     </message>
     <message>
         <source>Více než 60 cestujících ve voze</source>
@@ -302,6 +403,60 @@ Average grade: %5</translation>
     <message>
         <source>Maximální počet cestujících</source>
         <translation>Most passengers</translation>
+    </message>
+    <message>
+        <source>Vyplňte počet dokladů „%1“ ve sloupci Špatných: celé číslo od 0 do 999.</source>
+        <translation>Fill in the number of “%1” in the column Invalid: a whole number from 0 to 999.</translation>
+    </message>
+    <message>
+        <source>Vyplňte počet dokladů „%1“ ve sloupci Správných: celé číslo od 0 do 999.</source>
+        <translation>Fill in the number of “%1” in the column Valid: a whole number from 0 to 999.</translation>
+    </message>
+</context>
+<context>
+    <name>passengers::TimersWindow</name>
+    <message>
+        <source>Timers</source>
+        <translation>Timers</translation>
+    </message>
+</context>
+<context>
+    <name>passengers::Verdict</name>
+    <message>
+        <source>Průkaz platil jen do %1.</source>
+        <translation>The pass was valid only until %1.</translation>
+    </message>
+    <message>
+        <source>Jízdenka platila jen do %1.</source>
+        <translation>The ticket was valid only until %1.</translation>
+    </message>
+    <message>
+        <source>Průkaz platí až od %1.</source>
+        <translation>The pass is valid only from %1.</translation>
+    </message>
+    <message>
+        <source>Jízdenka platí až od %1.</source>
+        <translation>The ticket is valid only from %1.</translation>
+    </message>
+    <message>
+        <source>Stanice %1 a %2 nejsou na této trati.</source>
+        <translation>The stations %1 and %2 are not on this line.</translation>
+    </message>
+    <message>
+        <source>Jízdenka platí jen opačným směrem.</source>
+        <translation>The ticket is valid only in the other direction.</translation>
+    </message>
+    <message>
+        <source>Jízdenka platí jen do stanice %1 a vlak ji už projel.</source>
+        <translation>The ticket is valid only as far as %1, and the train has passed it.</translation>
+    </message>
+    <message>
+        <source>Jízdenka platí až ze stanice %1.</source>
+        <translation>The ticket is valid only from %1 on.</translation>
+    </message>
+    <message>
+        <source>Ze stanice %1 do stanice %2 je podle jízdního řádu %3 km, jízdenka uvádí %4 km.</source>
+        <translation>From %1 to %2 the timetable gives %3 km; the ticket says %4 km.</translation>
     </message>
 </context>
 <context>
@@ -358,6 +513,76 @@ Average grade: %5</translation>
         <source>Nejdříve zvolte trať v rámečku „Kam chcete jet ?“.</source>
         <translation>First choose a line in the frame &quot;Where do you want to go?&quot;.</translation>
     </message>
+    <message numerus="yes">
+        <source>Ohlaste pohotovost do %n&#xa0;s.</source>
+        <translation>
+            <numerusform>Report ready within %n&#xa0;s.</numerusform>
+            <numerusform>Report ready within %n&#xa0;s.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Dnes je %1.</source>
+        <translation>Today is %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Minulá jízda: %n neplatných jízdenek ušlo kontrole.</source>
+        <translation>
+            <numerusform>Last ride: %n invalid ticket escaped inspection.</numerusform>
+            <numerusform>Last ride: %n invalid tickets escaped inspection.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Konečná stanice: %1</source>
+        <translation>End station: %1</translation>
+    </message>
+    <message>
+        <source>Další stanice: %1 %2</source>
+        <translation>Next station: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Další stanice: %1 %2, za %n&#xa0;min</source>
+        <translation>
+            <numerusform>Next station: %1 %2, in %n&#xa0;min</numerusform>
+            <numerusform>Next station: %1 %2, in %n&#xa0;min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Zpoždění: +%n&#xa0;min</source>
+        <translation>
+            <numerusform>Delay: +%n&#xa0;min</numerusform>
+            <numerusform>Delay: +%n&#xa0;min</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>play::Verdict</name>
+    <message>
+        <source>Správně, jízdenka platí.</source>
+        <translation>Right, the ticket is valid.</translation>
+    </message>
+    <message>
+        <source>Správně.</source>
+        <translation>Right.</translation>
+    </message>
+    <message>
+        <source>Jízdenka byla v pořádku.</source>
+        <translation>The ticket was valid.</translation>
+    </message>
+</context>
+<context>
+    <name>ride::Ride</name>
+    <message>
+        <source>Nerozsvítil(a) jste včas koncovky.</source>
+        <translation>You did not light the tail lamps in time.</translation>
+    </message>
+    <message>
+        <source>Ještě nebyl dán rozkaz Odjezd. Proto vaše návěst Pohotovi k odjezdu nebyla brána na vědomí.</source>
+        <translation>The order Depart has not been given yet, so your report Ready to depart was not taken.</translation>
+    </message>
+    <message>
+        <source>Nedal(a) jste návěst Pohotovi k odjezdu. Aby nevznikalo zbytečné zpoždění, vlakvedoucí na vás nečekal.</source>
+        <translation>You did not report Ready to depart. To cause no needless delay, the train driver did not wait for you.</translation>
+    </message>
 </context>
 <context>
     <name>ride::ScorePage</name>
@@ -384,6 +609,41 @@ Average grade: %5</translation>
     <message>
         <source>Klasifikace</source>
         <translation>Grade</translation>
+    </message>
+</context>
+<context>
+    <name>routes::Departure</name>
+    <message>
+        <source>Hodina odjezdu musí být celé číslo od 0 do 23.</source>
+        <translation>The departure hour must be a whole number from 0 to 23.</translation>
+    </message>
+    <message>
+        <source>Minuta odjezdu musí být celé číslo od 0 do 59.</source>
+        <translation>The departure minute must be a whole number from 0 to 59.</translation>
+    </message>
+    <message>
+        <source>Zadejte výchozí stanici (Ze stanice).</source>
+        <translation>Enter the station to start from (From).</translation>
+    </message>
+    <message>
+        <source>Stanice „%1“ na zvolené trati není. Zadejte výchozí stanici z jízdního řádu.</source>
+        <translation>There is no station “%1” on the chosen line. Enter a station to start from out of the timetable.</translation>
+    </message>
+    <message>
+        <source>Zadejte cílovou stanici (Do stanice).</source>
+        <translation>Enter the station to go to (To).</translation>
+    </message>
+    <message>
+        <source>Stanice „%1“ na trati za stanicí „%2“ neleží. Zadejte cílovou stanici z jízdního řádu.</source>
+        <translation>The station “%1” does not lie on the line beyond “%2”. Enter a station to go to out of the timetable.</translation>
+    </message>
+    <message>
+        <source>Odjezd v %1 už byl. Zadejte pozdější čas odjezdu.</source>
+        <translation>The departure at %1 has gone. Enter a later departure time.</translation>
+    </message>
+    <message>
+        <source>Odjezd v %1 by byl až za %2 h %3 min. Zadejte čas odjezdu nejvýš dvě hodiny dopředu, nejpozději %4.</source>
+        <translation>The departure at %1 would be %2 h %3 min from now. Enter a departure at most two hours ahead, %4 at the latest.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,21 @@
     </message>
 </context>
 <context>
+    <name>proto::Conductor</name>
+    <message>
+        <source>Rozsvítit koncovky</source>
+        <translation>Light the tail lamps</translation>
+    </message>
+    <message>
+        <source>Pohotovi k odjezdu</source>
+        <translation>Ready to depart</translation>
+    </message>
+    <message>
+        <source>Souhlas k odjezdu</source>
+        <translation>Consent to depart</translation>
+    </message>
+</context>
+<context>
     <name>proto::MainWindow</name>
     <message>
         <source>Tlačítko poslední záchrany</source>

@@ -1,5 +1,6 @@
 #include "journal/journal_problem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace journal {
@@ -17,6 +18,8 @@ QString because(const QString& detail)
     return detail.isEmpty() ? QString() : QStringLiteral(": ") + detail;
 }
 
+QString say(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
+
 } // namespace
 
 QString playerMessage(const JournalProblem& p)
@@ -26,31 +29,31 @@ QString playerMessage(const JournalProblem& p)
     case Kind::None:
         return {};
     case Kind::FolderNotWritable:
-        return QStringLiteral("Deník jízd nelze uložit do složky %1%2. Hra pokračuje, "
+        return say("journal::Problem", "Deník jízd nelze uložit do složky %1%2. Hra pokračuje, "
                               "uložit jízdu se zkusí znovu při další jízdě.")
             .arg(shown(p.path), because(p.detail));
     case Kind::DiskFull:
-        return QStringLiteral("Na disku není místo pro deník jízd %1. Jízda se dál neukládá, "
+        return say("journal::Problem", "Na disku není místo pro deník jízd %1. Jízda se dál neukládá, "
                               "uložit se zkusí znovu při další jízdě.")
             .arg(shown(p.path));
     case Kind::WriteFailed:
-        return QStringLiteral("Do deníku jízd %1 nelze zapisovat%2. Uložit se zkusí znovu "
+        return say("journal::Problem", "Do deníku jízd %1 nelze zapisovat%2. Uložit se zkusí znovu "
                               "při další jízdě.")
             .arg(shown(p.path), because(p.detail));
     case Kind::ReadFailed:
-        return QStringLiteral("Deník jízd %1 nelze přečíst%2.").arg(shown(p.path), because(p.detail));
+        return say("journal::Problem", "Deník jízd %1 nelze přečíst%2.").arg(shown(p.path), because(p.detail));
     case Kind::Damaged:
-        return QStringLiteral("Deník jízd byl poškozen. Původní soubor je uschován jako %1, "
+        return say("journal::Problem", "Deník jízd byl poškozen. Původní soubor je uschován jako %1, "
                               "jízdy se ukládají do nového deníku %2.")
             .arg(shown(p.movedTo), shown(p.path));
     case Kind::NewerSchema:
-        return QStringLiteral("Deník jízd %1 uložila novější verze hry (verze deníku %2, tato hra "
+        return say("journal::Problem", "Deník jízd %1 uložila novější verze hry (verze deníku %2, tato hra "
                               "zná nejvýše %3). Deník se nečte ani nemění a jízdy se neukládají.")
             .arg(shown(p.path))
             .arg(p.fileVersion)
             .arg(p.knownVersion);
     case Kind::ExportFailed:
-        return QStringLiteral("Deník jízd nelze vyvézt do souboru %1%2.")
+        return say("journal::Problem", "Deník jízd nelze vyvézt do souboru %1%2.")
             .arg(shown(p.path), because(p.detail));
     }
     return {};

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/player_text.h"
 #include "passengers/ticket_kinds.h"
 
 namespace passengers {
@@ -39,7 +40,7 @@ public:
 
     // OK: every box must hold a count. Closes the screen, or says which box
     // to fill and keeps it open.
-    std::optional<std::string> confirm();
+    std::optional<core::PlayerText> confirm();
 
 private:
     bool open_ = false;

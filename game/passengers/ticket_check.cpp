@@ -65,31 +65,32 @@ std::vector<TicketCheck> failedChecks(const Ticket& ticket, const RideFacts& fac
     return failed;
 }
 
-std::string ticketFault(const Ticket& ticket, const RideFacts& facts, const TrainNow& train)
+core::PlayerText ticketFault(const Ticket& ticket, const RideFacts& facts, const TrainNow& train)
 {
     const std::vector<TicketCheck> failed = failedChecks(ticket, facts, train);
     if (failed.empty())
         return {};
-    const std::string what = ticket.isPass() ? "Průkaz" : "Jízdenka";
     const Section s = sectionOf(ticket, facts);
     switch (failed.front()) {
     case TicketCheck::Validity:
-        if (train.now > ticket.validTo)
-            return what + " platil" + (ticket.isPass() ? "" : "a") + " jen do " + core::momentText(ticket.validTo) + ".";
-        return what + " platí až od " + core::momentText(ticket.validFrom) + ".";
+        if (train.now > ticket.validTo) {
+            const std::string until = core::momentText(ticket.validTo);
+            return ticket.isPass() ? core::PlayerText{"passengers::Verdict", PLAYER_TEXT("passengers::Verdict", "Průkaz platil jen do %1."), {until}}
+                                   : core::PlayerText{"passengers::Verdict", PLAYER_TEXT("passengers::Verdict", "Jízdenka platila jen do %1."), {until}};
+        }
+        if (ticket.isPass())
+            return core::PlayerText{"passengers::Verdict", PLAYER_TEXT("passengers::Verdict", "Průkaz platí až od %1."), {core::momentText(ticket.validFrom)}};
+        return core::PlayerText{"passengers::Verdict", PLAYER_TEXT("passengers::Verdict", "Jízdenka platí až od %1."), {core::momentText(ticket.validFrom)}};
     case TicketCheck::Section:
         if (!onLine(s))
-            return "Stanice " + ticket.from + " a " + ticket.to + " nejsou na této trati.";
+            return core::PlayerText{"passengers::Verdict", PLAYER_TEXT("passengers::Verdict", "Stanice %1 a %2 nejsou na této trati."), {ticket.from, ticket.to}};
         if (!kindRunsBothWays(ticket.kind) && s.from >= s.to)
-            return "Jízdenka platí jen opačným směrem.";
+            return core::PlayerText{"passengers::Verdict", PLAYER_TEXT("passengers::Verdict", "Jízdenka platí jen opačným směrem.")};
         if (std::max(s.from, s.to) < train.stop)
-            return "Jízdenka platí jen do stanice " + facts.stops.at(static_cast<std::size_t>(std::max(s.from, s.to))).station +
-                   " a vlak ji už projel.";
-        return "Jízdenka platí až ze stanice " + facts.stops.at(static_cast<std::size_t>(std::min(s.from, s.to))).station + ".";
+            return core::PlayerText{"passengers::Verdict", PLAYER_TEXT("passengers::Verdict", "Jízdenka platí jen do stanice %1 a vlak ji už projel."), {facts.stops.at(static_cast<std::size_t>(std::max(s.from, s.to))).station}};
+        return core::PlayerText{"passengers::Verdict", PLAYER_TEXT("passengers::Verdict", "Jízdenka platí až ze stanice %1."), {facts.stops.at(static_cast<std::size_t>(std::min(s.from, s.to))).station}};
     case TicketCheck::Distance:
-        return "Ze stanice " + ticket.from + " do stanice " + ticket.to + " je podle jízdního řádu " +
-               std::to_string(lineKm(s, facts)) +
-               " km, jízdenka uvádí " + std::to_string(ticket.km.value_or(0)) + " km.";
+        return core::PlayerText{"passengers::Verdict", PLAYER_TEXT("passengers::Verdict", "Ze stanice %1 do stanice %2 je podle jízdního řádu %3 km, jízdenka uvádí %4 km."), {ticket.from, ticket.to, std::to_string(lineKm(s, facts)), std::to_string(ticket.km.value_or(0))}};
     }
     return {};
 }

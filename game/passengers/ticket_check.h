@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/player_text.h"
 #include "passengers/ride_facts.h"
 #include "passengers/ticket.h"
 
@@ -21,6 +22,6 @@ enum class TicketCheck {
 std::vector<TicketCheck> failedChecks(const Ticket& ticket, const RideFacts& facts, const TrainNow& train);
 
 // Why the ticket is not valid, one short Czech sentence; empty when it is.
-std::string ticketFault(const Ticket& ticket, const RideFacts& facts, const TrainNow& train);
+core::PlayerText ticketFault(const Ticket& ticket, const RideFacts& facts, const TrainNow& train);
 
 } // namespace passengers

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/player_text.h"
 #include "passengers/seats.h"
 
 namespace passengers {
@@ -24,14 +25,14 @@ public:
     {
         seat_ = seat;
         passenger_ = seats.passenger(seat);
-        result_.clear();
+        result_ = {};
     }
     void close() { seat_ = 0; }
 
     // The last judgement: whether it was right, and what the player reads.
-    const std::string& result() const { return result_; }
+    const core::PlayerText& result() const { return result_; }
     bool resultRight() const { return right_; }
-    void tell(bool right, std::string text)
+    void tell(bool right, core::PlayerText text)
     {
         right_ = right;
         result_ = std::move(text);
@@ -39,14 +40,14 @@ public:
     void clear()
     {
         close();
-        result_.clear();
+        result_ = {};
     }
 
 private:
     int seat_ = 0;
     int passenger_ = 0;
     bool right_ = true;
-    std::string result_;
+    core::PlayerText result_;
 };
 
 } // namespace passengers

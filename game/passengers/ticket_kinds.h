@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "core/player_text.h"
+
 namespace passengers {
 
 // The eight kinds of travel document, in the order of the rotation and of
@@ -19,12 +21,19 @@ inline const std::array<const char*, kKinds>& kindCodes()
     return codes;
 }
 
-// The kinds as the legend of the settings screen names them.
+// The kinds as the legend of the settings screen names them, to be shown
+// under the context "passengers::Kind".
 inline const std::array<const char*, kKinds>& kindNames()
 {
     static const std::array<const char*, kKinds> names = {
-        "Jízdenka zákaznická jednoduchá", "Jízdenka zákaznická zpáteční", "Jízdenka traťová týdenní",
-        "Psaná jízdenka vydaná ve vlaku", "Režijka", "Junior pas", "Junior pas - ISIC", "Senior pas"};
+        PLAYER_TEXT("passengers::Kind", "Jízdenka zákaznická jednoduchá"),
+        PLAYER_TEXT("passengers::Kind", "Jízdenka zákaznická zpáteční"),
+        PLAYER_TEXT("passengers::Kind", "Jízdenka traťová týdenní"),
+        PLAYER_TEXT("passengers::Kind", "Psaná jízdenka vydaná ve vlaku"),
+        PLAYER_TEXT("passengers::Kind", "Režijka"),
+        PLAYER_TEXT("passengers::Kind", "Junior pas"),
+        PLAYER_TEXT("passengers::Kind", "Junior pas - ISIC"),
+        PLAYER_TEXT("passengers::Kind", "Senior pas")};
     return names;
 }
 

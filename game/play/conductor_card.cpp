@@ -24,27 +24,34 @@ DutyFacts dutyFacts(const Game& game)
     return facts;
 }
 
-std::string dutyLine(const DutyFacts& f)
+namespace {
+core::PlayerText cardLine(const char* source) { return {"play::Card", source}; }
+} // namespace
+
+core::PlayerText dutyLine(const DutyFacts& f)
 {
     if (!f.riding)
         return {};
-    // The order stands and the train will not wait long: how long is said.
-    const std::string hurry = f.order == ride::Order::Depart && f.secondsToReport
-                                  ? "Ohlaste pohotovost do " + std::to_string(*f.secondsToReport) + "\u00A0s."
-                                  : std::string();
+    // The order stands and the train will not wait long: how long is said
+    // (a number and its unit never part at the end of a line).
+    const core::PlayerText hurry =
+        f.order == ride::Order::Depart && f.secondsToReport
+            ? core::PlayerText{"play::Card", PLAYER_TEXT_N("play::Card", "Ohlaste pohotovost do %n s."), {},
+                               *f.secondsToReport}
+            : core::PlayerText{};
     // The train stands, the button waits only for the conductor at an end.
     if (f.standsAtStation && !f.dutyPossible)
-        return std::string(PLAYER_TEXT("play::Card", "Jděte na konec vozu (←/→).")) + (hurry.empty() ? "" : " " + hurry);
+        return cardLine(PLAYER_TEXT("play::Card", "Jděte na konec vozu (←/→).")).followedBy(hurry);
     switch (f.step) {
-    case ride::DutyStep::LightLamps: return PLAYER_TEXT("play::Card", "Rozsvíťte koncovky.");
+    case ride::DutyStep::LightLamps: return cardLine(PLAYER_TEXT("play::Card", "Rozsvíťte koncovky."));
     case ride::DutyStep::ReadyToDepart:
         if (!f.standsAtStation)
-            return PLAYER_TEXT("play::Card", "Kontrolujte jízdenky.");
+            return cardLine(PLAYER_TEXT("play::Card", "Kontrolujte jízdenky."));
         if (f.order != ride::Order::Depart)
-            return PLAYER_TEXT("play::Card", "Počkejte na rozkaz Odjezd.");
-        return hurry.empty() ? PLAYER_TEXT("play::Card", "Hlaste Pohotovi k odjezdu.") : hurry;
-    case ride::DutyStep::LampsOut: return PLAYER_TEXT("play::Card", "Zhasněte koncovky.");
-    case ride::DutyStep::CloseShift: return PLAYER_TEXT("play::Card", "Uzavřete směnu.");
+            return cardLine(PLAYER_TEXT("play::Card", "Počkejte na rozkaz Odjezd."));
+        return hurry.empty() ? cardLine(PLAYER_TEXT("play::Card", "Hlaste Pohotovi k odjezdu.")) : hurry;
+    case ride::DutyStep::LampsOut: return cardLine(PLAYER_TEXT("play::Card", "Zhasněte koncovky."));
+    case ride::DutyStep::CloseShift: return cardLine(PLAYER_TEXT("play::Card", "Uzavřete směnu."));
     }
     return {};
 }
@@ -70,58 +77,47 @@ std::string startUnavailableReason(const DutyFacts& f)
     return f.rideCanStart ? std::string() : PLAYER_TEXT("play::Card", "Nejdříve zvolte trať v rámečku „Kam chcete jet ?“.");
 }
 
-namespace {
-// A number and its unit never part at the end of a line.
-std::string minutesText(long long minutes) { return std::to_string(minutes) + "\u00A0min"; }
-
-// "1 neplatná jízdenka ušla", "2 neplatné jízdenky ušly", "5 neplatných
-// jízdenek ušlo".
-std::string missedText(int n)
-{
-    const std::string count = std::to_string(n);
-    if (n == 1)
-        return count + " neplatná jízdenka ušla kontrole.";
-    if (n >= 2 && n <= 4)
-        return count + " neplatné jízdenky ušly kontrole.";
-    return count + " neplatných jízdenek ušlo kontrole.";
-}
-} // namespace
 
 ConductorCard conductorCard(const Game& game)
 {
     ConductorCard card;
     const DutyFacts facts = dutyFacts(game);
     card.duty = dutyLine(facts);
-    card.date = "Dnes je " + core::dateText(game.today()) + ".";
+    card.date = {"play::Card", PLAYER_TEXT("play::Card", "Dnes je %1."), {core::dateText(game.today())}};
     card.ahead = clockAheadLine(game.clock().ahead());
     card.aheadInWords = clockAheadText(game.clock().ahead());
     if (!facts.riding) {
-        // After a ride: the invalid tickets nobody judged.
+        // After a ride: the invalid tickets nobody judged ("1 neplatná
+        // jízdenka ušla", "2 neplatné jízdenky ušly", "5 neplatných jízdenek
+        // ušlo": the forms are the translation's).
         if (const int missed = game.invalidTicketsLeftUnjudged(); missed > 0)
-            card.nextStation = "Minulá jízda: " + missedText(missed);
+            card.nextStation = {"play::Card",
+                                PLAYER_TEXT_N("play::Card", "Minulá jízda: %n neplatných jízdenek ušlo kontrole."), {},
+                                missed};
         return card;
     }
 
     const ride::Ride& ride = game.ride();
     if (ride.order() == ride::Order::RideOver) {
-        card.nextStation = "Konečná stanice: " + ride.station();
+        card.nextStation = {"play::Card", PLAYER_TEXT("play::Card", "Konečná stanice: %1"), {ride.station()}};
     } else {
         // Standing, the next station is where the departure leads; running,
         // the one the train runs to, with the minutes left.
         const int row = ride.standsAtStation() ? ride.nextRow() : ride.row();
         const auto time = row ? game.timetable().row(row).departure : std::nullopt;
         if (time) {
-            card.nextStation =
-                "Další stanice: " + game.timetable().row(row).station + " " + routes::departureText(*time);
+            const std::vector<std::string> where{game.timetable().row(row).station, routes::departureText(*time)};
+            card.nextStation = {"play::Card", PLAYER_TEXT("play::Card", "Další stanice: %1 %2"), where};
             const auto due = ride.due(row);
             if (!ride.standsAtStation() && due) {
                 const core::Millis left = std::max<core::Millis>(0, *due - game.rideClock().lastTick());
-                card.nextStation += ", za " + minutesText((left + 59999) / 60000);
+                card.nextStation = {"play::Card", PLAYER_TEXT_N("play::Card", "Další stanice: %1 %2, za %n min"),
+                                    where, (left + 59999) / 60000};
             }
         }
     }
     if (ride.delayMinutes() > 0)
-        card.delay = "Zpoždění: +" + minutesText(ride.delayMinutes());
+        card.delay = {"play::Card", PLAYER_TEXT_N("play::Card", "Zpoždění: +%n min"), {}, ride.delayMinutes()};
     return card;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/player_text.h"
 #include "ride/duty.h"
 
 namespace play {
@@ -10,14 +11,14 @@ namespace play {
 class Game;
 
 // What the conductor's card tells the player: what to do now, where the
-// train goes next and when, and how late it is. Each is one short Czech
-// line, empty where there is nothing to say.
+// train goes next and when, and how late it is. Each is one short line,
+// empty where there is nothing to say.
 struct ConductorCard {
-    std::string duty;
-    std::string nextStation;
-    std::string delay;
+    core::PlayerText duty;
+    core::PlayerText nextStation;
+    core::PlayerText delay;
     // Today's date, which tickets are valid on.
-    std::string date;
+    core::PlayerText date;
     // How far the game's clock runs ahead of the computer's, once time was
     // sped up in this ride: short, and in words.
     std::string ahead;
@@ -41,7 +42,7 @@ struct DutyFacts {
 DutyFacts dutyFacts(const Game& game);
 
 // What the player should do now.
-std::string dutyLine(const DutyFacts& facts);
+core::PlayerText dutyLine(const DutyFacts& facts);
 // Why the duty button takes no click now; empty while it does.
 std::string dutyUnavailableReason(const DutyFacts& facts);
 // Why the walk buttons take no click now; empty while they do.

@@ -22,7 +22,7 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
       rideClock_(s, clock_, [this] { clockTick(); }),
       ride_(s, rideClock_, score_,
             {
-                .message = [this](const std::string& text, bool selfCloses) { showMessage(text, selfCloses); },
+                .message = [this](const core::PlayerText& text, bool selfCloses) { showMessage(text, selfCloses); },
                 .arrived =
                     [this](bool lastRow) {
                         if (lastRow)
@@ -85,7 +85,7 @@ void Game::tellAll(const GameEvent& event)
         fn(event);
 }
 
-void Game::showMessage(const std::string& text, bool selfCloses)
+void Game::showMessage(const core::PlayerText& text, bool selfCloses)
 {
     // Whatever a message says, the player reads it in real time.
     stopFastTime();
@@ -344,17 +344,19 @@ void Game::judgeTicket(bool valid)
     const auto seat = openTicket();
     if (!seat)
         return;
-    const std::string fault = passengers::ticketFault(seats_.ticket(*seat), rideFacts(), trainNow());
+    const core::PlayerText fault = passengers::ticketFault(seats_.ticket(*seat), rideFacts(), trainNow());
     const bool right = valid == fault.empty();
     seats_.judge(*seat);
     desk_.close();
     score_.ticketInspected();
     tell(GameEvent::Kind::TicketInspected);
     if (right) {
-        desk_.tell(true, fault.empty() ? "Správně, jízdenka platí." : "Správně. " + fault);
+        desk_.tell(true, fault.empty()
+                            ? core::PlayerText{"play::Verdict", PLAYER_TEXT("play::Verdict", "Správně, jízdenka platí.")}
+                            : core::PlayerText{"play::Verdict", PLAYER_TEXT("play::Verdict", "Správně.")}.followedBy(fault));
         score_.award(ride::ScoreReason::TicketRight);
     } else {
-        desk_.tell(false, fault.empty() ? "Jízdenka byla v pořádku." : fault);
+        desk_.tell(false, fault.empty() ? core::PlayerText{"play::Verdict", PLAYER_TEXT("play::Verdict", "Jízdenka byla v pořádku.")} : fault);
         score_.charge(ride::ScoreReason::TicketWrong);
     }
 }

@@ -140,7 +140,7 @@ public:
     void acknowledgeMessage();
     // A word from outside the rules (the ride journal could not save): a
     // self-closing message, so it never holds up the conductor for long.
-    void showNotice(const std::string& text) { showMessage(text, true); }
+    void showNotice(const std::string& text) { showMessage(core::PlayerText::verbatim(text), true); }
 
     // Tells fn of every event of the game from now on.
     void listen(GameListener fn) { listeners_.push_back(std::move(fn)); }
@@ -152,7 +152,7 @@ private:
     void backToNewRide();
     void tell(GameEvent::Kind kind, int row = 0, core::Millis timetabled = 0, core::Millis actual = 0);
     void tellAll(const GameEvent& event);
-    void showMessage(const std::string& text, bool selfCloses);
+    void showMessage(const core::PlayerText& text, bool selfCloses);
     void stopFastTime();
 
     core::Scheduler& scheduler_;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/player_text.h"
 #include "core/scheduler.h"
 #include "ride/score_board.h"
 
@@ -37,7 +38,7 @@ struct GameEvent {
     // clock's count (milliseconds over midnight).
     core::Millis timetabled = 0;
     core::Millis actual = 0;
-    std::string text;
+    core::PlayerText text;
     ride::ScoreReason why = ride::ScoreReason::LampsLit;
 };
 

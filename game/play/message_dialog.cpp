@@ -10,7 +10,7 @@ MessageDialog::MessageDialog(core::Scheduler& s)
 {
 }
 
-void MessageDialog::show(const std::string& text, bool selfCloses)
+void MessageDialog::show(const core::PlayerText& text, bool selfCloses)
 {
     exists_ = true;
     text_ = text;

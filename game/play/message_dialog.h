@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/player_text.h"
 #include "core/scheduler.h"
 
 namespace play {
@@ -14,13 +15,13 @@ public:
     explicit MessageDialog(core::Scheduler& s);
 
     // Shows a message, replacing the one shown.
-    void show(const std::string& text, bool selfCloses);
+    void show(const core::PlayerText& text, bool selfCloses);
     // OK, the close box, Enter or Escape.
     void ok();
 
     bool exists() const { return exists_; }
     bool shown() const { return shown_; }
-    const std::string& text() const { return text_; }
+    const core::PlayerText& text() const { return text_; }
     const core::Timer& timer() const { return timer_; }
 
 private:
@@ -29,7 +30,7 @@ private:
     core::Timer timer_;
     bool exists_ = false;
     bool shown_ = false;
-    std::string text_;
+    core::PlayerText text_;
 };
 
 } // namespace play

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/player_text.h"
 #include "core/scheduler.h"
 #include "ride/duty.h"
 #include "ride/ride_clock.h"
@@ -21,7 +22,7 @@ class Ride {
 public:
     struct Hooks {
         // A message for the player; a self-closing one goes after 10 s.
-        std::function<void(const std::string& text, bool selfCloses)> message;
+        std::function<void(const core::PlayerText& text, bool selfCloses)> message;
         // The train has arrived: passengers leave (for good at the last row
         // a line can have).
         std::function<void(bool lastRow)> arrived;

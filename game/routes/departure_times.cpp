@@ -17,9 +17,9 @@ std::optional<int> smallNumber(const std::string& text, int lo, int hi)
     return static_cast<int>(*n);
 }
 
-// A station name as a message quotes it; a long typed name is shortened so
+// A station name as a message quotes it (the quotes are the sentence's); a long typed name is shortened so
 // the message fits its dialog.
-std::string quoted(const std::string& s) { return "„" + core::shortened(s, 40) + "“"; }
+std::string quoted(const std::string& s) { return core::shortened(s, 40); }
 
 using Along = std::array<std::optional<int>, kRows + 1>;
 
@@ -86,12 +86,12 @@ DepartureResult computeDepartures(const Timetable& rows, const std::string& type
     DepartureResult result;
     const auto h = smallNumber(core::trimmed(typedHour), 0, 23);
     if (!h) {
-        result.refusal = "Hodina odjezdu musí být celé číslo od 0 do 23.";
+        result.refusal = {"routes::Departure", PLAYER_TEXT("routes::Departure", "Hodina odjezdu musí být celé číslo od 0 do 23.")};
         return result;
     }
     const auto m = smallNumber(core::trimmed(typedMinute), 0, 59);
     if (!m) {
-        result.refusal = "Minuta odjezdu musí být celé číslo od 0 do 59.";
+        result.refusal = {"routes::Departure", PLAYER_TEXT("routes::Departure", "Minuta odjezdu musí být celé číslo od 0 do 59.")};
         return result;
     }
 
@@ -99,15 +99,22 @@ DepartureResult computeDepartures(const Timetable& rows, const std::string& type
     DepartureTimes times;
     times.fromRow = fromRowOf(rows, along, from);
     if (times.fromRow == 0) {
-        result.refusal = from.empty() ? "Zadejte výchozí stanici (Ze stanice)."
-                                      : "Stanice " + quoted(from) + " na zvolené trati není. Zadejte výchozí stanici z jízdního řádu.";
+        result.refusal = from.empty()
+                             ? core::PlayerText{"routes::Departure", PLAYER_TEXT("routes::Departure", "Zadejte výchozí stanici (Ze stanice).")}
+                             : core::PlayerText{"routes::Departure",
+                                                PLAYER_TEXT("routes::Departure", "Stanice „%1“ na zvolené trati není. Zadejte "
+                                                                                "výchozí stanici z jízdního řádu."),
+                                                {quoted(from)}};
         return result;
     }
     times.toRow = toRowOf(rows, along, times.fromRow, to);
     if (times.toRow == 0) {
-        result.refusal = to.empty() ? "Zadejte cílovou stanici (Do stanice)."
-                                    : "Stanice " + quoted(to) + " na trati za stanicí " + quoted(from) +
-                                          " neleží. Zadejte cílovou stanici z jízdního řádu.";
+        result.refusal = to.empty()
+                             ? core::PlayerText{"routes::Departure", PLAYER_TEXT("routes::Departure", "Zadejte cílovou stanici (Do stanice).")}
+                             : core::PlayerText{"routes::Departure",
+                                                PLAYER_TEXT("routes::Departure", "Stanice „%1“ na trati za stanicí „%2“ neleží. "
+                                                                                "Zadejte cílovou stanici z jízdního řádu."),
+                                                {quoted(to), quoted(from)}};
         return result;
     }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/player_text.h"
 #include "routes/timetable.h"
 
 namespace routes {
@@ -23,7 +24,7 @@ struct DepartureTimes {
 // Either the times, or the Czech text that says why the ride cannot start.
 struct DepartureResult {
     std::optional<DepartureTimes> times;
-    std::string refusal;
+    core::PlayerText refusal;
 };
 
 // Checks the departure hour (0 .. 23) and minute (0 .. 59), one or two

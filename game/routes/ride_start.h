@@ -16,7 +16,7 @@ struct StartCheck {
     // The departure on the ride clock's count: the typed time's occurrence
     // nearest to now.
     core::Millis departure = 0;
-    std::string refusal;
+    core::PlayerText refusal;
     // The refusal is a departure already gone: a fresh one is offered.
     bool departureGone = false;
 };

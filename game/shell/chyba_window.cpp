@@ -10,7 +10,7 @@
 
 #include "assets/art.h"
 #include "forms/form_widgets.h"
-#include "forms/say.h"
+#include "forms/say_player_text.h"
 #include "play/game.h"
 
 namespace shell {
@@ -52,7 +52,7 @@ void ChybaWindow::ok()
 
 void ChybaWindow::refresh()
 {
-    label1_->setText(QString::fromStdString(game_.messages().text()));
+    label1_->setText(forms::say(game_.messages().text()));
     if (game_.messages().shown() && !centred_) {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());

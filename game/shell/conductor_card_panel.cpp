@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "forms/form_widgets.h"
-#include "forms/say.h"
+#include "forms/say_player_text.h"
 #include "play/conductor_card.h"
 #include "play/game.h"
 
@@ -40,10 +40,10 @@ ConductorCardPanel::ConductorCardPanel(QWidget* frame, const play::Game& game)
 void ConductorCardPanel::refresh()
 {
     const play::ConductorCard card = play::conductorCard(game_);
-    forms::showText(duty_, forms::say("play::Card", card.duty));
-    forms::showText(nextStation_, card.nextStation);
-    forms::showText(delay_, card.delay);
-    forms::showText(date_, card.date);
+    forms::showText(duty_, forms::say(card.duty));
+    forms::showText(nextStation_, forms::say(card.nextStation));
+    forms::showText(delay_, forms::say(card.delay));
+    forms::showText(date_, forms::say(card.date));
     forms::showText(ahead_, card.ahead);
     ahead_->setToolTip(QString::fromStdString(card.aheadInWords));
 }

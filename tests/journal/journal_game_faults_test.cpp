@@ -55,7 +55,7 @@ TEST(JournalInTheGame, DamagedFileIsPutAsideAndNamedAndTheGamePlaysOn)
 
     Played p(dir.path());
     ASSERT_TRUE(p.game.messages().shown());
-    const std::string message = p.game.messages().text();
+    const std::string message = p.game.messages().text().filled();
     const QString aside = file + ".damaged-" + QDate::currentDate().toString(Qt::ISODate);
     EXPECT_NE(message.find(aside.toStdString()), std::string::npos) << message;
     EXPECT_NE(message.find(file.toStdString() + "."), std::string::npos) << message;
@@ -84,7 +84,7 @@ TEST(JournalInTheGame, ReadOnlyFolderIsSaidOnceTheRidesAreNotLostAndTheNextRideT
 
     Played p(dir.path());
     ASSERT_EQ(p.notices.size(), 1u);
-    EXPECT_EQ(p.game.messages().text(), p.notices[0]);
+    EXPECT_EQ(p.game.messages().text().filled(), p.notices[0]);
     EXPECT_EQ(p.notices[0].rfind("Deník jízd nelze uložit do složky", 0), 0u) << p.notices[0];
     p.playWholeRide();
     p.playWholeRide();

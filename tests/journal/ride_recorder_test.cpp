@@ -160,12 +160,12 @@ TEST(RideRecorder, ANoticeWaitsWhileTheGamesOwnMessageIsShown)
     // the first station cannot be written.
     p.advance(clockAt(8, 1, 16) - p.clock.timeOfDay());
     ASSERT_TRUE(p.game.messages().shown());
-    EXPECT_EQ(p.game.messages().text().rfind("Nedal(a) jste návěst", 0), 0u) << p.game.messages().text();
+    EXPECT_EQ(p.game.messages().text().filled().rfind("Nedal(a) jste návěst", 0), 0u) << p.game.messages().text().filled();
     EXPECT_TRUE(p.notices.empty());
     // It closes by itself; the journal's word comes at the next event.
     p.advance(clockAt(8, 3, 1) - p.clock.timeOfDay());
     ASSERT_EQ(p.notices.size(), 1u);
-    EXPECT_EQ(p.game.messages().text(), p.notices[0]);
+    EXPECT_EQ(p.game.messages().text().filled(), p.notices[0]);
     EXPECT_NE(p.notices[0].find("nelze zapisovat"), std::string::npos) << p.notices[0];
 }
 

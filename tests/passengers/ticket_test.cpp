@@ -90,11 +90,11 @@ TEST(Tickets, ValidPassEveryCheckInvalidFailExactlyOne)
                                                               core::momentText(now + later);
                                     if (!invalid) {
                                         EXPECT_TRUE(failed.empty()) << where;
-                                        EXPECT_EQ(passengers::ticketFault(t, facts, {stop, now + later}), "") << where;
+                                        EXPECT_EQ(passengers::ticketFault(t, facts, {stop, now + later}).filled(), "") << where;
                                     } else {
                                         ASSERT_EQ(failed.size(), 1U) << where;
                                         EXPECT_EQ(failed.front(), checkOf(t.flaw)) << where;
-                                        EXPECT_NE(passengers::ticketFault(t, facts, {stop, now + later}), "") << where;
+                                        EXPECT_NE(passengers::ticketFault(t, facts, {stop, now + later}).filled(), "") << where;
                                     }
                                 }
                             }

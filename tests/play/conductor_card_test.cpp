@@ -37,7 +37,7 @@ TEST(ConductorCard, TheDutyLineForEachMomentOfARide)
         {"lamps out", {true, DutyStep::CloseShift, Order::RideOver, true, true, false, {}}, "Uzavřete směnu.", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(play::dutyLine(c.facts), c.duty) << c.moment;
+        EXPECT_EQ(play::dutyLine(c.facts).filled(), c.duty) << c.moment;
         EXPECT_EQ(play::dutyUnavailableReason(c.facts), c.dutyReason) << c.moment;
     }
 }

@@ -54,7 +54,7 @@ struct Session {
         while (clock.timeOfDay() < until && game.ride().running()) {
             advance(100);
             if (game.messages().shown()) {
-                messages.push_back(game.messages().text());
+                messages.push_back(game.messages().text().filled());
                 game.acknowledgeMessage();
             }
             const ride::Ride& r = game.ride();
@@ -214,7 +214,7 @@ TEST(Game, ARefusedStartShowsWhyAndStartsNothing)
         s.game.typeHour(c.hour);
         s.game.typeMinute(c.minute);
         s.game.startRide();
-        EXPECT_EQ(s.game.messages().text(), c.message) << c.name;
+        EXPECT_EQ(s.game.messages().text().filled(), c.message) << c.name;
         EXPECT_TRUE(messageWaitsForThePlayer(s.game.messages())) << c.name;
         EXPECT_EQ(s.game.screen(), Screen::NewRide) << c.name;
         EXPECT_FALSE(s.game.ride().running()) << c.name;
@@ -260,7 +260,7 @@ TEST(Game, SettingsConfirmedOnlyWithACountInEveryBox)
         ASSERT_EQ(s.game.screen(), Screen::Settings);
         s.game.typeCount(c.stage, c.typed);
         s.game.confirmSettings();
-        EXPECT_EQ(s.game.messages().text(), c.message) << c.typed;
+        EXPECT_EQ(s.game.messages().text().filled(), c.message) << c.typed;
         EXPECT_TRUE(messageWaitsForThePlayer(s.game.messages())) << c.typed;
         EXPECT_EQ(s.game.screen(), Screen::Settings) << c.typed << ": the screen stays for the correction";
 

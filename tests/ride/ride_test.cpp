@@ -58,7 +58,7 @@ struct RideFixture {
     void start(const std::string& from, const std::string& to, int h = 8, int m = 0)
     {
         const auto result = routes::computeDepartures(timetable, from, to, std::to_string(h), std::to_string(m));
-        ASSERT_TRUE(result.times) << result.refusal;
+        ASSERT_TRUE(result.times) << result.refusal.filled();
         ride.start(ride::planRide(timetable, *result.times, at(h, m)));
     }
     void startLine4(const std::string& to = "Dolní Žleb") { start("Děčín hl.n.", to); }
@@ -100,7 +100,7 @@ struct RideFixture {
     ride::Ride::Hooks hooks()
     {
         return {
-            .message = [this](const std::string& text, bool selfCloses) { messages.push_back({text, selfCloses}); },
+            .message = [this](const core::PlayerText& text, bool selfCloses) { messages.push_back({text.filled(), selfCloses}); },
             .arrived = [this](bool lastRow) { arrivals.push_back(lastRow); },
             .reachedEnd = [this] { ++endsReached; },
             .departed = [this] { ++departures; },

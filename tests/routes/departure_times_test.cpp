@@ -38,7 +38,7 @@ routes::Timetable ride(int route, const std::string& from, const std::string& to
 {
     routes::Timetable t = rowsOf(route, d);
     const auto result = computeDepartures(t, from, to, h, m);
-    EXPECT_TRUE(result.times) << result.refusal;
+    EXPECT_TRUE(result.times) << result.refusal.filled();
     if (result.times)
         routes::writeDepartures(t, *result.times);
     return t;
@@ -155,7 +155,7 @@ TEST(DepartureTimes, RefusesWhatCannotBeComputed)
     for (const Case& c : cases) {
         const auto result = computeDepartures(t, c.from, c.to, c.hour, c.minute);
         EXPECT_FALSE(result.times) << c.refusal;
-        EXPECT_EQ(result.refusal, c.refusal);
+        EXPECT_EQ(result.refusal.filled(), c.refusal);
     }
     // Route 9's empty row is no station to start from.
     EXPECT_FALSE(computeDepartures(rowsOf(9), "", "Hejnice", "8", "00").times);

@@ -55,7 +55,7 @@ TEST(RideStart, ADepartureIsDueFromItsOwnMinuteToTwoHoursAhead)
     };
     for (const Case& c : cases) {
         const routes::StartCheck check = checkStart(t, "Děčín hl.n.", "Dolní Žleb", c.hour, c.minute, c.now);
-        EXPECT_EQ(check.refusal, c.refusal) << c.name;
+        EXPECT_EQ(check.refusal.filled(), c.refusal) << c.name;
         EXPECT_EQ(check.times.has_value(), std::string(c.refusal).empty()) << c.name;
         EXPECT_EQ(check.departureGone, std::string(c.refusal).find("už byl") != std::string::npos) << c.name;
         if (check.times) {
@@ -95,7 +95,7 @@ TEST(RideStart, RefusesWhatCannotStartWithItsMessage)
     for (const Case& c : cases) {
         const routes::StartCheck check = checkStart(t, c.from, c.to, c.hour, c.minute, at(8, 0));
         EXPECT_FALSE(check.times) << c.name;
-        EXPECT_EQ(check.refusal, c.refusal) << c.name;
+        EXPECT_EQ(check.refusal.filled(), c.refusal) << c.name;
         EXPECT_FALSE(check.departureGone) << c.name << ": a fresh departure would not help";
     }
 }
@@ -103,10 +103,10 @@ TEST(RideStart, RefusesWhatCannotStartWithItsMessage)
 TEST(RideStart, AnAcceptedStartNamesItsSectionAndTimes)
 {
     const routes::StartCheck check = checkStart(line4(), "Děčín - Přípeř", "Dolní Žleb zast.", "9", "30", at(9, 0));
-    ASSERT_TRUE(check.times) << check.refusal;
+    ASSERT_TRUE(check.times) << check.refusal.filled();
     EXPECT_EQ(check.times->fromRow, 2);
     EXPECT_EQ(check.times->toRow, 5);
     EXPECT_EQ(check.times->startMinuteOfDay, 9 * 60 + 30);
     EXPECT_EQ(check.departure, at(9, 30));
-    EXPECT_EQ(check.refusal, "");
+    EXPECT_EQ(check.refusal.filled(), "");
 }

@@ -125,20 +125,20 @@ void RideRecorder::station(const std::string& name, core::Millis timetabled, cor
 }
 
 // What a point was gained or charged for, as the summary lists it.
-std::string RideRecorder::reasonText(ride::ScoreReason why)
+const char* RideRecorder::reasonText(ride::ScoreReason why)
 {
     using R = ride::ScoreReason;
     switch (why) {
-    case R::LampsLit: return "Rozsvícení koncovek";
-    case R::ReadyReported: return "Návěst Pohotovi k odjezdu";
-    case R::LampsOut: return "Zhasnutí koncovek";
-    case R::TicketRight: return "Správně posouzená jízdenka";
-    case R::LampsLate: return "Koncovky nerozsvícené do odjezdu";
-    case R::EarlyReport: return "Návěst před rozkazem Odjezd";
-    case R::NoReport: return "Vlak odjel bez návěsti";
-    case R::TicketWrong: return "Chybně posouzená jízdenka";
+    case R::LampsLit: return PLAYER_TEXT("journal::Reason", "Rozsvícení koncovek");
+    case R::ReadyReported: return PLAYER_TEXT("journal::Reason", "Návěst Pohotovi k odjezdu");
+    case R::LampsOut: return PLAYER_TEXT("journal::Reason", "Zhasnutí koncovek");
+    case R::TicketRight: return PLAYER_TEXT("journal::Reason", "Správně posouzená jízdenka");
+    case R::LampsLate: return PLAYER_TEXT("journal::Reason", "Koncovky nerozsvícené do odjezdu");
+    case R::EarlyReport: return PLAYER_TEXT("journal::Reason", "Návěst před rozkazem Odjezd");
+    case R::NoReport: return PLAYER_TEXT("journal::Reason", "Vlak odjel bez návěsti");
+    case R::TicketWrong: return PLAYER_TEXT("journal::Reason", "Chybně posouzená jízdenka");
     }
-    return {};
+    return "";
 }
 
 void RideRecorder::scored(const play::GameEvent& e)

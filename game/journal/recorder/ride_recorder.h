@@ -15,7 +15,8 @@ class Game;
 
 namespace journal {
 
-// Points of one ride for one reason ("Rozsvícení koncovek": 1).
+// Points of one ride for one reason ("Rozsvícení koncovek": 1); the reason
+// in Czech, to be shown under the context "journal::Reason".
 struct ScoredFor {
     std::string reason;
     int count = 0;
@@ -66,7 +67,7 @@ private:
     void station(const std::string& name, core::Millis timetabled, core::Millis actual);
     void finished(RideEnding ending);
     void scored(const play::GameEvent& e);
-    static std::string reasonText(ride::ScoreReason why);
+    static const char* reasonText(ride::ScoreReason why);
     void check(bool written);
     void report(const JournalProblem& problem);
     void tellIfQuiet();

@@ -31,11 +31,11 @@ std::vector<SummaryLine> summaryLines(const RideSummary& s)
     std::vector<SummaryLine> lines;
     lines.push_back({say("journal::RideSummary", "Získané body"), QString::number(r.points)});
     for (const ScoredFor& g : s.gained)
-        lines.push_back({QStringLiteral("   ") + QString::fromStdString(g.reason), QString::number(g.count)});
+        lines.push_back({QStringLiteral("   ") + say("journal::Reason", g.reason), QString::number(g.count)});
     lines.push_back({say("journal::RideSummary", "Trestné body"), QString::number(r.penalty)});
     for (const ScoredFor& l : s.lost) {
         // A penalty's message names it; its first sentence is enough here.
-        QString why = QString::fromStdString(l.reason);
+        QString why = say("journal::Reason", l.reason);
         if (const qsizetype dot = why.indexOf(QLatin1Char('.')); dot > 0)
             why = why.left(dot);
         lines.push_back({QStringLiteral("   ") + why, QString::number(l.count)});

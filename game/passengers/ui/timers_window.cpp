@@ -8,6 +8,7 @@
 #include "assets/art.h"
 #include "core/text.h"
 #include "forms/form_widgets.h"
+#include "forms/say.h"
 #include "play/game.h"
 
 namespace passengers {
@@ -27,7 +28,7 @@ TimersWindow::TimersWindow(play::Game& game, std::function<void()> changed)
     : QWidget(nullptr), game_(game), changed_(std::move(changed))
 {
     setObjectName(QStringLiteral("Timers"));
-    setWindowTitle(QStringLiteral("Timers"));
+    setWindowTitle(forms::say("passengers::TimersWindow", "Timers"));
     setWindowIcon(art::windowIcon());
     setFixedSize(forms::px(9735), forms::px(9135));
     setFont(forms::dialogFont());

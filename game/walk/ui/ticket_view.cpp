@@ -1,6 +1,6 @@
 #include "walk/ui/ticket_view.h"
 
-#include "forms/say.h"
+#include "forms/say_player_text.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -198,8 +198,8 @@ void TicketView::refresh()
 {
     const auto seat = game_.openTicket();
     ticket_->setVisible(seat.has_value());
-    const std::string& result = game_.ticketDesk().result();
-    forms::showText(result_, result);
+    const core::PlayerText& result = game_.ticketDesk().result();
+    forms::showText(result_, forms::say(result));
     forms::paintBackground(result_, game_.ticketDesk().resultRight() ? QColor(208, 255, 208) : QColor(255, 216, 208));
     result_->setVisible(!result.empty() && game_.screen() == play::Screen::Riding);
     if (!seat)
