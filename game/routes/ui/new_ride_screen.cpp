@@ -70,7 +70,8 @@ void NewRideScreen::addLines()
         const std::string name = "Option" + std::to_string(n);
         auto* option = make<QRadioButton>(frame7, name.c_str(), QString::fromStdString(route(n).caption));
         option->setFont(forms::dialogFont());
-        place(option, 120, 240 * n, 3015, 255);
+        // Wide enough for the longest caption, clear of the frame's edge.
+        place(option, 120, 240 * n, 3075, 255);
         routeGroup_->addButton(option, n);
         QObject::connect(option, &QRadioButton::clicked, frame7, [this, n] {
             game_.chooseRoute(n);
