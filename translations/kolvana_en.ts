@@ -683,11 +683,14 @@ Každá jízda se ukládá. Tlačítkem „Deník jízd“ otevřete přehled d�
 KARTA PRŮVODČÍHO
 V rámečku „Výbava Kolvana“ je vždy napsáno, co máte udělat, kam vlak jede a kdy tam bude, a o kolik má zpoždění. Šedé tlačítko po najetí myší řekne, proč ho teď nelze stisknout.
 
+ZRYCHLENÝ ČAS
+Mezi stanicemi (a v první stanici s rozsvícenými koncovkami) můžete tlačítkem „Zrychlit“ v kartě průvodčího nebo klávesou Z zrychlit čas hry – 10× nebo jak zvolíte v nastavení; chůze vozem běží dál normálně. Minutu před příjezdem či odjezdem, při každém hlášení a s koncem jízdy se čas sám vrátí k normálu, takže všechny povinnosti plníte v klidu. Dokud hodiny hry předbíhají hodiny počítače, mají bílé číslice; po jízdě hra opět jede podle počítače.
+
 KLÁVESY
-← a →: chůze vozem. Mezerník: tlačítko povinností. P, N, Esc: platná, neplatná, vrátit jízdenku. Enter nebo Esc: zavře hlášení.
+← a →: chůze vozem. Mezerník: tlačítko povinností. Z: zrychlit čas. P, N, Esc: platná, neplatná, vrátit jízdenku. Enter nebo Esc: zavře hlášení.
 
 NASTAVENÍ
-Tlačítkem „Nastavení“ zvolíte, kolik cestujících nejvýš nastupuje a vystupuje a v jakém poměru přicházejí jednotlivé druhy jízdních dokladů, platných i neplatných. Potvrďte tlačítkem OK.
+Tlačítkem „Nastavení“ zvolíte, kolik cestujících nejvýš nastupuje a vystupuje, v jakém poměru přicházejí jednotlivé druhy jízdních dokladů, platných i neplatných, a jak rychle běží zrychlený čas. Potvrďte tlačítkem OK.
 
 KONEC
 „Skončit jízdu“ ukončí jízdu předčasně, „Ukončit hru“ zavře hru.
@@ -726,11 +729,14 @@ Every ride is kept. The button &quot;Ride journal&quot; opens an overview of ear
 THE CONDUCTOR&apos;S CARD
 The frame &quot;Kolvan&apos;s kit&quot; always says what you should do, where the train goes next and when it will be there, and how late it is. A grey button tells, when the mouse rests on it, why it cannot be pressed now.
 
+FASTER TIME
+Between stations (and at the first station with the tail lamps lit) the button &quot;Speed up&quot; on the conductor&apos;s card or the key Z makes the game&apos;s time run faster – 10× or as chosen in the settings; walking through the coach goes on at its usual pace. A minute before an arrival or a departure, at every message and at the end of the ride time returns to normal by itself, so you do every duty at ease. While the game&apos;s clock runs ahead of the computer&apos;s, its digits are white; after the ride the game runs by the computer again.
+
 KEYS
-← and →: walk through the coach. Space: the duty button. P, N, Esc: valid, invalid, give the ticket back. Enter or Esc: closes a message.
+← and →: walk through the coach. Space: the duty button. Z: speed time up. P, N, Esc: valid, invalid, give the ticket back. Enter or Esc: closes a message.
 
 SETTINGS
-With the button &quot;Settings&quot; you choose how many passengers at most get on and off, and in what proportion each kind of travel document comes, valid and invalid. Confirm with OK.
+With the button &quot;Settings&quot; you choose how many passengers at most get on and off, in what proportion each kind of travel document comes, valid and invalid, and how fast the faster time runs. Confirm with OK.
 
 THE END
 &quot;End the ride&quot; ends the ride early, &quot;Quit the game&quot; closes the game.
@@ -880,6 +886,14 @@ THE END
     <message>
         <source>Průvodčí jde ke konci vozu (šipka vpravo)</source>
         <translation>The conductor walks to the rear of the coach (Right arrow)</translation>
+    </message>
+    <message>
+        <source>Zpět na čas počítače (Z)</source>
+        <translation>Back to the computer&apos;s time (Z)</translation>
+    </message>
+    <message>
+        <source>Zrychlit čas do příští stanice (Z)</source>
+        <translation>Speed time up until the next station (Z)</translation>
     </message>
 </context>
 <context>

@@ -199,7 +199,7 @@ std::optional<Breach> checkFastTime(const Session& session, bool afterTick)
     if (!r.running())
         return breach("fast_time.only_in_a_ride", "no ride runs");
     if (g.messages().shown())
-        return breach("fast_time.never_with_a_message", g.messages().text());
+        return breach("fast_time.never_with_a_message", g.messages().text().filled());
     if (r.reportDeadline())
         return breach("fast_time.no_deadline_passes", "the report's time-out runs at " + r.station());
     if (r.standsAtStation() && !r.waitsAtFirstStation())
