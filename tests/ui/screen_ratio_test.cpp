@@ -17,6 +17,7 @@
 #include "assets/art.h"
 #include "core/clock.h"
 #include "core/scheduler.h"
+#include "main_window_only.h"
 #include "script/script_host.h"
 #include "script/script_runner.h"
 #include "shell/form1.h"
@@ -29,18 +30,6 @@ QT_END_NAMESPACE
 
 namespace {
 
-// Script mode sees only the main window here.
-class MainWindowOnly : public script::ScriptHost {
-public:
-    explicit MainWindowOnly(QWidget& form) : form_(form) {}
-    QWidget* window(const QString& name) const override { return name == mainWindow() ? &form_ : nullptr; }
-    bool knowsWindow(const QString& name) const override { return name == mainWindow(); }
-    QString mainWindow() const override { return QStringLiteral("Form1"); }
-    const core::Timer* timer(const QString&, const QString&) const override { return nullptr; }
-
-private:
-    QWidget& form_;
-};
 
 // Passengers aboard, a ticket held out, the strip scrolled, the plan shown.
 const QStringList kMidWalk = {

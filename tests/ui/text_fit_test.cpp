@@ -27,23 +27,13 @@
 #include "core/scheduler.h"
 #include "forms/tab_strip.h"
 #include "play/game.h"
+#include "main_window_only.h"
 #include "script/script_host.h"
 #include "script/script_runner.h"
 #include "shell/form1.h"
 
 namespace {
 
-class MainWindowOnly : public script::ScriptHost {
-public:
-    explicit MainWindowOnly(QWidget& form) : form_(form) {}
-    QWidget* window(const QString& name) const override { return name == mainWindow() ? &form_ : nullptr; }
-    bool knowsWindow(const QString& name) const override { return name == mainWindow(); }
-    QString mainWindow() const override { return QStringLiteral("Form1"); }
-    const core::Timer* timer(const QString&, const QString&) const override { return nullptr; }
-
-private:
-    QWidget& form_;
-};
 
 QScreen* screenAt(qreal ratio)
 {
