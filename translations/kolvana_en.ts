@@ -414,6 +414,13 @@ Average grade: %5</translation>
     </message>
 </context>
 <context>
+    <name>passengers::SettingsScreen</name>
+    <message>
+        <source>Zrychlený čas</source>
+        <translation>Faster time</translation>
+    </message>
+</context>
+<context>
     <name>passengers::TimersWindow</name>
     <message>
         <source>Timers</source>
@@ -552,6 +559,49 @@ Average grade: %5</translation>
             <numerusform>Delay: +%n&#xa0;min</numerusform>
             <numerusform>Delay: +%n&#xa0;min</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>play::FastTime</name>
+    <message>
+        <source>Zrychlit lze jen během jízdy.</source>
+        <translation>Time can be sped up only during a ride.</translation>
+    </message>
+    <message>
+        <source>Nejdříve zavřete zprávu.</source>
+        <translation>Close the message first.</translation>
+    </message>
+    <message>
+        <source>Ve stanici čas nezrychlíte; zrychlit lze až za jízdy.</source>
+        <translation>Time cannot be sped up at a station; only while the train runs.</translation>
+    </message>
+    <message>
+        <source>Nejdříve rozsvíťte koncovky.</source>
+        <translation>Light the tail lamps first.</translation>
+    </message>
+    <message>
+        <source>Do odjezdu zbývá minuta nebo méně.</source>
+        <translation>A minute or less is left before the departure.</translation>
+    </message>
+    <message>
+        <source>Do příjezdu zbývá minuta nebo méně.</source>
+        <translation>A minute or less is left before the arrival.</translation>
+    </message>
+    <message>
+        <source>Hodiny hry jdou o %1 napřed proti hodinám počítače.</source>
+        <translation>The game&apos;s clock is %1 ahead of the computer&apos;s.</translation>
+    </message>
+    <message>
+        <source>Zrychleno %1×</source>
+        <translation>Sped up %1×</translation>
+    </message>
+    <message>
+        <source>Zrychlit</source>
+        <translation>Speed up</translation>
+    </message>
+    <message>
+        <source>Hra +%1</source>
+        <translation>Game +%1</translation>
     </message>
 </context>
 <context>
@@ -908,7 +958,7 @@ THE END
     </message>
     <message>
         <source>Hlášení stanic</source>
-        <translation>Station announcements</translation>
+        <translation>Announcements</translation>
     </message>
     <message>
         <source>Hlasitost</source>

@@ -21,8 +21,8 @@ struct ConductorCard {
     core::PlayerText date;
     // How far the game's clock runs ahead of the computer's, once time was
     // sped up in this ride: short, and in words.
-    std::string ahead;
-    std::string aheadInWords;
+    core::PlayerText ahead;
+    core::PlayerText aheadInWords;
 };
 
 // The facts the duty line and the buttons' reasons depend on.

@@ -25,21 +25,17 @@ FastTimeFacts fastTimeFacts(const Game& game)
 std::string fastTimeRefusal(const FastTimeFacts& f)
 {
     if (!f.riding)
-        return "Zrychlit lze jen během jízdy.";
+        return PLAYER_TEXT("play::FastTime", "Zrychlit lze jen během jízdy.");
     if (f.messageShown)
-        return "Nejdříve zavřete zprávu.";
+        return PLAYER_TEXT("play::FastTime", "Nejdříve zavřete zprávu.");
     if (f.standsAtStation && !f.waitsAtFirstStation)
-        return "Ve stanici čas nezrychlíte; zrychlit lze až za jízdy.";
+        return PLAYER_TEXT("play::FastTime", "Ve stanici čas nezrychlíte; zrychlit lze až za jízdy.");
     if (f.waitsAtFirstStation && !f.lampsLit)
-        return "Nejdříve rozsvíťte koncovky.";
+        return PLAYER_TEXT("play::FastTime", "Nejdříve rozsvíťte koncovky.");
     if (!f.untilNextEvent || *f.untilNextEvent <= kFastStopsBefore)
-        return f.waitsAtFirstStation ? "Do odjezdu zbývá minuta nebo méně." : "Do příjezdu zbývá minuta nebo méně.";
+        return f.waitsAtFirstStation ? PLAYER_TEXT("play::FastTime", "Do odjezdu zbývá minuta nebo méně.")
+                                     : PLAYER_TEXT("play::FastTime", "Do příjezdu zbývá minuta nebo méně.");
     return {};
-}
-
-std::string fastTimeButtonText(bool on, int factor)
-{
-    return on ? "Zrychleno " + std::to_string(factor) + "×" : "Zrychlit";
 }
 
 namespace {
@@ -62,21 +58,22 @@ std::string durationText(core::Millis ms)
 }
 } // namespace
 
-std::string clockAheadText(core::Millis ahead)
+core::PlayerText clockAheadText(core::Millis ahead)
 {
     if (ahead < 1000)
         return {};
-    return "Hodiny hry jdou o " + durationText(ahead) + " napřed proti hodinám počítače.";
+    return {"play::FastTime", PLAYER_TEXT("play::FastTime", "Hodiny hry jdou o %1 napřed proti hodinám počítače."),
+            {durationText(ahead)}};
 }
 
-std::string clockAheadLine(core::Millis ahead)
+core::PlayerText clockAheadLine(core::Millis ahead)
 {
     if (ahead < 1000)
         return {};
     const long long s = ahead / 1000;
     auto two = [](long long n) { return (n < 10 ? "0" : "") + std::to_string(n); };
     const std::string minutes = s >= 3600 ? std::to_string(s / 3600) + ":" + two(s / 60 % 60) : std::to_string(s / 60);
-    return "Hra +" + minutes + ":" + two(s % 60);
+    return {"play::FastTime", PLAYER_TEXT("play::FastTime", "Hra +%1"), {minutes + ":" + two(s % 60)}};
 }
 
 } // namespace play

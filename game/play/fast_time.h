@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/player_text.h"
+
 #include "core/scheduler.h"
 
 namespace play {
@@ -37,13 +39,11 @@ FastTimeFacts fastTimeFacts(const Game& game);
 // Why time cannot be sped up now; empty while it can.
 std::string fastTimeRefusal(const FastTimeFacts& facts);
 
-// The button: "Zrychlit", or "Zrychleno 10×" while time runs fast.
-std::string fastTimeButtonText(bool on, int factor);
 
 // How far the game's clock is ahead of the computer's, in words for the
 // header clock's tooltip; and short for the card ("Hra +12:05"). Empty
 // when it is not.
-std::string clockAheadText(core::Millis ahead);
-std::string clockAheadLine(core::Millis ahead);
+core::PlayerText clockAheadText(core::Millis ahead);
+core::PlayerText clockAheadLine(core::Millis ahead);
 
 } // namespace play

@@ -44,8 +44,8 @@ void ConductorCardPanel::refresh()
     forms::showText(nextStation_, forms::say(card.nextStation));
     forms::showText(delay_, forms::say(card.delay));
     forms::showText(date_, forms::say(card.date));
-    forms::showText(ahead_, card.ahead);
-    ahead_->setToolTip(QString::fromStdString(card.aheadInWords));
+    forms::showText(ahead_, card.ahead.empty() ? QString() : forms::say(card.ahead));
+    ahead_->setToolTip(card.aheadInWords.empty() ? QString() : forms::say(card.aheadInWords));
 }
 
 } // namespace shell

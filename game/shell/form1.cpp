@@ -1,6 +1,7 @@
 #include "shell/form1.h"
 
 #include "forms/say.h"
+#include "forms/say_player_text.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -140,7 +141,7 @@ void Form1::buildPanel()
     place(frame4, 9240, 1800, 2655, 2415);
     card_ = std::make_unique<ConductorCardPanel>(frame4, game_);
     // Faster time between stations, between the next station and the delay.
-    zrychlit_ = make<QPushButton>(frame4, "Zrychlit", QStringLiteral("Zrychlit"));
+    zrychlit_ = make<QPushButton>(frame4, "Zrychlit", say("play::FastTime", "Zrychlit"));
     zrychlit_->setFont(caption);
     place(zrychlit_, 240, 1575, 2175, 300);
     connect(zrychlit_, &QPushButton::clicked, this, [this] {
@@ -203,10 +204,10 @@ void Form1::refresh()
     showText(hodiny_, clockText(game_.rideClock()));
     // A game clock ahead of the computer's shows its digits in white and
     // says by how much.
-    const std::string ahead = play::clockAheadText(game_.clock().ahead());
+    const core::PlayerText ahead = play::clockAheadText(game_.clock().ahead());
     QString clockTip = say("shell::Form1", "Dnes je %1").arg(QString::fromStdString(core::dateText(game_.today())));
     if (!ahead.empty())
-        clockTip += QStringLiteral(".\n") + QString::fromStdString(ahead);
+        clockTip += QStringLiteral(".\n") + say(ahead);
     hodiny_->setToolTip(clockTip);
     const QColor digits = ahead.empty() ? QColor(Qt::black) : QColor(Qt::white);
     if (hodiny_->palette().color(QPalette::WindowText) != digits) {
@@ -245,11 +246,14 @@ void Form1::refresh()
     command2_->setToolTip(walkReason.empty() ? say("shell::Form1", "Průvodčí jde ke konci vozu (šipka vpravo)")
                                              : say("play::Card", walkReason));
     const std::string fastReason = game_.fastTime() ? std::string() : play::fastTimeRefusal(play::fastTimeFacts(game_));
-    showText(zrychlit_, play::fastTimeButtonText(game_.fastTime(), game_.fastFactor()));
+    const QString fastCaption = game_.fastTime() ? say("play::FastTime", "Zrychleno %1×").arg(game_.fastFactor())
+                                                 : say("play::FastTime", "Zrychlit");
+    if (zrychlit_->text() != fastCaption)
+        zrychlit_->setText(fastCaption);
     zrychlit_->setEnabled(fastReason.empty());
     zrychlit_->setToolTip(fastReason.empty() ? (game_.fastTime() ? say("shell::Form1", "Zpět na čas počítače (Z)")
                                                                   : say("shell::Form1", "Zrychlit čas do příští stanice (Z)"))
-                                             : QString::fromStdString(fastReason));
+                                             : say("play::FastTime", fastReason));
     card_->refresh();
     // Back from a ride the timetable is in front, for choosing the next one;
     // the score of the ride just finished is a click away.

@@ -151,6 +151,9 @@ std::string gameScript(std::mt19937& random, std::vector<PlannedRide>& rides)
             s += "waituntil " + clock(departure + 4) + ":30\nclick Command3\n";
         s += "print Command3 text\n";
     }
+    // The game must never end by itself before it is killed, however fast
+    // the rides went on a busy machine: after them it only lets time pass.
+    s += "wait 1000h\n";
     return s;
 }
 

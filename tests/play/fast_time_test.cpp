@@ -117,12 +117,10 @@ TEST(FastTime, StopsByItself)
     EXPECT_EQ(scheduler.pace(), 1);
 }
 
-TEST(FastTime, ButtonAndLead)
+TEST(FastTime, TheGameClocksLead)
 {
-    EXPECT_EQ(play::fastTimeButtonText(false, 10), "Zrychlit");
-    EXPECT_EQ(play::fastTimeButtonText(true, 30), "Zrychleno 30×");
-    EXPECT_EQ(play::clockAheadLine(999), "");
-    EXPECT_EQ(play::clockAheadLine(65000), "Hra +1:05");
-    EXPECT_EQ(play::clockAheadLine(3723000), "Hra +1:02:03");
-    EXPECT_EQ(play::clockAheadText(3723000), "Hodiny hry jdou o 1\u00A0h 2\u00A0min 3\u00A0s napřed proti hodinám počítače.");
+    EXPECT_TRUE(play::clockAheadLine(999).empty());
+    EXPECT_EQ(play::clockAheadLine(65000).filled(), "Hra +1:05");
+    EXPECT_EQ(play::clockAheadLine(3723000).filled(), "Hra +1:02:03");
+    EXPECT_EQ(play::clockAheadText(3723000).filled(), "Hodiny hry jdou o 1\u00A0h 2\u00A0min 3\u00A0s napřed proti hodinám počítače.");
 }

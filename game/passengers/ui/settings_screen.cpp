@@ -87,7 +87,7 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
 
     // How fast time runs between stations when the player speeds it up.
     // Beside the sound's frame, under the passenger limit's.
-    auto* frame14 = forms::captionFrame(frame11_, "Frame14", QStringLiteral("Zrychlený čas"), kGrey);
+    auto* frame14 = forms::captionFrame(frame11_, "Frame14", say("passengers::SettingsScreen", "Zrychlený čas"), kGrey);
     place(frame14, 2400, 3495, 1455, 1740);
     frame14->setAttribute(Qt::WA_NoMousePropagation);
     auto* factors = new QButtonGroup(frame14);
