@@ -491,47 +491,46 @@ bool Journal::finishRide(RideId ride, const RideResult& result)
     });
 }
 
-std::vector<RideRecord> Journal::rides(int limit, int offset)
+// One read of the journal: its rows as read() makes them, or none and the
+// problem kept.
+template <typename Read>
+auto Journal::readRows(const QString& sql, const QVariantList& values, Read read)
+    -> std::vector<decltype(read(std::declval<QSqlQuery&>()))>
 {
     problem_ = {};
-    std::vector<RideRecord> out;
+    std::vector<decltype(read(std::declval<QSqlQuery&>()))> out;
     if (!open_)
         return out;
     QSqlQuery q(db_);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM rides r ORDER BY r.started_utc DESC, r.id DESC LIMIT ? OFFSET ?")
-                  .arg(QLatin1String(kRideColumns)));
-    q.addBindValue(limit);
-    q.addBindValue(offset);
+    q.prepare(sql);
+    for (const QVariant& value : values)
+        q.addBindValue(value);
     if (!q.exec()) {
         problem_ = readProblem(q.lastError());
         return out;
     }
     while (q.next())
-        out.push_back(readRide(q));
+        out.push_back(read(q));
     return out;
+}
+
+std::vector<RideRecord> Journal::rides(int limit, int offset)
+{
+    return readRows(QStringLiteral("SELECT %1 FROM rides r ORDER BY r.started_utc DESC, r.id DESC LIMIT ? OFFSET ?")
+                        .arg(QLatin1String(kRideColumns)),
+                    {limit, offset}, readRide);
 }
 
 std::vector<StationRecord> Journal::stations(RideId ride)
 {
-    problem_ = {};
-    std::vector<StationRecord> out;
-    if (!open_)
-        return out;
-    QSqlQuery q(db_);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT seq, station, timetabled_ms, actual_ms, delay_ms FROM stations "
-                             "WHERE ride_id = ? ORDER BY seq"));
-    q.addBindValue(qint64(ride));
-    if (!q.exec()) {
-        problem_ = readProblem(q.lastError());
-        return out;
-    }
-    while (q.next()) {
-        out.push_back({q.value(0).toInt(), q.value(1).toString().toStdString(), q.value(2).toLongLong(),
-                       q.value(3).toLongLong(), q.value(4).toLongLong()});
-    }
-    return out;
+    return readRows(QStringLiteral("SELECT seq, station, timetabled_ms, actual_ms, delay_ms FROM stations "
+                                   "WHERE ride_id = ? ORDER BY seq"),
+                    {qint64(ride)}, [](const QSqlQuery& q) {
+                        return StationRecord{q.value(0).toInt(), q.value(1).toString().toStdString(),
+                                             q.value(2).toLongLong(), q.value(3).toLongLong(),
+                                             q.value(4).toLongLong()};
+                    });
 }
 
 JournalTotals Journal::totals()
@@ -557,43 +556,24 @@ JournalTotals Journal::totals()
 
 std::vector<RideRecord> Journal::bestRidePerLine()
 {
-    problem_ = {};
-    std::vector<RideRecord> out;
-    if (!open_)
-        return out;
     // Of equal points the better grade, then the one that got there first.
-    QSqlQuery q(db_);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT %1 FROM rides r WHERE r.id IN ("
-                               " SELECT id FROM (SELECT id, ROW_NUMBER() OVER (PARTITION BY line"
-                               "  ORDER BY points - penalty DESC, COALESCE(grade, 6), started_utc, id) AS n"
-                               "  FROM rides WHERE ending IS NOT NULL) WHERE n = 1) ORDER BY r.line")
-                    .arg(QLatin1String(kRideColumns)))) {
-        problem_ = readProblem(q.lastError());
-        return out;
-    }
-    while (q.next())
-        out.push_back(readRide(q));
-    return out;
+    return readRows(QStringLiteral("SELECT %1 FROM rides r WHERE r.id IN ("
+                                   " SELECT id FROM (SELECT id, ROW_NUMBER() OVER (PARTITION BY line"
+                                   "  ORDER BY points - penalty DESC, COALESCE(grade, 6), started_utc, id) AS n"
+                                   "  FROM rides WHERE ending IS NOT NULL) WHERE n = 1) ORDER BY r.line")
+                        .arg(QLatin1String(kRideColumns)),
+                    {}, readRide);
 }
 
 std::vector<RidePoints> Journal::lastPoints(int count)
 {
-    problem_ = {};
-    std::vector<RidePoints> out;
-    if (!open_)
-        return out;
-    QSqlQuery q(db_);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT id, points, penalty FROM rides ORDER BY started_utc DESC, id DESC LIMIT ?"));
-    q.addBindValue(count);
-    if (!q.exec()) {
-        problem_ = readProblem(q.lastError());
-        return out;
-    }
-    while (q.next())
-        out.push_back({q.value(0).toLongLong(), q.value(1).toInt(), q.value(2).toInt()});
-    return {out.rbegin(), out.rend()};
+    // Read newest first, shown oldest first.
+    const std::vector<RidePoints> newest =
+        readRows(QStringLiteral("SELECT id, points, penalty FROM rides ORDER BY started_utc DESC, id DESC LIMIT ?"),
+                 {count}, [](const QSqlQuery& q) {
+                     return RidePoints{q.value(0).toLongLong(), q.value(1).toInt(), q.value(2).toInt()};
+                 });
+    return {newest.rbegin(), newest.rend()};
 }
 
 } // namespace journal

@@ -2,12 +2,14 @@
 
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QVariant>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "journal/journal_problem.h"
@@ -15,6 +17,8 @@
 
 class QLockFile;
 class QSqlError;
+
+class QSqlQuery;
 
 namespace journal {
 
@@ -173,6 +177,9 @@ private:
     bool write(const std::function<QSqlError()>& body);
     JournalProblem writeProblem(const QSqlError& error) const;
     JournalProblem readProblem(const QSqlError& error) const;
+    template <typename Read>
+    auto readRows(const QString& sql, const QVariantList& values, Read read)
+        -> std::vector<decltype(read(std::declval<QSqlQuery&>()))>;
     void close();
 
     QString connection_;
