@@ -1,8 +1,15 @@
 #pragma once
 
+#include <QApplication>
+#include <QTextStream>
 #include <QWidget>
 
+#include "core/clock.h"
+#include "core/scheduler.h"
+#include "play/game.h"
 #include "script/script_host.h"
+#include "script/script_runner.h"
+#include "shell/form1.h"
 
 // A script host that sees only the main window, for UI tests that play a
 // few script lines against it.
@@ -16,4 +23,27 @@ public:
 
 private:
     QWidget& form_;
+};
+
+// The game's main window at 8:00 on virtual time, shown, with a script
+// runner that plays lines against it; what the runner says is in said.
+struct ScriptedMainWindow {
+    ScriptedMainWindow()
+    {
+        scheduler.setAfterRun([this] { form.refresh(); });
+        form.show();
+        QApplication::processEvents();
+    }
+    // Plays the lines; true when every line was understood and every
+    // expect passed.
+    bool run(const QStringList& lines) { return runner.run(lines) == 0; }
+
+    core::Scheduler scheduler;
+    core::VirtualClock clock{scheduler, 8LL * 3600 * 1000};
+    play::Game game{scheduler, clock, [] {}, 1};
+    shell::Form1 form{game};
+    MainWindowOnly host{form};
+    QString said;
+    QTextStream out{&said};
+    script::ScriptRunner runner{host, scheduler, clock, out, [] { return false; }};
 };

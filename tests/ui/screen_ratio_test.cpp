@@ -104,18 +104,9 @@ TEST(ScreenRatio, EveryPictureDrawnForTheRatio)
 TEST(ScreenRatio, MainWindowSharpOnEveryScreen)
 {
     ASSERT_EQ(QGuiApplication::screens().size(), 3) << "main.cpp sets up three screens";
-    core::Scheduler scheduler;
-    core::VirtualClock clock(scheduler, 8LL * 3600 * 1000);
-    play::Game game(scheduler, clock, [] {});
-    shell::Form1 form(game);
-    scheduler.setAfterRun([&form] { form.refresh(); });
-    form.show();
-    QApplication::processEvents();
-    MainWindowOnly host(form);
-    QString said;
-    QTextStream out(&said);
-    script::ScriptRunner runner(host, scheduler, clock, out, [] { return false; });
-    ASSERT_EQ(runner.run(kMidWalk), 0) << said.toStdString();
+    ScriptedMainWindow w;
+    shell::Form1& form = w.form;
+    ASSERT_TRUE(w.run(kMidWalk)) << w.said.toStdString();
     const QSize layout = form.size();
 
     for (qreal ratio : {1.5, 2.0, 1.0, 2.0}) {
@@ -194,7 +185,7 @@ TEST(ScreenRatio, MainWindowSharpOnEveryScreen)
     const auto* interior = form.findChild<QLabel*>(QStringLiteral("Image2"));
     const qint64 drawn = interior->pixmap().cacheKey();
     const QPoint before = interior->mapTo(&form, QPoint(0, 0));
-    ASSERT_EQ(runner.run({QStringLiteral("click Command2"), QStringLiteral("wait 300ms")}), 0) << said.toStdString();
+    ASSERT_TRUE(w.run({QStringLiteral("click Command2"), QStringLiteral("wait 300ms")})) << w.said.toStdString();
     form.grab();
     EXPECT_NE(interior->mapTo(&form, QPoint(0, 0)), before);
     EXPECT_EQ(interior->pixmap().cacheKey(), drawn);

@@ -177,18 +177,9 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     ASSERT_EQ(QGuiApplication::screens().size(), 3) << "main.cpp sets up three screens";
     const app::Translations words(GetParam());
     words.install();
-    core::Scheduler scheduler;
-    core::VirtualClock clock(scheduler, 8LL * 3600 * 1000);
-    play::Game game(scheduler, clock, [] {}, 1);
-    shell::Form1 form(game);
-    scheduler.setAfterRun([&form] { form.refresh(); });
-    form.show();
-    QApplication::processEvents();
-    MainWindowOnly host(form);
-    QString said;
-    QTextStream out(&said);
-    script::ScriptRunner runner(host, scheduler, clock, out, [] { return false; });
-    auto run = [&](const QStringList& lines) { ASSERT_EQ(runner.run(lines), 0) << said.toStdString(); };
+    ScriptedMainWindow w;
+    shell::Form1& form = w.form;
+    auto run = [&](const QStringList& lines) { ASSERT_TRUE(w.run(lines)) << w.said.toStdString(); };
     QStringList found;
 
     run({QStringLiteral("clock 14:58:00"), QStringLiteral("click Option4")});
