@@ -964,6 +964,10 @@ THE END
         <source>Hlasitost</source>
         <translation>Volume</translation>
     </message>
+    <message>
+        <source>Hlášení mlčí: chybí program espeak-ng.</source>
+        <translation>No announcements: espeak-ng is missing.</translation>
+    </message>
 </context>
 <context>
     <name>walk::CoachView</name>

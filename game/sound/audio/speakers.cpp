@@ -40,11 +40,14 @@ Speakers openSpeakers(const SoundSwitches& switches, const QString& speechCache)
     return speakers;
 }
 
+QString speechMissingText()
+{
+    return QCoreApplication::translate("sound::SoundBox", "Hlášení mlčí: chybí program espeak-ng.");
+}
+
 QString speechProblemHere()
 {
-    if (!QStandardPaths::findExecutable(QStringLiteral("espeak-ng")).isEmpty())
-        return {};
-    return QStringLiteral("Hlášení mlčí: chybí program espeak-ng.");
+    return QStandardPaths::findExecutable(QStringLiteral("espeak-ng")).isEmpty() ? speechMissingText() : QString();
 }
 
 } // namespace sound

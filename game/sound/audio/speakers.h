@@ -22,5 +22,7 @@ Speakers openSpeakers(const SoundSwitches& switches, const QString& speechCache)
 // Why announcements cannot be spoken on this machine (espeak-ng missing);
 // empty when they can.
 QString speechProblemHere();
+// What the settings say when the speech program is missing.
+QString speechMissingText();
 
 } // namespace sound

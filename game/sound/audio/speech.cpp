@@ -42,12 +42,8 @@ Speech::~Speech()
 
 QString Speech::problem() const
 {
-    if (available())
-        return {};
-    return QStringLiteral("Hlášení mlčí: chybí program espeak-ng.");
+    return available() ? QString() : speechMissingText();
 }
-
-QString Speech::problemHere() { return speechProblemHere(); }
 
 QString Speech::fileFor(const QString& text) const
 {

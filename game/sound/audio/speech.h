@@ -33,9 +33,6 @@ public:
     bool available() const { return !program_.isEmpty(); }
     // Why announcements stay silent, for the settings; empty when they work.
     QString problem() const;
-    // The same, where no Speech is made (script mode): whether espeak-ng
-    // can be found at all.
-    static QString problemHere();
 
     // Has these phrases said in the background, each unless kept already.
     void prepare(const QStringList& texts);
