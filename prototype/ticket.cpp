@@ -63,7 +63,7 @@ void buildTitle(QWidget* card)
 {
     place(new forms::Shape(card, "Shape1", kCard, kPrint), 360, 0, 5535, 3735);
     // The operator is our own invention.
-    QLabel* title = text(card, "Label1", QStringLiteral("KSŽ"), ticketFont(19), Qt::white,
+    QLabel* title = text(card, "Label1", QStringLiteral("KSŽ"), ticketFont(18), Qt::white,
                          Qt::AlignRight | Qt::AlignVCenter);
     forms::paintBackground(title, kPrint);
     title->setContentsMargins(0, 0, 4, 0);
@@ -77,7 +77,7 @@ void buildTopRow(QWidget* card)
           195);
     value(card, "Label16", QStringLiteral("* 0 1 7 9 - 9 4 5"), 720, 460, 1200);
     place(text(card, "Label15", QStringLiteral("FH  267062"), ticketFont(13, true), Qt::black), 720, 600, 1200, 225);
-    heading(card, "Label3", say("proto::Ticket", "Výdejna"), 2640, 360, 540);
+    heading(card, "Label3", say("proto::Ticket", "Výdejna"), 2640, 360, 600);
     value(card, "Výdejna", QStringLiteral("D ě č í n   h l . n ."), 3240, 360, 1560);
     heading(card, "Label13", QStringLiteral("P52"), 5520, 360, 375);
 }
@@ -91,9 +91,9 @@ void buildKind(QWidget* card)
     QLabel* kind = value(card, "Jednoduchá", QStringLiteral("Z á k a z n i c k á  j e d n o d u c h á"), 600, 900,
                          1320, 390);
     kind->setWordWrap(true);
-    heading(card, "Label4", say("proto::Ticket", "Osob"), 3060, 960, 375);
+    heading(card, "Label4", say("proto::Ticket", "Osob"), 3060, 960, 420);
     value(card, "Osob", QStringLiteral("1"), 3480, 960, 240);
-    heading(card, "Label5", say("proto::Ticket", "Třída"), 3960, 960, 345);
+    heading(card, "Label5", say("proto::Ticket", "Třída"), 3960, 960, 360);
     value(card, "Třída", QStringLiteral("2"), 4320, 960, 240);
     heading(card, "Label6", QStringLiteral("Km"), 4680, 960, 300);
     value(card, "Vzdálenost", QStringLiteral("38"), 5040, 960, 360);

@@ -363,6 +363,73 @@ Average grade: %5</translation>
     </message>
 </context>
 <context>
+    <name>passengers::Printed</name>
+    <message>
+        <source>Zákaznická jednoduchá</source>
+        <translation>Customer single</translation>
+    </message>
+    <message>
+        <source>Zákaznická zpáteční</source>
+        <translation>Customer return</translation>
+    </message>
+    <message>
+        <source>Traťová týdenní</source>
+        <translation>Line weekly</translation>
+    </message>
+    <message>
+        <source>Psaná ve vlaku</source>
+        <translation>Written on-board</translation>
+    </message>
+    <message>
+        <source>Režijní průkaz</source>
+        <translation>Staff pass</translation>
+    </message>
+    <message>
+        <source>Junior pas</source>
+        <translation>Junior pass</translation>
+    </message>
+    <message>
+        <source>Junior pas ISIC</source>
+        <translation>Junior pass ISIC</translation>
+    </message>
+    <message>
+        <source>Senior pas</source>
+        <translation>Senior pass</translation>
+    </message>
+    <message>
+        <source>Vlak</source>
+        <translation>Train</translation>
+    </message>
+    <message>
+        <source>Zaměstnanec</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>Junior</source>
+        <translation>Junior</translation>
+    </message>
+    <message>
+        <source>Junior ISIC</source>
+        <translation>Junior ISIC</translation>
+    </message>
+    <message>
+        <source>Senior</source>
+        <translation>Senior</translation>
+    </message>
+    <message>
+        <source>Obyčejná</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Dítě</source>
+        <translation>Child</translation>
+    </message>
+    <message>
+        <source>Žák</source>
+        <translation>Pupil</translation>
+    </message>
+</context>
+<context>
     <name>passengers::Settings</name>
     <message>
         <source>Méně než 10 cestujících ve voze</source>
@@ -1007,10 +1074,6 @@ THE END
         <translation>Valid</translation>
     </message>
     <message>
-        <source>Sleva       x        %   Druh</source>
-        <translation>Discount    x        %   Kind</translation>
-    </message>
-    <message>
         <source>Platná (P)</source>
         <translation>Valid (P)</translation>
     </message>
@@ -1021,6 +1084,30 @@ THE END
     <message>
         <source>Vrátit (Esc)</source>
         <translation>Give back (Esc)</translation>
+    </message>
+    <message>
+        <source>Sleva</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Druh</source>
+        <translation>Fare</translation>
+    </message>
+    <message>
+        <source>celá síť</source>
+        <translation>whole network</translation>
+    </message>
+    <message>
+        <source>od %1</source>
+        <translation>from %1</translation>
+    </message>
+    <message>
+        <source>do %1</source>
+        <translation>to %1</translation>
+    </message>
+    <message>
+        <source>hod.</source>
+        <translation>hrs</translation>
     </message>
 </context>
 </TS>

@@ -100,11 +100,11 @@
     <name>proto::Ticket</name>
     <message>
         <source>Výdejna</source>
-        <translation>Issued at</translation>
+        <translation>Issued</translation>
     </message>
     <message>
         <source>Osob</source>
-        <translation>Persons</translation>
+        <translation>Pers.</translation>
     </message>
     <message>
         <source>Třída</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>Sleva       x        %   Druh</source>
-        <translation>Discount    x        %   Kind</translation>
+        <translation>Disc.        x        %   Fare</translation>
     </message>
 </context>
 </TS>

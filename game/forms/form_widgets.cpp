@@ -1,8 +1,10 @@
 #include "forms/form_widgets.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QPainter>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 
 namespace forms {
@@ -151,6 +153,22 @@ void Line::paintEvent(QPaintEvent*)
     QPainter p(this);
     const DevicePixels d(p, this);
     p.fillRect(d.area(), colour_);
+}
+
+Row& Row::add(QLabel* w, int height, int gap, int minWidth)
+{
+    // A pixel to spare, so a text never touches what follows it.
+    const int needed = (QFontMetrics(w->font()).horizontalAdvance(w->text()) + 1) * kTwipsPerPixel;
+    const int width = std::max(minWidth, needed);
+    place(w, left_, top_, width, height);
+    left_ += width + gap;
+    return *this;
+}
+
+Row& Row::skipTo(int left)
+{
+    left_ = std::max(left_, left);
+    return *this;
 }
 
 void paintBackground(QWidget* w, QColor colour)

@@ -96,6 +96,23 @@ void showText(W* w, const QString& t)
         w->setText(t);
 }
 
+// Lays widgets out along a row, left to right from a starting point, each
+// as wide as its text needs (or the width it asks for, if more), so the
+// row holds in every language.
+class Row {
+public:
+    Row(int left, int top) : left_(left), top_(top) {}
+    // Places w next with the given height, then leaves gap twips free.
+    Row& add(QLabel* w, int height, int gap, int minWidth = 0);
+    // Moves on to at least left.
+    Row& skipTo(int left);
+    int left() const { return left_; }
+
+private:
+    int left_;
+    int top_;
+};
+
 // Gives w a solid background colour.
 void paintBackground(QWidget* w, QColor colour);
 

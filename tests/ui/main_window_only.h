@@ -35,14 +35,26 @@ struct ScriptedMainWindow {
         QApplication::processEvents();
     }
     // Plays the lines; true when every line was understood and every
-    // expect passed.
-    bool run(const QStringList& lines) { return runner.run(lines) == 0; }
+    // expect passed. The clock line at the head of the first lines sets the
+    // clock, as script mode does before it makes the windows.
+    bool run(const QStringList& lines)
+    {
+        if (!started) {
+            started = true;
+            const script::ScriptHead head = script::ScriptRunner::readHead(lines);
+            if (!head.ok)
+                return false;
+            clock.set(head.startTime);
+        }
+        return runner.run(lines) == 0;
+    }
 
     core::Scheduler scheduler;
     core::VirtualClock clock{scheduler, 8LL * 3600 * 1000};
     play::Game game{scheduler, clock, [] {}, 1};
     shell::Form1 form{game};
     MainWindowOnly host{form};
+    bool started = false;
     QString said;
     QTextStream out{&said};
     script::ScriptRunner runner{host, scheduler, clock, out, [] { return false; }};

@@ -3,7 +3,9 @@
 // label, button, option button, check box, tab caption and frame title has
 // room for its whole text, measured with the widget's own font against the
 // room the widget has (and that its parent leaves it). Texts that wrap are
-// measured at their width for their height.
+// measured at their width for their height. No text lies over another:
+// two texts side by side in one window, or a frame's title and what lies
+// in the frame, never share a pixel.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -26,8 +30,14 @@
 #include "core/clock.h"
 #include "core/scheduler.h"
 #include "forms/tab_strip.h"
+#include "journal/journal.h"
+#include "journal/ui/journal_window.h"
+#include "journal/ui/ride_summary_window.h"
 #include "play/game.h"
 #include "main_window_only.h"
+#include "prototype/main_window.h"
+#include "prototype/prototype_rules.h"
+#include "routes/route_catalogue.h"
 #include "script/script_host.h"
 #include "script/script_runner.h"
 #include "shell/form1.h"
@@ -45,6 +55,12 @@ QScreen* screenAt(qreal ratio)
 
 QString withoutMnemonic(QString text) { return text.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&')); }
 
+// A rectangle as the failures name it: 12,30 40x9.
+QString where(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 // The part of a widget its parents leave visible, in its own coordinates:
 // a frame's border line is no room for text.
 QRect visibleRoom(const QWidget* w)
@@ -59,6 +75,82 @@ QRect visibleRoom(const QWidget* w)
             break;
     }
     return room;
+}
+
+// Where a label or button puts its text: the rectangle it lays the text out
+// in, the flags and the text as drawn.
+struct TextPlace {
+    QRect inside;
+    int flags = 0;
+    QString text;
+};
+
+TextPlace textPlace(const QWidget* w)
+{
+    TextPlace t;
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        if (Qt::mightBeRichText(label->text()))
+            return {};
+        const int m = label->margin();
+        t.inside = label->contentsRect().adjusted(m, m, -m, -m);
+        t.flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        t.text = label->text();
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(button);
+        opt.text = button->text();
+        opt.rect = button->rect();
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        t.flags = Qt::AlignCenter;
+        if (qobject_cast<const QRadioButton*>(button) || qobject_cast<const QCheckBox*>(button)) {
+            contents = qobject_cast<const QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
+                                                                 : QStyle::SE_CheckBoxContents;
+            t.flags = Qt::AlignLeft | Qt::AlignVCenter;
+        }
+        t.inside = button->style()->subElementRect(contents, &opt, button);
+        t.text = withoutMnemonic(button->text());
+    }
+    return t;
+}
+
+// The ink of each word a label or button draws, in its own coordinates:
+// what the player sees of its text. A text of several lines counts as one
+// block from the top of its first line's letters to the foot of its last.
+QList<QRect> inkOfWords(const QWidget* w)
+{
+    const TextPlace t = textPlace(w);
+    if (t.text.trimmed().isEmpty())
+        return {};
+    const QFontMetrics fm(w->font());
+    const QRect lines = fm.boundingRect(t.inside, t.flags, t.text);
+    const QStringList rows = t.text.split(QLatin1Char('\n'));
+    const bool oneLine = rows.size() == 1 && lines.height() < 2 * fm.height();
+    if (!oneLine) {
+        const QRect first = fm.tightBoundingRect(rows.first());
+        const QRect last = fm.tightBoundingRect(rows.last());
+        return {lines.adjusted(0, fm.ascent() + first.top(), 0, last.bottom() + 1 - fm.descent())};
+    }
+    QList<QRect> words;
+    const int baseline = lines.top() + fm.ascent();
+    for (qsizetype start = 0; start < t.text.size();) {
+        qsizetype end = t.text.indexOf(QLatin1Char(' '), start);
+        if (end < 0)
+            end = t.text.size();
+        if (end > start) {
+            const int x = lines.left() + fm.horizontalAdvance(t.text.left(start));
+            words << fm.tightBoundingRect(t.text.mid(start, end - start)).translated(x, baseline);
+        }
+        start = end + 1;
+    }
+    return words;
+}
+
+QRect unitedInk(const QWidget* w)
+{
+    QRect all;
+    for (const QRect& r : inkOfWords(w))
+        all |= r;
+    return all;
 }
 
 // What is wrong with one widget's text, or nothing.
@@ -77,12 +169,11 @@ QString misfit(const QWidget* w)
             .arg(have.height());
     };
     if (const auto* label = qobject_cast<const QLabel*>(w)) {
-        if (label->text().isEmpty() || Qt::mightBeRichText(label->text()))
+        // Every letter's ink within what the label and its parents show.
+        const QRect ink = unitedInk(label);
+        if (ink.isEmpty() || room.contains(ink))
             return {};
-        QRect have = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin()) & room;
-        const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        const QSize needed = fm.boundingRect(QRect(0, 0, have.width(), 100000), flags, label->text()).size();
-        return tooSmall(needed, have) ? QStringLiteral("label") + say(needed, have) : QString();
+        return QStringLiteral("label's letters lie at %1, outside %2").arg(where(ink), where(room));
     }
     if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
         if (button->text().isEmpty())
@@ -129,7 +220,77 @@ QString misfit(const QWidget* w)
     return {};
 }
 
-// Every shown text of a window that has no room for itself.
+// Where a frame draws its title, in its own coordinates (where what lies in
+// the frame is placed).
+QRect drawnTitle(const QGroupBox* box)
+{
+    if (box->title().isEmpty())
+        return {};
+    QStyleOptionGroupBox opt;
+    opt.initFrom(box);
+    opt.text = box->title();
+    opt.rect = box->rect();
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    opt.textAlignment = box->alignment();
+    opt.lineWidth = 1;
+    const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+    return QRect(label.topLeft(), QSize(QFontMetrics(box->font()).horizontalAdvance(withoutMnemonic(box->title())),
+                                        label.height()));
+}
+
+QString shownText(const QWidget* w)
+{
+    if (const auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+        return b->text();
+    if (const auto* g = qobject_cast<const QGroupBox*>(w))
+        return g->title();
+    return {};
+}
+
+QString named(const QWidget* w)
+{
+    return QStringLiteral("%1 \"%2\"").arg(w->objectName(), shownText(w).left(40).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+}
+
+// Two words' ink meets when it shares more than a pixel's edge: letters
+// that merely touch still read apart.
+bool inkMeets(const QRect& a, const QRect& b)
+{
+    const QRect both = a & b;
+    return both.width() > 1 && both.height() > 1;
+}
+
+// Texts of one parent that lie over each other, and over the parent's own
+// title when it is a frame.
+QStringList overlaps(const QWidget* parent)
+{
+    QList<std::pair<const QWidget*, QRect>> texts;
+    for (const QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isVisible() && !w->isWindow())
+            for (const QRect& word : inkOfWords(w))
+                texts.push_back({w, word.translated(w->pos()) & w->geometry()});
+    }
+    QStringList found;
+    if (const auto* box = qobject_cast<const QGroupBox*>(parent)) {
+        const QRect title = drawnTitle(box);
+        for (const auto& [w, r] : texts)
+            if (title.intersects(r))
+                found << QStringLiteral("%1 lies over the frame's title %2").arg(named(w), named(box));
+    }
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        for (qsizetype j = i + 1; j < texts.size(); ++j)
+            if (texts[i].first != texts[j].first && inkMeets(texts[i].second, texts[j].second))
+                found << QStringLiteral("%1 at %2 and %3 at %4 lie over each other")
+                             .arg(named(texts[i].first), where(texts[i].second), named(texts[j].first),
+                                  where(texts[j].second));
+    found.removeDuplicates();
+    return found;
+}
+
+// Every shown text of a window that has no room for itself or lies over
+// another.
 QStringList misfits(const QWidget* window, const QString& where)
 {
     QStringList found;
@@ -139,16 +300,11 @@ QStringList misfits(const QWidget* window, const QString& where)
     for (const QWidget* w : all) {
         if (!w->isVisible() || (w != window && w->window() != window))
             continue;
-        QString text;
-        if (const auto* l = qobject_cast<const QLabel*>(w))
-            text = l->text();
-        else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
-            text = b->text();
-        else if (const auto* g = qobject_cast<const QGroupBox*>(w))
-            text = g->title();
         const QString wrong = misfit(w);
         if (!wrong.isEmpty())
-            found << QStringLiteral("%1: %2 \"%3\" %4").arg(where, w->objectName(), text.left(60), wrong);
+            found << QStringLiteral("%1: %2 %3").arg(where, named(w), wrong);
+        for (const QString& o : overlaps(w))
+            found << QStringLiteral("%1: %2").arg(where, o);
     }
     return found;
 }
@@ -172,6 +328,68 @@ void checkOnEveryScreen(QWidget* window, const QString& where, QStringList& foun
         window->hide();
 }
 
+// A few rides of different lines and endings, one of them cut short.
+void keepRides(journal::Journal& j)
+{
+    for (int n = 0; n < 4; ++n) {
+        const int line = 1 + n * 3;
+        const auto dir = n % 2 ? routes::Direction::Zpet : routes::Direction::Tam;
+        std::vector<std::string> stops;
+        for (const routes::RouteStop& s : routes::routeList(line, dir))
+            if (!s.station.empty())
+                stops.push_back(s.station);
+        journal::RideStart start;
+        start.startedAt = QDateTime(QDate(2026, 6, 1), QTime(6 + n, 0));
+        start.line = line;
+        start.direction = dir;
+        start.from = stops.front();
+        start.to = stops.back();
+        start.departure = (6 + n) * 3600000LL;
+        const journal::RideId id = j.beginRide(start);
+        for (int s = 0; s < 4; ++s)
+            j.addStation(id, {stops[static_cast<std::size_t>(s)], start.departure + s * 180000LL,
+                              start.departure + s * 180000LL + n * 60000LL});
+        j.finishRide(id, {n == 2 ? journal::RideEnding::EndedEarly : journal::RideEnding::ShiftClosed, 3 + n, n, 2 * n,
+                          1 + n % 3});
+    }
+}
+
+// The summary after a ride that gained and lost points and was not the
+// best on its line.
+journal::RideSummary summaryOfARide()
+{
+    journal::RideSummary s;
+    s.ride.line = 4;
+    s.ride.from = "Děčín hl.n.";
+    s.ride.to = "Děčín - Přípeř";
+    s.ride.ending = journal::RideEnding::ShiftClosed;
+    s.ride.points = 12;
+    s.ride.penalty = 3;
+    s.ride.tickets = 9;
+    s.ride.grade = 2;
+    s.ride.invalidUnjudged = 2;
+    s.ride.judgedWrong = 1;
+    s.ride.stationsReached = 2;
+    s.ride.endDelay = 90000;
+    s.gained = {{"Rozsvícení koncovek", 1}, {"Návěst Pohotovi k odjezdu", 1}, {"Správně posouzená jízdenka", 8}};
+    s.lost = {{"Koncovky nerozsvícené do odjezdu", 1}, {"Vlak odjel bez návěsti", 1},
+              {"Chybně posouzená jízdenka", 1}};
+    s.previousBest = s.ride;
+    s.previousBest->points = 20;
+    s.kept = true;
+    return s;
+}
+
+// The first passenger in the coach who holds out a ticket, after waiting
+// at the first station for them to board.
+int passengerWithATicket(const play::Game& game)
+{
+    for (int n = 1; n <= passengers::kSeats; ++n)
+        if (game.seats().holdsOutTicket(n))
+            return n;
+    return 0;
+}
+
 TEST_P(TextFit, EveryTextWholeOnEveryScreen)
 {
     ASSERT_EQ(QGuiApplication::screens().size(), 3) << "main.cpp sets up three screens";
@@ -192,7 +410,10 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     checkOnEveryScreen(form.chyba(), QStringLiteral("message dialog"), found);
     if (form.chyba())
         form.chyba()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    run({QStringLiteral("waituntil 15:00:00"), QStringLiteral("click Cestující5")});
+    run({QStringLiteral("wait 20s")});
+    const int passenger = passengerWithATicket(w.game);
+    ASSERT_NE(passenger, 0) << "somebody holds out a ticket by now";
+    run({QStringLiteral("click Cestující%1").arg(passenger), QStringLiteral("expect Jízdenka visible true")});
     auto* tabs = form.findChild<forms::TabStrip*>();
     ASSERT_TRUE(tabs);
     for (int i = 0; i < tabs->captions().size(); ++i) {
@@ -201,6 +422,33 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
         checkOnEveryScreen(&form, QStringLiteral("game, ticket open, tab %1").arg(tabs->captions()[i]), found);
     }
     checkOnEveryScreen(form.timersWindow(), QStringLiteral("Timers"), found);
+
+    QTemporaryDir folder;
+    journal::Journal kept;
+    ASSERT_FALSE(kept.open(folder.path()));
+    journal::JournalWindow empty(kept);
+    empty.reload();
+    checkOnEveryScreen(&empty, QStringLiteral("journal, empty"), found);
+    keepRides(kept);
+    journal::JournalWindow rides(kept);
+    rides.reload();
+    rides.rides()->setCurrentCell(1, 0);
+    checkOnEveryScreen(&rides, QStringLiteral("journal"), found);
+
+    journal::RideSummaryWindow summary(&form);
+    summary.showRide(summaryOfARide());
+    checkOnEveryScreen(&summary, QStringLiteral("ride summary"), found);
+
+    proto::Rules mockUpRules(w.scheduler, w.clock, [] {});
+    proto::MainWindow mockUp(mockUpRules);
+    mockUp.refresh();
+    auto* mockUpTabs = mockUp.findChild<forms::TabStrip*>();
+    ASSERT_TRUE(mockUpTabs);
+    for (int i = 0; i < mockUpTabs->captions().size(); ++i) {
+        mockUpTabs->setCurrent(i);
+        mockUp.refresh();
+        checkOnEveryScreen(&mockUp, QStringLiteral("prototype, tab %1").arg(mockUpTabs->captions()[i]), found);
+    }
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -45,10 +45,18 @@ QLabel* printed(QWidget* card, const char* name, const QString& s, const QFont& 
     return l;
 }
 
+QLabel* heading(QWidget* card, const char* name, const QString& s)
+{
+    return printed(card, name, s, ticketFont(9), kPrint);
+}
+
 void heading(QWidget* card, const char* name, const QString& s, int left, int top, int width)
 {
-    place(printed(card, name, s, ticketFont(9), kPrint), left, top, width, 180);
+    place(heading(card, name, s), left, top, width, 180);
 }
+
+constexpr int kHeadingHeight = 180;
+constexpr int kValueHeight = 210; // room for the foot of a ý
 
 // The booking office spaces out what it fills in, letter by letter.
 std::string spaced(const std::string& text)
@@ -85,11 +93,17 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
 
 } // namespace
 
-QLabel* TicketView::value(const char* name, int left, int top, int width, int height)
+QLabel* TicketView::value(const char* name)
 {
     QLabel* l = printed(ticket_, name, {}, ticketFont(11), kFilledIn);
-    place(l, left, top, width, height);
     values_[name] = l;
+    return l;
+}
+
+QLabel* TicketView::value(const char* name, int left, int top, int width, int height)
+{
+    QLabel* l = value(name);
+    place(l, left, top, width, height);
     return l;
 }
 
@@ -104,7 +118,7 @@ TicketView::TicketView(QWidget* hra, play::Game& game, std::function<void()> cha
     // The card and what the railway printed on it, back to front.
     place(new forms::Shape(ticket_, "Shape1", kCard, kPrint), 360, 0, 5535, 3735);
     QLabel* title = value("Label1", 360, 0, 5535, 310);
-    title->setFont(ticketFont(19));
+    title->setFont(ticketFont(18));
     title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette pal = title->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
@@ -120,19 +134,22 @@ TicketView::TicketView(QWidget* hra, play::Game& game, std::function<void()> cha
     pal = number->palette();
     pal.setColor(QPalette::WindowText, Qt::black);
     number->setPalette(pal);
-    heading(ticket_, "Label3", say("walk::TicketView", "Výdejna"), 2640, 360, 540);
-    value("Výdejna", 3240, 360, 2600);
+    forms::Row(2640, 360)
+        .add(heading(ticket_, "Label3", say("walk::TicketView", "Výdejna")), kHeadingHeight, 60, 540)
+        .add(value("Výdejna"), kValueHeight, 0, 2600);
 
     new forms::Line(ticket_, "Line1", 360, 820, 5880, 820);
     new forms::Line(ticket_, "Line2", 360, 1440, 5880, 1440);
     new forms::Line(ticket_, "Line3", 3000, 840, 3000, 1440);
     value("Jednoduchá", 480, 880, 2460, 540);
-    heading(ticket_, "Label4", say("walk::TicketView", "Osob"), 3060, 960, 375);
-    value("Osob", 3480, 960, 400);
-    heading(ticket_, "Label5", say("walk::TicketView", "Třída"), 3960, 960, 345);
-    value("Třída", 4320, 960, 300);
-    heading(ticket_, "Label6", QStringLiteral("Km"), 4680, 960, 300);
-    value("Vzdálenost", 5040, 960, 600);
+    // Persons, class and km side by side, each value after its heading.
+    forms::Row(3060, 960)
+        .add(heading(ticket_, "Label4", say("walk::TicketView", "Osob")), kHeadingHeight, 45, 375)
+        .add(value("Osob"), kValueHeight, 120, 300)
+        .add(heading(ticket_, "Label5", say("walk::TicketView", "Třída")), kHeadingHeight, 15, 345)
+        .add(value("Třída"), kValueHeight, 60, 300)
+        .add(heading(ticket_, "Label6", QStringLiteral("Km")), kHeadingHeight, 60, 300)
+        .add(value("Vzdálenost"), kValueHeight, 0, 600);
 
     heading(ticket_, "Label7", say("walk::TicketView", "Z"), 420, 1560, 375);
     heading(ticket_, "Label8", say("walk::TicketView", "Do"), 420, 1800, 375);
@@ -145,10 +162,18 @@ TicketView::TicketView(QWidget* hra, play::Game& game, std::function<void()> cha
     heading(ticket_, "Label10", say("walk::TicketView", "Platnost"), 420, 2640, 600);
     value("Platnost", 600, 2880, 5250);
 
-    heading(ticket_, "Label11", say("walk::TicketView", "Sleva       x        %   Druh"), 480, 3360, 1710);
-    value("Sleva1a", 840, 3360, 180);
-    value("Label14", 900, 3360, 420)->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    value("Druh", 2280, 3360, 1600);
+    // "Sleva 1 x 50 %": the persons and the discount written in between.
+    QLabel* discount = value("Label14");
+    discount->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    forms::Row footer(480, 3360);
+    footer.add(heading(ticket_, "Label11", say("walk::TicketView", "Sleva")), kHeadingHeight, 60)
+        .add(value("Sleva1a"), kValueHeight, 45, 180)
+        .add(heading(ticket_, "Label16", QStringLiteral("x")), kHeadingHeight, 0)
+        .add(discount, kValueHeight, 45, 330)
+        .add(heading(ticket_, "Label17", QStringLiteral("%")), kHeadingHeight, 180)
+        .add(heading(ticket_, "Label18", say("walk::TicketView", "Druh")), kHeadingHeight, 60)
+        .skipTo(2280);
+    footer.add(value("Druh"), kValueHeight, 0, 3900 - footer.left());
     heading(ticket_, "Label12", QStringLiteral("Kč"), 4005, 3360, 255);
     QLabel* price = value("Cena1", 4320, 3240, 1500, 360);
     price->setFont(ticketFont(21, true));
@@ -207,9 +232,12 @@ void TicketView::refresh()
     const passengers::Ticket& t = game_.seats().ticket(*seat);
     show("Label1", t.carrier);
     show("Label15", t.number);
-    show("Výdejna", spaced(t.office));
+    // What is printed in words, in the player's language; station names
+    // stay as they are.
+    auto printedWord = [](const std::string& czech) { return say("passengers::Printed", czech).toStdString(); };
+    show("Výdejna", spaced(printedWord(t.office)));
     // Two lines high: each word of the kind on a line of its own.
-    std::string kind = passengers::printedKind(t.kind);
+    std::string kind = printedWord(passengers::printedKind(t.kind));
     if (const auto space = kind.find(' '); space != std::string::npos)
         kind = spaced(kind.substr(0, space)) + "\n" + spaced(kind.substr(space + 1));
     else
@@ -218,14 +246,18 @@ void TicketView::refresh()
     show("Osob", std::to_string(t.persons));
     show("Třída", std::to_string(t.travelClass));
     show("Vzdálenost", t.km ? std::to_string(*t.km) : std::string());
-    show("ZeStanice1", t.isPass() ? spaced("celá síť") : spaced(t.from));
+    show("ZeStanice1", spaced(t.isPass() ? say("walk::TicketView", "celá síť").toStdString() : t.from));
     show("DoStanice1", spaced(t.to));
     show("PřesStanice", spaced(t.via));
-    show("Platnost", spaced("od " + printedMoment(t.validFrom)) + "    " + spaced("do " + printedMoment(t.validTo)) +
-                         "   " + spaced("hod."));
+    auto validityPart = [](const char* words, core::Minute m) {
+        return spaced(say("walk::TicketView", words).arg(QString::fromStdString(printedMoment(m))).toStdString());
+    };
+    show("Platnost", validityPart(QT_TRANSLATE_NOOP("walk::TicketView", "od %1"), t.validFrom) + "    " +
+                         validityPart(QT_TRANSLATE_NOOP("walk::TicketView", "do %1"), t.validTo) + "   " +
+                         spaced(say("walk::TicketView", "hod.").toStdString()));
     show("Sleva1a", std::to_string(t.persons));
     show("Label14", std::to_string(t.discount));
-    show("Druh", spaced(t.category));
+    show("Druh", spaced(printedWord(t.category)));
     show("Cena1", std::to_string(t.price) + ",-");
 }
 

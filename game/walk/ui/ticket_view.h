@@ -28,7 +28,8 @@ public:
     bool key(int key);
 
 private:
-    QLabel* value(const char* name, int left, int top, int width, int height = 195);
+    QLabel* value(const char* name);
+    QLabel* value(const char* name, int left, int top, int width, int height = 210);
     void show(const char* name, const std::string& text);
 
     play::Game& game_;
