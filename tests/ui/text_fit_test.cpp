@@ -41,6 +41,7 @@
 #include "script/script_host.h"
 #include "script/script_runner.h"
 #include "shell/form1.h"
+#include "walk/ui/ticket_view.h"
 
 namespace {
 
@@ -380,6 +381,29 @@ journal::RideSummary summaryOfARide()
     return s;
 }
 
+// Every station of every line, written into each station field of the open
+// ticket as the booking office would, fits it.
+QStringList everyStationOnTheTicket(const QWidget& form)
+{
+    QStringList found;
+    for (const char* name : {"Výdejna", "ZeStanice1", "DoStanice1", "PřesStanice"}) {
+        auto* field = form.findChild<QLabel*>(QString::fromUtf8(name));
+        if (!field)
+            return {QStringLiteral("no ticket field %1").arg(QString::fromUtf8(name))};
+        const QString shown = field->text();
+        for (int line = 1; line <= routes::kRouteCount; ++line) {
+            for (const routes::RouteStop& stop : routes::routeList(line, routes::Direction::Tam)) {
+                field->setText(QString::fromStdString(walk::spacedToFit(field, stop.station)));
+                const QString wrong = misfit(field);
+                if (!wrong.isEmpty())
+                    found << QStringLiteral("ticket: %1 %2").arg(named(field), wrong);
+            }
+        }
+        field->setText(shown);
+    }
+    return found;
+}
+
 // The first passenger in the coach who holds out a ticket, after waiting
 // at the first station for them to board.
 int passengerWithATicket(const play::Game& game)
@@ -422,6 +446,7 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
         checkOnEveryScreen(&form, QStringLiteral("game, ticket open, tab %1").arg(tabs->captions()[i]), found);
     }
     checkOnEveryScreen(form.timersWindow(), QStringLiteral("Timers"), found);
+    found << everyStationOnTheTicket(form);
 
     QTemporaryDir folder;
     journal::Journal kept;

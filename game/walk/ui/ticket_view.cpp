@@ -109,6 +109,16 @@ QLabel* TicketView::value(const char* name, int left, int top, int width, int he
 
 void TicketView::show(const char* name, const std::string& text) { forms::showText(values_.at(name), text); }
 
+std::string spacedToFit(const QLabel* field, const std::string& text)
+{
+    // Spaced out: "D ě č í n  h l . n ."
+    const std::string wide = spaced(text);
+    const bool fits = QFontMetrics(field->font()).horizontalAdvance(QString::fromStdString(wide)) < field->width();
+    return fits ? wide : text;
+}
+
+void TicketView::showSpaced(const char* name, const std::string& text) { show(name, spacedToFit(values_.at(name), text)); }
+
 TicketView::TicketView(QWidget* hra, play::Game& game, std::function<void()> changed)
     : game_(game), changed_(std::move(changed))
 {
@@ -235,7 +245,7 @@ void TicketView::refresh()
     // What is printed in words, in the player's language; station names
     // stay as they are.
     auto printedWord = [](const std::string& czech) { return say("passengers::Printed", czech).toStdString(); };
-    show("Výdejna", spaced(printedWord(t.office)));
+    showSpaced("Výdejna", printedWord(t.office));
     // Two lines high: each word of the kind on a line of its own.
     std::string kind = printedWord(passengers::printedKind(t.kind));
     if (const auto space = kind.find(' '); space != std::string::npos)
@@ -246,9 +256,9 @@ void TicketView::refresh()
     show("Osob", std::to_string(t.persons));
     show("Třída", std::to_string(t.travelClass));
     show("Vzdálenost", t.km ? std::to_string(*t.km) : std::string());
-    show("ZeStanice1", spaced(t.isPass() ? say("walk::TicketView", "celá síť").toStdString() : t.from));
-    show("DoStanice1", spaced(t.to));
-    show("PřesStanice", spaced(t.via));
+    showSpaced("ZeStanice1", t.isPass() ? say("walk::TicketView", "celá síť").toStdString() : t.from);
+    showSpaced("DoStanice1", t.to);
+    showSpaced("PřesStanice", t.via);
     auto validityPart = [](const char* words, core::Minute m) {
         return spaced(say("walk::TicketView", words).arg(QString::fromStdString(printedMoment(m))).toStdString());
     };
@@ -257,7 +267,7 @@ void TicketView::refresh()
                          spaced(say("walk::TicketView", "hod.").toStdString()));
     show("Sleva1a", std::to_string(t.persons));
     show("Label14", std::to_string(t.discount));
-    show("Druh", spaced(printedWord(t.category)));
+    showSpaced("Druh", printedWord(t.category));
     show("Cena1", std::to_string(t.price) + ",-");
 }
 

@@ -31,6 +31,7 @@ private:
     QLabel* value(const char* name);
     QLabel* value(const char* name, int left, int top, int width, int height = 210);
     void show(const char* name, const std::string& text);
+    void showSpaced(const char* name, const std::string& text);
 
     play::Game& game_;
     std::function<void()> changed_;
@@ -38,5 +39,10 @@ private:
     QLabel* result_;
     std::map<std::string, QLabel*> values_;
 };
+
+// What a field of the ticket shows of a text the booking office filled in:
+// spaced out letter by letter where the field has room for it, written
+// plainly where it has not (a long station name).
+std::string spacedToFit(const QLabel* field, const std::string& text);
 
 } // namespace walk
