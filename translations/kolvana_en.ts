@@ -343,7 +343,7 @@ Average grade: %5</translation>
     </message>
     <message>
         <source>Psaná jízdenka vydaná ve vlaku</source>
-        <translation>Handwritten ticket issued on the train</translation>
+        <translation>Ticket written on the train</translation>
     </message>
     <message>
         <source>Režijka</source>
@@ -478,6 +478,14 @@ Average grade: %5</translation>
     <message>
         <source>Vyplňte počet dokladů „%1“ ve sloupci Správných: celé číslo od 0 do 999.</source>
         <translation>Fill in the number of “%1” in the column Valid: a whole number from 0 to 999.</translation>
+    </message>
+    <message>
+        <source>Správných</source>
+        <translation>Valid</translation>
+    </message>
+    <message>
+        <source>Špatných</source>
+        <translation>Invalid</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "forms/say.h"
 
 #include <QButtonGroup>
+#include <QGraphicsDropShadowEffect>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "assets/art.h"
 #include "forms/form_widgets.h"
 #include "play/fast_time.h"
+#include "passengers/ticket_kinds.h"
 #include "play/game.h"
 
 namespace passengers {
@@ -32,6 +34,40 @@ const char* const kOptionCaptions[] = {
     QT_TRANSLATE_NOOP("passengers::Settings", "Méně než 50 cestujících ve voze"), QT_TRANSLATE_NOOP("passengers::Settings", "Méně než 60 cestujících ve voze"),
     QT_TRANSLATE_NOOP("passengers::Settings", "Více než 60 cestujících ve voze"),
 };
+// The words of the legend, over its picture (which draws only the rules
+// between the rows) so they speak the player's language: each kind's name
+// in its row, and the two columns' heads pressed into the grey.
+void writeLegend(QWidget* frame, int left, int top)
+{
+    auto word = [frame](const char* name, const QString& text, Qt::Alignment align, bool bold) {
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(11);
+        font.setBold(bold);
+        QLabel* l = forms::label(frame, name, text, align, font);
+        // Clicks go to the legend beneath.
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return l;
+    };
+    for (int kind = 0; kind < kKinds; ++kind) {
+        const std::string name = "Legenda" + std::to_string(kind + 1);
+        QLabel* l = word(name.c_str(), say("passengers::Kind", kindNames()[static_cast<std::size_t>(kind)]),
+                         Qt::AlignLeft | Qt::AlignVCenter, false);
+        place(l, left + 75, top + 340 + 360 * kind, 2460, 330);
+    }
+    const char* heads[] = {QT_TRANSLATE_NOOP("passengers::Settings", "Správných"),
+                           QT_TRANSLATE_NOOP("passengers::Settings", "Špatných")};
+    for (int column = 0; column < 2; ++column) {
+        const std::string name = "LegendaSloupec" + std::to_string(column + 1);
+        QLabel* l = word(name.c_str(), say("passengers::Settings", heads[column]), Qt::AlignCenter, true);
+        auto* pressed = new QGraphicsDropShadowEffect(l);
+        pressed->setColor(Qt::white);
+        pressed->setOffset(0.5, 0.5);
+        pressed->setBlurRadius(0);
+        l->setGraphicsEffect(pressed);
+        place(l, left + 2588 + 960 * column, top + 75, 960, 225);
+    }
+}
+
 } // namespace
 
 SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<void()> changed)
@@ -55,6 +91,7 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
     auto* legend = make<QLabel>(frame13, "Image4");
     art::show(legend, QStringLiteral("legend"));
     place(legend, 240, 360, 4455, 3135);
+    writeLegend(frame13, 240, 360);
     // A row per kind, its valid column left of its invalid one.
     for (int stage = 0; stage < kStages; ++stage) {
         auto* box = make<QLineEdit>(frame13, stageCode(stage).c_str());
