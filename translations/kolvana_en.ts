@@ -166,6 +166,22 @@ Average grade: %5</translation>
         <source> (žádná stanice)</source>
         <translation> (no station)</translation>
     </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Linka</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Stanice</source>
+        <translation>Station</translation>
+    </message>
 </context>
 <context>
     <name>journal::Problem</name>

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -215,6 +216,19 @@ QString misfit(const QWidget* w)
             const QRect have = bar->tabRect(i) & room;
             if (tooSmall(needed, have))
                 wrong += QStringLiteral("tab %1").arg(bar->tabText(i)) + say(needed, have);
+        }
+        return wrong;
+    }
+    if (const auto* header = qobject_cast<const QHeaderView*>(w)) {
+        // A table's column headings, each within its column.
+        QString wrong;
+        const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int i = 0; i < header->count(); ++i) {
+            const QString text = header->model()->headerData(i, header->orientation()).toString();
+            const QSize needed(fm.horizontalAdvance(text) + margins, fm.height());
+            const QRect have(header->sectionViewportPosition(i), 0, header->sectionSize(i), header->height());
+            if (!header->isSectionHidden(i) && tooSmall(needed, have))
+                wrong += QStringLiteral("heading %1").arg(text) + say(needed, have);
         }
         return wrong;
     }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "assets/art.h"
 #include "forms/form_widgets.h"
@@ -44,11 +45,15 @@ QTableWidget* table(QWidget* parent, const char* name, const QStringList& headin
     t->setWordWrap(false);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Every column its width; the last takes the rest of the row.
+    // Every column its width, or more where its heading needs it (in
+    // English); the last takes the rest of the row.
     int rest = forms::px(twipsWidth) - 2 - t->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QFontMetrics fm(t->horizontalHeader()->font());
+    const int margins = 2 * t->style()->pixelMetric(QStyle::PM_HeaderMargin) + 2;
     for (std::size_t c = 0; c < widths.size(); ++c) {
-        t->setColumnWidth(static_cast<int>(c), widths[c]);
-        rest -= widths[c];
+        const int width = std::max(widths[c], fm.horizontalAdvance(headings[static_cast<int>(c)]) + margins);
+        t->setColumnWidth(static_cast<int>(c), width);
+        rest -= width;
     }
     t->setColumnWidth(static_cast<int>(widths.size()), rest);
     return t;
@@ -86,7 +91,8 @@ void JournalWindow::buildRides()
     auto* frame = forms::captionFrame(this, "FrameJizdy", say("journal::JournalWindow", "Jízdy"), kGrey);
     place(frame, 120, 60, 7560, 4920);
     rides_ = table(frame, "Jizdy",
-                   {QStringLiteral("Datum"), QStringLiteral("Linka"), say("journal::JournalWindow", "Úsek"), QStringLiteral("Body"),
+                   {say("journal::JournalWindow", "Datum"), say("journal::JournalWindow", "Linka"), say("journal::JournalWindow", "Úsek"),
+                    say("journal::JournalWindow", "Body"),
                     say("journal::JournalWindow", "Trestné"), say("journal::JournalWindow", "Klas."), say("journal::JournalWindow", "Zpoždění")},
                    {106, 34, 150, 36, 46, 32}, 7320);
     place(rides_, 120, 300, 7320, 4020);
@@ -110,7 +116,7 @@ void JournalWindow::buildRides()
                                     forms::dialogFont());
     place(stationsCaption_, 120, 270, 7320, 255);
     stations_ = table(stationsFrame, "Stanice",
-                      {QStringLiteral("Stanice"), say("journal::JournalWindow", "Jízdní řád"), say("journal::JournalWindow", "Skutečnost"),
+                      {say("journal::JournalWindow", "Stanice"), say("journal::JournalWindow", "Jízdní řád"), say("journal::JournalWindow", "Skutečnost"),
                        say("journal::JournalWindow", "Zpoždění")},
                       {210, 80, 80}, 7320);
     place(stations_, 120, 570, 7320, 2865);
@@ -126,7 +132,8 @@ void JournalWindow::buildTotals()
     auto* bestFrame = forms::captionFrame(this, "FrameNejlepsi", say("journal::JournalWindow", "Nejlepší jízda na lince"), kGrey);
     place(bestFrame, 7800, 1800, 3960, 3180);
     best_ = table(bestFrame, "Nejlepsi",
-                  {QStringLiteral("Linka"), QStringLiteral("Body"), say("journal::JournalWindow", "Trestné"), QStringLiteral("Datum")},
+                  {say("journal::JournalWindow", "Linka"), say("journal::JournalWindow", "Body"),
+                   say("journal::JournalWindow", "Trestné"), say("journal::JournalWindow", "Datum")},
                   {38, 38, 46}, 3720);
     place(best_, 120, 300, 3720, 2760);
 
