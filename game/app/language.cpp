@@ -1,6 +1,7 @@
 #include "app/language.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTranslator>
 
 namespace app {
@@ -63,6 +64,9 @@ void Translations::install() const
 {
     for (const auto& translator : translators_)
         QCoreApplication::installTranslator(translator.get());
+    // Numbers as the player writes them: "5,0" in Czech, "5.0" in English.
+    QLocale::setDefault(language_ == Language::Czech ? QLocale(QLocale::Czech, QLocale::Czechia)
+                                                     : QLocale(QLocale::English, QLocale::UnitedKingdom));
 }
 
 } // namespace app

@@ -68,7 +68,7 @@ QTableWidgetItem* cell(const QString& text, bool number = false)
 
 QString number(long long n)
 {
-    return QLocale(QLocale::Czech).toString(n);
+    return QLocale().toString(n);
 }
 
 } // namespace
@@ -151,7 +151,7 @@ void JournalWindow::reload()
 {
     const JournalTotals t = journal_.totals();
     total_ = t.rides;
-    const QString average = t.averageGrade > 0 ? QLocale(QLocale::Czech).toString(t.averageGrade, 'f', 1)
+    const QString average = t.averageGrade > 0 ? QLocale().toString(t.averageGrade, 'f', 1)
                                                : QStringLiteral("–");
     totals_->setText(say("journal::JournalWindow", "Jízd: %1\nZkontrolovaných jízdenek: %2\nZískaných bodů: %3\n"
                                     "Trestných bodů: %4\nPrůměrná klasifikace: %5")
