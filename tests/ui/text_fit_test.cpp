@@ -5,13 +5,15 @@
 // room the widget has (and that its parent leaves it). Texts that wrap are
 // measured at their width for their height. No text lies over another:
 // two texts side by side in one window, or a frame's title and what lies
-// in the frame, never share a pixel.
+// in the frame, never share a pixel. In English, no text the player reads
+// is still one of the Czech texts English says otherwise.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,6 +28,7 @@
 #include <QTabBar>
 #include <QTextStream>
 #include <QWindow>
+#include <QXmlStreamReader>
 
 #include "app/language.h"
 #include "core/clock.h"
@@ -324,10 +327,63 @@ QStringList misfits(const QWidget* window, const QString& where)
     return found;
 }
 
+// The Czech texts that English says otherwise, read from the translations.
+const QSet<QString>& czechOnly()
+{
+    static const QSet<QString> texts = [] {
+        QSet<QString> found;
+        for (const char* file : {"kolvana_en.ts", "prototype_en.ts"}) {
+            QFile ts(QStringLiteral(KOLVANA_TRANSLATIONS "/") + QLatin1String(file));
+            if (!ts.open(QIODevice::ReadOnly))
+                continue;
+            QXmlStreamReader xml(&ts);
+            QString source;
+            while (!xml.atEnd()) {
+                if (xml.readNext() != QXmlStreamReader::StartElement)
+                    continue;
+                const auto all = QXmlStreamReader::IncludeChildElements;
+                if (xml.name() == QLatin1String("source"))
+                    source = xml.readElementText(all);
+                else if (xml.name() == QLatin1String("translation") && xml.readElementText(all) != source)
+                    found.insert(source);
+            }
+        }
+        return found;
+    }();
+    return texts;
+}
+
+// Every text of a window the player reads (captions, titles, tooltips,
+// tabs, table headings) that is still a Czech text English translates.
+QStringList untranslated(const QWidget* window, const QString& where)
+{
+    QStringList found;
+    QList<const QWidget*> all{window};
+    for (const QWidget* w : window->findChildren<QWidget*>())
+        all.push_back(w);
+    for (const QWidget* w : all) {
+        if (!w->isVisible() || (w != window && w->window() != window))
+            continue;
+        QStringList texts{shownText(w), w->toolTip()};
+        if (w->isWindow())
+            texts << w->windowTitle();
+        if (const auto* bar = qobject_cast<const QTabBar*>(w))
+            for (int i = 0; i < bar->count(); ++i)
+                texts << bar->tabText(i);
+        if (const auto* header = qobject_cast<const QHeaderView*>(w))
+            for (int i = 0; i < header->count(); ++i)
+                texts << header->model()->headerData(i, header->orientation()).toString();
+        for (const QString& text : texts)
+            if (czechOnly().contains(text))
+                found << QStringLiteral("%1: %2 shows the Czech \"%3\"").arg(where, named(w), text);
+    }
+    return found;
+}
+
 class TextFit : public ::testing::TestWithParam<app::Language> {};
 
 // Each window as it is now, on each screen.
-void checkOnEveryScreen(QWidget* window, const QString& where, QStringList& found)
+void checkOnEveryScreen(QWidget* window, const QString& where, QStringList& found, app::Language language)
 {
     if (!window)
         return;
@@ -339,6 +395,8 @@ void checkOnEveryScreen(QWidget* window, const QString& where, QStringList& foun
         found << misfits(window, QStringLiteral("%1 at %2 %").arg(where).arg(qRound(ratio * 100)));
     }
     window->windowHandle()->setScreen(screenAt(1.0));
+    if (language == app::Language::English)
+        found << untranslated(window, where);
     if (!wasShown)
         window->hide();
 }
@@ -439,13 +497,13 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     QStringList found;
 
     run({QStringLiteral("clock 14:58:00"), QStringLiteral("click Option4")});
-    checkOnEveryScreen(&form, QStringLiteral("new ride"), found);
+    checkOnEveryScreen(&form, QStringLiteral("new ride"), found, GetParam());
     run({QStringLiteral("click Nastavení")});
-    checkOnEveryScreen(&form, QStringLiteral("settings"), found);
+    checkOnEveryScreen(&form, QStringLiteral("settings"), found, GetParam());
     run({QStringLiteral("click Command5")});
     run({QStringLiteral("type Hodina 15"), QStringLiteral("type Minuta 00"), QStringLiteral("click Start1"),
          QStringLiteral("click Command4"), QStringLiteral("click Command4")});
-    checkOnEveryScreen(form.chyba(), QStringLiteral("message dialog"), found);
+    checkOnEveryScreen(form.chyba(), QStringLiteral("message dialog"), found, GetParam());
     if (form.chyba())
         form.chyba()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     run({QStringLiteral("wait 20s")});
@@ -457,9 +515,9 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     for (int i = 0; i < tabs->captions().size(); ++i) {
         tabs->setCurrent(i);
         form.refresh();
-        checkOnEveryScreen(&form, QStringLiteral("game, ticket open, tab %1").arg(tabs->captions()[i]), found);
+        checkOnEveryScreen(&form, QStringLiteral("game, ticket open, tab %1").arg(tabs->captions()[i]), found, GetParam());
     }
-    checkOnEveryScreen(form.timersWindow(), QStringLiteral("Timers"), found);
+    checkOnEveryScreen(form.timersWindow(), QStringLiteral("Timers"), found, GetParam());
     found << everyStationOnTheTicket(form);
 
     QTemporaryDir folder;
@@ -467,16 +525,16 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     ASSERT_FALSE(kept.open(folder.path()));
     journal::JournalWindow empty(kept);
     empty.reload();
-    checkOnEveryScreen(&empty, QStringLiteral("journal, empty"), found);
+    checkOnEveryScreen(&empty, QStringLiteral("journal, empty"), found, GetParam());
     keepRides(kept);
     journal::JournalWindow rides(kept);
     rides.reload();
     rides.rides()->setCurrentCell(1, 0);
-    checkOnEveryScreen(&rides, QStringLiteral("journal"), found);
+    checkOnEveryScreen(&rides, QStringLiteral("journal"), found, GetParam());
 
     journal::RideSummaryWindow summary(&form);
     summary.showRide(summaryOfARide());
-    checkOnEveryScreen(&summary, QStringLiteral("ride summary"), found);
+    checkOnEveryScreen(&summary, QStringLiteral("ride summary"), found, GetParam());
 
     proto::Rules mockUpRules(w.scheduler, w.clock, [] {});
     proto::MainWindow mockUp(mockUpRules);
@@ -486,7 +544,7 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     for (int i = 0; i < mockUpTabs->captions().size(); ++i) {
         mockUpTabs->setCurrent(i);
         mockUp.refresh();
-        checkOnEveryScreen(&mockUp, QStringLiteral("prototype, tab %1").arg(mockUpTabs->captions()[i]), found);
+        checkOnEveryScreen(&mockUp, QStringLiteral("prototype, tab %1").arg(mockUpTabs->captions()[i]), found, GetParam());
     }
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
