@@ -333,7 +333,7 @@ const QSet<QString>& czechOnly()
     static const QSet<QString> texts = [] {
         QSet<QString> found;
         for (const char* file : {"kolvana_en.ts", "prototype_en.ts"}) {
-            QFile ts(QStringLiteral(KOLVANA_TRANSLATIONS "/") + QLatin1String(file));
+            QFile ts(QString::fromUtf8(KOLVANA_TRANSLATIONS) + QLatin1Char('/') + QLatin1String(file));
             if (!ts.open(QIODevice::ReadOnly))
                 continue;
             QXmlStreamReader xml(&ts);
