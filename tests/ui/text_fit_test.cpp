@@ -520,6 +520,14 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     checkOnEveryScreen(form.timersWindow(), QStringLiteral("Timers"), found, GetParam());
     found << everyStationOnTheTicket(form);
 
+    // The order to depart with the card counting down, then the card of a
+    // ride ended early.
+    const QString depart = GetParam() == app::Language::English ? QStringLiteral("Depart") : QStringLiteral("Odjezd");
+    run({QStringLiteral("click Vrátit"), QStringLiteral("waituntil 15:00:01"), QStringLiteral("expect Label2 text ") + depart});
+    checkOnEveryScreen(&form, QStringLiteral("game, order to depart"), found, GetParam());
+    run({QStringLiteral("click Command3")});
+    checkOnEveryScreen(&form, QStringLiteral("ride ended early"), found, GetParam());
+
     QTemporaryDir folder;
     journal::Journal kept;
     ASSERT_FALSE(kept.open(folder.path()));

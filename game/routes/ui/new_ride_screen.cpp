@@ -223,7 +223,7 @@ void NewRideScreen::refresh()
     forms::showText(minuta2_, endTime.substr(colon + 1));
     start1_->setEnabled(sel.startEnabled());
     const std::string why = play::startUnavailableReason(play::dutyFacts(game_));
-    start1_->setToolTip(why.empty() ? say("routes::NewRide", "Začít jízdu") : QString::fromStdString(why));
+    start1_->setToolTip(why.empty() ? say("routes::NewRide", "Začít jízdu") : say("play::Card", why));
     frame6_->setVisible(game_.screen() != play::Screen::Riding);
     // Covered by the settings screen, nothing of it takes focus or keys.
     frame6_->setEnabled(game_.screen() != play::Screen::Settings);
