@@ -1,34 +1,21 @@
-// Every text whole: on each screen and window of the game, in Czech and in
-// English, on the screens at 100 %, 150 % and 200 % (see main.cpp), every
-// label, button, option button, check box, tab caption and frame title has
-// room for its whole text, measured with the widget's own font against the
-// room the widget has (and that its parent leaves it). Texts that wrap are
-// measured at their width for their height. No text lies over another:
-// two texts side by side in one window, or a frame's title and what lies
-// in the frame, never share a pixel. In English, no text the player reads
-// is still one of the Czech texts English says otherwise.
+// Every text whole: on each screen and window of the game and of the
+// prototype, in Czech and in English, on the screens at 100 %, 150 % and
+// 200 % (see main.cpp), every label, button, option button, check box, tab
+// caption, frame title and column heading has room for its whole text, and
+// no text lies over another (text_checks.h measures them). In English, no
+// text the player reads is still one of the Czech texts English says
+// otherwise.
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
-#include <QFile>
-#include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
-#include <QTabBar>
 #include <QTextStream>
 #include <QWindow>
-#include <QXmlStreamReader>
 
 #include "app/language.h"
 #include "core/clock.h"
@@ -39,6 +26,7 @@
 #include "journal/ui/ride_summary_window.h"
 #include "play/game.h"
 #include "main_window_only.h"
+#include "text_checks.h"
 #include "prototype/main_window.h"
 #include "prototype/prototype_rules.h"
 #include "routes/route_catalogue.h"
@@ -49,335 +37,12 @@
 
 namespace {
 
-
 QScreen* screenAt(qreal ratio)
 {
     for (QScreen* s : QGuiApplication::screens())
         if (qFuzzyCompare(s->devicePixelRatio(), ratio))
             return s;
     return nullptr;
-}
-
-QString withoutMnemonic(QString text) { return text.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&')); }
-
-// A rectangle as the failures name it: 12,30 40x9.
-QString where(const QRect& r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-// The part of a widget its parents leave visible, in its own coordinates:
-// a frame's border line is no room for text.
-QRect visibleRoom(const QWidget* w)
-{
-    QRect room = w->rect();
-    for (const QWidget* p = w->parentWidget(); p && !w->isWindow(); p = p->parentWidget()) {
-        QRect inside = p->rect();
-        if (qobject_cast<const QGroupBox*>(p))
-            inside.adjust(1, 1, -1, -1);
-        room &= QRect(w->mapFrom(p, inside.topLeft()), inside.size());
-        if (p->isWindow())
-            break;
-    }
-    return room;
-}
-
-// Where a label or button puts its text: the rectangle it lays the text out
-// in, the flags and the text as drawn.
-struct TextPlace {
-    QRect inside;
-    int flags = 0;
-    QString text;
-};
-
-TextPlace textPlace(const QWidget* w)
-{
-    TextPlace t;
-    if (const auto* label = qobject_cast<const QLabel*>(w)) {
-        if (Qt::mightBeRichText(label->text()))
-            return {};
-        const int m = label->margin();
-        t.inside = label->contentsRect().adjusted(m, m, -m, -m);
-        t.flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        t.text = label->text();
-    } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
-        QStyleOptionButton opt;
-        opt.initFrom(button);
-        opt.text = button->text();
-        opt.rect = button->rect();
-        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-        t.flags = Qt::AlignCenter;
-        if (qobject_cast<const QRadioButton*>(button) || qobject_cast<const QCheckBox*>(button)) {
-            contents = qobject_cast<const QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
-                                                                 : QStyle::SE_CheckBoxContents;
-            t.flags = Qt::AlignLeft | Qt::AlignVCenter;
-        }
-        t.inside = button->style()->subElementRect(contents, &opt, button);
-        t.text = withoutMnemonic(button->text());
-    }
-    return t;
-}
-
-// The ink of each word a label or button draws, in its own coordinates:
-// what the player sees of its text. A text of several lines counts as one
-// block from the top of its first line's letters to the foot of its last.
-QList<QRect> inkOfWords(const QWidget* w)
-{
-    const TextPlace t = textPlace(w);
-    if (t.text.trimmed().isEmpty())
-        return {};
-    const QFontMetrics fm(w->font());
-    const QRect lines = fm.boundingRect(t.inside, t.flags, t.text);
-    const QStringList rows = t.text.split(QLatin1Char('\n'));
-    const bool oneLine = rows.size() == 1 && lines.height() < 2 * fm.height();
-    if (!oneLine) {
-        const QRect first = fm.tightBoundingRect(rows.first());
-        const QRect last = fm.tightBoundingRect(rows.last());
-        return {lines.adjusted(0, fm.ascent() + first.top(), 0, last.bottom() + 1 - fm.descent())};
-    }
-    QList<QRect> words;
-    const int baseline = lines.top() + fm.ascent();
-    for (qsizetype start = 0; start < t.text.size();) {
-        qsizetype end = t.text.indexOf(QLatin1Char(' '), start);
-        if (end < 0)
-            end = t.text.size();
-        if (end > start) {
-            const int x = lines.left() + fm.horizontalAdvance(t.text.left(start));
-            words << fm.tightBoundingRect(t.text.mid(start, end - start)).translated(x, baseline);
-        }
-        start = end + 1;
-    }
-    return words;
-}
-
-QRect unitedInk(const QWidget* w)
-{
-    QRect all;
-    for (const QRect& r : inkOfWords(w))
-        all |= r;
-    return all;
-}
-
-// What is wrong with one widget's text, or nothing.
-QString misfit(const QWidget* w)
-{
-    const QFontMetrics fm(w->font());
-    const QRect room = visibleRoom(w);
-    auto tooSmall = [&](QSize needed, QRect have) {
-        return needed.width() > have.width() || needed.height() > have.height();
-    };
-    auto say = [](QSize needed, QRect have) {
-        return QStringLiteral(" needs %1x%2, has %3x%4")
-            .arg(needed.width())
-            .arg(needed.height())
-            .arg(have.width())
-            .arg(have.height());
-    };
-    if (const auto* label = qobject_cast<const QLabel*>(w)) {
-        // Every letter's ink within what the label and its parents show.
-        const QRect ink = unitedInk(label);
-        if (ink.isEmpty() || room.contains(ink))
-            return {};
-        return QStringLiteral("label's letters lie at %1, outside %2").arg(where(ink), where(room));
-    }
-    if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
-        if (button->text().isEmpty())
-            return {};
-        QStyleOptionButton opt;
-        opt.initFrom(button);
-        opt.text = button->text();
-        opt.rect = button->rect();
-        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-        if (qobject_cast<const QRadioButton*>(button))
-            contents = QStyle::SE_RadioButtonContents;
-        else if (qobject_cast<const QCheckBox*>(button))
-            contents = QStyle::SE_CheckBoxContents;
-        const QRect have = button->style()->subElementRect(contents, &opt, button) & room;
-        const QSize needed = fm.size(Qt::TextShowMnemonic, button->text());
-        return tooSmall(needed, have) ? QStringLiteral("button") + say(needed, have) : QString();
-    }
-    if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
-        if (box->title().isEmpty())
-            return {};
-        QStyleOptionGroupBox opt;
-        opt.initFrom(box);
-        opt.text = box->title();
-        opt.rect = box->rect();
-        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        opt.textAlignment = box->alignment();
-        opt.lineWidth = 1;
-        const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
-        const QSize needed(fm.horizontalAdvance(withoutMnemonic(box->title())), fm.height());
-        const QRect have = label & room;
-        return tooSmall(needed, have) ? QStringLiteral("frame title") + say(needed, have) : QString();
-    }
-    if (const auto* bar = qobject_cast<const QTabBar*>(w)) {
-        QString wrong;
-        for (int i = 0; i < bar->count(); ++i) {
-            const int space = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
-            const QSize needed(fm.horizontalAdvance(withoutMnemonic(bar->tabText(i))) + space, fm.height());
-            const QRect have = bar->tabRect(i) & room;
-            if (tooSmall(needed, have))
-                wrong += QStringLiteral("tab %1").arg(bar->tabText(i)) + say(needed, have);
-        }
-        return wrong;
-    }
-    if (const auto* header = qobject_cast<const QHeaderView*>(w)) {
-        // A table's column headings, each within its column.
-        QString wrong;
-        const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-        for (int i = 0; i < header->count(); ++i) {
-            const QString text = header->model()->headerData(i, header->orientation()).toString();
-            const QSize needed(fm.horizontalAdvance(text) + margins, fm.height());
-            const QRect have(header->sectionViewportPosition(i), 0, header->sectionSize(i), header->height());
-            if (!header->isSectionHidden(i) && tooSmall(needed, have))
-                wrong += QStringLiteral("heading %1").arg(text) + say(needed, have);
-        }
-        return wrong;
-    }
-    return {};
-}
-
-// Where a frame draws its title, in its own coordinates (where what lies in
-// the frame is placed).
-QRect drawnTitle(const QGroupBox* box)
-{
-    if (box->title().isEmpty())
-        return {};
-    QStyleOptionGroupBox opt;
-    opt.initFrom(box);
-    opt.text = box->title();
-    opt.rect = box->rect();
-    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    opt.textAlignment = box->alignment();
-    opt.lineWidth = 1;
-    const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
-    return QRect(label.topLeft(), QSize(QFontMetrics(box->font()).horizontalAdvance(withoutMnemonic(box->title())),
-                                        label.height()));
-}
-
-QString shownText(const QWidget* w)
-{
-    if (const auto* l = qobject_cast<const QLabel*>(w))
-        return l->text();
-    if (const auto* b = qobject_cast<const QAbstractButton*>(w))
-        return b->text();
-    if (const auto* g = qobject_cast<const QGroupBox*>(w))
-        return g->title();
-    return {};
-}
-
-QString named(const QWidget* w)
-{
-    return QStringLiteral("%1 \"%2\"").arg(w->objectName(), shownText(w).left(40).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-}
-
-// Two words' ink meets when it shares more than a pixel's edge: letters
-// that merely touch still read apart.
-bool inkMeets(const QRect& a, const QRect& b)
-{
-    const QRect both = a & b;
-    return both.width() > 1 && both.height() > 1;
-}
-
-// Texts of one parent that lie over each other, and over the parent's own
-// title when it is a frame.
-QStringList overlaps(const QWidget* parent)
-{
-    QList<std::pair<const QWidget*, QRect>> texts;
-    for (const QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (w->isVisible() && !w->isWindow())
-            for (const QRect& word : inkOfWords(w))
-                texts.push_back({w, word.translated(w->pos()) & w->geometry()});
-    }
-    QStringList found;
-    if (const auto* box = qobject_cast<const QGroupBox*>(parent)) {
-        const QRect title = drawnTitle(box);
-        for (const auto& [w, r] : texts)
-            if (title.intersects(r))
-                found << QStringLiteral("%1 lies over the frame's title %2").arg(named(w), named(box));
-    }
-    for (qsizetype i = 0; i < texts.size(); ++i)
-        for (qsizetype j = i + 1; j < texts.size(); ++j)
-            if (texts[i].first != texts[j].first && inkMeets(texts[i].second, texts[j].second))
-                found << QStringLiteral("%1 at %2 and %3 at %4 lie over each other")
-                             .arg(named(texts[i].first), where(texts[i].second), named(texts[j].first),
-                                  where(texts[j].second));
-    found.removeDuplicates();
-    return found;
-}
-
-// Every shown text of a window that has no room for itself or lies over
-// another.
-QStringList misfits(const QWidget* window, const QString& where)
-{
-    QStringList found;
-    QList<const QWidget*> all{window};
-    for (const QWidget* w : window->findChildren<QWidget*>())
-        all.push_back(w);
-    for (const QWidget* w : all) {
-        if (!w->isVisible() || (w != window && w->window() != window))
-            continue;
-        const QString wrong = misfit(w);
-        if (!wrong.isEmpty())
-            found << QStringLiteral("%1: %2 %3").arg(where, named(w), wrong);
-        for (const QString& o : overlaps(w))
-            found << QStringLiteral("%1: %2").arg(where, o);
-    }
-    return found;
-}
-
-// The Czech texts that English says otherwise, read from the translations.
-const QSet<QString>& czechOnly()
-{
-    static const QSet<QString> texts = [] {
-        QSet<QString> found;
-        for (const char* file : {"kolvana_en.ts", "prototype_en.ts"}) {
-            QFile ts(QString::fromUtf8(KOLVANA_TRANSLATIONS) + QLatin1Char('/') + QLatin1String(file));
-            if (!ts.open(QIODevice::ReadOnly))
-                continue;
-            QXmlStreamReader xml(&ts);
-            QString source;
-            while (!xml.atEnd()) {
-                if (xml.readNext() != QXmlStreamReader::StartElement)
-                    continue;
-                const auto all = QXmlStreamReader::IncludeChildElements;
-                if (xml.name() == QLatin1String("source"))
-                    source = xml.readElementText(all);
-                else if (xml.name() == QLatin1String("translation") && xml.readElementText(all) != source)
-                    found.insert(source);
-            }
-        }
-        return found;
-    }();
-    return texts;
-}
-
-// Every text of a window the player reads (captions, titles, tooltips,
-// tabs, table headings) that is still a Czech text English translates.
-QStringList untranslated(const QWidget* window, const QString& where)
-{
-    QStringList found;
-    QList<const QWidget*> all{window};
-    for (const QWidget* w : window->findChildren<QWidget*>())
-        all.push_back(w);
-    for (const QWidget* w : all) {
-        if (!w->isVisible() || (w != window && w->window() != window))
-            continue;
-        QStringList texts{shownText(w), w->toolTip()};
-        if (w->isWindow())
-            texts << w->windowTitle();
-        if (const auto* bar = qobject_cast<const QTabBar*>(w))
-            for (int i = 0; i < bar->count(); ++i)
-                texts << bar->tabText(i);
-        if (const auto* header = qobject_cast<const QHeaderView*>(w))
-            for (int i = 0; i < header->count(); ++i)
-                texts << header->model()->headerData(i, header->orientation()).toString();
-        for (const QString& text : texts)
-            if (czechOnly().contains(text))
-                found << QStringLiteral("%1: %2 shows the Czech \"%3\"").arg(where, named(w), text);
-    }
-    return found;
 }
 
 class TextFit : public ::testing::TestWithParam<app::Language> {};
@@ -392,11 +57,11 @@ void checkOnEveryScreen(QWidget* window, const QString& where, QStringList& foun
     for (qreal ratio : {1.0, 1.5, 2.0}) {
         window->windowHandle()->setScreen(screenAt(ratio));
         QApplication::processEvents();
-        found << misfits(window, QStringLiteral("%1 at %2 %").arg(where).arg(qRound(ratio * 100)));
+        found << textcheck::misfits(window, QStringLiteral("%1 at %2 %").arg(where).arg(qRound(ratio * 100)));
     }
     window->windowHandle()->setScreen(screenAt(1.0));
     if (language == app::Language::English)
-        found << untranslated(window, where);
+        found << textcheck::untranslated(window, where);
     if (!wasShown)
         window->hide();
 }
@@ -466,9 +131,9 @@ QStringList everyStationOnTheTicket(const QWidget& form)
         for (int line = 1; line <= routes::kRouteCount; ++line) {
             for (const routes::RouteStop& stop : routes::routeList(line, routes::Direction::Tam)) {
                 field->setText(QString::fromStdString(walk::spacedToFit(field, stop.station)));
-                const QString wrong = misfit(field);
+                const QString wrong = textcheck::misfit(field);
                 if (!wrong.isEmpty())
-                    found << QStringLiteral("ticket: %1 %2").arg(named(field), wrong);
+                    found << QStringLiteral("ticket: %1 %2").arg(textcheck::named(field), wrong);
             }
         }
         field->setText(shown);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// How the UI tests measure the texts a window shows.
+namespace textcheck {
+
+// What is wrong with one widget's text (its letters outside what the
+// widget and its parents show, a caption, title, tab or column heading
+// without room), or nothing.
+QString misfit(const QWidget* w);
+
+// Every shown text of a window that has no room for itself or lies over
+// another, each named with where.
+QStringList misfits(const QWidget* window, const QString& where);
+
+// Every text of a window the player reads (captions, titles, tooltips,
+// tabs, table headings) that is still a Czech text English translates.
+QStringList untranslated(const QWidget* window, const QString& where);
+
+// A widget as the failures name it: its object name and text.
+QString named(const QWidget* w);
+
+} // namespace textcheck
