@@ -129,12 +129,9 @@ QRect unitedInk(const QWidget* w)
     return all;
 }
 
-// Where a frame draws its title, in its own coordinates (where what lies in
-// the frame is placed).
-QRect drawnTitle(const QGroupBox* box)
+// The room the style gives a frame's title, in the frame's coordinates.
+QRect titleRoom(const QGroupBox* box)
 {
-    if (box->title().isEmpty())
-        return {};
     QStyleOptionGroupBox opt;
     opt.initFrom(box);
     opt.text = box->title();
@@ -142,7 +139,16 @@ QRect drawnTitle(const QGroupBox* box)
     opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     opt.textAlignment = box->alignment();
     opt.lineWidth = 1;
-    const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+}
+
+// Where a frame draws its title, in its own coordinates (where what lies in
+// the frame is placed).
+QRect drawnTitle(const QGroupBox* box)
+{
+    if (box->title().isEmpty())
+        return {};
+    const QRect label = titleRoom(box);
     return QRect(label.topLeft(), QSize(QFontMetrics(box->font()).horizontalAdvance(withoutMnemonic(box->title())),
                                         label.height()));
 }
@@ -185,32 +191,15 @@ QString misfit(const QWidget* w)
     if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
         if (button->text().isEmpty())
             return {};
-        QStyleOptionButton opt;
-        opt.initFrom(button);
-        opt.text = button->text();
-        opt.rect = button->rect();
-        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-        if (qobject_cast<const QRadioButton*>(button))
-            contents = QStyle::SE_RadioButtonContents;
-        else if (qobject_cast<const QCheckBox*>(button))
-            contents = QStyle::SE_CheckBoxContents;
-        const QRect have = button->style()->subElementRect(contents, &opt, button) & room;
+        const QRect have = textPlace(button).inside & room;
         const QSize needed = fm.size(Qt::TextShowMnemonic, button->text());
         return tooSmall(needed, have) ? QStringLiteral("button") + say(needed, have) : QString();
     }
     if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
         if (box->title().isEmpty())
             return {};
-        QStyleOptionGroupBox opt;
-        opt.initFrom(box);
-        opt.text = box->title();
-        opt.rect = box->rect();
-        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        opt.textAlignment = box->alignment();
-        opt.lineWidth = 1;
-        const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
         const QSize needed(fm.horizontalAdvance(withoutMnemonic(box->title())), fm.height());
-        const QRect have = label & room;
+        const QRect have = titleRoom(box) & room;
         return tooSmall(needed, have) ? QStringLiteral("frame title") + say(needed, have) : QString();
     }
     if (const auto* bar = qobject_cast<const QTabBar*>(w)) {
