@@ -297,6 +297,17 @@ const QSet<QString>& czechOnly()
     return texts;
 }
 
+// The window and every widget of it that is shown (not those of another
+// window that it owns).
+QList<const QWidget*> shownIn(const QWidget* window)
+{
+    QList<const QWidget*> shown{window};
+    for (const QWidget* w : window->findChildren<QWidget*>())
+        if (w->isVisible() && w->window() == window)
+            shown.push_back(w);
+    return shown;
+}
+
 } // namespace
 
 // Every shown text of a window that has no room for itself or lies over
@@ -304,12 +315,7 @@ const QSet<QString>& czechOnly()
 QStringList misfits(const QWidget* window, const QString& where)
 {
     QStringList found;
-    QList<const QWidget*> all{window};
-    for (const QWidget* w : window->findChildren<QWidget*>())
-        all.push_back(w);
-    for (const QWidget* w : all) {
-        if (!w->isVisible() || (w != window && w->window() != window))
-            continue;
+    for (const QWidget* w : shownIn(window)) {
         const QString wrong = misfit(w);
         if (!wrong.isEmpty())
             found << QStringLiteral("%1: %2 %3").arg(where, named(w), wrong);
@@ -324,12 +330,7 @@ QStringList misfits(const QWidget* window, const QString& where)
 QStringList untranslated(const QWidget* window, const QString& where)
 {
     QStringList found;
-    QList<const QWidget*> all{window};
-    for (const QWidget* w : window->findChildren<QWidget*>())
-        all.push_back(w);
-    for (const QWidget* w : all) {
-        if (!w->isVisible() || (w != window && w->window() != window))
-            continue;
+    for (const QWidget* w : shownIn(window)) {
         QStringList texts{shownText(w), w->toolTip()};
         if (w->isWindow())
             texts << w->windowTitle();
