@@ -213,6 +213,10 @@ Average grade: %5</translation>
         <source>Deník jízd nelze vyvézt do souboru %1%2.</source>
         <translation>The ride journal cannot be exported to the file %1%2.</translation>
     </message>
+    <message>
+        <source>Deník jízd %1 neexistuje: v této složce dosud nebyla uložena žádná jízda.</source>
+        <translation>The ride journal %1 does not exist: no ride has been kept in this folder yet.</translation>
+    </message>
 </context>
 <context>
     <name>journal::Reason</name>
@@ -280,14 +284,6 @@ Average grade: %5</translation>
         <translation>Grade of the ride</translation>
     </message>
     <message>
-        <source>První uložená jízda na lince %1.</source>
-        <translation>The first ride kept on line %1.</translation>
-    </message>
-    <message>
-        <source>Vaše dosud nejlepší jízda na lince %1 (%2): získané body %3, trestné body %4.</source>
-        <translation>Your best ride so far on line %1 (%2): points gained %3, penalty points %4.</translation>
-    </message>
-    <message>
         <source> Tato jízda je nová nejlepší!</source>
         <translation> This ride is the new best!</translation>
     </message>
@@ -318,6 +314,22 @@ Average grade: %5</translation>
     <message>
         <source>%1: linka %2, %3</source>
         <translation>%1: line %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 (−%2 b.)</source>
+        <translation>%1 (−%2 pts)</translation>
+    </message>
+    <message>
+        <source>%1 (ušlo %2 b.)</source>
+        <translation>%1 (%2 pts missed)</translation>
+    </message>
+    <message>
+        <source>První dokončená jízda na lince %1 v úseku %2.</source>
+        <translation>Your first completed ride on line %1 from %2.</translation>
+    </message>
+    <message>
+        <source>Vaše dosud nejlepší jízda na lince %1 v úseku %2 (%3): získané body %4, trestné body %5.</source>
+        <translation>Your best ride so far on line %1 from %2 (%3): %4 points gained, %5 penalty points.</translation>
     </message>
 </context>
 <context>

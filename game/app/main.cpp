@@ -141,7 +141,9 @@ private:
 int exportJournal(const QString& dataDir, const QString& file)
 {
     journal::Journal journal;
-    const journal::JournalProblem opened = journal.open(dataDir);
+    // Only a journal that is there: an export never leaves a new, empty
+    // one (or a mistyped folder) behind.
+    const journal::JournalProblem opened = journal.openExisting(dataDir);
     if (!journal.isOpen()) {
         std::fprintf(stderr, "%s\n", qPrintable(journal::playerMessage(opened)));
         return 1;

@@ -9,6 +9,7 @@
 #include <QUuid>
 #include <QVariant>
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -60,10 +61,24 @@ QString utcText(const QDateTime& t)
 
 QString localText(const QDateTime& t)
 {
-    QDateTime local = t.toLocalTime();
-    local.setOffsetFromUtc(local.offsetFromUtc());
-    return local.toString(Qt::ISODateWithMs);
+    return localIsoText(t, true);
 }
+
+// Binds what a ride has scored so far to an UPDATE of its row.
+void bindTotals(QSqlQuery& q, const RideTotals& t)
+{
+    q.bindValue(QStringLiteral(":points"), t.points);
+    q.bindValue(QStringLiteral(":penalty"), t.penalty);
+    q.bindValue(QStringLiteral(":tickets"), t.tickets);
+    q.bindValue(QStringLiteral(":wrong"), t.judgedWrong);
+    q.bindValue(QStringLiteral(":unjudged"), t.invalidUnjudged);
+    q.bindValue(QStringLiteral(":faster"), t.fasterTime ? 1 : 0);
+}
+
+constexpr const char* kKeepTotals =
+    "UPDATE rides SET points = :points, penalty = :penalty, tickets = :tickets, judged_wrong = :wrong, "
+    "invalid_unjudged = :unjudged, faster_time = MAX(faster_time, :faster) "
+    "WHERE id = :ride AND session = :session AND ending IS NULL";
 
 std::atomic<int> connections{0};
 
@@ -102,6 +117,42 @@ RideRecord readRide(const QSqlQuery& q)
 }
 
 } // namespace
+
+RideMillis timeOfDay(RideMillis ms)
+{
+    constexpr RideMillis kDay = 24LL * 3600 * 1000;
+    return ((ms % kDay) + kDay) % kDay;
+}
+
+QDateTime departureAt(const RideRecord& ride)
+{
+    const QDateTime& started = ride.startedLocal;
+    if (!started.isValid())
+        return {};
+    QDateTime at(started.date(), QTime::fromMSecsSinceStartOfDay(static_cast<int>(timeOfDay(ride.departure))),
+                 Qt::OffsetFromUTC, started.offsetFromUtc());
+    // The departure is the occurrence of its time nearest to the start
+    // (at most two hours ahead; tonight's when started before midnight).
+    const qint64 apart = started.msecsTo(at);
+    constexpr qint64 kHalfDay = 12LL * 3600 * 1000;
+    if (apart < -kHalfDay)
+        at = at.addDays(1);
+    else if (apart > kHalfDay)
+        at = at.addDays(-1);
+    return at;
+}
+
+QString localIsoText(const QDateTime& t, bool withMs)
+{
+    const QDateTime local = t.timeSpec() == Qt::OffsetFromUTC ? t : t.toLocalTime();
+    const int offset = local.offsetFromUtc();
+    const int minutes = std::abs(offset) / 60;
+    return local.toString(withMs ? QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz") : QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+           + QStringLiteral("%1%2:%3")
+                 .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                 .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+                 .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
 
 const char* endingCode(RideEnding ending)
 {
@@ -165,6 +216,19 @@ JournalProblem Journal::open(const QString& folder)
     close();
     folder_ = folder;
     refused_ = false;
+    problem_ = openFile();
+    return problem_;
+}
+
+JournalProblem Journal::openExisting(const QString& folder)
+{
+    close();
+    folder_ = folder;
+    refused_ = false;
+    if (!QFileInfo(filePath()).isFile()) {
+        problem_ = {JournalProblem::Kind::Missing, filePath()};
+        return problem_;
+    }
     problem_ = openFile();
     return problem_;
 }
@@ -440,11 +504,13 @@ RideId Journal::beginRide(const RideStart& start)
     return written ? id : 0;
 }
 
-bool Journal::addStation(RideId ride, const StationVisit& visit)
+bool Journal::addStation(RideId ride, const StationVisit& visit, const std::optional<RideTotals>& totals)
 {
     problem_ = {};
     if (!open_ || ride <= 0)
         return false;
+    // The station and the totals up to it in one transaction: after a crash
+    // the ride shows what it had scored at its last station, never more.
     return write([&] {
         QSqlQuery q(db_);
         q.prepare(QStringLiteral(
@@ -460,8 +526,30 @@ bool Journal::addStation(RideId ride, const StationVisit& visit)
         q.bindValue(QStringLiteral(":session"), session_);
         if (!q.exec())
             return q.lastError();
-        return q.numRowsAffected() == 1 ? QSqlError() : notRunning();
+        if (q.numRowsAffected() != 1)
+            return notRunning();
+        return totals ? updateTotals(ride, *totals) : QSqlError();
     });
+}
+
+bool Journal::keepTotals(RideId ride, const RideTotals& totals)
+{
+    problem_ = {};
+    if (!open_ || ride <= 0)
+        return false;
+    return write([&] { return updateTotals(ride, totals); });
+}
+
+QSqlError Journal::updateTotals(RideId ride, const RideTotals& totals)
+{
+    QSqlQuery q(db_);
+    q.prepare(QLatin1String(kKeepTotals));
+    bindTotals(q, totals);
+    q.bindValue(QStringLiteral(":ride"), qint64(ride));
+    q.bindValue(QStringLiteral(":session"), session_);
+    if (!q.exec())
+        return q.lastError();
+    return q.numRowsAffected() == 1 ? QSqlError() : notRunning();
 }
 
 bool Journal::finishRide(RideId ride, const RideResult& result)
@@ -472,19 +560,16 @@ bool Journal::finishRide(RideId ride, const RideResult& result)
     return write([&] {
         QSqlQuery q(db_);
         q.prepare(QStringLiteral(
-            "UPDATE rides SET ending = ?, points = ?, penalty = ?, tickets = ?, grade = ?, "
-            "invalid_unjudged = ?, judged_wrong = ?, faster_time = MAX(faster_time, ?) "
-            "WHERE id = ? AND session = ? AND ending IS NULL"));
-        q.addBindValue(QLatin1String(endingCode(result.ending)));
-        q.addBindValue(result.points);
-        q.addBindValue(result.penalty);
-        q.addBindValue(result.tickets);
-        q.addBindValue(result.grade >= 1 && result.grade <= 5 ? QVariant(result.grade) : QVariant());
-        q.addBindValue(result.invalidUnjudged);
-        q.addBindValue(result.judgedWrong);
-        q.addBindValue(result.fasterTime ? 1 : 0);
-        q.addBindValue(qint64(ride));
-        q.addBindValue(session_);
+            "UPDATE rides SET ending = :ending, points = :points, penalty = :penalty, tickets = :tickets, "
+            "grade = :grade, invalid_unjudged = :unjudged, judged_wrong = :wrong, "
+            "faster_time = MAX(faster_time, :faster) "
+            "WHERE id = :ride AND session = :session AND ending IS NULL"));
+        q.bindValue(QStringLiteral(":ending"), QLatin1String(endingCode(result.ending)));
+        bindTotals(q, result.totals);
+        q.bindValue(QStringLiteral(":grade"),
+                    result.grade >= 1 && result.grade <= 5 ? QVariant(result.grade) : QVariant(QMetaType(QMetaType::Int)));
+        q.bindValue(QStringLiteral(":ride"), qint64(ride));
+        q.bindValue(QStringLiteral(":session"), session_);
         if (!q.exec())
             return q.lastError();
         return q.numRowsAffected() == 1 ? QSqlError() : notRunning();
@@ -522,6 +607,24 @@ std::vector<RideRecord> Journal::rides(int limit, int offset)
                     {limit, offset}, readRide);
 }
 
+RidesPage Journal::ridesPage(int limit, int offset)
+{
+    // One read transaction: a ride another copy of the game stores in
+    // between is either in both the count and the page, or in neither.
+    RidesPage page;
+    QSqlQuery begin(db_);
+    const bool snapshot = open_ && begin.exec(QStringLiteral("BEGIN"));
+    const std::vector<int> count = readRows(QStringLiteral("SELECT COUNT(*) FROM rides"), {},
+                                            [](const QSqlQuery& q) { return q.value(0).toInt(); });
+    if (!problem_ && !count.empty()) {
+        page.total = count.front();
+        page.rides = rides(limit, offset);
+    }
+    if (snapshot)
+        begin.exec(QStringLiteral("COMMIT"));
+    return page;
+}
+
 std::vector<StationRecord> Journal::stations(RideId ride)
 {
     return readRows(QStringLiteral("SELECT seq, station, timetabled_ms, actual_ms, delay_ms FROM stations "
@@ -554,15 +657,32 @@ JournalTotals Journal::totals()
     return t;
 }
 
+// Of equal points the better grade, then the one that got there first.
+constexpr const char* kBestFirst = "points - penalty DESC, COALESCE(grade, 6), started_utc, id";
+
 std::vector<RideRecord> Journal::bestRidePerLine()
 {
-    // Of equal points the better grade, then the one that got there first.
+    // Only a ride that reached its end station and closed the shift counts:
+    // one ended after two stations says nothing of the line.
     return readRows(QStringLiteral("SELECT %1 FROM rides r WHERE r.id IN ("
-                                   " SELECT id FROM (SELECT id, ROW_NUMBER() OVER (PARTITION BY line"
-                                   "  ORDER BY points - penalty DESC, COALESCE(grade, 6), started_utc, id) AS n"
-                                   "  FROM rides WHERE ending IS NOT NULL) WHERE n = 1) ORDER BY r.line")
-                        .arg(QLatin1String(kRideColumns)),
+                                   " SELECT id FROM (SELECT id, ROW_NUMBER() OVER (PARTITION BY line ORDER BY %2) AS n"
+                                   "  FROM rides WHERE ending = 'shift-closed') WHERE n = 1) ORDER BY r.line")
+                        .arg(QLatin1String(kRideColumns), QLatin1String(kBestFirst)),
                     {}, readRide);
+}
+
+std::optional<RideRecord> Journal::bestEarlierRide(const RideRecord& ride)
+{
+    const std::vector<RideRecord> best =
+        readRows(QStringLiteral("SELECT %1 FROM rides r WHERE r.id IN (SELECT id FROM rides WHERE line = ? "
+                                "AND from_station = ? AND to_station = ? AND ending = 'shift-closed' AND id <> ? "
+                                "ORDER BY %2 LIMIT 1)")
+                     .arg(QLatin1String(kRideColumns), QLatin1String(kBestFirst)),
+                 {ride.line, QString::fromStdString(ride.from), QString::fromStdString(ride.to), qint64(ride.id)},
+                 readRide);
+    if (best.empty())
+        return std::nullopt;
+    return best.front();
 }
 
 std::vector<RidePoints> Journal::lastPoints(int count)

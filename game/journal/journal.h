@@ -54,16 +54,23 @@ struct StationVisit {
     RideMillis actual = 0;
 };
 
-// How the ride ended and what it scored.
-struct RideResult {
-    RideEnding ending = RideEnding::ShiftClosed;
+// What a ride has scored so far: kept as it changes, so a ride cut off by
+// a crash still shows what it had earned.
+struct RideTotals {
     int points = 0;  // points gained
     int penalty = 0; // penalty points
     int tickets = 0; // tickets inspected
-    int grade = 0;   // 1 (best) .. 5; 0 for none
-    int invalidUnjudged = 0; // invalid tickets that left the train unjudged
     int judgedWrong = 0;     // tickets judged wrong
+    int invalidUnjudged = 0; // invalid tickets that left the train unjudged
     bool fasterTime = false; // time was sped up at least once in the ride
+    friend bool operator==(const RideTotals&, const RideTotals&) = default;
+};
+
+// How the ride ended and what it scored.
+struct RideResult {
+    RideEnding ending = RideEnding::ShiftClosed;
+    RideTotals totals;
+    int grade = 0;   // 1 (best) .. 5; 0 for none (nothing was scored)
 };
 
 // A ride as the journal keeps it.
@@ -96,6 +103,13 @@ struct StationRecord {
     RideMillis delay = 0;
 };
 
+// One page of the list of rides, and how many rides there are, read at one
+// moment, so the two always agree.
+struct RidesPage {
+    std::vector<RideRecord> rides; // newest first
+    int total = 0;
+};
+
 struct JournalTotals {
     int rides = 0;
     int tickets = 0;
@@ -110,6 +124,17 @@ struct RidePoints {
     int points = 0;
     int penalty = 0;
 };
+
+// When the ride was timetabled to leave, in the local time of its start:
+// the date and time the player knows the ride by.
+QDateTime departureAt(const RideRecord& ride);
+// A time of day on the ride clock ("milliseconds after midnight", also
+// past midnight or before it after the computer's clock was set) as the
+// time of day it shows, 0 .. one day.
+RideMillis timeOfDay(RideMillis ms);
+// A local time in ISO 8601 with its offset from UTC always written out
+// ("2026-12-15T00:55:53+01:00", "+00:00" where local time is UTC).
+QString localIsoText(const QDateTime& t, bool withMs = false);
 
 // The stable text code of an ending in the file and in the CSV export.
 const char* endingCode(RideEnding ending);
@@ -130,6 +155,9 @@ public:
     Journal(const Journal&) = delete;
     Journal& operator=(const Journal&) = delete;
 
+    // Opens journal.sqlite in the folder only where it is there already:
+    // nothing is created. The problem names the file when it is missing.
+    JournalProblem openExisting(const QString& folder);
     // Opens journal.sqlite in the folder, creating both where missing,
     // brings an older file up to date, and marks the rides that a program
     // which is gone left unfinished as interrupted. A damaged file is put
@@ -147,17 +175,26 @@ public:
     // opened it tries again first, so a folder that was not writable is
     // tried at every ride.
     RideId beginRide(const RideStart& start);
-    // A station the ride reached; false when not kept.
-    bool addStation(RideId ride, const StationVisit& visit);
+    // A station the ride reached, with what the ride has scored up to it
+    // where given; false when not kept.
+    bool addStation(RideId ride, const StationVisit& visit, const std::optional<RideTotals>& totals = std::nullopt);
+    // What the ride has scored so far, between stations; false when not kept.
+    bool keepTotals(RideId ride, const RideTotals& totals);
     // The end of a ride; false when not kept.
     bool finishRide(RideId ride, const RideResult& result);
 
     // For the journal window. An empty answer may be a failure, see
     // lastProblem().
     std::vector<RideRecord> rides(int limit, int offset = 0); // newest first
+    RidesPage ridesPage(int limit, int offset);
     std::vector<StationRecord> stations(RideId ride);
     JournalTotals totals();
-    std::vector<RideRecord> bestRidePerLine(); // most points net of penalty, by line
+    // Of the rides that closed their shift, the one with the most points net
+    // of penalty on each line.
+    std::vector<RideRecord> bestRidePerLine();
+    // The best ride before this one over the same section of the line,
+    // closed at its end station; none when there is no such ride.
+    std::optional<RideRecord> bestEarlierRide(const RideRecord& ride);
     std::vector<RidePoints> lastPoints(int count); // oldest of them first
 
     // What the last call found wrong; empty when it went well.
@@ -175,6 +212,7 @@ private:
     void removeStaleLocks();
     QString sessionLockPath(const QString& session) const;
     bool write(const std::function<QSqlError()>& body);
+    QSqlError updateTotals(RideId ride, const RideTotals& totals);
     JournalProblem writeProblem(const QSqlError& error) const;
     JournalProblem readProblem(const QSqlError& error) const;
     template <typename Read>

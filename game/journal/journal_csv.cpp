@@ -29,7 +29,7 @@ QString field(const std::string& text)
 // A time on the ride clock as the timetable shows it.
 QString clockText(RideMillis ms)
 {
-    const long long minutes = (ms / 60000) % (24 * 60);
+    const long long minutes = timeOfDay(ms) / 60000;
     return QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
@@ -51,7 +51,7 @@ QByteArray ridesCsv(const std::vector<RideRecord>& rides)
         const QStringList row = {
             number(r.id),
             r.startedUtc.toString(Qt::ISODate),
-            r.startedLocal.toString(Qt::ISODate),
+            localIsoText(r.startedLocal),
             number(r.line),
             r.direction == routes::Direction::Tam ? QStringLiteral("tam") : QStringLiteral("zpet"),
             field(r.from),

@@ -49,12 +49,13 @@ QString playerMessage(const JournalProblem& p)
     case Kind::NewerSchema:
         return say("journal::Problem", "Deník jízd %1 uložila novější verze hry (verze deníku %2, tato hra "
                               "zná nejvýše %3). Deník se nečte ani nemění a jízdy se neukládají.")
-            .arg(shown(p.path))
-            .arg(p.fileVersion)
-            .arg(p.knownVersion);
+            .arg(shown(p.path), QString::number(p.fileVersion), QString::number(p.knownVersion));
     case Kind::ExportFailed:
         return say("journal::Problem", "Deník jízd nelze vyvézt do souboru %1%2.")
             .arg(shown(p.path), because(p.detail));
+    case Kind::Missing:
+        return say("journal::Problem", "Deník jízd %1 neexistuje: v této složce dosud nebyla uložena žádná jízda.")
+            .arg(shown(p.path));
     }
     return {};
 }

@@ -25,6 +25,8 @@ struct JournalProblem {
         NewerSchema,
         // The CSV export could not be written.
         ExportFailed,
+        // No journal in the folder to read (nothing is created to read it).
+        Missing,
     };
 
     JournalProblem() = default;

@@ -53,7 +53,15 @@ const QStringList kVersion2 = {
     QStringLiteral("ALTER TABLE rides ADD COLUMN judged_wrong INTEGER NOT NULL DEFAULT 0"),
 };
 
-const QStringList* const kSteps[kLatestVersion] = {&kVersion1, &kVersion2};
+// Version 3: a ride that scored nothing either way has no grade (it was
+// stored as the best grade), and the best ride of each line, among those
+// that closed their shift, is found without reading every ride.
+const QStringList kVersion3 = {
+    QStringLiteral("UPDATE rides SET grade = NULL WHERE points = 0 AND penalty = 0"),
+    QStringLiteral("CREATE INDEX rides_best ON rides (line, (points - penalty) DESC) WHERE ending = 'shift-closed'"),
+};
+
+const QStringList* const kSteps[kLatestVersion] = {&kVersion1, &kVersion2, &kVersion3};
 
 QSqlError runStep(QSqlDatabase& db, int toVersion, const QStringList& statements)
 {

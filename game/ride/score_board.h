@@ -35,6 +35,8 @@ public:
     {
         --total_;
         ++penalty_;
+        if (why == ScoreReason::TicketWrong)
+            ++judgedWrong_;
         if (scored_)
             scored_(false, why);
     }
@@ -45,11 +47,18 @@ public:
     int gained() const { return gained_; }
     int penalty() const { return penalty_; }
     int tickets() const { return tickets_; }
+    // Of the tickets inspected, those judged wrong; the rest were judged
+    // right.
+    int ticketsJudgedWrong() const { return judgedWrong_; }
     int rides() const { return rides_; }
 
     // A school grade of the run so far, 1 (best) to 5, from the share of
     // points gained among all points scored; 1 while nothing is scored.
     int grade() const { return gradeOf(gained_, penalty_); }
+
+    // The grade of one ride: none (0) when it scored nothing either way,
+    // since there is nothing to grade.
+    static int rideGradeOf(int gained, int penalty) { return gained + penalty == 0 ? 0 : gradeOf(gained, penalty); }
 
     // The same grade of any points, such as those of one ride.
     static int gradeOf(int gained, int penalty)
@@ -69,6 +78,7 @@ private:
     static constexpr std::pair<int, int> kGrades[] = {{90, 1}, {75, 2}, {50, 3}, {25, 4}};
     std::function<void(bool, ScoreReason)> scored_;
     int tickets_ = 0;
+    int judgedWrong_ = 0;
     int rides_ = 0;
     int total_ = 0;
     int gained_ = 0;

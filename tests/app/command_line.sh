@@ -36,14 +36,18 @@ errors=$(mktemp)
 data=$(mktemp -d)
 trap 'rm -rf "$errors" "$data"' EXIT
 # The game's ride journal: its folder, and the export that needs no display.
+# A journal the game made (a script that plays nothing), and a folder with none.
 if [[ $name == Kolvana03 ]]; then
+  QT_QPA_PLATFORM=offscreen "$program" --script /dev/null --data-dir "$data/kept" >/dev/null 2>&1
   cases+=(
     "--help|0|--data-dir <DIR>.*--export-journal <FILE>|^\$"
     "--export-journal|2|^\$|^$name: Missing value after '--export-journal'\\."
     "--export-journal=|2|^\$|^$name: --export-journal needs a file name\\."
     "--data-dir= --export-journal -|2|^\$|^$name: --data-dir needs a folder\\."
-    "--data-dir $data/new --export-journal -|0|^id,started_utc,started_local,line,direction,from,to,departure,ending|^\$"
-    "--data-dir $data/new --export-journal $data/rides.csv|0|^\$|^\$"
+    "--data-dir $data/kept --export-journal -|0|^id,started_utc,started_local,line,direction,from,to,departure,ending|^\$"
+    "--data-dir $data/kept --export-journal $data/rides.csv|0|^\$|^\$"
+    "--data-dir $data/new --export-journal -|1|^\$|^The ride journal $data/new/journal.sqlite does not exist"
+    "--data-dir $data/new --export-journal $data/none.csv|1|^\$|^The ride journal $data/new/journal.sqlite does not exist"
   )
 else
   cases+=("--data-dir x|2|^\$|^$name: Unknown option '--data-dir'\\.")
@@ -63,6 +67,11 @@ for row in "${cases[@]}"; do
 done
 if [[ $name == Kolvana03 ]] && ! head -1 "$data/rides.csv" | grep -q '^id,started_utc'; then
   echo "FAIL $name --export-journal FILE: no header row in the file"
+  failed=$((failed + 1))
+fi
+# An export where there is no journal leaves nothing behind: no folder, no file.
+if [[ $name == Kolvana03 && ( -e $data/new || -e $data/none.csv ) ]]; then
+  echo "FAIL $name --export-journal with no journal created $(ls -d "$data/new" "$data/none.csv" 2>/dev/null)"
   failed=$((failed + 1))
 fi
 echo "$((${#cases[@]} - failed)) passed, $failed failed"

@@ -18,9 +18,9 @@ RideResult result(RideEnding ending, int points, int penalty, int grade)
 {
     RideResult r;
     r.ending = ending;
-    r.points = points;
-    r.penalty = penalty;
-    r.tickets = points + penalty;
+    r.totals.points = points;
+    r.totals.penalty = penalty;
+    r.totals.tickets = points + penalty;
     r.grade = grade;
     return r;
 }
@@ -73,6 +73,9 @@ TEST(Journal, FileOfVersionOneIsMigratedKeepingItsRides)
                  "CREATE INDEX rides_running ON rides (session) WHERE ending IS NULL",
                  "INSERT INTO rides VALUES (7, 'old', '2023-12-24T16:00:00.000Z', '2023-12-24T17:00:00.000+01:00',"
                  " 4, 'zpet', 'Tanvald', 'Liberec', 61200000, 'shift-closed', 12, 3, 15, 2)",
+                 // Ended at once: nothing scored, yet stored with the best grade.
+                 "INSERT INTO rides VALUES (6, 'old', '2023-12-24T15:00:00.000Z', '2023-12-24T16:00:00.000+01:00',"
+                 " 4, 'zpet', 'Tanvald', 'Liberec', 57600000, 'ended-early', 0, 0, 0, 1)",
                  "INSERT INTO stations VALUES (7, 0, 'Tanvald', 61200000, 61260000, 60000)",
                  "INSERT INTO stations VALUES (7, 1, 'Liberec', 64800000, 64920000, 120000)",
                  "PRAGMA user_version = 1",
@@ -83,9 +86,11 @@ TEST(Journal, FileOfVersionOneIsMigratedKeepingItsRides)
     Journal j;
     ASSERT_FALSE(j.open(dir.path()));
     QSqlQuery q(QSqlDatabase::database(j.connectionName()));
-    EXPECT_EQ(scalar(q, "PRAGMA user_version").toInt(), 2);
+    EXPECT_EQ(scalar(q, "PRAGMA user_version").toInt(), schema::kLatestVersion);
     const std::vector<RideRecord> rides = j.rides(10);
-    ASSERT_EQ(rides.size(), 1u);
+    ASSERT_EQ(rides.size(), 2u);
+    EXPECT_EQ(rides[1].grade, 0) << "a ride that scored nothing has no grade";
+    EXPECT_EQ(j.totals().averageGrade, 2);
     const RideRecord& r = rides[0];
     EXPECT_EQ(r.id, 7);
     EXPECT_EQ(r.startedUtc, QDateTime(QDate(2023, 12, 24), QTime(16, 0), Qt::UTC));
@@ -107,8 +112,8 @@ TEST(Journal, FileOfVersionOneIsMigratedKeepingItsRides)
     s.fasterTime = true;
     const RideId id = j.beginRide(s);
     RideResult end = result(RideEnding::EndedEarly, 1, 0, 1);
-    end.invalidUnjudged = 2;
-    end.judgedWrong = 3;
+    end.totals.invalidUnjudged = 2;
+    end.totals.judgedWrong = 3;
     ASSERT_TRUE(j.finishRide(id, end));
     const RideRecord fresh = j.rides(1)[0];
     EXPECT_TRUE(fresh.fasterTime);

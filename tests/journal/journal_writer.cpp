@@ -72,9 +72,9 @@ int main(int argc, char** argv)
         }
         journal::RideResult result;
         result.ending = endings[random() % 3];
-        result.points = static_cast<int>(random() % 20);
-        result.penalty = static_cast<int>(random() % 5);
-        result.tickets = result.points + result.penalty;
+        result.totals.points = static_cast<int>(random() % 20);
+        result.totals.penalty = static_cast<int>(random() % 5);
+        result.totals.tickets = result.totals.points + result.totals.penalty;
         result.grade = 1 + static_cast<int>(random() % 5);
         if (!journal.finishRide(id, result)) {
             std::fprintf(stderr, "end: %s\n", qPrintable(journal::playerMessage(journal.lastProblem())));

@@ -105,13 +105,13 @@ TEST(RideRecorder, EveryWayARideEndsIsKeptWithThePointsOfThatRideAlone)
     EXPECT_EQ(penalty, p.game.score().penalty());
     EXPECT_EQ(tickets, p.game.score().tickets());
 
-    // The penalties of the first ride, each for what its message said; the
-    // second ride compared with nothing, as the first was not better.
+    // The second ride compared with nothing: the first, ended after two
+    // stations, is no best ride of the line.
     EXPECT_EQ(p.recorder.ridesEnded(), 2) << "the program's end shows no summary";
     const RideSummary& s = *p.recorder.lastRide();
     EXPECT_EQ(s.ride.ending, RideEnding::ShiftClosed);
-    ASSERT_TRUE(s.previousBest);
-    EXPECT_EQ(s.previousBest->id, rides[0].id);
+    EXPECT_FALSE(s.previousBest);
+    EXPECT_TRUE(p.journal.bestRidePerLine().size() == 1 && p.journal.bestRidePerLine()[0].id == rides[1].id);
 }
 
 TEST(RideRecorder, ProblemsAreSaidOnceAndTheNextRideTriesAgain)

@@ -1,15 +1,21 @@
 #include "journal/recorder/ride_recorder.h"
 
+#include <QLoggingCategory>
 #include <algorithm>
 
+#include "core/clock.h"
 #include "play/game.h"
 #include "ride/score_board.h"
 
 namespace journal {
 
+Q_LOGGING_CATEGORY(recorderLog, "kolvana.journal.recorder", QtWarningMsg)
+
 namespace {
 
 using Kind = play::GameEvent::Kind;
+
+core::Millis floorMod(core::Millis t, core::Millis unit) { return ((t % unit) + unit) % unit; }
 
 void count(std::vector<ScoredFor>& list, const std::string& reason)
 {
@@ -45,7 +51,7 @@ void RideRecorder::heard(const play::GameEvent& e)
         // The first station is kept when the train leaves it, with the
         // time it left.
         if (riding_ && lastRow_ == 0)
-            station(ride_.from, ride_.departure, game_.rideClock().lastTick());
+            station(ride_.from, ride_.departure + dayBase_, game_.rideClock().lastTick());
         break;
     case Kind::Arrived: {
         // A station in two rows of the timetable is one stop, reached once.
@@ -61,6 +67,7 @@ void RideRecorder::heard(const play::GameEvent& e)
         scored(e);
         break;
     case Kind::FastTimeStarted:
+        // Kept with the next station or judgement.
         if (riding_)
             ride_.fasterTime = true;
         break;
@@ -79,6 +86,16 @@ void RideRecorder::heard(const play::GameEvent& e)
     tellIfQuiet();
 }
 
+QDateTime RideRecorder::gameNow() const
+{
+    if (now_)
+        return now_();
+    // The game's clock: the computer's, or script mode's virtual one.
+    const core::Clock& clock = game_.clock();
+    const core::Date d = core::dateOf(clock.today());
+    return {QDate(d.year, d.month, d.day), QTime::fromMSecsSinceStartOfDay(static_cast<int>(clock.timeOfDay()))};
+}
+
 void RideRecorder::started(const play::GameEvent& e)
 {
     const ride::Plan& plan = game_.ride().plan();
@@ -90,18 +107,21 @@ void RideRecorder::started(const play::GameEvent& e)
     gainedAtStart_ = score.gained();
     penaltyAtStart_ = score.penalty();
     ticketsAtStart_ = score.tickets();
-    judgedWrong_ = 0;
+    wrongAtStart_ = score.ticketsJudgedWrong();
     firstRow_ = e.row;
     lastRow_ = 0;
+    // The ride clock counts on over the midnights since the program began;
+    // the journal keeps times from the midnight of the departure's day.
+    dayBase_ = e.timetabled - floorMod(e.timetabled, core::kDayMs);
 
     ride_ = {};
-    ride_.startedLocal = now_();
+    ride_.startedLocal = gameNow();
     ride_.startedUtc = ride_.startedLocal.toUTC();
     ride_.line = game_.selection().route();
     ride_.direction = game_.selection().direction();
     ride_.from = plan.stations.at(static_cast<std::size_t>(plan.fromRow));
     ride_.to = plan.stations.at(static_cast<std::size_t>(plan.toRow));
-    ride_.departure = e.timetabled;
+    ride_.departure = e.timetabled - dayBase_;
 
     RideStart start;
     start.startedAt = ride_.startedLocal;
@@ -114,14 +134,43 @@ void RideRecorder::started(const play::GameEvent& e)
     check(id_ != 0);
 }
 
+RideTotals RideRecorder::totals() const
+{
+    if (!riding_)
+        return {};
+    const ride::ScoreBoard& score = game_.score();
+    RideTotals t;
+    t.points = score.gained() - gainedAtStart_;
+    t.penalty = score.penalty() - penaltyAtStart_;
+    t.tickets = score.tickets() - ticketsAtStart_;
+    t.judgedWrong = score.ticketsJudgedWrong() - wrongAtStart_;
+    t.invalidUnjudged = game_.invalidTicketsLeftUnjudged();
+    t.fasterTime = ride_.fasterTime;
+    return t;
+}
+
 void RideRecorder::station(const std::string& name, core::Millis timetabled, core::Millis actual)
 {
     if (lastRow_ == 0)
         lastRow_ = firstRow_;
     ++ride_.stationsReached;
     ride_.endDelay = actual - timetabled;
-    if (id_ != 0)
-        check(journal_.addStation(id_, {name, timetabled, actual}));
+    if (id_ != 0) {
+        const RideTotals t = totals();
+        kept(journal_.addStation(id_, {name, timetabled - dayBase_, actual - dayBase_}, t), t);
+    }
+}
+
+void RideRecorder::kept(bool written, const RideTotals& t)
+{
+    check(written);
+    if (!written)
+        return;
+    qCDebug(recorderLog, "ride %lld kept: points %d penalty %d tickets %d wrong %d unjudged %d faster %d",
+            static_cast<long long>(id_), t.points, t.penalty, t.tickets, t.judgedWrong, t.invalidUnjudged,
+            t.fasterTime ? 1 : 0);
+    if (written_)
+        written_(id_, t);
 }
 
 // What a point was gained or charged for, as the summary lists it.
@@ -146,40 +195,40 @@ void RideRecorder::scored(const play::GameEvent& e)
     if (!riding_)
         return;
     count(e.kind == Kind::PenaltyCharged ? lost_ : gained_, reasonText(e.why));
-    if (e.why == ride::ScoreReason::TicketWrong)
-        ++judgedWrong_;
+    // A judgement is kept at once, on its own; other points go with the
+    // next station.
+    if (id_ != 0 && (e.why == ride::ScoreReason::TicketRight || e.why == ride::ScoreReason::TicketWrong)) {
+        const RideTotals t = totals();
+        kept(journal_.keepTotals(id_, t), t);
+    }
 }
 
 void RideRecorder::finished(RideEnding ending)
 {
     if (!riding_)
         return;
+    const RideTotals t = totals();
     riding_ = false;
-    const ride::ScoreBoard& score = game_.score();
     ride_.ending = ending;
-    ride_.points = score.gained() - gainedAtStart_;
-    ride_.penalty = score.penalty() - penaltyAtStart_;
-    ride_.tickets = score.tickets() - ticketsAtStart_;
-    ride_.grade = ride::ScoreBoard::gradeOf(ride_.points, ride_.penalty);
+    ride_.points = t.points;
+    ride_.penalty = t.penalty;
+    ride_.tickets = t.tickets;
+    ride_.judgedWrong = t.judgedWrong;
+    ride_.invalidUnjudged = t.invalidUnjudged;
+    ride_.grade = ride::ScoreBoard::rideGradeOf(t.points, t.penalty);
 
     RideSummary summary;
     if (id_ != 0) {
-        // The best ride on this line so far, before this one counts.
-        for (const RideRecord& best : journal_.bestRidePerLine()) {
-            if (best.line == ride_.line)
-                summary.previousBest = best;
-        }
+        ride_.id = id_;
+        // Only a ride that reached its end compares with the best one over
+        // the same section, before this one counts.
+        if (ending == RideEnding::ShiftClosed)
+            summary.previousBest = journal_.bestEarlierRide(ride_);
         RideResult result;
         result.ending = ending;
-        result.points = ride_.points;
-        result.penalty = ride_.penalty;
-        result.tickets = ride_.tickets;
+        result.totals = t;
         result.grade = ride_.grade;
-        result.judgedWrong = judgedWrong_;
-        result.invalidUnjudged = game_.invalidTicketsLeftUnjudged();
-        result.fasterTime = ride_.fasterTime;
-        check(journal_.finishRide(id_, result));
-        ride_.id = id_;
+        kept(journal_.finishRide(id_, result), t);
     }
     summary.kept = id_ != 0 && whole_;
     if (summary.kept)

@@ -44,9 +44,10 @@ class RideRecorder {
 public:
     using Now = std::function<QDateTime()>;
     // tellPlayer shows a short message; it is called only while no other
-    // message is shown, so the game's own messages are never covered.
+    // message is shown, so the game's own messages are never covered. now
+    // is the moment a ride starts; by default the game's clock.
     RideRecorder(play::Game& game, Journal& journal, std::function<void(const std::string&)> tellPlayer,
-                 Now now = &QDateTime::currentDateTime);
+                 Now now = {});
 
     // Opens the journal in the folder (after the first window is shown).
     void open(const QString& folder);
@@ -61,12 +62,20 @@ public:
 
     Journal& journal() { return journal_; }
 
+    // What the running ride has scored, as the next write would keep it.
+    RideTotals totals() const;
+    // Told of every write of a ride's totals the journal took (its station,
+    // a judgement, its end), with the totals written.
+    void onWritten(std::function<void(RideId, const RideTotals&)> fn) { written_ = std::move(fn); }
+
 private:
     void heard(const play::GameEvent& e);
     void started(const play::GameEvent& e);
     void station(const std::string& name, core::Millis timetabled, core::Millis actual);
     void finished(RideEnding ending);
     void scored(const play::GameEvent& e);
+    void kept(bool written, const RideTotals& totals);
+    QDateTime gameNow() const;
     static const char* reasonText(ride::ScoreReason why);
     void check(bool written);
     void report(const JournalProblem& problem);
@@ -85,7 +94,10 @@ private:
     int gainedAtStart_ = 0;
     int penaltyAtStart_ = 0;
     int ticketsAtStart_ = 0;
-    int judgedWrong_ = 0;
+    int wrongAtStart_ = 0;
+    // The midnight of the departure's day on the ride clock's count: the
+    // journal keeps times of day from it.
+    core::Millis dayBase_ = 0;
     int firstRow_ = 0;
     int lastRow_ = 0; // the row last written as reached; 0 before the first
     std::vector<ScoredFor> gained_;
@@ -95,6 +107,7 @@ private:
     int ridesEnded_ = 0;
     JournalProblem told_;
     std::string pending_; // a message waiting for the dialog to be free
+    std::function<void(RideId, const RideTotals&)> written_;
 };
 
 } // namespace journal

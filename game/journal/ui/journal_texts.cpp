@@ -8,9 +8,14 @@ namespace journal::texts {
 
 using forms::say;
 
-QString startedText(const RideRecord& ride)
+QString departureText(const RideRecord& ride)
 {
-    return ride.startedLocal.toString(QStringLiteral("d. M. yyyy H:mm"));
+    return departureAt(ride).toString(QStringLiteral("d. M. yyyy H:mm"));
+}
+
+QString departureDateText(const RideRecord& ride)
+{
+    return departureAt(ride).toString(QStringLiteral("d. M. yyyy"));
 }
 
 QString sectionText(const RideRecord& ride)
@@ -32,7 +37,7 @@ QString delayText(const std::optional<RideMillis>& delay)
 
 QString clockText(RideMillis ms)
 {
-    const long long s = (ms / 1000) % (24 * 3600);
+    const long long s = timeOfDay(ms) / 1000;
     return QStringLiteral("%1:%2:%3")
         .arg(s / 3600)
         .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))

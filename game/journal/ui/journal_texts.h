@@ -8,8 +8,11 @@
 // How the journal's windows write its values, in one place.
 namespace journal::texts {
 
-// "5. 3. 2024 8:01", in the local time the ride started.
-QString startedText(const RideRecord& ride);
+// "5. 3. 2024 8:01": the ride's timetabled departure, in the local time
+// of its start.
+QString departureText(const RideRecord& ride);
+// "5. 3. 2024": the departure's date.
+QString departureDateText(const RideRecord& ride);
 // "Děčín hl.n. – Dolní Žleb"
 QString sectionText(const RideRecord& ride);
 // A delay as minutes and seconds with its sign: "+2:30", "0:00", "−0:10".

@@ -150,7 +150,6 @@ void JournalWindow::buildTotals()
 void JournalWindow::reload()
 {
     const JournalTotals t = journal_.totals();
-    total_ = t.rides;
     const QString average = t.averageGrade > 0 ? QLocale().toString(t.averageGrade, 'f', 1)
                                                : QStringLiteral("–");
     totals_->setText(say("journal::JournalWindow", "Jízd: %1\nZkontrolovaných jízdenek: %2\nZískaných bodů: %3\n"
@@ -164,7 +163,7 @@ void JournalWindow::reload()
         best_->setItem(row, 0, cell(QString::number(r.line), true));
         best_->setItem(row, 1, cell(QString::number(r.points), true));
         best_->setItem(row, 2, cell(QString::number(r.penalty), true));
-        best_->setItem(row, 3, cell(r.startedLocal.toString(QStringLiteral("d. M. yyyy"))));
+        best_->setItem(row, 3, cell(texts::departureDateText(r)));
         best_->item(row, 0)->setToolTip(texts::sectionText(r));
     }
     chart_->setPoints(journal_.lastPoints(kChartRides));
@@ -185,12 +184,22 @@ void JournalWindow::showPage(int first)
 {
     first_ = std::max(0, first);
     rides_->setRowCount(0);
-    page_ = journal_.rides(kPageSize, first_);
+    // The rides and their count read at one moment, so the heading
+    // says exactly which rides the page holds.
+    RidesPage read = journal_.ridesPage(kPageSize, first_);
+    if (first_ > 0 && read.rides.empty() && read.total > 0) {
+        // Rides went away since (another copy of the game put a damaged
+        // file aside): the last page there is.
+        first_ = (read.total - 1) / kPageSize * kPageSize;
+        read = journal_.ridesPage(kPageSize, first_);
+    }
+    page_ = std::move(read.rides);
+    total_ = read.total;
     const std::vector<RideRecord>& page = page_;
     rides_->setRowCount(static_cast<int>(page.size()));
     for (int row = 0; row < static_cast<int>(page.size()); ++row) {
         const RideRecord& r = page[static_cast<std::size_t>(row)];
-        rides_->setItem(row, 0, cell(texts::startedText(r)));
+        rides_->setItem(row, 0, cell(texts::departureText(r)));
         rides_->setItem(row, 1, cell(QString::number(r.line), true));
         rides_->setItem(row, 2, cell(texts::sectionText(r)));
         rides_->setItem(row, 3, cell(QString::number(r.points), true));
@@ -221,7 +230,7 @@ void JournalWindow::showStations(int row)
     const RideRecord& r = page_[static_cast<std::size_t>(row)];
     const std::vector<StationRecord> list = journal_.stations(r.id);
     stationsCaption_->setText(say("journal::JournalWindow", "%1, linka %2, %3: %4")
-                                  .arg(texts::startedText(r))
+                                  .arg(texts::departureText(r))
                                   .arg(r.line)
                                   .arg(texts::sectionText(r), texts::endingText(r.ending)));
     stations_->setRowCount(static_cast<int>(list.size()));

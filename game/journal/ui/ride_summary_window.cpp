@@ -40,13 +40,17 @@ std::vector<SummaryLine> summaryLines(const RideSummary& s)
             why = why.left(dot);
         lines.push_back({QStringLiteral("   ") + why, QString::number(l.count)});
     }
-    // The tickets: those inspected now; the place where the judged ones
-    // (right, wrong, invalid ones that left unjudged) join them.
+    // The tickets inspected; of them those judged wrong, each a penalty
+    // point, and the invalid ones that left unjudged, each a point missed.
     lines.push_back({say("journal::RideSummary", "Zkontrolované jízdenky"), QString::number(r.tickets)});
     if (r.judgedWrong > 0)
-        lines.push_back({say("journal::RideSummary", "   posouzené špatně"), QString::number(r.judgedWrong)});
+        lines.push_back({say("journal::RideSummary", "   posouzené špatně"),
+                         say("journal::RideSummary", "%1 (−%2 b.)")
+                             .arg(QString::number(r.judgedWrong), QString::number(r.judgedWrong))});
     if (r.invalidUnjudged > 0)
-        lines.push_back({say("journal::RideSummary", "   neplatné, které odjely neposouzené"), QString::number(r.invalidUnjudged)});
+        lines.push_back({say("journal::RideSummary", "   neplatné, které odjely neposouzené"),
+                         say("journal::RideSummary", "%1 (ušlo %2 b.)")
+                             .arg(QString::number(r.invalidUnjudged), QString::number(r.invalidUnjudged))});
     lines.push_back({say("journal::RideSummary", "Zpoždění na konci"), texts::delayText(r.endDelay)});
     lines.push_back({say("journal::RideSummary", "Klasifikace jízdy"), texts::gradeText(r.grade)});
     return lines;
@@ -56,17 +60,20 @@ QString comparisonText(const RideSummary& s)
 {
     const RideRecord& r = s.ride;
     QString text;
-    if (!s.previousBest) {
-        text = s.kept ? say("journal::RideSummary", "První uložená jízda na lince %1.").arg(r.line) : QString();
-    } else {
+    // Only a ride that reached its end station says how it stands against
+    // the best one over the same section.
+    if (r.ending == RideEnding::ShiftClosed && !s.previousBest) {
+        text = s.kept ? say("journal::RideSummary", "První dokončená jízda na lince %1 v úseku %2.")
+                            .arg(QString::number(r.line), texts::sectionText(r))
+                      : QString();
+    } else if (r.ending == RideEnding::ShiftClosed) {
         const RideRecord& b = *s.previousBest;
         const int mine = r.points - r.penalty;
         const int best = b.points - b.penalty;
-        const QString was = say("journal::RideSummary", "Vaše dosud nejlepší jízda na lince %1 (%2): získané body %3, trestné body %4.")
-                                .arg(r.line)
-                                .arg(texts::startedText(b))
-                                .arg(b.points)
-                                .arg(b.penalty);
+        const QString was = say("journal::RideSummary", "Vaše dosud nejlepší jízda na lince %1 v úseku %2 (%3): "
+                                                        "získané body %4, trestné body %5.")
+                                .arg(QString::number(r.line), texts::sectionText(b), texts::departureText(b),
+                                     QString::number(b.points), QString::number(b.penalty));
         if (mine > best)
             text = was + say("journal::RideSummary", " Tato jízda je nová nejlepší!");
         else if (mine == best)
@@ -111,7 +118,7 @@ void RideSummaryWindow::showRide(const RideSummary& s)
     const RideRecord& r = s.ride;
     const QString how = r.ending == RideEnding::ShiftClosed ? say("journal::RideSummary", "Směna uzavřena")
                                                             : say("journal::RideSummary", "Jízda ukončena předčasně");
-    heading_->setText(say("journal::RideSummary", "%1: linka %2, %3").arg(how).arg(r.line).arg(texts::sectionText(r)));
+    heading_->setText(say("journal::RideSummary", "%1: linka %2, %3").arg(how, QString::number(r.line), texts::sectionText(r)));
     QStringList names, values;
     for (const SummaryLine& line : summaryLines(s)) {
         names << line.name;
@@ -123,8 +130,8 @@ void RideSummaryWindow::showRide(const RideSummary& s)
 
     const int rows = static_cast<int>(names.size());
     place(heading_, 240, 120, 5670, 2 * kLine + 30);
-    place(names_, 240, 660, 4500, rows * kLine + 60);
-    place(values_, 4740, 660, 1170, rows * kLine + 60);
+    place(names_, 240, 660, 3930, rows * kLine + 60);
+    place(values_, 4170, 660, 1740, rows * kLine + 60);
     const int below = 660 + rows * kLine + 180;
     place(comparison_, 240, below, 5670, 3 * kLine + 60);
     auto* ok = findChild<QPushButton*>(QStringLiteral("Command1"));
