@@ -59,3 +59,40 @@ TEST(JournalCsv, ExportWritesEveryRideOldestFirst)
     const JournalProblem p = exportCsv(j, dir.filePath("no/such/folder/x.csv"));
     EXPECT_EQ(p.kind, JournalProblem::Kind::ExportFailed);
 }
+
+// Every time the journal shows is a real time of day with its date, whatever
+// the computer's clock did during the ride.
+TEST(JournalTimes, LocalTimesCarryTheirOffsetAndDeparturesTheirDay)
+{
+    const QDateTime utcMidnight(QDate(2026, 12, 14), QTime(23, 55, 53), Qt::OffsetFromUTC, 0);
+    EXPECT_EQ(localIsoText(utcMidnight).toStdString(), "2026-12-14T23:55:53+00:00") << "never a bare Z";
+    EXPECT_EQ(localIsoText(utcMidnight.toOffsetFromUtc(3600)).toStdString(), "2026-12-15T00:55:53+01:00");
+    EXPECT_EQ(localIsoText(utcMidnight.toOffsetFromUtc(-5 * 3600 - 1800), true).toStdString(),
+              "2026-12-14T18:25:53.000-05:30");
+
+    constexpr RideMillis kMinute = 60000, kDay = 24 * 60 * kMinute;
+    struct Case {
+        const char* what;
+        QTime started;
+        RideMillis departure;
+        const char* shown; // the departure's date and time
+    } cases[] = {
+        {"the same day", QTime(8, 0), 8 * 60 * kMinute + 2 * kMinute, "2026-06-01 08:02"},
+        {"after midnight, started before it", QTime(23, 58), 5 * kMinute, "2026-06-02 00:05"},
+        {"a count past midnight", QTime(23, 58), kDay + 5 * kMinute, "2026-06-02 00:05"},
+        {"a count before midnight (clock set)", QTime(0, 1), -kMinute, "2026-05-31 23:59"},
+        {"a count days on", QTime(8, 0), 3 * kDay + 8 * 60 * kMinute + 30 * kMinute, "2026-06-01 08:30"},
+    };
+    for (const Case& c : cases) {
+        RideRecord r;
+        r.startedLocal = QDateTime(QDate(2026, 6, 1), c.started, Qt::OffsetFromUTC, 7200);
+        r.departure = c.departure;
+        EXPECT_EQ(departureAt(r).toString("yyyy-MM-dd HH:mm").toStdString(), c.shown) << c.what;
+        EXPECT_GE(timeOfDay(c.departure), 0) << c.what;
+        EXPECT_LT(timeOfDay(c.departure), kDay) << c.what;
+    }
+    // The CSV writes such a departure as the time it was, never "00:-1".
+    RideRecord r;
+    r.departure = -kMinute;
+    EXPECT_TRUE(QString::fromUtf8(ridesCsv({r})).contains(",23:59,"));
+}

@@ -369,3 +369,35 @@ TEST(Journal, TwoProgramsWritingAtOnceKeepEveryRide)
         EXPECT_GE(r.stationsReached, 1);
     }
 }
+
+TEST(Journal, APageAndItsCountAgreeWhileAnotherCopyStoresRides)
+{
+    QTemporaryDir dir;
+    Journal reader, writer;
+    ASSERT_FALSE(reader.open(dir.path()));
+    ASSERT_FALSE(writer.open(dir.path()));
+    for (int n = 0; n < 130; ++n)
+        writer.finishRide(writer.beginRide(rideStart(1, at(1, 8).addSecs(60 * n))), result(RideEnding::EndedEarly, 1, 0, 1));
+    RidesPage page = reader.ridesPage(100, 100);
+    EXPECT_EQ(page.total, 130);
+    EXPECT_EQ(page.rides.size(), 30u);
+    // A ride stored in between counts in the next read, its count and rows alike.
+    writer.beginRide(rideStart(2, at(2, 8)));
+    page = reader.ridesPage(100, 100);
+    EXPECT_EQ(page.total, 131);
+    EXPECT_EQ(page.rides.size(), 31u);
+    EXPECT_EQ(page.rides.front().line, 1) << "newest first: the new ride is on the first page";
+}
+
+TEST(Journal, ExportingOpensOnlyAJournalThatIsThere)
+{
+    QTemporaryDir dir;
+    Journal j;
+    const QString folder = dir.filePath("mistyped/folder");
+    const JournalProblem p = j.openExisting(folder);
+    EXPECT_EQ(p.kind, JournalProblem::Kind::Missing);
+    EXPECT_EQ(p.path, folder + "/journal.sqlite");
+    EXPECT_FALSE(j.isOpen());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("mistyped"))) << "nothing created";
+    EXPECT_TRUE(playerMessage(p).contains(folder + "/journal.sqlite"));
+}

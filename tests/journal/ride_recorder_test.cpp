@@ -191,3 +191,102 @@ TEST(RideRecorder, ARideSpedUpIsMarked)
     for (const StationRecord& s : p.journal.stations(rides[1].id))
         EXPECT_EQ(s.delay, 0) << s.station;
 }
+
+namespace {
+
+// The journal's row of the ride still running, as the next start would
+// find it after a crash.
+RideTotals storedTotals(Journal& journal)
+{
+    QSqlQuery q(QSqlDatabase::database(journal.connectionName()));
+    RideTotals t;
+    if (q.exec("SELECT points, penalty, tickets, judged_wrong, invalid_unjudged, faster_time FROM rides "
+               "WHERE ending IS NULL")
+        && q.next())
+        t = {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(),
+             q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt() != 0};
+    return t;
+}
+
+} // namespace
+
+TEST(RideRecorder, ARidesTotalsAreKeptAtEveryStationAndJudgementNeverAhead)
+{
+    QTemporaryDir dir;
+    Played p(dir.path());
+    std::vector<RideTotals> written;
+    p.recorder.onWritten([&](RideId, const RideTotals& t) { written.push_back(t); });
+    p.startLine4();
+    // A conductor who judges every ticket held out as valid (some are not),
+    // and does his duties.
+    int judgements = 0;
+    while (p.game.ride().running() && p.clock.timeOfDay() < clockAt(8, 30)) {
+        p.play(p.clock.timeOfDay() + 1000);
+        for (int seat = 1; seat <= passengers::kSeats && p.game.ride().running(); ++seat) {
+            if (!p.game.seats().taken(seat) || !p.game.seats().holdsOutTicket(seat))
+                continue;
+            p.game.inspect(seat);
+            p.game.judgeTicket(true);
+            ++judgements;
+            // The judgement is in the journal at once, with the board's figures.
+            ASSERT_FALSE(written.empty());
+            EXPECT_EQ(written.back(), p.recorder.totals());
+            EXPECT_EQ(storedTotals(p.journal), p.recorder.totals());
+        }
+        // Between writes the journal holds the figures of the last one,
+        // never more.
+        if (p.game.ride().running() && !written.empty()) {
+            EXPECT_EQ(storedTotals(p.journal), written.back());
+        }
+    }
+    ASSERT_FALSE(p.game.ride().running());
+    ASSERT_GT(judgements, 0);
+
+    // The summary, the journal and the board tell the same figures.
+    const RideRecord kept = p.journal.rides(1).front();
+    const RideSummary& s = *p.recorder.lastRide();
+    const ride::ScoreBoard& board = p.game.score();
+    for (const RideRecord& r : {kept, s.ride}) {
+        EXPECT_EQ(r.points, board.gained());
+        EXPECT_EQ(r.penalty, board.penalty());
+        EXPECT_EQ(r.tickets, board.tickets());
+        EXPECT_EQ(r.judgedWrong, board.ticketsJudgedWrong());
+        EXPECT_EQ(r.invalidUnjudged, p.game.invalidTicketsLeftUnjudged());
+        EXPECT_EQ(r.grade, ride::ScoreBoard::gradeOf(board.gained(), board.penalty()));
+    }
+    EXPECT_GT(board.ticketsJudgedWrong(), 0) << "some tickets held out were invalid";
+}
+
+TEST(RideRecorder, ARideThatScoredNothingHasNoGrade)
+{
+    QTemporaryDir dir;
+    Played p(dir.path());
+    p.startLine4();
+    p.game.pressEndButton();
+    const RideRecord kept = p.journal.rides(1).front();
+    EXPECT_EQ(kept.points + kept.penalty, 0);
+    EXPECT_EQ(kept.grade, 0);
+    EXPECT_EQ(p.recorder.lastRide()->ride.grade, 0);
+    EXPECT_EQ(p.journal.totals().averageGrade, 0) << "left out of the average";
+}
+
+TEST(RideRecorder, OnlyARideOverTheSameSectionToItsEndIsTheBestToBeat)
+{
+    QTemporaryDir dir;
+    Played p(dir.path());
+    // Line 4 whole, then line 4 only to Děčín - Prostřední Žleb, then whole
+    // again: the short ride is no rival of the whole ones.
+    p.playWholeRide();
+    const RideId first = p.journal.rides(1).front().id;
+    p.game.chooseRoute(4);
+    p.game.typeTo("Děčín - Prostřední Žleb");
+    p.game.startRide();
+    p.play(p.clock.timeOfDay() + 30 * 60000);
+    ASSERT_EQ(p.recorder.lastRide()->ride.ending, RideEnding::ShiftClosed);
+    EXPECT_FALSE(p.recorder.lastRide()->previousBest) << "the first ride over the short section";
+    p.clock.set((p.clock.timeOfDay() / 3600000 + 1) * 3600000 - 30000);
+    p.advance(1000);
+    p.playWholeRide();
+    ASSERT_TRUE(p.recorder.lastRide()->previousBest);
+    EXPECT_EQ(p.recorder.lastRide()->previousBest->id, first);
+}
