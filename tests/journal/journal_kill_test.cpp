@@ -5,7 +5,9 @@
 //   journal_kill_test --writer PATH [--kills N] [--seed S] [--folder DIR]
 // The same with the game itself playing rides in script mode, the journal
 // in its --data-dir; after each kill the game is started again (its CSV
-// export) and must find every ride ended and the cut one interrupted:
+// export) and must find every ride ended and the cut one interrupted, with
+// the figures the game had written last for it (the game logs each write
+// of a ride's totals before and after it), never more:
 //   journal_kill_test --game PATH [--kills N] [--seed S] [--folder DIR]
 #include <QCoreApplication>
 #include <QFile>
@@ -35,7 +37,11 @@ struct Child {
     int out = -1; // the read end of its stdout
 };
 
-Child spawnArgs(const std::vector<std::string>& args, bool quiet = false)
+// quiet: its standard error goes nowhere; withErrors: it comes with its
+// standard output.
+enum class Errors { Shown, Quiet, WithOutput };
+
+Child spawnArgs(const std::vector<std::string>& args, Errors errors = Errors::Shown)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -45,10 +51,11 @@ Child spawnArgs(const std::vector<std::string>& args, bool quiet = false)
         dup2(fds[1], STDOUT_FILENO);
         close(fds[0]);
         close(fds[1]);
-        if (quiet) {
-            // Qt's chatter about the offscreen screen.
+        if (errors == Errors::Quiet) {
             const int null = open("/dev/null", O_WRONLY);
             dup2(null, STDERR_FILENO);
+        } else if (errors == Errors::WithOutput) {
+            dup2(STDOUT_FILENO, STDERR_FILENO);
         }
         std::vector<char*> argv;
         for (const std::string& a : args)
@@ -111,6 +118,35 @@ struct Committed {
     }
 };
 
+// What the game said of a ride's totals: the last write it kept, and a
+// write it had begun but not yet said it kept (the kill may have come just
+// after its commit).
+struct TotalsSaid {
+    std::string kept = "points 0 penalty 0 tickets 0 wrong 0 unjudged 0 faster 0"; // as the ride began
+    std::string writing;
+};
+
+// "kolvana.journal.recorder: ride 12 kept: points 3 penalty 1 ..."
+void takeTotals(const std::string& line, std::map<journal::RideId, TotalsSaid>& said)
+{
+    const std::string tag = "kolvana.journal.recorder: ride ";
+    const auto at = line.find(tag);
+    if (at == std::string::npos)
+        return;
+    std::istringstream in(line.substr(at + tag.size()));
+    journal::RideId id = 0;
+    std::string what;
+    in >> id >> what;
+    std::string figures;
+    std::getline(in >> std::ws, figures);
+    if (what == "writing:")
+        said[id].writing = figures;
+    else if (what == "kept:") {
+        said[id].kept = figures;
+        said[id].writing.clear();
+    }
+}
+
 int fail(int kill, const std::string& why)
 {
     std::fprintf(stderr, "kill %d: %s\n", kill, why.c_str());
@@ -132,8 +168,10 @@ std::string clock(int minutes)
 }
 
 // Rides of line 4 every twelve minutes from 5:00, by a conductor who
-// lets the train run by itself: whole ones closing the shift at Dolní Žleb,
-// others ended early after Děčín - Prostřední Žleb.
+// lights the lamps, judges the tickets held out near the front of the
+// coach (some wrongly), speeds time up after the first departure and
+// otherwise lets the train run by itself: whole ones closing the shift at
+// Dolní Žleb, others ended early after Děčín - Prostřední Žleb.
 std::string gameScript(std::mt19937& random, std::vector<PlannedRide>& rides)
 {
     std::string s = "seed " + std::to_string(random() % 1000) + "\nclock 4:59:00\n";
@@ -144,7 +182,10 @@ std::string gameScript(std::mt19937& random, std::vector<PlannedRide>& rides)
         if (n > 0)
             s += "waituntil " + clock(departure - 1) + ":00\n";
         s += "click Option4\ntype Hodina " + std::to_string(departure / 60) + "\ntype Minuta "
-             + std::to_string(departure % 60) + "\nclick Start1\n";
+             + std::to_string(departure % 60) + "\nclick Start1\nclick Command4\nwait 20s\n";
+        for (int seat = 1; seat <= 12; ++seat)
+            s += "click Cestující" + std::to_string(seat) + (random() % 4 ? "\nclick Platná\n" : "\nclick Neplatná\n");
+        s += "waituntil " + clock(departure) + ":40\nclick Zrychlit\n";
         if (whole)
             s += "waituntil " + clock(departure + 10) + ":40\nclick Command4\nclick Command4\n";
         else
@@ -163,7 +204,7 @@ int gameKills(const std::string& game, const std::string& folder, int kills, uns
     std::mt19937 random(seed);
     // Every ride kept so far: its ending and stations, by id.
     std::map<journal::RideId, std::pair<std::string, int>> kept;
-    int ridesEnded = 0, interrupted = 0, endedUnreported = 0;
+    int ridesEnded = 0, interrupted = 0, endedUnreported = 0, scored = 0;
     for (int k = 1; k <= kills; ++k) {
         std::vector<PlannedRide> planned;
         const std::string script = folder + "/rides.scn";
@@ -175,7 +216,10 @@ int gameKills(const std::string& game, const std::string& folder, int kills, uns
         }
         journal::RideId before = kept.empty() ? 0 : kept.rbegin()->first;
 
-        Child child = spawnArgs({game, "--script", script, "--data-dir", folder + "/data"}, true);
+        setenv("QT_LOGGING_RULES", "kolvana.journal.recorder.debug=true", 1);
+        Child child = spawnArgs({game, "--script", script, "--data-dir", folder + "/data"}, Errors::WithOutput);
+        unsetenv("QT_LOGGING_RULES");
+        std::map<journal::RideId, TotalsSaid> totalsSaid;
         if (child.pid < 0)
             return fail(k, "cannot start the game");
         // Let it end some rides, then kill it somewhere in the next.
@@ -184,14 +228,18 @@ int gameKills(const std::string& game, const std::string& folder, int kills, uns
         Lines lines(child.out);
         std::string line;
         int ended = 0;
-        while (ended < endedWanted && lines.next(line))
+        while (ended < endedWanted && lines.next(line)) {
             ended += line.rfind("Command3 text = ", 0) == 0;
+            takeTotals(line, totalsSaid);
+        }
         usleep(extraMicros);
         ::kill(child.pid, SIGKILL);
         int status = 0;
         waitpid(child.pid, &status, 0);
-        while (lines.next(line))
+        while (lines.next(line)) {
             ended += line.rfind("Command3 text = ", 0) == 0;
+            takeTotals(line, totalsSaid);
+        }
         close(child.out);
         if (!WIFSIGNALED(status))
             return fail(k, "the game ended by itself (status " + std::to_string(status) + ")");
@@ -216,8 +264,10 @@ int gameKills(const std::string& game, const std::string& folder, int kills, uns
         if (!q.exec("PRAGMA integrity_check") || !q.next() || q.value(0).toString() != "ok")
             return fail(k, "integrity check: " + q.value(0).toString().toStdString());
         q.finish();
-        if (!q.exec(QStringLiteral("SELECT id, ending, (SELECT COUNT(*) FROM stations WHERE ride_id = id) FROM rides "
-                                   "WHERE id > %1 ORDER BY id").arg(before)))
+        if (!q.exec(QStringLiteral("SELECT id, ending, (SELECT COUNT(*) FROM stations WHERE ride_id = id), "
+                                   "'points ' || points || ' penalty ' || penalty || ' tickets ' || tickets || "
+                                   "' wrong ' || judged_wrong || ' unjudged ' || invalid_unjudged || "
+                                   "' faster ' || faster_time FROM rides WHERE id > %1 ORDER BY id").arg(before)))
             return fail(k, "cannot read the rides");
         std::size_t n = 0;
         for (; q.next(); ++n) {
@@ -237,6 +287,13 @@ int gameKills(const std::string& game, const std::string& folder, int kills, uns
             } else if (ending == "interrupted") {
                 if (stations > p.stations)
                     return fail(k, "cut ride " + std::to_string(id) + " has too many stations");
+                // What it had earned at its last write the game made, never more.
+                const std::string stored = q.value(3).toString().toStdString();
+                const TotalsSaid& said = totalsSaid[id];
+                if (stored != said.kept && stored != said.writing)
+                    return fail(k, "cut ride " + std::to_string(id) + " kept " + stored + "; the game's last write: "
+                                       + said.kept + (said.writing.empty() ? "" : ", then writing " + said.writing));
+                scored += stored != TotalsSaid().kept;
                 ++interrupted;
             } else if (ending == should && stations == p.stations) {
                 ++endedUnreported; // it ended just before the kill
@@ -258,8 +315,9 @@ int gameKills(const std::string& game, const std::string& folder, int kills, uns
         }
     }
     std::printf("%d kills of the game: %d rides ended and kept whole, %d cut ones marked interrupted at the next "
-                "start, %d ended just before the kill; integrity ok after every kill\n",
-                kills, ridesEnded, interrupted, endedUnreported);
+                "start (%d with points or tickets, each with the figures of its last write), %d ended just before "
+                "the kill; integrity ok after every kill\n",
+                kills, ridesEnded, interrupted, scored, endedUnreported);
     return 0;
 }
 

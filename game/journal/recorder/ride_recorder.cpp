@@ -157,18 +157,25 @@ void RideRecorder::station(const std::string& name, core::Millis timetabled, cor
     ride_.endDelay = actual - timetabled;
     if (id_ != 0) {
         const RideTotals t = totals();
-        kept(journal_.addStation(id_, {name, timetabled - dayBase_, actual - dayBase_}, t), t);
+        keep(t, [&] { return journal_.addStation(id_, {name, timetabled - dayBase_, actual - dayBase_}, t); });
     }
 }
 
-void RideRecorder::kept(bool written, const RideTotals& t)
+// Each write of a ride's totals, logged before and after (the crash test
+// reads these lines to know what the journal may hold at any moment).
+void RideRecorder::keep(const RideTotals& t, const std::function<bool()>& write)
 {
+    const auto log = [&](const char* what) {
+        qCDebug(recorderLog, "ride %lld %s: points %d penalty %d tickets %d wrong %d unjudged %d faster %d",
+                static_cast<long long>(id_), what, t.points, t.penalty, t.tickets, t.judgedWrong,
+                t.invalidUnjudged, t.fasterTime ? 1 : 0);
+    };
+    log("writing");
+    const bool written = write();
     check(written);
     if (!written)
         return;
-    qCDebug(recorderLog, "ride %lld kept: points %d penalty %d tickets %d wrong %d unjudged %d faster %d",
-            static_cast<long long>(id_), t.points, t.penalty, t.tickets, t.judgedWrong, t.invalidUnjudged,
-            t.fasterTime ? 1 : 0);
+    log("kept");
     if (written_)
         written_(id_, t);
 }
@@ -199,7 +206,7 @@ void RideRecorder::scored(const play::GameEvent& e)
     // next station.
     if (id_ != 0 && (e.why == ride::ScoreReason::TicketRight || e.why == ride::ScoreReason::TicketWrong)) {
         const RideTotals t = totals();
-        kept(journal_.keepTotals(id_, t), t);
+        keep(t, [&] { return journal_.keepTotals(id_, t); });
     }
 }
 
@@ -228,7 +235,7 @@ void RideRecorder::finished(RideEnding ending)
         result.ending = ending;
         result.totals = t;
         result.grade = ride_.grade;
-        kept(journal_.finishRide(id_, result), t);
+        keep(t, [&] { return journal_.finishRide(id_, result); });
     }
     summary.kept = id_ != 0 && whole_;
     if (summary.kept)

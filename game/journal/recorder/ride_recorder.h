@@ -74,7 +74,7 @@ private:
     void station(const std::string& name, core::Millis timetabled, core::Millis actual);
     void finished(RideEnding ending);
     void scored(const play::GameEvent& e);
-    void kept(bool written, const RideTotals& totals);
+    void keep(const RideTotals& totals, const std::function<bool()>& write);
     QDateTime gameNow() const;
     static const char* reasonText(ride::ScoreReason why);
     void check(bool written);
