@@ -607,6 +607,16 @@ std::vector<RideRecord> Journal::rides(int limit, int offset)
                     {limit, offset}, readRide);
 }
 
+std::optional<RideRecord> Journal::ride(RideId id)
+{
+    const std::vector<RideRecord> found =
+        readRows(QStringLiteral("SELECT %1 FROM rides r WHERE r.id = ?").arg(QLatin1String(kRideColumns)), {qint64(id)},
+                 readRide);
+    if (found.empty())
+        return std::nullopt;
+    return found.front();
+}
+
 RidesPage Journal::ridesPage(int limit, int offset)
 {
     // One read transaction: a ride another copy of the game stores in

@@ -187,6 +187,7 @@ public:
     // lastProblem().
     std::vector<RideRecord> rides(int limit, int offset = 0); // newest first
     RidesPage ridesPage(int limit, int offset);
+    std::optional<RideRecord> ride(RideId id);
     std::vector<StationRecord> stations(RideId ride);
     JournalTotals totals();
     // Of the rides that closed their shift, the one with the most points net

@@ -180,6 +180,41 @@ std::optional<Breach> checkJournal(const Session& session)
     return std::nullopt;
 }
 
+std::string figures(const journal::RideTotals& t)
+{
+    return n(t.points) + "/" + n(t.penalty) + "/" + n(t.tickets) + "/" + n(t.judgedWrong) + "/" +
+           n(t.invalidUnjudged) + "/" + n(t.fasterTime ? 1 : 0);
+}
+
+std::string figures(const journal::RideRecord& r)
+{
+    return figures(journal::RideTotals{r.points, r.penalty, r.tickets, r.judgedWrong, r.invalidUnjudged, r.fasterTime}) +
+           " grade " + n(r.grade);
+}
+
+// A crash now: what the next start would find of the ride that runs is
+// what the journal took at its last write of it, never more; right after a
+// judgement, that is the board's figures now.
+std::optional<Breach> checkCrashNow(const Session& session, const std::optional<journal::RideTotals>& boardNow)
+{
+    QSqlQuery q(QSqlDatabase::database(session.journal().connectionName()));
+    if (!q.exec(QStringLiteral("SELECT id, points, penalty, tickets, judged_wrong, invalid_unjudged, faster_time "
+                               "FROM rides WHERE ending IS NULL")))
+        return breach("journal.keeps_every_ride", "cannot read the journal");
+    if (!q.next())
+        return std::nullopt;
+    const journal::RideTotals stored{q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
+                                     q.value(4).toInt(), q.value(5).toInt(), q.value(6).toInt() != 0};
+    const Session::Write& last = session.lastWrite();
+    const journal::RideTotals written = last.ride == q.value(0).toLongLong() ? last.totals : journal::RideTotals{};
+    if (stored != written)
+        return breach("journal.crash_keeps_last_write", "stored " + figures(stored) + ", last written " + figures(written));
+    if (boardNow && (stored.points != boardNow->points || stored.penalty != boardNow->penalty ||
+                     stored.tickets != boardNow->tickets || stored.judgedWrong != boardNow->judgedWrong))
+        return breach("journal.judgement_kept_at_once", "stored " + figures(stored) + ", board " + figures(*boardNow));
+    return std::nullopt;
+}
+
 } // namespace
 
 namespace {
@@ -306,6 +341,7 @@ void Invariants::remember(const Session& session)
     before_.penalty = g.score().penalty();
     before_.running = g.ride().running();
     before_.tickets = g.score().tickets();
+    before_.judgedWrong = g.score().ticketsJudgedWrong();
     before_.gameNow = session.scheduler().gameNow();
     before_.openPassenger = 0;
     if (const auto seat = g.openTicket()) {
@@ -377,6 +413,37 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
         if (started && is.fired[i])
             return breach("ride.starts_clean", "row " + n(row) + " fired before the ride began");
     }
+    if (started)
+        rideStart_ = is;
+    if (ended) {
+        // The ride's figures: the board's since it began, the journal's row
+        // and the summary the player reads, all alike.
+        QSqlQuery last(QSqlDatabase::database(session.journal().connectionName()));
+        if (!last.exec(QStringLiteral("SELECT MAX(id) FROM rides")) || !last.next())
+            return breach("journal.keeps_every_ride", "cannot read the journal");
+        const journal::RideRecord kept = session.journal().ride(last.value(0).toLongLong()).value_or(journal::RideRecord{});
+        journal::RideRecord board = kept;
+        board.points = is.gained - rideStart_.gained;
+        board.penalty = is.penalty - rideStart_.penalty;
+        board.tickets = is.tickets - rideStart_.tickets;
+        board.judgedWrong = is.judgedWrong - rideStart_.judgedWrong;
+        board.invalidUnjudged = g.invalidTicketsLeftUnjudged();
+        board.grade = ride::ScoreBoard::rideGradeOf(board.points, board.penalty);
+        if (figures(kept) != figures(board))
+            return breach("journal.ride_agrees_with_board", "journal " + figures(kept) + ", board " + figures(board));
+        const auto& summary = session.recorder().lastRide();
+        if (kept.ending != journal::RideEnding::ProgramClosed &&
+            (!summary || summary->ride.id != kept.id || figures(summary->ride) != figures(kept)))
+            return breach("journal.summary_agrees_with_journal",
+                          "summary " + (summary ? figures(summary->ride) : std::string("none")) + ", journal " +
+                              figures(kept));
+    }
+    std::optional<journal::RideTotals> boardNow;
+    if (judged && is.running)
+        boardNow = journal::RideTotals{is.gained - rideStart_.gained, is.penalty - rideStart_.penalty,
+                                       is.tickets - rideStart_.tickets, is.judgedWrong - rideStart_.judgedWrong};
+    if (auto b = checkCrashNow(session, boardNow))
+        return b;
     if (started) {
         const ride::Ride& r = g.ride();
         if (r.order() != ride::Order::None || r.dutyStep() != ride::DutyStep::LightLamps || r.lampsLit() ||

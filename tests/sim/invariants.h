@@ -41,6 +41,7 @@ private:
         bool running = false;
         std::array<bool, routes::kRows + 1> fired{};
         int tickets = 0;
+        int judgedWrong = 0;
         core::Millis gameNow = 0;
         // The ticket open before the step: its passenger, and whether the
         // ride as it stood made it valid.
@@ -52,6 +53,8 @@ private:
     std::optional<Breach> checkLiveness(const Session& session);
 
     Seen before_;
+    // The board when the ride that runs or ran last began.
+    Seen rideStart_;
     // When each row fired in this ride, as the ticks saw it; -1 not yet.
     std::array<core::Millis, routes::kRows + 1> firedAt_{};
     bool tickRunning_ = false;

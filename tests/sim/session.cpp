@@ -32,6 +32,7 @@ Session::Session(const Start& start)
 {
     if (const journal::JournalProblem p = journal_->openInMemory())
         notices_.push_back(journal::playerMessage(p).toStdString());
+    recorder_.onWritten([this](journal::RideId ride, const journal::RideTotals& t) { lastWrite_ = {ride, t}; });
 }
 
 void Session::afterEveryClockTick(std::function<void()> fn)

@@ -51,6 +51,14 @@ public:
     // journal held in memory; what it could not keep, said.
     journal::Journal& journal() const { return *journal_; }
     const std::vector<std::string>& journalNotices() const { return notices_; }
+    const journal::RideRecorder& recorder() const { return recorder_; }
+    // The ride whose totals the journal took last, and those totals: what a
+    // crash at this moment would leave of it.
+    struct Write {
+        journal::RideId ride = 0;
+        journal::RideTotals totals;
+    };
+    const Write& lastWrite() const { return lastWrite_; }
 
 private:
     void typeIntoTimersWindow(const std::string& box, const std::string& text);
@@ -62,6 +70,7 @@ private:
     std::unique_ptr<journal::Journal> journal_ = std::make_unique<journal::Journal>();
     std::vector<std::string> notices_;
     journal::RideRecorder recorder_;
+    Write lastWrite_;
     std::unique_ptr<core::Timer> watch_;
 };
 
