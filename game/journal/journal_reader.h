@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QVariant>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "journal/journal_file.h"
+#include "journal/ride_record.h"
+
+class QSqlQuery;
+
+namespace journal {
+
+// What the journal window, the summary and the export read: the rides,
+// a ride's stations, the totals, the best rides, the last rides' points.
+class JournalReader {
+public:
+    explicit JournalReader(JournalFile& file);
+
+    std::vector<RideRecord> rides(int limit, int offset = 0);
+    std::optional<RideRecord> ride(RideId id);
+    RidesPage ridesPage(int limit, int offset);
+    std::vector<StationRecord> stations(RideId ride);
+    JournalTotals totals();
+    std::vector<RideRecord> bestRidePerLine();
+    std::optional<RideRecord> bestEarlierRide(const RideRecord& ride);
+    std::vector<RidePoints> lastPoints(int count);
+
+private:
+    template <typename Read>
+    auto readRows(const QString& sql, const QVariantList& values, Read read)
+        -> std::vector<decltype(read(std::declval<QSqlQuery&>()))>;
+
+    JournalFile& file_;
+};
+
+} // namespace journal

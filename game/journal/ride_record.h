@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "routes/route_catalogue.h"
+
+namespace journal {
+
+// Times on the ride clock: milliseconds after the midnight of the ride's day
+// (more than a day when the ride runs past midnight).
+using RideMillis = std::int64_t;
+
+using RideId = std::int64_t;
+
+// How a ride ended. Stored as stable text codes, see endingCode().
+enum class RideEnding {
+    ShiftClosed,   // the conductor closed the shift at the end station
+    EndedEarly,    // the player ended the ride before its end station
+    ProgramClosed, // the program was closed during the ride
+    Interrupted,   // found unfinished at the next start (a crash, a power cut)
+};
+
+// What is known when a ride starts.
+struct RideStart {
+    QDateTime startedAt; // the computer's clock
+    int line = 0;        // 1 .. 10
+    routes::Direction direction = routes::Direction::Tam;
+    std::string from; // the section, UTF-8
+    std::string to;
+    RideMillis departure = 0; // the timetabled departure
+    bool fasterTime = false;
+};
+
+// A station the train reached; its delay is actual - timetabled.
+struct StationVisit {
+    std::string station;
+    RideMillis timetabled = 0;
+    RideMillis actual = 0;
+};
+
+// What a ride has scored so far: kept as it changes, so a ride cut off by
+// a crash still shows what it had earned.
+struct RideTotals {
+    int points = 0;  // points gained
+    int penalty = 0; // penalty points
+    int tickets = 0; // tickets inspected
+    int judgedWrong = 0;     // tickets judged wrong
+    int invalidUnjudged = 0; // invalid tickets that left the train unjudged
+    bool fasterTime = false; // time was sped up at least once in the ride
+    friend bool operator==(const RideTotals&, const RideTotals&) = default;
+};
+
+// How the ride ended and what it scored.
+struct RideResult {
+    RideEnding ending = RideEnding::ShiftClosed;
+    RideTotals totals;
+    int grade = 0;   // 1 (best) .. 5; 0 for none (nothing was scored)
+};
+
+// A ride as the journal keeps it.
+struct RideRecord {
+    RideId id = 0;
+    QDateTime startedUtc;
+    QDateTime startedLocal; // with the offset from UTC it had then
+    int line = 0;
+    routes::Direction direction = routes::Direction::Tam;
+    std::string from;
+    std::string to;
+    RideMillis departure = 0;
+    bool fasterTime = false;
+    std::optional<RideEnding> ending; // none while the ride runs
+    int points = 0;
+    int penalty = 0;
+    int tickets = 0;
+    int grade = 0; // 0: none
+    int invalidUnjudged = 0;
+    int judgedWrong = 0;
+    int stationsReached = 0;
+    std::optional<RideMillis> endDelay; // the delay at the last station reached
+};
+
+struct StationRecord {
+    int seq = 0; // 0 for the first station reached
+    std::string station;
+    RideMillis timetabled = 0;
+    RideMillis actual = 0;
+    RideMillis delay = 0;
+};
+
+// One page of the list of rides, and how many rides there are, read at one
+// moment, so the two always agree.
+struct RidesPage {
+    std::vector<RideRecord> rides; // newest first
+    int total = 0;
+};
+
+struct JournalTotals {
+    int rides = 0;
+    int tickets = 0;
+    int points = 0;
+    int penalty = 0;
+    double averageGrade = 0; // over the rides with a grade; 0 when none has one
+};
+
+// The points of one ride, for the chart of the last rides.
+struct RidePoints {
+    RideId id = 0;
+    int points = 0;
+    int penalty = 0;
+};
+
+// When the ride was timetabled to leave, in the local time of its start:
+// the date and time the player knows the ride by.
+QDateTime departureAt(const RideRecord& ride);
+// A time of day on the ride clock ("milliseconds after midnight", also
+// past midnight or before it after the computer's clock was set) as the
+// time of day it shows, 0 .. one day.
+RideMillis timeOfDay(RideMillis ms);
+// A local time in ISO 8601 with its offset from UTC always written out
+// ("2026-12-15T00:55:53+01:00", "+00:00" where local time is UTC).
+QString localIsoText(const QDateTime& t, bool withMs = false);
+
+// The stable text code of an ending in the file and in the CSV export.
+const char* endingCode(RideEnding ending);
+std::optional<RideEnding> endingFromCode(const QString& code);
+
+} // namespace journal

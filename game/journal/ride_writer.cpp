@@ -1,0 +1,169 @@
+#include "journal/ride_writer.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "journal/sqlite_errors.h"
+
+namespace journal {
+
+using namespace sqlite;
+
+namespace {
+
+const char* directionCode(routes::Direction d)
+{
+    return d == routes::Direction::Tam ? "tam" : "zpet";
+}
+
+QString utcText(const QDateTime& t)
+{
+    return t.toUTC().toString(Qt::ISODateWithMs);
+}
+
+QString localText(const QDateTime& t)
+{
+    return localIsoText(t, true);
+}
+
+// Binds what a ride has scored so far to an UPDATE of its row.
+void bindTotals(QSqlQuery& q, const RideTotals& t)
+{
+    q.bindValue(QStringLiteral(":points"), t.points);
+    q.bindValue(QStringLiteral(":penalty"), t.penalty);
+    q.bindValue(QStringLiteral(":tickets"), t.tickets);
+    q.bindValue(QStringLiteral(":wrong"), t.judgedWrong);
+    q.bindValue(QStringLiteral(":unjudged"), t.invalidUnjudged);
+    q.bindValue(QStringLiteral(":faster"), t.fasterTime ? 1 : 0);
+}
+
+constexpr const char* kKeepTotals =
+    "UPDATE rides SET points = :points, penalty = :penalty, tickets = :tickets, judged_wrong = :wrong, "
+    "invalid_unjudged = :unjudged, faster_time = MAX(faster_time, :faster) "
+    "WHERE id = :ride AND session = :session AND ending IS NULL";
+
+
+} // namespace
+
+RideWriter::RideWriter(JournalFile& file) : file_(file) {}
+
+bool RideWriter::write(const std::function<QSqlError()>& body)
+{
+    QSqlQuery q(file_.database());
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        file_.setProblem(file_.writeProblem(q.lastError()));
+        return false;
+    }
+    QSqlError error = body();
+    if (!error.isValid()) {
+        if (q.exec(QStringLiteral("COMMIT")))
+            return true;
+        error = q.lastError();
+    }
+    q.exec(QStringLiteral("ROLLBACK"));
+    file_.setProblem(file_.writeProblem(error));
+    return false;
+}
+
+RideId RideWriter::beginRide(const RideStart& start)
+{
+    file_.setProblem({});
+    // A journal that could not be opened is tried again at every ride.
+    if (!file_.reopen())
+        return 0;
+    RideId id = 0;
+    const bool written = write([&] {
+        QSqlQuery q(file_.database());
+        q.prepare(QStringLiteral(
+            "INSERT INTO rides (session, started_utc, started_local, line, direction, from_station, "
+            "to_station, departure_ms, faster_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        q.addBindValue(file_.session());
+        q.addBindValue(utcText(start.startedAt));
+        q.addBindValue(localText(start.startedAt));
+        q.addBindValue(start.line);
+        q.addBindValue(QLatin1String(directionCode(start.direction)));
+        q.addBindValue(QString::fromStdString(start.from));
+        q.addBindValue(QString::fromStdString(start.to));
+        q.addBindValue(qint64(start.departure));
+        q.addBindValue(start.fasterTime ? 1 : 0);
+        if (!q.exec())
+            return q.lastError();
+        id = q.lastInsertId().toLongLong();
+        return QSqlError();
+    });
+    return written ? id : 0;
+}
+
+bool RideWriter::addStation(RideId ride, const StationVisit& visit, const std::optional<RideTotals>& totals)
+{
+    file_.setProblem({});
+    if (!file_.isOpen() || ride <= 0)
+        return false;
+    // The station and the totals up to it in one transaction: after a crash
+    // the ride shows what it had scored at its last station, never more.
+    return write([&] {
+        QSqlQuery q(file_.database());
+        q.prepare(QStringLiteral(
+            "INSERT INTO stations (ride_id, seq, station, timetabled_ms, actual_ms, delay_ms) "
+            "SELECT :ride, (SELECT COALESCE(MAX(seq), -1) + 1 FROM stations WHERE ride_id = :ride), "
+            ":station, :timetabled, :actual, :delay "
+            "WHERE EXISTS (SELECT 1 FROM rides WHERE id = :ride AND session = :session AND ending IS NULL)"));
+        q.bindValue(QStringLiteral(":ride"), qint64(ride));
+        q.bindValue(QStringLiteral(":station"), QString::fromStdString(visit.station));
+        q.bindValue(QStringLiteral(":timetabled"), qint64(visit.timetabled));
+        q.bindValue(QStringLiteral(":actual"), qint64(visit.actual));
+        q.bindValue(QStringLiteral(":delay"), qint64(visit.actual - visit.timetabled));
+        q.bindValue(QStringLiteral(":session"), file_.session());
+        if (!q.exec())
+            return q.lastError();
+        if (q.numRowsAffected() != 1)
+            return notRunning();
+        return totals ? updateTotals(ride, *totals) : QSqlError();
+    });
+}
+
+bool RideWriter::keepTotals(RideId ride, const RideTotals& totals)
+{
+    file_.setProblem({});
+    if (!file_.isOpen() || ride <= 0)
+        return false;
+    return write([&] { return updateTotals(ride, totals); });
+}
+
+QSqlError RideWriter::updateTotals(RideId ride, const RideTotals& totals)
+{
+    QSqlQuery q(file_.database());
+    q.prepare(QLatin1String(kKeepTotals));
+    bindTotals(q, totals);
+    q.bindValue(QStringLiteral(":ride"), qint64(ride));
+    q.bindValue(QStringLiteral(":session"), file_.session());
+    if (!q.exec())
+        return q.lastError();
+    return q.numRowsAffected() == 1 ? QSqlError() : notRunning();
+}
+
+bool RideWriter::finishRide(RideId ride, const RideResult& result)
+{
+    file_.setProblem({});
+    if (!file_.isOpen() || ride <= 0)
+        return false;
+    return write([&] {
+        QSqlQuery q(file_.database());
+        q.prepare(QStringLiteral(
+            "UPDATE rides SET ending = :ending, points = :points, penalty = :penalty, tickets = :tickets, "
+            "grade = :grade, invalid_unjudged = :unjudged, judged_wrong = :wrong, "
+            "faster_time = MAX(faster_time, :faster) "
+            "WHERE id = :ride AND session = :session AND ending IS NULL"));
+        q.bindValue(QStringLiteral(":ending"), QLatin1String(endingCode(result.ending)));
+        bindTotals(q, result.totals);
+        q.bindValue(QStringLiteral(":grade"),
+                    result.grade >= 1 && result.grade <= 5 ? QVariant(result.grade) : QVariant(QMetaType(QMetaType::Int)));
+        q.bindValue(QStringLiteral(":ride"), qint64(ride));
+        q.bindValue(QStringLiteral(":session"), file_.session());
+        if (!q.exec())
+            return q.lastError();
+        return q.numRowsAffected() == 1 ? QSqlError() : notRunning();
+    });
+}
+
+} // namespace journal
