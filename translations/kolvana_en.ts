@@ -515,6 +515,10 @@ Average grade: %5</translation>
         <source>Špatných</source>
         <translation>Invalid</translation>
     </message>
+    <message>
+        <source>Se všemi počty 0 nenastoupí nikdo.</source>
+        <translation>With every count at 0, nobody boards.</translation>
+    </message>
 </context>
 <context>
     <name>passengers::SettingsScreen</name>

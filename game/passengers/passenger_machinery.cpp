@@ -32,7 +32,7 @@ PassengerMachinery::PassengerMachinery(core::Scheduler& s, core::Random& random,
         seatingTimers_.push_back(std::make_unique<core::Timer>(s, 10, [this, k] { seatingAction(k); }, Wakes::Yes, kGameTime));
     alightingPointerTimer_.start();
     boardingPointerTimer_.start();
-    stageTimers_[0]->start();
+    runFirstWithTicks(0);
 }
 
 PassengerMachinery::~PassengerMachinery() = default;
@@ -48,11 +48,43 @@ void PassengerMachinery::stageTick(int stage)
         --count;
     if (count != 0)
         return;
-    const int next = (stage + 1) % kStages;
+    handOver(stage);
+}
+
+int PassengerMachinery::settingsCount(int stage) const
+{
+    return hooks_.settingsCount ? hooks_.settingsCount(stage) : initialCounts()[static_cast<std::size_t>(stage)];
+}
+
+// The stage's run is over: it takes its settings count of this moment for
+// its next run, and the ring goes on.
+void PassengerMachinery::handOver(int stage)
+{
     stageTimers_[static_cast<std::size_t>(stage)]->stop();
-    stageTimers_[static_cast<std::size_t>(next)]->start();
-    count = hooks_.settingsCount ? hooks_.settingsCount(stage) : initialCounts()[static_cast<std::size_t>(stage)];
-    stage_ = next;
+    counts_[static_cast<std::size_t>(stage)] = settingsCount(stage);
+    runFirstWithTicks(stage + 1);
+}
+
+// From `from` round the ring, the first stage with ticks runs. A stage at 0
+// is passed over, so no passenger of that kind and column boards; its run of
+// no tick is over at once, and it takes its settings count for the next
+// round as a stage that ran does. Twice round the ring finds a stage that
+// took a count on the way; when none has one, no stage runs (and nothing
+// ticks) until a count is set again.
+void PassengerMachinery::runFirstWithTicks(int from)
+{
+    for (int i = 0; i < 2 * kStages; ++i) {
+        const int stage = (from + i) % kStages;
+        int& count = counts_[static_cast<std::size_t>(stage)];
+        if (count != 0) {
+            stage_ = stage;
+            stageTimers_[static_cast<std::size_t>(stage)]->start();
+            return;
+        }
+        count = settingsCount(stage);
+    }
+    stage_ = kNoStage;
+    resumeAt_ = from % kStages;
 }
 
 void PassengerMachinery::setAlightingPointer(int seat)
@@ -67,20 +99,34 @@ void PassengerMachinery::setBoardingPointer(int seat)
         boardingPointer_ = seat;
 }
 
-// Exactly one stage runs: the one set stops the one that ran.
+// One stage runs at most: the one set stops the one that ran. A stage
+// without ticks is never current.
 void PassengerMachinery::setTicketStage(int stage)
 {
-    if (stage == stage_ || stage < 0 || stage >= kStages)
+    if (stage == stage_ || stage < 0 || stage >= kStages || counts_[static_cast<std::size_t>(stage)] == 0)
         return;
-    stageTimers_[static_cast<std::size_t>(stage_)]->stop();
+    if (stage_ != kNoStage)
+        stageTimers_[static_cast<std::size_t>(stage_)]->stop();
     stage_ = stage;
     stageTimers_[static_cast<std::size_t>(stage_)]->start();
 }
 
 void PassengerMachinery::setStageCount(int stage, int ticks)
 {
-    if (stage >= 0 && stage < kStages && ticks >= 0)
-        counts_[static_cast<std::size_t>(stage)] = ticks;
+    if (stage < 0 || stage >= kStages || ticks < 0)
+        return;
+    counts_[static_cast<std::size_t>(stage)] = ticks;
+    restartOrPassOver();
+}
+
+// After counts change: the running stage set to 0 is passed over now, and
+// with none running, a stage that has ticks again runs.
+void PassengerMachinery::restartOrPassOver()
+{
+    if (stage_ == kNoStage)
+        runFirstWithTicks(resumeAt_);
+    else if (counts_[static_cast<std::size_t>(stage_)] == 0)
+        handOver(stage_);
 }
 
 void PassengerMachinery::setBoardingLeft(int ticks)
@@ -106,7 +152,8 @@ void PassengerMachinery::startBoarding() { boardingTimer_.start(); }
 void PassengerMachinery::boardingTick()
 {
     // The kind arms its seating action; the column goes with the passenger.
-    if (tickets_.between(1, kBoardingPace) == 1) {
+    // With no stage running nobody comes.
+    if (tickets_.between(1, kBoardingPace) == 1 && stage_ != kNoStage) {
         armedStage_[static_cast<std::size_t>(stageKind(stage_))] = stage_;
         seatingTimers_[static_cast<std::size_t>(stageKind(stage_))]->start();
     }
@@ -180,7 +227,11 @@ void PassengerMachinery::endRide()
     alightingLeft_ = perPhase_;
 }
 
-void PassengerMachinery::copySettings(const std::array<int, kStages>& settings) { counts_ = settings; }
+void PassengerMachinery::copySettings(const std::array<int, kStages>& settings)
+{
+    counts_ = settings;
+    restartOrPassOver();
+}
 
 void PassengerMachinery::setLive(bool live)
 {

@@ -44,10 +44,14 @@ public:
     // The seat each pointer is on, 1 .. 72; 0 before its first tick.
     int alightingPointer() const { return alightingPointer_; }
     int boardingPointer() const { return boardingPointer_; }
-    // The running stage of the ticket-kind rotation, 0 .. 15, and the ticks
-    // a stage has left before it hands over.
+    // The running stage of the ticket-kind rotation, 0 .. 15, or kNoStage
+    // while every count is 0; and the ticks a stage has left before it
+    // hands over (0 for no stage).
     int ticketStage() const { return stage_; }
-    int stageCount(int stage) const { return counts_.at(static_cast<std::size_t>(stage)); }
+    int stageCount(int stage) const
+    {
+        return stage >= 0 && stage < kStages ? counts_[static_cast<std::size_t>(stage)] : 0;
+    }
     // The ticks left of the boarding and of the alighting phase, and the
     // passengers per phase, which each phase starts again with.
     int boardingLeft() const { return boardingLeft_; }
@@ -58,7 +62,7 @@ public:
     // only a value the machinery can run with and ignores any other.
     void setAlightingPointer(int seat);  // 0 .. 72
     void setBoardingPointer(int seat);   // 0 .. 72
-    void setTicketStage(int stage);      // 0 .. 15: that stage runs from now
+    void setTicketStage(int stage);      // 0 .. 15 with a count: that stage runs from now
     void setStageCount(int stage, int ticks); // 0 or more
     void setBoardingLeft(int ticks);     // 1 or more
     void setAlightingLeft(int ticks);    // 1 or more
@@ -90,6 +94,8 @@ public:
     void endRide();
 
     // OK on the settings screen: every stage's count from its settings count.
+    // The running stage goes on with its new count, or hands over at once
+    // when that is 0; with no stage running, the first with a count runs.
     void copySettings(const std::array<int, kStages>& settings);
 
     // While the window is open, the pointers and the rotation wake the
@@ -110,6 +116,10 @@ public:
 private:
     void pointerTick(int& pointer);
     void stageTick(int stage);
+    void handOver(int stage);
+    void runFirstWithTicks(int from);
+    void restartOrPassOver();
+    int settingsCount(int stage) const;
     void boardingTick();
     void seatingAction(int kind);
     void alightingTick();
@@ -126,6 +136,8 @@ private:
     int alightingPointer_ = 0;
     int boardingPointer_ = 0;
     int stage_ = 0;
+    // Where the ring goes on once a count is set again, while no stage runs.
+    int resumeAt_ = 0;
     std::array<int, kStages> counts_ = initialCounts();
     int boardingLeft_ = 50;
     int alightingLeft_ = 50;

@@ -26,6 +26,15 @@ void RideSettings::typeCount(int stage, const std::string& text)
         valid_[static_cast<std::size_t>(stage)] = static_cast<int>(*n);
 }
 
+bool RideSettings::nobodyBoards() const
+{
+    for (int count : valid_) {
+        if (count != 0)
+            return false;
+    }
+    return true;
+}
+
 std::optional<core::PlayerText> RideSettings::confirm()
 {
     for (int i = 0; i < kStages; ++i) {

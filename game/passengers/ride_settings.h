@@ -37,6 +37,8 @@ public:
     // The count a stage hands over with: its box's last valid count.
     int count(int stage) const { return valid_.at(static_cast<std::size_t>(stage)); }
     const std::array<int, kStages>& counts() const { return valid_; }
+    // Every count is 0: no stage of the rotation runs, so nobody boards.
+    bool nobodyBoards() const;
 
     // OK: every box must hold a count. Closes the screen, or says which box
     // to fill and keeps it open.

@@ -41,8 +41,14 @@ inline const std::array<const char*, kKinds>& kindNames()
 constexpr int stageKind(int stage) { return stage / 2; }
 constexpr bool stageIsInvalid(int stage) { return stage % 2 == 1; }
 
+// No stage of the rotation runs: every count is 0, so nobody boards.
+constexpr int kNoStage = -1;
+
+// A stage's code; none for kNoStage.
 inline std::string stageCode(int stage)
 {
+    if (stage < 0 || stage >= kStages)
+        return {};
     return std::string(kindCodes()[static_cast<std::size_t>(stageKind(stage))]) + (stageIsInvalid(stage) ? "2" : "1");
 }
 
@@ -57,11 +63,12 @@ inline int stageIndex(const std::string& code)
 }
 
 // The counts every stage starts with: mostly single tickets, some of every
-// other kind, and a few invalid ones, so that about one passenger in seven
-// holds an invalid ticket (a count of 0 still lasts one tick a cycle).
+// other kind, and a few invalid ones of each, so that about one passenger
+// in seven holds an invalid ticket. (A count of 0 would leave its kind and
+// column out altogether.)
 inline std::array<int, kStages> initialCounts()
 {
-    return {30, 3, 8, 1, 8, 1, 3, 0, 2, 0, 3, 0, 2, 0, 3, 0};
+    return {30, 3, 8, 1, 8, 1, 3, 1, 2, 1, 3, 1, 2, 1, 3, 1};
 }
 
 } // namespace passengers

@@ -68,9 +68,32 @@ std::vector<std::string> stagesSeen(Machinery& m, int n)
     return seen;
 }
 
+// The codes the rotation shows before each 10 ms tick, run together: the
+// stage current for each stretch and for how many ticks ("" for none).
+std::vector<std::pair<std::string, int>> stageRuns(Machinery& m, int ticks)
+{
+    std::vector<std::pair<std::string, int>> runs;
+    for (int i = 0; i < ticks; ++i) {
+        const std::string code = passengers::stageCode(m.machinery.ticketStage());
+        if (runs.empty() || runs.back().first != code)
+            runs.emplace_back(code, 0);
+        ++runs.back().second;
+        m.advance(10);
+    }
+    return runs;
+}
+
+int stagesRunning(const PassengerMachinery& m)
+{
+    int running = 0;
+    for (int s = 0; s < passengers::kStages; ++s)
+        running += m.stageTimer(s).running();
+    return running;
+}
+
 // Counts of 20 valid single, 5 return and 5 season tickets, the rest 0:
-// a cycle of 43 ticks.
-constexpr std::array<int, passengers::kStages> kOldCounts = {20, 0, 5, 0, 5};
+// a cycle of 30 ticks.
+constexpr std::array<int, passengers::kStages> kThreeKinds = {20, 0, 5, 0, 5};
 
 } // namespace
 
@@ -80,7 +103,8 @@ TEST(TicketKindRotation, CountsAtCreationHoldAboutOneInvalidInSeven)
     int invalid = 0;
     int all = 0;
     for (int stage = 0; stage < passengers::kStages; ++stage) {
-        const int ticks = std::max(1, passengers::initialCounts()[static_cast<std::size_t>(stage)]);
+        const int ticks = passengers::initialCounts()[static_cast<std::size_t>(stage)];
+        EXPECT_GT(ticks, 0) << passengers::stageCode(stage) << ": every kind and column boards now and then";
         all += ticks;
         invalid += passengers::stageIsInvalid(stage) ? ticks : 0;
     }
@@ -133,42 +157,121 @@ TEST(SeatPointers, DriftSpreadsAPhaseOverEveryOrientationClass)
     EXPECT_GE(m.taken(), 10);
 }
 
-TEST(TicketKindRotation, CycleOf43TicksWithTheCountsAtCreation)
+// A stage lasts as many ticks as its count says; a stage whose count is 0
+// is passed over, is never current and seats nobody; with every count 0 no
+// stage runs, nothing ticks and nobody boards.
+TEST(TicketKindRotation, AStageAtZeroIsPassedOverAndSeatsNobody)
 {
-    // What the rotation shows after each tick; the tick that ends a stage
-    // already shows the next one.
+    using Runs = std::vector<std::pair<std::string, int>>;
+    std::array<int, passengers::kStages> everyOne{};
+    everyOne.fill(1);
+    Runs eachInTurn;
+    for (int stage = 0; stage < passengers::kStages; ++stage)
+        eachInTurn.emplace_back(passengers::stageCode(stage), 1);
+    eachInTurn.emplace_back("St1", 1);
+    struct Case {
+        const char* what;
+        std::array<int, passengers::kStages> counts;
+        Runs runs; // over the first ticks
+    } cases[] = {
+        {"three kinds", kThreeKinds, {{"St1", 20}, {"Zp1", 5}, {"Cas1", 5}, {"St1", 20}, {"Zp1", 1}}},
+        {"only invalid senior passes", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}, {{"SP2", 51}}},
+        {"the first and the last stage", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2},
+         {{"St1", 1}, {"SP2", 2}, {"St1", 1}, {"SP2", 2}, {"St1", 1}}},
+        {"every stage one tick", everyOne, eachInTurn},
+        {"every count 0", {}, {{"", 51}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Machinery m;
+        m.useCounts(c.counts);
+        int ticks = 0;
+        for (const auto& run : c.runs)
+            ticks += run.second;
+        EXPECT_EQ(stageRuns(m, ticks), c.runs);
+        const bool none = c.runs.front().first.empty();
+        EXPECT_EQ(stagesRunning(m.machinery), none ? 0 : 1);
+        EXPECT_EQ(m.machinery.ticketStage() == passengers::kNoStage, none);
+
+        // Ten whole boarding phases of 72 ticks: only stages with a count
+        // seat anybody.
+        m.machinery.setPassengersPerPhase(72);
+        for (int phase = 0; phase < 10; ++phase) {
+            m.machinery.startBoarding();
+            m.advance(72 * 400 + 20);
+            for (int seat = 1; seat <= passengers::kSeats; ++seat) {
+                if (!m.seats.taken(seat))
+                    continue;
+                const int stage = m.seats.ticket(seat).stage;
+                EXPECT_GT(c.counts[static_cast<std::size_t>(stage)], 0) << passengers::stageCode(stage) << " boarded";
+                m.seats.empty(seat);
+            }
+        }
+        EXPECT_EQ(m.orders, 10) << "every phase ends with the order to depart";
+    }
+}
+
+// With every count 0 nothing of the rotation ticks, so an idle hour costs
+// nothing and nothing spins; a count given again starts the ring where it
+// stopped.
+TEST(TicketKindRotation, WithEveryCount0NothingTicksUntilACountComesBack)
+{
     Machinery m;
-    m.useCounts(kOldCounts);
-    const std::vector<std::string> seen = stagesSeen(m, 43);
-    std::vector<std::string> expected(19, "St1");
-    expected.push_back("St2");
-    expected.insert(expected.end(), 1, "Zp1");
-    expected.insert(expected.end(), 4, "Zp1");
-    expected.push_back("Zp2");
-    expected.insert(expected.end(), 5, "Cas1");
-    for (const char* code : {"Cas2", "Ps1", "Ps2", "Rez1", "Rez2", "JP1", "JP2", "JI1", "JI2", "SP1", "SP2", "St1"})
-        expected.push_back(code);
-    EXPECT_EQ(seen, expected);
-    // St1 20 ticks, St2 1 (a count of 0 still lasts one tick), Zp1 5, …,
-    // back to St1 after 43.
+    m.useCounts(kThreeKinds);
+    stageRuns(m, 27); // Cas1 runs, two ticks before St1 comes again
+    EXPECT_EQ(passengers::stageCode(m.machinery.ticketStage()), "Cas1");
+    m.useCounts({});
+    EXPECT_EQ(m.machinery.ticketStage(), passengers::kNoStage);
+    EXPECT_EQ(stagesRunning(m.machinery), 0);
+    core::Millis due = 0;
+    ASSERT_TRUE(m.scheduler.nextDue(due));
+    EXPECT_GE(m.scheduler.now() + 60, due) << "only the seat pointers tick";
+    m.advance(60LL * 60 * 1000);
+    EXPECT_EQ(m.machinery.ticketStage(), passengers::kNoStage);
+    for (int stage = 0; stage < passengers::kStages; ++stage)
+        EXPECT_EQ(m.machinery.stageCount(stage), 0);
+    EXPECT_EQ(m.machinery.stageCount(passengers::kNoStage), 0);
+
+    // The window's Druh cannot make a stage at 0 current.
+    m.machinery.setTicketStage(4);
+    EXPECT_EQ(m.machinery.ticketStage(), passengers::kNoStage);
+    // A count typed into the window starts that stage at once.
+    m.machinery.setStageCount(9, 2);
+    EXPECT_EQ(passengers::stageCode(m.machinery.ticketStage()), "Rez2");
+    EXPECT_EQ(stagesRunning(m.machinery), 1);
+    m.machinery.setStageCount(9, 0);
+    EXPECT_EQ(m.machinery.ticketStage(), passengers::kNoStage) << "the running stage set to 0 is passed over at once";
+    // The settings' OK starts the first stage with a count after the one
+    // that ran last.
+    std::array<int, passengers::kStages> some{};
+    some[0] = 4;
+    some[12] = 2;
+    m.useCounts(some);
+    EXPECT_EQ(passengers::stageCode(m.machinery.ticketStage()), "JI1");
+    EXPECT_EQ(stageRuns(m, 8), (std::vector<std::pair<std::string, int>>{{"JI1", 2}, {"St1", 4}, {"JI1", 2}}));
 }
 
 TEST(TicketKindRotation, HandOverReadsTheSettingsCountOfThatMoment)
 {
     Machinery m;
-    m.useCounts(kOldCounts);
-    stagesSeen(m, 43); // one whole cycle: St1 is current again
+    m.useCounts(kThreeKinds);
+    stagesSeen(m, 30); // one whole cycle: St1 is current again
     EXPECT_EQ(passengers::stageCode(m.machinery.ticketStage()), "St1");
     EXPECT_EQ(m.machinery.stageCount(0), 20);
     // A setting changed but not confirmed applies at the stage's next
     // hand-over; the running countdown is not touched.
     m.settings[0] = 3;
     stagesSeen(m, 20);
-    EXPECT_EQ(passengers::stageCode(m.machinery.ticketStage()), "St2");
+    EXPECT_EQ(passengers::stageCode(m.machinery.ticketStage()), "Zp1");
     EXPECT_EQ(m.machinery.stageCount(0), 3);
-    stagesSeen(m, 23);
+    stagesSeen(m, 10);
     EXPECT_EQ(passengers::stageCode(m.machinery.ticketStage()), "St1");
-    EXPECT_EQ(stagesSeen(m, 3), (std::vector<std::string>{"St1", "St1", "St2"})) << "St1 now lasts 3 ticks";
+    EXPECT_EQ(stagesSeen(m, 3), (std::vector<std::string>{"St1", "St1", "Zp1"})) << "St1 now lasts 3 ticks";
+    // A stage passed over takes the settings count of that moment as well,
+    // for the round after.
+    m.settings[1] = 2;
+    EXPECT_EQ(stageRuns(m, 28), (std::vector<std::pair<std::string, int>>{
+                                    {"Zp1", 5}, {"Cas1", 5}, {"St1", 3}, {"Zp1", 5}, {"Cas1", 5}, {"St1", 3}, {"St2", 2}}));
 }
 
 TEST(TicketKindRotation, CopiedSettingsRestartTheRunningStage)
@@ -177,9 +280,16 @@ TEST(TicketKindRotation, CopiedSettingsRestartTheRunningStage)
     stagesSeen(m, 5);
     std::array<int, passengers::kStages> s{};
     s[0] = 2;
-    m.machinery.copySettings(s);
+    s[2] = 1;
+    m.useCounts(s);
     EXPECT_EQ(passengers::stageCode(m.machinery.ticketStage()), "St1");
-    EXPECT_EQ(stagesSeen(m, 3), (std::vector<std::string>{"St1", "St2", "Zp1"}));
+    EXPECT_EQ(stagesSeen(m, 5), (std::vector<std::string>{"St1", "Zp1", "St1", "St1", "Zp1"}));
+    // A running stage whose new count is 0 hands over at once.
+    s[0] = 0;
+    s[2] = 0;
+    s[4] = 5;
+    m.useCounts(s);
+    EXPECT_EQ(passengers::stageCode(m.machinery.ticketStage()), "Cas1");
 }
 
 TEST(Boarding, LastsItsCountdownAndReloadsFromPocet)
@@ -225,9 +335,9 @@ TEST(Boarding, EveryKindBoardsWithATicketOfItsStage)
 TEST(Boarding, AllInvalidCountsSeatOnlyInvalidTickets)
 {
     Machinery m;
+    m.settings = {0, 50, 0, 50, 0, 50, 0, 50, 0, 50, 0, 50, 0, 50, 0, 50};
     for (int i = 0; i < passengers::kStages; ++i)
         m.machinery.setStageCount(i, passengers::stageIsInvalid(i) ? 50 : 0);
-    m.settings = {0, 50, 0, 50, 0, 50, 0, 50, 0, 50, 0, 50, 0, 50, 0, 50};
     m.machinery.startBoarding();
     m.advance(20 * 1000);
     int invalid = 0;
@@ -238,7 +348,7 @@ TEST(Boarding, AllInvalidCountsSeatOnlyInvalidTickets)
         }
     }
     EXPECT_GT(m.taken(), 0);
-    EXPECT_GE(invalid, m.taken() * 9 / 10) << "a valid stage lasts one tick in 51";
+    EXPECT_EQ(invalid, m.taken()) << "a valid stage at 0 is never current";
 }
 
 // A passenger never replaces one who sits: the seat keeps its passenger,
@@ -368,4 +478,7 @@ TEST(PassengerMachinery, ASetStageIsTheOneStageRunning)
         EXPECT_TRUE(m.machinery.stageTimer(m.machinery.ticketStage()).running());
     }
     EXPECT_EQ(m.machinery.ticketStage(), 0) << "stages out of range are ignored";
+    m.machinery.setStageCount(7, 0);
+    m.machinery.setTicketStage(7);
+    EXPECT_EQ(m.machinery.ticketStage(), 0) << "a stage at 0 is never current";
 }

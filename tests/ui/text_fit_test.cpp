@@ -165,6 +165,18 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     checkOnEveryScreen(&form, QStringLiteral("new ride"), found, GetParam());
     run({QStringLiteral("click Nastavení")});
     checkOnEveryScreen(&form, QStringLiteral("settings"), found, GetParam());
+    // Every count 0: the screen says nobody boards; then the counts back.
+    QStringList zeros;
+    QStringList counts;
+    for (int stage = 0; stage < passengers::kStages; ++stage) {
+        const QString box = QString::fromStdString(passengers::stageCode(stage));
+        zeros << QStringLiteral("type %1 0").arg(box);
+        counts << QStringLiteral("type %1 %2").arg(box).arg(passengers::initialCounts()[static_cast<std::size_t>(stage)]);
+    }
+    run(zeros);
+    run({QStringLiteral("expect NikdoNenastoupí visible true")});
+    checkOnEveryScreen(&form, QStringLiteral("settings, every count 0"), found, GetParam());
+    run(counts);
     run({QStringLiteral("click Command5")});
     run({QStringLiteral("type Hodina 15"), QStringLiteral("type Minuta 00"), QStringLiteral("click Start1"),
          QStringLiteral("click Command4"), QStringLiteral("click Command4")});

@@ -101,9 +101,18 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
         box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), box));
         place(box, stageIsInvalid(stage) ? 3840 : 2880, 720 + 360 * stageKind(stage), 855, 285);
         counts_[static_cast<std::size_t>(stage)] = box;
-        QObject::connect(box, &QLineEdit::textEdited, box,
-                         [this, stage](const QString& t) { game_.typeCount(stage, t.toStdString()); });
+        QObject::connect(box, &QLineEdit::textEdited, box, [this, stage](const QString& t) {
+            game_.typeCount(stage, t.toStdString());
+            changed_();
+        });
     }
+    // Under the counts, while every one is 0.
+    nobodyBoards_ = forms::label(frame11_, "NikdoNenastoupí",
+                                 say("passengers::Settings", "Se všemi počty 0 nenastoupí nikdo."),
+                                 Qt::AlignLeft | Qt::AlignVCenter, forms::dialogFont());
+    nobodyBoards_->setWordWrap(true);
+    nobodyBoards_->setAttribute(Qt::WA_NoMousePropagation);
+    place(nobodyBoards_, 4080, 4140, 4935, 390);
 
     auto* frame12 = forms::captionFrame(frame11_, "Frame12", say("passengers::Settings", "Maximální počet cestujících"), kGrey);
     place(frame12, 240, 360, 3615, 3015);
@@ -170,6 +179,7 @@ void SettingsScreen::refresh()
         if (counts_[i]->text() != text)
             counts_[i]->setText(text);
     }
+    nobodyBoards_->setVisible(game_.settings().nobodyBoards());
 }
 
 } // namespace passengers

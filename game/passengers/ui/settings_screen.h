@@ -7,6 +7,7 @@
 
 class QWidget;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 
@@ -33,6 +34,7 @@ private:
     std::function<void()> changed_;
     QGroupBox* frame11_;
     std::array<QLineEdit*, 16> counts_{};
+    QLabel* nobodyBoards_;
     std::array<QRadioButton*, 7> options_{};
     std::array<QRadioButton*, 3> fastFactors_{};
 };
