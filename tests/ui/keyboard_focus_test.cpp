@@ -1,6 +1,7 @@
 // Keys reach only what the player sees: Tab never lands on a control that is
 // hidden or covered by another screen, and Space on whatever Tab reached
-// never acts behind the settings screen. Every label shows its text as text.
+// never acts behind the settings screen. Every label shows its text as text,
+// and what the player types reaches a message as typed.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,15 @@
 #include <QLabel>
 #include <QAbstractButton>
 #include <QSet>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include "app/language.h"
 #include "core/clock.h"
 #include "core/scheduler.h"
+#include "core/text.h"
+#include "forms/say_player_text.h"
 #include "shell/form1.h"
 #include "play/game.h"
 
@@ -121,4 +128,83 @@ TEST(PlainText, NoLabelReadsItsTextAsMarkup)
             EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
         }
     }
+}
+
+// Whatever the player types into a box that a message quotes or answers
+// reaches the message dialog as typed, in either language: placeholders of
+// the message's own (%1, %2, %L2, %n), a percent sign, markup and a text
+// far too long, which is quoted shortened.
+TEST(PlainText, TypedTextReachesTheMessageAsTyped)
+{
+    std::string longText;
+    for (int i = 0; i < 200; ++i)
+        longText += "%2%1 ";
+    const std::vector<std::string> typed = {"%1", "%2", "%n", "%%", "%L2 a %3", "<b>Děčín</b>", "a%1b%2c%99", longText};
+    using Type = std::function<void(play::Game&, const std::string&)>;
+    struct Place {
+        const char* box;
+        Type type;
+        // The message in Czech and in English, around the text as quoted.
+        std::function<QString(const QString&)> cs;
+        std::function<QString(const QString&)> en;
+    };
+    const auto fixed = [](const char* text) { return [text](const QString&) { return QString::fromUtf8(text); }; };
+    const Place places[] = {
+        {"Ze stanice", [](play::Game& g, const std::string& t) { g.typeFrom(t); },
+         [](const QString& q) { return QStringLiteral("Stanice „") + q + QStringLiteral("“ na zvolené trati není. Zadejte výchozí stanici z jízdního řádu."); },
+         [](const QString& q) { return QStringLiteral("There is no station “") + q + QStringLiteral("” on the chosen line. Enter a station to start from out of the timetable."); }},
+        {"Do stanice",
+         [](play::Game& g, const std::string& t) {
+             g.typeFrom("Děčín hl.n.");
+             g.typeTo(t);
+         },
+         [](const QString& q) { return QStringLiteral("Stanice „") + q + QStringLiteral("“ na trati za stanicí „Děčín hl.n.“ neleží. Zadejte cílovou stanici z jízdního řádu."); },
+         [](const QString& q) { return QStringLiteral("The station “") + q + QStringLiteral("” does not lie on the line beyond “Děčín hl.n.”. Enter a station to go to out of the timetable."); }},
+        {"Hodina", [](play::Game& g, const std::string& t) { g.typeHour(t); },
+         fixed("Hodina odjezdu musí být celé číslo od 0 do 23."), fixed("The departure hour must be a whole number from 0 to 23.")},
+        {"Minuta",
+         [](play::Game& g, const std::string& t) {
+             g.typeHour("9");
+             g.typeMinute(t);
+         },
+         fixed("Minuta odjezdu musí být celé číslo od 0 do 59."), fixed("The departure minute must be a whole number from 0 to 59.")},
+        {"JP1", [](play::Game& g, const std::string& t) { g.typeCount(10, t); },
+         fixed("Vyplňte počet dokladů „Junior pas“ ve sloupci Správných: celé číslo od 0 do 999."),
+         fixed("Fill in the number of “Junior pass” in the column Valid: a whole number from 0 to 999.")},
+    };
+    for (const app::Language language : {app::Language::Czech, app::Language::English}) {
+        const app::Translations words(language);
+        words.install();
+        for (const Place& place : places) {
+            for (const std::string& text : typed) {
+                SCOPED_TRACE(std::string(place.box) + ": " + text.substr(0, 20) +
+                             (language == app::Language::Czech ? " (Czech)" : " (English)"));
+                Play play;
+                const bool count = std::string(place.box) == "JP1";
+                if (count) {
+                    play.game.openSettings();
+                    place.type(play.game, text);
+                    play.game.confirmSettings();
+                } else {
+                    play.game.chooseRoute(4);
+                    place.type(play.game, text);
+                    play.game.startRide();
+                }
+                play.form.refresh();
+                ASSERT_TRUE(play.form.chyba());
+                const auto* shown = play.form.chyba()->findChild<QLabel*>(QStringLiteral("Label1"));
+                ASSERT_TRUE(shown);
+                const QString quoted = QString::fromStdString(core::shortened(text, 40));
+                EXPECT_EQ(shown->text(), (language == app::Language::Czech ? place.cs : place.en)(quoted));
+                EXPECT_EQ(shown->textFormat(), Qt::PlainText);
+            }
+        }
+    }
+    app::Translations(app::Language::Czech).install();
+
+    // A count's sentence keeps its number where an argument reads "%n".
+    const core::PlayerText next{"play::Card", "Další stanice: %1 %2, za %n\u00A0min", {"%n", "%1"}, 5};
+    EXPECT_EQ(forms::say(next), QStringLiteral("Další stanice: %n %1, za 5\u00A0min"));
+    EXPECT_EQ(forms::fillArguments(QStringLiteral("%2 %1 %1 %5"), {QStringLiteral("a%1"), QStringLiteral("b%2")}), QStringLiteral("b%2 a%1 a%1 %5"))
+        << "the lowest placeholder takes the first argument, one without an argument stays";
 }
