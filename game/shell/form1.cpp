@@ -312,7 +312,7 @@ QWidget* Form1::timersWindow() const { return game_.passengers() ? timersWindow_
 
 void Form1::keyPressEvent(QKeyEvent* e)
 {
-    // An open ticket takes P, N and Esc.
+    // An open ticket takes P, N and Esc, and keeps Space from the duty.
     if (e->modifiers() == Qt::NoModifier && coach_->ticketKey(e->key()))
         return;
     // The arrows walk and Space does the duty, exactly as a click on the

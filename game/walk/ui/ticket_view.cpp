@@ -217,6 +217,11 @@ bool TicketView::key(int key)
 {
     if (!game_.openTicket())
         return false;
+    // Space, the duty's key, does nothing while the ticket is in hand: a
+    // key meant for the ticket never reports ready early. The duty button
+    // still takes a click.
+    if (key == Qt::Key_Space)
+        return true;
     if (key == Qt::Key_P)
         game_.judgeTicket(true);
     else if (key == Qt::Key_N)

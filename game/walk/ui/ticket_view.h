@@ -24,7 +24,8 @@ public:
     TicketView(QWidget* hra, play::Game& game, std::function<void()> changed);
     void refresh();
 
-    // P, N and Esc while a ticket is open; true when the key was used.
+    // P, N and Esc while a ticket is open, and Space, which it keeps from
+    // the duty; true when the key was taken.
     bool key(int key);
 
 private:
