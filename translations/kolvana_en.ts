@@ -710,6 +710,18 @@ Average grade: %5</translation>
         <source>Hra +%1</source>
         <translation>Game +%1</translation>
     </message>
+    <message>
+        <source>Zastavit zrychlení (Z). Hodiny hry zůstanou napřed až do konce jízdy.</source>
+        <translation>Stop speeding time up (Z). The game&apos;s clock stays ahead until the ride ends.</translation>
+    </message>
+    <message>
+        <source>Zrychlit čas do minuty před odjezdem (Z)</source>
+        <translation>Speed time up until a minute before the departure (Z)</translation>
+    </message>
+    <message>
+        <source>Zrychlit čas do minuty před příjezdem (Z)</source>
+        <translation>Speed time up until a minute before the arrival (Z)</translation>
+    </message>
 </context>
 <context>
     <name>play::Verdict</name>
@@ -1043,14 +1055,6 @@ THE END
     <message>
         <source>Průvodčí jde ke konci vozu (šipka vpravo)</source>
         <translation>The conductor walks to the rear of the coach (Right arrow)</translation>
-    </message>
-    <message>
-        <source>Zpět na čas počítače (Z)</source>
-        <translation>Back to the computer&apos;s time (Z)</translation>
-    </message>
-    <message>
-        <source>Zrychlit čas do příští stanice (Z)</source>
-        <translation>Speed time up until the next station (Z)</translation>
     </message>
 </context>
 <context>

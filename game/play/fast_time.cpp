@@ -38,6 +38,18 @@ std::string fastTimeRefusal(const FastTimeFacts& f)
     return {};
 }
 
+std::string fastTimeTip(const FastTimeFacts& f, bool fast)
+{
+    // A press stops the speeding only; the lead gained stays until the ride
+    // ends, when the game is back on the computer's clock.
+    if (fast)
+        return PLAYER_TEXT("play::FastTime", "Zastavit zrychlení (Z). Hodiny hry zůstanou napřed až do konce jízdy.");
+    if (std::string refusal = fastTimeRefusal(f); !refusal.empty())
+        return refusal;
+    return f.waitsAtFirstStation ? PLAYER_TEXT("play::FastTime", "Zrychlit čas do minuty před odjezdem (Z)")
+                                 : PLAYER_TEXT("play::FastTime", "Zrychlit čas do minuty před příjezdem (Z)");
+}
+
 namespace {
 // "1 h 5 min 3 s", "12 min 5 s", "40 s": the parts that are there.
 std::string durationText(core::Millis ms)

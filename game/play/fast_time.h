@@ -39,6 +39,11 @@ FastTimeFacts fastTimeFacts(const Game& game);
 // Why time cannot be sped up now; empty while it can.
 std::string fastTimeRefusal(const FastTimeFacts& facts);
 
+// The faster-time button's tooltip: what a press does now (speed up until a
+// minute before the departure or the arrival, or stop speeding up while the
+// game's clock keeps its lead to the ride's end), or why it cannot.
+std::string fastTimeTip(const FastTimeFacts& facts, bool fast);
+
 
 // How far the game's clock is ahead of the computer's, in words for the
 // header clock's tooltip; and short for the card ("Hra +12:05"). Empty

@@ -245,15 +245,14 @@ void Form1::refresh()
                                              : say("play::Card", walkReason));
     command2_->setToolTip(walkReason.empty() ? say("shell::Form1", "Průvodčí jde ke konci vozu (šipka vpravo)")
                                              : say("play::Card", walkReason));
-    const std::string fastReason = game_.fastTime() ? std::string() : play::fastTimeRefusal(play::fastTimeFacts(game_));
+    const play::FastTimeFacts fastFacts = play::fastTimeFacts(game_);
+    const std::string fastReason = game_.fastTime() ? std::string() : play::fastTimeRefusal(fastFacts);
     const QString fastCaption = game_.fastTime() ? say("play::FastTime", "Zrychleno %1×").arg(game_.fastFactor())
                                                  : say("play::FastTime", "Zrychlit");
     if (zrychlit_->text() != fastCaption)
         zrychlit_->setText(fastCaption);
     zrychlit_->setEnabled(fastReason.empty());
-    zrychlit_->setToolTip(fastReason.empty() ? (game_.fastTime() ? say("shell::Form1", "Zpět na čas počítače (Z)")
-                                                                  : say("shell::Form1", "Zrychlit čas do příští stanice (Z)"))
-                                             : say("play::FastTime", fastReason));
+    zrychlit_->setToolTip(say("play::FastTime", play::fastTimeTip(fastFacts, game_.fastTime())));
     card_->refresh();
     // Back from a ride the timetable is in front, for choosing the next one;
     // the score of the ride just finished is a click away.

@@ -117,6 +117,35 @@ TEST(FastTime, StopsByItself)
     EXPECT_EQ(scheduler.pace(), 1);
 }
 
+// The button's tooltip says what a press does now: where a speeding up
+// stops, or that a press stops it while the game's lead stays to the ride's
+// end; where it cannot, why.
+TEST(FastTime, TheButtonSaysWhatAPressDoes)
+{
+    const play::FastTimeFacts firstStation{true, false, true, true, true, 5 * 60000};
+    const play::FastTimeFacts running{true, false, false, false, true, 3 * 60000};
+    const play::FastTimeFacts nearArrival{true, false, false, false, true, 60000};
+    const play::FastTimeFacts lampsDark{true, false, true, true, false, 5 * 60000};
+    struct Case {
+        const char* moment;
+        play::FastTimeFacts facts;
+        bool fast;
+        const char* tip;
+    } cases[] = {
+        {"first station, lamps lit", firstStation, false, "Zrychlit čas do minuty před odjezdem (Z)"},
+        {"first station, sped up", firstStation, true,
+         "Zastavit zrychlení (Z). Hodiny hry zůstanou napřed až do konce jízdy."},
+        {"between stations", running, false, "Zrychlit čas do minuty před příjezdem (Z)"},
+        {"between stations, sped up", running, true,
+         "Zastavit zrychlení (Z). Hodiny hry zůstanou napřed až do konce jízdy."},
+        {"a minute before the arrival", nearArrival, false, "Do příjezdu zbývá minuta nebo méně."},
+        {"first station, lamps dark", lampsDark, false, "Nejdříve rozsvíťte koncovky."},
+        {"no ride", {}, false, "Zrychlit lze jen během jízdy."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(play::fastTimeTip(c.facts, c.fast), c.tip) << c.moment;
+}
+
 TEST(FastTime, TheGameClocksLead)
 {
     EXPECT_TRUE(play::clockAheadLine(999).empty());
