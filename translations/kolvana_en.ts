@@ -667,6 +667,10 @@ Average grade: %5</translation>
             <numerusform>Delay: +%n&#xa0;min</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Počkejte na příští stanici.</source>
+        <translation>Wait for the next station.</translation>
+    </message>
 </context>
 <context>
     <name>play::FastTime</name>

@@ -37,6 +37,8 @@ public:
         right_ = right;
         result_ = std::move(text);
     }
+    // The line about the last judgement has been read: it goes.
+    void forgetResult() { result_ = {}; }
     void clear()
     {
         close();

@@ -21,6 +21,8 @@ DutyFacts dutyFacts(const Game& game)
     facts.rideCanStart = game.selection().startEnabled();
     if (const auto deadline = ride.reportDeadline())
         facts.secondsToReport = static_cast<int>((*deadline - game.now() + 999) / 1000);
+    for (int n = 1; n <= passengers::kSeats && !facts.ticketsHeldOut; ++n)
+        facts.ticketsHeldOut = game.seats().taken(n) && game.seats().holdsOutTicket(n);
     return facts;
 }
 
@@ -45,8 +47,11 @@ core::PlayerText dutyLine(const DutyFacts& f)
     switch (f.step) {
     case ride::DutyStep::LightLamps: return cardLine(PLAYER_TEXT("play::Card", "Rozsvíťte koncovky."));
     case ride::DutyStep::ReadyToDepart:
+        // Between stations the tickets held out are the duty; with none,
+        // the next station is.
         if (!f.standsAtStation)
-            return cardLine(PLAYER_TEXT("play::Card", "Kontrolujte jízdenky."));
+            return f.ticketsHeldOut ? cardLine(PLAYER_TEXT("play::Card", "Kontrolujte jízdenky."))
+                                    : cardLine(PLAYER_TEXT("play::Card", "Počkejte na příští stanici."));
         if (f.order != ride::Order::Depart)
             return cardLine(PLAYER_TEXT("play::Card", "Počkejte na rozkaz Odjezd."));
         return hurry.empty() ? cardLine(PLAYER_TEXT("play::Card", "Hlaste Pohotovi k odjezdu.")) : hurry;

@@ -37,6 +37,9 @@ struct DutyFacts {
     // Whole seconds left to report ready before the train leaves without
     // the report, while that time runs.
     std::optional<int> secondsToReport;
+    // Somebody in the coach holds out a ticket now (or it is in the
+    // conductor's hands).
+    bool ticketsHeldOut = false;
 };
 
 DutyFacts dutyFacts(const Game& game);

@@ -25,6 +25,8 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
                 .message = [this](const core::PlayerText& text, bool selfCloses) { showMessage(text, selfCloses); },
                 .arrived =
                     [this](bool lastRow) {
+                        // The last judgement was about the stretch behind.
+                        forgetVerdict();
                         if (lastRow)
                             touchPassengers().startFinalAlighting();
                         else
@@ -57,7 +59,8 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
                     [this](bool lit) { tell(lit ? GameEvent::Kind::LampsLit : GameEvent::Kind::LampsOut, ride_.row()); },
             }),
       fastFactor_(kDefaultFastFactor),
-      fastStop_(s, 0, [this] { stopFastTime(); }, core::Timer::Wakes::Yes, core::Timer::Runs::OnGameTime)
+      fastStop_(s, 0, [this] { stopFastTime(); }, core::Timer::Wakes::Yes, core::Timer::Runs::OnGameTime),
+      verdictShown_(s, kVerdictShown, [this] { forgetVerdict(); })
 {
     fastStop_.setPeriodFn([this] { return fastStopIn_; });
     score_.onScored([this](bool gained, ride::ScoreReason why) {
@@ -359,9 +362,18 @@ void Game::judgeTicket(bool valid)
         desk_.tell(false, fault.empty() ? core::PlayerText{"play::Verdict", PLAYER_TEXT("play::Verdict", "Jízdenka byla v pořádku.")} : fault);
         score_.charge(ride::ScoreReason::TicketWrong);
     }
+    // A fresh judgement is shown its whole time.
+    verdictShown_.stop();
+    verdictShown_.start();
 }
 
 void Game::putTicketBack() { desk_.close(); }
+
+void Game::forgetVerdict()
+{
+    verdictShown_.stop();
+    desk_.forgetResult();
+}
 
 void Game::pressEndButton()
 {

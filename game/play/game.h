@@ -106,9 +106,11 @@ public:
     void judgeTicket(bool valid);
     // The ticket goes back to its passenger unjudged (Esc, a walk step).
     void putTicketBack();
-    // The seat whose ticket is open, and the line about the last judgement.
+    // The seat whose ticket is open, and the line about the last judgement,
+    // shown for kVerdictShown of real time or until the next station.
     std::optional<int> openTicket() const { return desk_.openSeat(seats_); }
     const passengers::TicketDesk& ticketDesk() const { return desk_; }
+    static constexpr core::Millis kVerdictShown = 5000;
     // Invalid tickets that left the train unjudged in the ride that runs or
     // ran last.
     int invalidTicketsLeftUnjudged() const { return seats_.invalidLeftUnjudged(); }
@@ -154,6 +156,7 @@ private:
     void tellAll(const GameEvent& event);
     void showMessage(const core::PlayerText& text, bool selfCloses);
     void stopFastTime();
+    void forgetVerdict();
 
     core::Scheduler& scheduler_;
     core::GameClock clock_;
@@ -180,6 +183,9 @@ private:
     core::Millis fastStopIn_ = 0;
     // Stops fast time, on game time, a minute before the next station event.
     core::Timer fastStop_;
+    // Takes the line about the last judgement away after a few seconds of
+    // real time, so it never outlives what it is about.
+    core::Timer verdictShown_;
     std::vector<GameListener> listeners_;
 };
 

@@ -31,8 +31,10 @@ TEST(ConductorCard, TheDutyLineForEachMomentOfARide)
          "Jděte na konec vozu (←/→).", "Hlásit lze jen z konce vozu."},
         {"lamps dark in mid-coach", {true, DutyStep::LightLamps, Order::None, true, false, false, {}},
          "Jděte na konec vozu (←/→).", "Hlásit lze jen z konce vozu."},
-        {"running", {true, DutyStep::ReadyToDepart, Order::None, false, false, false, {}}, "Kontrolujte jízdenky.",
-         "Vlak ještě nestojí ve stanici."},
+        {"running, somebody holds out a ticket", {true, DutyStep::ReadyToDepart, Order::None, false, false, false, {}, true},
+         "Kontrolujte jízdenky.", "Vlak ještě nestojí ve stanici."},
+        {"running, nobody holds out a ticket", {true, DutyStep::ReadyToDepart, Order::None, false, false, false, {}, false},
+         "Počkejte na příští stanici.", "Vlak ještě nestojí ve stanici."},
         {"last station", {true, DutyStep::LampsOut, Order::RideOver, true, true, false, {}}, "Zhasněte koncovky.", ""},
         {"lamps out", {true, DutyStep::CloseShift, Order::RideOver, true, true, false, {}}, "Uzavřete směnu.", ""},
     };

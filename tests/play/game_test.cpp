@@ -8,6 +8,7 @@
 #include "core/clock.h"
 #include "core/scheduler.h"
 #include "core/text.h"
+#include "play/conductor_card.h"
 #include "play/game.h"
 
 using play::Screen;
@@ -373,4 +374,87 @@ TEST(Game, LineOneWithTheDefaultsBringsFiveToTwentyPassengersAStation)
     EXPECT_LE(perStation, 20.0);
     EXPECT_GT(invalidShare, 0.08);
     EXPECT_LT(invalidShare, 0.22);
+}
+
+namespace {
+// The first seat whose passenger holds out a ticket, or 0.
+int ticketHeldOut(const passengers::Seats& seats)
+{
+    for (int n = 1; n <= passengers::kSeats; ++n)
+        if (seats.taken(n) && seats.holdsOutTicket(n))
+            return n;
+    return 0;
+}
+} // namespace
+
+// The line under the coach about the last judgement goes after a few
+// seconds of real time, also while time runs fast, or at the next station
+// if that comes first; a fresh judgement is shown its whole time.
+TEST(Game, TheJudgementLineGoesAfterAFewSecondsOrAtTheNextStation)
+{
+    struct Case {
+        const char* what;
+        core::Millis judgedAt;  // game time of day, between 8:01 and the 8:03 arrival
+        bool fast;
+        core::Millis shownFor;  // real time
+    } cases[] = {
+        {"mid-stretch", at(8, 1, 30), false, play::Game::kVerdictShown},
+        {"mid-stretch, time sped up", at(8, 1, 30), true, play::Game::kVerdictShown},
+        {"three seconds before the arrival", at(8, 2, 57), false, 3000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Session s;
+        s.startLine4();
+        s.playDuties(c.judgedAt);
+        ASSERT_FALSE(s.game.ride().standsAtStation());
+        const int seat = ticketHeldOut(s.game.seats());
+        ASSERT_NE(seat, 0) << "passengers boarded at the first station";
+        s.game.inspect(seat);
+        s.game.judgeTicket(true);
+        EXPECT_FALSE(s.game.ticketDesk().result().empty());
+        if (c.fast) {
+            s.game.pressFastTime();
+            ASSERT_TRUE(s.game.fastTime());
+        }
+        s.advance(c.shownFor - 1);
+        EXPECT_FALSE(s.game.ticketDesk().result().empty()) << "still shown at " << s.time();
+        s.advance(1);
+        EXPECT_TRUE(s.game.ticketDesk().result().empty()) << "gone at " << s.time();
+    }
+
+    // A second judgement before the first line went is shown its own time.
+    Session s;
+    s.startLine4();
+    s.playDuties(at(8, 1, 30));
+    s.game.inspect(ticketHeldOut(s.game.seats()));
+    s.game.judgeTicket(false);
+    s.advance(3000);
+    s.game.inspect(ticketHeldOut(s.game.seats()));
+    s.game.judgeTicket(true);
+    s.advance(play::Game::kVerdictShown - 1);
+    EXPECT_FALSE(s.game.ticketDesk().result().empty());
+    s.advance(1);
+    EXPECT_TRUE(s.game.ticketDesk().result().empty());
+}
+
+// Between stations the card asks for tickets only while somebody holds one
+// out; once every ticket is judged it points to the next station.
+TEST(Game, TheCardAsksForTicketsOnlyWhileSomebodyHoldsOneOut)
+{
+    Session s;
+    s.startLine4();
+    s.playDuties(at(8, 1, 10));
+    ASSERT_FALSE(s.game.ride().standsAtStation());
+    ASSERT_NE(ticketHeldOut(s.game.seats()), 0);
+    EXPECT_EQ(play::conductorCard(s.game).duty.filled(), "Kontrolujte jízdenky.");
+    for (int seat = ticketHeldOut(s.game.seats()); seat != 0; seat = ticketHeldOut(s.game.seats())) {
+        s.game.inspect(seat);
+        s.game.judgeTicket(true);
+    }
+    EXPECT_EQ(play::conductorCard(s.game).duty.filled(), "Počkejte na příští stanici.");
+    // Standing at the next station the card speaks of the order again.
+    s.playDuties(at(8, 3, 1), DutyStep::ReadyToDepart);
+    EXPECT_TRUE(s.game.ride().standsAtStation());
+    EXPECT_EQ(play::conductorCard(s.game).duty.filled(), "Počkejte na rozkaz Odjezd.");
 }
