@@ -26,7 +26,8 @@ std::optional<Breach> checkPassengers(const passengers::PassengerMachinery& m)
     for (int stage = 0; stage < passengers::kStages; ++stage)
         stages += m.stageTimer(stage).running();
     const std::string stage = passengers::stageCode(m.ticketStage());
-    if (stages != 1 || !m.stageTimer(m.ticketStage()).running())
+    // One stage runs, or none when every count is 0.
+    if (m.ticketStage() == passengers::kNoStage ? stages != 0 : stages != 1 || !m.stageTimer(m.ticketStage()).running())
         return breach("rotation.one_stage_runs", n(stages) + " stages run, Druh " + stage);
     for (int s = 0; s < passengers::kStages; ++s) {
         if (m.stageCount(s) < 0)
@@ -342,6 +343,11 @@ void Invariants::remember(const Session& session)
     before_.running = g.ride().running();
     before_.tickets = g.score().tickets();
     before_.judgedWrong = g.score().ticketsJudgedWrong();
+    for (int seat = 1; seat <= passengers::kSeats; ++seat)
+        before_.passenger[static_cast<std::size_t>(seat)] = g.seats().taken(seat) ? g.seats().passenger(seat) : 0;
+    for (int stage = 0; stage < passengers::kStages; ++stage)
+        before_.stageSeatsNobody[static_cast<std::size_t>(stage)] =
+            g.passengers() && g.passengers()->stageCount(stage) == 0 && g.settings().count(stage) == 0;
     before_.gameNow = session.scheduler().gameNow();
     before_.openPassenger = 0;
     if (const auto seat = g.openTicket()) {
@@ -415,6 +421,18 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
     }
     if (started)
         rideStart_ = is;
+    // A count of 0 means none: a stage at 0 before and after the step, in
+    // the settings and in the machinery, seated nobody in it.
+    for (int seat = 1; seat <= passengers::kSeats; ++seat) {
+        const auto i = static_cast<std::size_t>(seat);
+        if (is.passenger[i] == 0 || is.passenger[i] == was.passenger[i])
+            continue;
+        const int stage = g.seats().ticket(seat).stage;
+        const auto st = static_cast<std::size_t>(stage);
+        if (stage >= 0 && stage < passengers::kStages && was.stageSeatsNobody[st] && is.stageSeatsNobody[st])
+            return breach("rotation.count_zero_seats_nobody",
+                          "seat " + n(seat) + " took a passenger of " + passengers::stageCode(stage));
+    }
     if (ended) {
         // The ride's figures: the board's since it began, the journal's row
         // and the summary the player reads, all alike.

@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "passengers/seat.h"
+#include "passengers/ticket_kinds.h"
 #include "routes/timetable.h"
 #include "sim/session.h"
 #include "sim/step.h"
@@ -43,6 +45,10 @@ private:
         int tickets = 0;
         int judgedWrong = 0;
         core::Millis gameNow = 0;
+        // Each seat's passenger (0: empty), and the stages that seat nobody:
+        // count 0 in the settings and in the running machinery.
+        std::array<int, passengers::kSeats + 1> passenger{};
+        std::array<bool, passengers::kStages> stageSeatsNobody{};
         // The ticket open before the step: its passenger, and whether the
         // ride as it stood made it valid.
         int openPassenger = 0;

@@ -80,7 +80,8 @@ bool Session::possible(const Step& s) const
     case Action::TypeTimersBox: return game_.passengers() && game_.passengerWindowShown();
     case Action::WalkTowardsFront:
     case Action::WalkTowardsRear: return riding;
-    case Action::PressDuty: return riding && game_.ride().dutyPossible();
+    // Space does nothing while a ticket is open; the button takes a click.
+    case Action::PressDuty: return riding && game_.ride().dutyPossible() && !(s.byKey && game_.openTicket());
     case Action::Inspect:
         // The open ticket lies over the coach: the player hands it back or
         // judges it before clicking another passenger.
