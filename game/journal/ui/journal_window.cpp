@@ -230,9 +230,8 @@ void JournalWindow::showStations(int row)
     const RideRecord& r = page_[static_cast<std::size_t>(row)];
     const std::vector<StationRecord> list = journal_.stations(r.id);
     stationsCaption_->setText(say("journal::JournalWindow", "%1, linka %2, %3: %4")
-                                  .arg(texts::departureText(r))
-                                  .arg(r.line)
-                                  .arg(texts::sectionText(r), texts::endingText(r.ending)));
+                                  .arg(texts::departureText(r), QString::number(r.line), texts::sectionText(r),
+                                       texts::endingText(r.ending)));
     stations_->setRowCount(static_cast<int>(list.size()));
     for (int n = 0; n < static_cast<int>(list.size()); ++n) {
         const StationRecord& s = list[static_cast<std::size_t>(n)];
