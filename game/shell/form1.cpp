@@ -298,11 +298,8 @@ void Form1::openJournal()
     if (!recorder_)
         return;
     if (!journalWindow_)
-        journalWindow_ = std::make_unique<journal::JournalWindow>(recorder_->journal());
-    journalWindow_->reload();
-    journalWindow_->show();
-    journalWindow_->raise();
-    journalWindow_->activateWindow();
+        journalWindow_ = std::make_unique<journal::JournalWindow>(recorder_->journal(), this);
+    journalWindow_->showOver();
 }
 
 QWidget* Form1::chyba() const { return chyba_.get(); }

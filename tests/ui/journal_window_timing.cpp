@@ -75,7 +75,8 @@ Opened openWindow(const QString& folder, const QString& screenshot)
     j.open(folder);
     o.journal = t.nsecsElapsed();
     t.restart();
-    JournalWindow w(j);
+    QWidget mainWindow;
+    JournalWindow w(j, &mainWindow);
     w.reload();
     w.show();
     const QPixmap drawn = w.grab();

@@ -208,11 +208,11 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     QTemporaryDir folder;
     journal::Journal kept;
     ASSERT_FALSE(kept.open(folder.path()));
-    journal::JournalWindow empty(kept);
+    journal::JournalWindow empty(kept, &form);
     empty.reload();
     checkOnEveryScreen(&empty, QStringLiteral("journal, empty"), found, GetParam());
     keepRides(kept);
-    journal::JournalWindow rides(kept);
+    journal::JournalWindow rides(kept, &form);
     rides.reload();
     rides.rides()->setCurrentCell(1, 0);
     checkOnEveryScreen(&rides, QStringLiteral("journal"), found, GetParam());

@@ -2,17 +2,22 @@
 
 #include "forms/say.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "assets/art.h"
 #include "forms/form_widgets.h"
+#include "forms/window_place.h"
 #include "journal/ui/journal_texts.h"
 #include "journal/ui/points_chart.h"
 
@@ -21,42 +26,60 @@ namespace journal {
 using forms::say;
 
 using forms::make;
-using forms::place;
 
 namespace {
 
 const QColor kGrey(192, 192, 192);
 
 // A read-only table in the look of the game's text boxes: white cells,
-// grey headings, whole rows selected.
-QTableWidget* table(QWidget* parent, const char* name, const QStringList& headings, const std::vector<int>& widths,
-                    int twipsWidth)
+// grey headings, whole rows selected. Its columns take what their heading
+// and cells need, the wide one the rest of the row.
+QTableWidget* table(QWidget* parent, const char* name, const QStringList& headings, int wide)
 {
     auto* t = make<QTableWidget>(parent, name, 0, static_cast<int>(headings.size()));
     t->setFont(forms::dialogFont());
     t->setHorizontalHeaderLabels(headings);
     t->horizontalHeader()->setFont(forms::dialogFont());
     t->horizontalHeader()->setHighlightSections(false);
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->horizontalHeader()->setSectionResizeMode(wide, QHeaderView::Stretch);
     t->verticalHeader()->hide();
-    t->verticalHeader()->setDefaultSectionSize(17);
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->setWordWrap(false);
-    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setWordWrap(true);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Every column its width, or more where its heading needs it (in
-    // English); the last takes the rest of the row.
-    int rest = forms::px(twipsWidth) - 2 - t->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const QFontMetrics fm(t->horizontalHeader()->font());
-    const int margins = 2 * t->style()->pixelMetric(QStyle::PM_HeaderMargin) + 2;
-    for (std::size_t c = 0; c < widths.size(); ++c) {
-        const int width = std::max(widths[c], fm.horizontalAdvance(headings[static_cast<int>(c)]) + margins);
-        t->setColumnWidth(static_cast<int>(c), width);
-        rest -= width;
-    }
-    t->setColumnWidth(static_cast<int>(widths.size()), rest);
     return t;
+}
+
+// A framed part of the window with its caption, laid out in a column.
+QVBoxLayout* column(QGroupBox* frame)
+{
+    auto* l = new QVBoxLayout(frame);
+    const int caption = QFontMetrics(frame->font()).height();
+    l->setContentsMargins(forms::px(120), std::max(0, caption - frame->contentsRect().top()) + forms::px(60), forms::px(120), forms::px(120));
+    l->setSpacing(forms::px(90));
+    return l;
+}
+
+// The table asks for the room its columns need, the wide one at least a
+// few words, so no column is ever cut off at its right edge.
+void askForColumns(QTableWidget* t, int wide)
+{
+    const QFontMetrics fm(t->font());
+    const int margins = 2 * t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + forms::px(120);
+    int width = 2 * t->frameWidth() + t->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int c = 0; c < t->columnCount(); ++c) {
+        int column = t->horizontalHeader()->sectionSizeHint(c);
+        for (int row = 0; row < t->rowCount(); ++row) {
+            if (const QTableWidgetItem* item = t->item(row, c))
+                column = std::max(column, fm.horizontalAdvance(item->text()) + margins);
+        }
+        width += c == wide ? std::min(column, forms::px(2700)) : column;
+    }
+    t->setMinimumWidth(width);
 }
 
 QTableWidgetItem* cell(const QString& text, bool number = false)
@@ -73,78 +96,116 @@ QString number(long long n)
 
 } // namespace
 
-JournalWindow::JournalWindow(Journal& journal) : QWidget(nullptr), journal_(journal)
+JournalWindow::JournalWindow(Journal& journal, QWidget* mainWindow) : QWidget(nullptr), journal_(journal), mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("DenikJizd"));
     setWindowTitle(say("journal::JournalWindow", "Deník jízd"));
     setWindowIcon(art::windowIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(forms::px(11880), forms::px(8715));
     forms::paintBackground(this, kGrey);
     setFont(forms::dialogFont());
-    buildRides();
-    buildTotals();
+    // Laid out, so a longer language or a larger font finds its room; the
+    // rides on the left, what they add up to on the right.
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(forms::px(120), forms::px(60), forms::px(120), forms::px(120));
+    grid->setSpacing(forms::px(120));
+    buildRides(*grid);
+    buildTotals(*grid);
+    grid->setColumnStretch(0, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(1, 1);
+    grid->setRowStretch(2, 1);
+    // As large as the main window, where the screen has the room.
+    resize(forms::px(11880), forms::px(8715));
 }
 
-void JournalWindow::buildRides()
+void JournalWindow::buildRides(QGridLayout& grid)
 {
     auto* frame = forms::captionFrame(this, "FrameJizdy", say("journal::JournalWindow", "Jízdy"), kGrey);
-    place(frame, 120, 60, 7560, 4920);
+    grid.addWidget(frame, 0, 0, 2, 1);
+    QVBoxLayout* ridesColumn = column(frame);
     rides_ = table(frame, "Jizdy",
                    {say("journal::JournalWindow", "Datum"), say("journal::JournalWindow", "Linka"), say("journal::JournalWindow", "Úsek"),
                     say("journal::JournalWindow", "Body"),
                     say("journal::JournalWindow", "Trestné"), say("journal::JournalWindow", "Klas."), say("journal::JournalWindow", "Zpoždění")},
-                   {106, 34, 150, 36, 46, 32}, 7320);
-    place(rides_, 120, 300, 7320, 4020);
+                   2);
+    ridesColumn->addWidget(rides_, 1);
     QObject::connect(rides_, &QTableWidget::currentCellChanged, this,
                      [this](int row, int, int, int) { showStations(row); });
 
+    problem_ = forms::label(frame, "Problem", {}, Qt::AlignLeft | Qt::AlignVCenter, forms::dialogFont(), kGrey);
+    problem_->setWordWrap(true);
+    problem_->hide();
+    ridesColumn->addWidget(problem_);
+
     newer_ = make<QPushButton>(frame, "Novejsi", say("journal::JournalWindow", "<< Novější"));
-    place(newer_, 120, 4440, 1335, 375);
     older_ = make<QPushButton>(frame, "Starsi", say("journal::JournalWindow", "Starší >>"));
-    place(older_, 1560, 4440, 1335, 375);
-    for (QPushButton* b : {newer_, older_})
+    pageLabel_ = forms::label(frame, "Stranka", {}, Qt::AlignRight | Qt::AlignVCenter, forms::dialogFont());
+    auto* pages = new QHBoxLayout;
+    for (QPushButton* b : {newer_, older_}) {
         b->setFont(forms::dialogFont());
+        b->setMinimumSize(forms::px(1335), forms::px(375));
+        pages->addWidget(b);
+    }
+    pages->addStretch();
+    pages->addWidget(pageLabel_);
+    ridesColumn->addLayout(pages);
     QObject::connect(newer_, &QPushButton::clicked, this, [this] { showPage(first_ - kPageSize); });
     QObject::connect(older_, &QPushButton::clicked, this, [this] { showPage(first_ + kPageSize); });
-    pageLabel_ = forms::label(frame, "Stranka", {}, Qt::AlignRight | Qt::AlignVCenter, forms::dialogFont());
-    place(pageLabel_, 3000, 4440, 4440, 375);
 
     auto* stationsFrame = forms::captionFrame(this, "FrameStanice", say("journal::JournalWindow", "Stanice vybrané jízdy"), kGrey);
-    place(stationsFrame, 120, 5040, 7560, 3555);
+    grid.addWidget(stationsFrame, 2, 0);
+    QVBoxLayout* stationsColumn = column(stationsFrame);
     stationsCaption_ = forms::label(stationsFrame, "JizdaVybrana", {}, Qt::AlignLeft | Qt::AlignVCenter,
                                     forms::dialogFont());
-    place(stationsCaption_, 120, 270, 7320, 255);
+    stationsCaption_->setWordWrap(true);
+    stationsColumn->addWidget(stationsCaption_);
     stations_ = table(stationsFrame, "Stanice",
                       {say("journal::JournalWindow", "Stanice"), say("journal::JournalWindow", "Jízdní řád"), say("journal::JournalWindow", "Skutečnost"),
                        say("journal::JournalWindow", "Zpoždění")},
-                      {210, 80, 80}, 7320);
-    place(stations_, 120, 570, 7320, 2865);
+                      0);
+    stationsColumn->addWidget(stations_, 1);
 }
 
-void JournalWindow::buildTotals()
+void JournalWindow::buildTotals(QGridLayout& grid)
 {
     auto* totalsFrame = forms::captionFrame(this, "FrameCelkem", say("journal::JournalWindow", "Celkem"), kGrey);
-    place(totalsFrame, 7800, 60, 3960, 1680);
+    grid.addWidget(totalsFrame, 0, 1);
     totals_ = forms::label(totalsFrame, "Celkem", {}, Qt::AlignLeft | Qt::AlignTop, forms::arial(forms::FontSize::Caption));
-    place(totals_, 120, 300, 3720, 1320);
+    totals_->setContentsMargins(0, 0, 0, forms::px(30));
+    column(totalsFrame)->addWidget(totals_);
 
     auto* bestFrame = forms::captionFrame(this, "FrameNejlepsi", say("journal::JournalWindow", "Nejlepší jízda na lince"), kGrey);
-    place(bestFrame, 7800, 1800, 3960, 3180);
+    grid.addWidget(bestFrame, 1, 1);
     best_ = table(bestFrame, "Nejlepsi",
                   {say("journal::JournalWindow", "Linka"), say("journal::JournalWindow", "Body"),
                    say("journal::JournalWindow", "Trestné"), say("journal::JournalWindow", "Datum")},
-                  {38, 38, 46}, 3720);
-    place(best_, 120, 300, 3720, 2760);
+                  3);
+    column(bestFrame)->addWidget(best_);
 
     auto* chartFrame = forms::captionFrame(this, "FrameGraf", say("journal::JournalWindow", "Body posledních jízd"), kGrey);
-    place(chartFrame, 7800, 5040, 3960, 3555);
+    grid.addWidget(chartFrame, 2, 1);
     chart_ = new PointsChart(chartFrame);
-    place(chart_, 120, 300, 3720, 3135);
+    chart_->setMinimumSize(forms::px(3000), forms::px(2000));
+    column(chartFrame)->addWidget(chart_);
+}
 
-    problem_ = forms::label(this, "Problem", {}, Qt::AlignLeft | Qt::AlignVCenter, forms::dialogFont(), kGrey);
-    problem_->setWordWrap(true);
-    problem_->hide();
+void JournalWindow::showOver()
+{
+    reload();
+    if (!isVisible())
+        forms::placeOver(*this, *mainWindow_);
+    show();
+    raise();
+    activateWindow();
+}
+
+void JournalWindow::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(e);
 }
 
 void JournalWindow::reload()
@@ -166,14 +227,13 @@ void JournalWindow::reload()
         best_->setItem(row, 3, cell(texts::departureDateText(r)));
         best_->item(row, 0)->setToolTip(texts::sectionText(r));
     }
+    askForColumns(best_, 3);
     chart_->setPoints(journal_.lastPoints(kChartRides));
     showPage(0);
 
     // Whatever the journal could not do, said in the window too.
     if (const JournalProblem& p = journal_.lastProblem(); p || !journal_.isOpen()) {
         problem_->setText(p ? playerMessage(p) : say("journal::JournalWindow", "Deník jízd není otevřen."));
-        place(problem_, 120, 4560, 7320, 420);
-        problem_->raise();
         problem_->show();
     } else {
         problem_->hide();
@@ -208,6 +268,7 @@ void JournalWindow::showPage(int first)
         rides_->setItem(row, 6, cell(texts::delayText(r.endDelay), true));
         rides_->item(row, 2)->setToolTip(texts::sectionText(r) + QStringLiteral(": ") + texts::endingText(r.ending));
     }
+    askForColumns(rides_, 2);
     newer_->setEnabled(first_ > 0);
     older_->setEnabled(first_ + kPageSize < total_);
     pageLabel_->setText(page.empty() ? say("journal::JournalWindow", "Zatím žádné jízdy.")
@@ -240,6 +301,7 @@ void JournalWindow::showStations(int row)
         stations_->setItem(n, 2, cell(texts::clockText(s.actual), true));
         stations_->setItem(n, 3, cell(texts::delayText(s.delay), true));
     }
+    askForColumns(stations_, 0);
     if (list.empty())
         stationsCaption_->setText(stationsCaption_->text() + say("journal::JournalWindow", " (žádná stanice)"));
 }

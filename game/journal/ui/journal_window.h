@@ -4,6 +4,7 @@
 
 #include "journal/journal.h"
 
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -20,21 +21,28 @@ public:
     static constexpr int kPageSize = 100;
     static constexpr int kChartRides = 30;
 
-    explicit JournalWindow(Journal& journal);
+    JournalWindow(Journal& journal, QWidget* mainWindow);
 
     // Reads the journal again, from its newest rides.
     void reload();
+    // Read again and shown over the main window, inside the screen, with
+    // the keys (Esc closes it).
+    void showOver();
 
     QTableWidget* rides() const { return rides_; }
     QTableWidget* stations() const { return stations_; }
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
-    void buildRides();
-    void buildTotals();
+    void buildRides(QGridLayout& grid);
+    void buildTotals(QGridLayout& grid);
     void showPage(int first);
     void showStations(int row);
 
     Journal& journal_;
+    QWidget* mainWindow_;
     int first_ = 0;
     int total_ = 0;
     std::vector<RideRecord> page_;

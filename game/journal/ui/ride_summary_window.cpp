@@ -2,15 +2,16 @@
 
 #include "forms/say.h"
 
-#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include "assets/art.h"
 #include "forms/form_widgets.h"
+#include "forms/window_place.h"
 #include "journal/ui/journal_texts.h"
 
 namespace journal {
@@ -18,11 +19,9 @@ namespace journal {
 using forms::say;
 
 using forms::make;
-using forms::place;
 
 namespace {
 const QColor kGrey(192, 192, 192);
-constexpr int kLine = 225; // twips per line of the dialog font
 } // namespace
 
 std::vector<SummaryLine> summaryLines(const RideSummary& s)
@@ -92,8 +91,6 @@ RideSummaryWindow::RideSummaryWindow(QWidget* mainWindow) : QWidget(nullptr), ma
     setWindowTitle(say("journal::RideSummary", "Souhrn jízdy"));
     setWindowIcon(art::windowIcon());
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    // It comes up beside the game without taking the keys from it.
-    setAttribute(Qt::WA_ShowWithoutActivating);
     forms::paintBackground(this, kGrey);
     setFont(forms::dialogFont());
 
@@ -106,7 +103,33 @@ RideSummaryWindow::RideSummaryWindow(QWidget* mainWindow) : QWidget(nullptr), ma
     auto* ok = make<QPushButton>(this, "Command1", QStringLiteral("OK"));
     ok->setFont(forms::dialogFont());
     ok->setFocusPolicy(Qt::NoFocus);
+    ok->setMinimumSize(forms::px(1455), forms::px(375));
     QObject::connect(ok, &QPushButton::clicked, this, [this] { hide(); });
+
+    // Laid out by its texts: a longer language or a larger font gets the
+    // room it needs. The wrapped texts keep the summary's width.
+    for (QLabel* wrapped : {heading_, comparison_})
+        wrapped->setMinimumWidth(forms::px(5670));
+    // A line's box ends at the font's descent; a ý's foot may reach a pixel
+    // below it.
+    for (QLabel* text : {heading_, names_, values_, comparison_})
+        text->setContentsMargins(0, 0, 0, forms::px(30));
+    auto* figures = new QHBoxLayout;
+    figures->setSpacing(forms::px(240));
+    figures->addWidget(names_, 1);
+    figures->addWidget(values_);
+    auto* button = new QHBoxLayout;
+    button->addStretch();
+    button->addWidget(ok);
+    button->addStretch();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(forms::px(240), forms::px(120), forms::px(240), forms::px(180));
+    column->setSpacing(forms::px(180));
+    column->addWidget(heading_);
+    column->addLayout(figures);
+    column->addWidget(comparison_);
+    column->addLayout(button);
+    column->setSizeConstraint(QLayout::SetFixedSize);
 
     winId();
     if (QWindow* w = windowHandle(); w && mainWindow_->windowHandle())
@@ -127,26 +150,15 @@ void RideSummaryWindow::showRide(const RideSummary& s)
     names_->setText(names.join(QLatin1Char('\n')));
     values_->setText(values.join(QLatin1Char('\n')));
     comparison_->setText(comparisonText(s));
+    comparison_->setVisible(!comparison_->text().isEmpty());
+    layout()->activate();
 
-    const int rows = static_cast<int>(names.size());
-    place(heading_, 240, 120, 5670, 2 * kLine + 30);
-    place(names_, 240, 660, 3930, rows * kLine + 60);
-    place(values_, 4170, 660, 1740, rows * kLine + 60);
-    const int below = 660 + rows * kLine + 180;
-    place(comparison_, 240, below, 5670, 3 * kLine + 60);
-    auto* ok = findChild<QPushButton*>(QStringLiteral("Command1"));
-    place(ok, 2280, below + 3 * kLine + 180, 1455, 375);
-    setFixedSize(forms::px(6150), forms::px(below + 3 * kLine + 180 + 375 + 180));
-
-    // Beside the main window's right edge when there is room, else over it.
-    if (!isVisible()) {
-        QPoint at = mainWindow_->frameGeometry().topRight() + QPoint(8, 0);
-        if (const QScreen* screen = QGuiApplication::primaryScreen();
-            screen && !screen->availableGeometry().contains(QRect(at, size())))
-            at = mainWindow_->geometry().center() - rect().center();
-        move(at);
-    }
+    // Over the main window, in front, with the keys: Enter or Esc closes it.
+    if (!isVisible())
+        forms::placeOver(*this, *mainWindow_);
     show();
+    raise();
+    activateWindow();
 }
 
 QString RideSummaryWindow::text() const

@@ -10,8 +10,8 @@ namespace journal {
 
 // The short summary after each ride: what the points were for, the tickets,
 // the delay at the end, the grade and how the ride compares with the
-// player's best on that line. A small window in front of the main one that
-// takes nothing from it: the next ride can be chosen while it is open.
+// player's best on that line. A small window over the main one that takes
+// the keys while it is shown (Enter or Esc closes it).
 class RideSummaryWindow : public QWidget {
 public:
     explicit RideSummaryWindow(QWidget* mainWindow);
