@@ -7,6 +7,7 @@
 //   Kolvana03 --export-journal FILE  writes the ride journal as CSV and exits
 //   Kolvana03 --help | --version
 
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QSettings>
@@ -20,6 +21,7 @@
 #include "journal/journal_csv.h"
 #include "journal/recorder/ride_recorder.h"
 #include "play/game.h"
+#include "settings/settings_screen.h"
 #include "shell/form1.h"
 #include "sound/audio/speakers.h"
 #include "sound/audio/switches_store.h"
@@ -68,8 +70,9 @@ public:
                         form_.refresh();
                     }),
           form_(game_, &recorder_), host_(game_, form_),
-          soundBox_(form_.findChild<QWidget*>(QStringLiteral("Frame11")), switches_)
+          soundBox_(switches_)
     {
+        form_.settingsScreen().addPanel(soundBox_.panel());
         // Sounds come after the first window; until then the game is silent.
         game_.listen([this](const play::GameEvent& e) {
             if (director_)

@@ -14,7 +14,8 @@
 
 #include "assets/art.h"
 #include "core/text.h"
-#include "passengers/ui/settings_screen.h"
+#include "play/ui/fast_time_panel.h"
+#include "settings/settings_screen.h"
 #include "passengers/ui/timers_window.h"
 #include "ride/ui/score_page.h"
 #include "routes/ui/new_ride_screen.h"
@@ -92,7 +93,9 @@ Form1::Form1(play::Game& game, journal::RideRecorder* recorder) : QWidget(nullpt
     if (recorder_)
         newRide_->offerJournal([this] { openJournal(); });
     coach_ = std::make_unique<walk::CoachView>(this, game_, [this] { refresh(); });
-    settings_ = std::make_unique<passengers::SettingsScreen>(this, game_, [this] { refresh(); });
+    settings_ = std::make_unique<settings::SettingsScreen>(this, game_, [this] { refresh(); });
+    fastTimePanel_ = std::make_unique<play::FastTimePanel>(game_, [this] { refresh(); });
+    settings_->addPanel(fastTimePanel_->panel());
     buildHeader();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -262,6 +265,7 @@ void Form1::refresh()
     newRide_->refresh();
     coach_->refresh();
     settings_->refresh();
+    fastTimePanel_->refresh();
     plan_->refresh();
     timetable_->refresh(riding ? ride.row() : 0);
     score_->refresh();

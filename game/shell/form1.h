@@ -12,9 +12,14 @@ class NewRideScreen;
 class TimetablePage;
 } // namespace routes
 namespace passengers {
-class SettingsScreen;
 class TimersWindow;
 } // namespace passengers
+namespace settings {
+class SettingsScreen;
+} // namespace settings
+namespace play {
+class FastTimePanel;
+} // namespace play
 namespace walk {
 class CoachView;
 class PlanPage;
@@ -57,6 +62,8 @@ public:
 
     // Shows the state of the rules in every control.
     void refresh();
+    // The ride settings screen, where other parts add their panels.
+    settings::SettingsScreen& settingsScreen() { return *settings_; }
 
     forms::TabStrip* tabs() const { return tabs_; }
     // The message dialog's window, once a message has been shown.
@@ -93,7 +100,8 @@ private:
     forms::TabStrip* tabs_ = nullptr;
     std::unique_ptr<routes::NewRideScreen> newRide_;
     std::unique_ptr<walk::CoachView> coach_;
-    std::unique_ptr<passengers::SettingsScreen> settings_;
+    std::unique_ptr<settings::SettingsScreen> settings_;
+    std::unique_ptr<play::FastTimePanel> fastTimePanel_;
     std::unique_ptr<walk::PlanPage> plan_;
     std::unique_ptr<routes::TimetablePage> timetable_;
     std::unique_ptr<ride::ScorePage> score_;

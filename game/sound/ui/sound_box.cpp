@@ -3,6 +3,7 @@
 #include "forms/say.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -17,27 +18,29 @@ using forms::say;
 
 using namespace forms;
 
-SoundBox::SoundBox(QWidget* settingsFrame, SoundSwitches& switches) : switches_(switches)
+SoundBox::SoundBox(SoundSwitches& switches) : switches_(switches)
 {
-    frame_ = captionFrame(settingsFrame, "Zvuk", say("sound::SoundBox", "Zvuk"), QColor(192, 192, 192));
-    // Under the passenger limit's frame, beside the faster time's, above
-    // the point of the bare background that opens the passenger machinery.
-    place(frame_, 240, 3495, 2040, 1740);
-    // Its own clicks stay its own, as those of the passenger limit's frame.
-    frame_->setAttribute(Qt::WA_NoMousePropagation);
+    frame_ = captionFrame(nullptr, "Zvuk", say("sound::SoundBox", "Zvuk"), QColor(192, 192, 192));
     sound_ = make<QCheckBox>(frame_, "Zvuky", say("sound::SoundBox", "Zvuky (klávesa M)"));
-    place(sound_, 180, 300, 1800, 255);
     announcements_ = make<QCheckBox>(frame_, "Hlášení", say("sound::SoundBox", "Hlášení stanic"));
-    place(announcements_, 180, 600, 1800, 255);
     auto* caption = label(frame_, "Label60", say("sound::SoundBox", "Hlasitost"), Qt::AlignLeft | Qt::AlignVCenter, dialogFont());
-    place(caption, 180, 930, 780, 255);
     volume_ = make<QSlider>(frame_, "Hlasitost", Qt::Horizontal);
     volume_->setRange(0, 100);
     volume_->setPageStep(10);
-    place(volume_, 960, 915, 960, 285);
     problem_ = label(frame_, "HlášeníMlčí", QString(), Qt::AlignLeft | Qt::AlignTop, dialogFont());
     problem_->setWordWrap(true);
-    place(problem_, 180, 1230, 1800, 480);
+    // Laid out by its texts, so any language fits.
+    auto* grid = new QGridLayout(frame_);
+    grid->setContentsMargins(px(180), px(150), px(120), px(60));
+    grid->setHorizontalSpacing(px(60));
+    grid->setVerticalSpacing(px(45));
+    grid->addWidget(sound_, 0, 0, 1, 2);
+    grid->addWidget(announcements_, 1, 0, 1, 2);
+    grid->addWidget(caption, 2, 0);
+    grid->addWidget(volume_, 2, 1);
+    grid->addWidget(problem_, 3, 0, 1, 2);
+    grid->setRowStretch(3, 1);
+    grid->setColumnStretch(1, 1);
     for (QWidget* w : frame_->findChildren<QWidget*>())
         w->setFont(dialogFont());
     // The game's keys (Space, the arrows, M) stay with the game.

@@ -12,13 +12,14 @@ namespace sound {
 
 class SoundSwitches;
 
-// The player's sound switches, a small frame in the free corner of the
-// settings screen under the passenger limit: sound on or off (the M key
-// too), the station announcements on or off, the volume, and why the
-// announcements stay silent where they cannot be spoken.
+// The player's sound switches, a panel of the settings screen: sound on or
+// off (the M key too), the station announcements on or off, the volume,
+// and why the announcements stay silent where they cannot be spoken.
 class SoundBox {
 public:
-    SoundBox(QWidget* settingsFrame, SoundSwitches& switches);
+    explicit SoundBox(SoundSwitches& switches);
+    // The panel, for the settings screen to hold.
+    QGroupBox* panel() const { return frame_; }
     // Shows the switches as they are now.
     void refresh();
     // Why the announcements cannot be heard; empty when they can.

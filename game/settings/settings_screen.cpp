@@ -1,10 +1,11 @@
-#include "passengers/ui/settings_screen.h"
+#include "settings/settings_screen.h"
 
 #include "forms/say.h"
 
 #include <QButtonGroup>
 #include <QGraphicsDropShadowEffect>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,12 +15,12 @@
 
 #include "assets/art.h"
 #include "forms/form_widgets.h"
-#include "play/fast_time.h"
 #include "passengers/ticket_kinds.h"
 #include "play/game.h"
 
-namespace passengers {
+namespace settings {
 
+using namespace passengers;
 using forms::say;
 
 using forms::make;
@@ -131,29 +132,25 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
         });
     }
 
-    // How fast time runs between stations when the player speeds it up.
-    // Beside the sound's frame, under the passenger limit's.
-    auto* frame14 = forms::captionFrame(frame11_, "Frame14", say("passengers::SettingsScreen", "Zrychlený čas"), kGrey);
-    place(frame14, 2400, 3495, 1455, 1740);
-    frame14->setAttribute(Qt::WA_NoMousePropagation);
-    auto* factors = new QButtonGroup(frame14);
-    for (std::size_t i = 0; i < play::kFastFactors.size(); ++i) {
-        const int factor = play::kFastFactors[i];
-        const std::string name = "Zrychlení" + std::to_string(factor);
-        auto* option = make<QRadioButton>(frame14, name.c_str(), QString::number(factor) + QStringLiteral("×"));
-        option->setFont(forms::dialogFont());
-        place(option, 240, 330 + 330 * static_cast<int>(i), 1000, 255);
-        factors->addButton(option, factor);
-        fastFactors_[i] = option;
-        QObject::connect(option, &QRadioButton::clicked, option, [this, factor] {
-            game_.chooseFastFactor(factor);
-            changed_();
-        });
-    }
+    // The row of the other parts' panels, under the passenger limit's frame,
+    // above the point of the bare background that opens the Timers window.
+    panels_ = forms::plainFrame(frame11_, "Panely", kGrey);
+    place(panels_, 240, 3495, 3615, 1740);
+    auto* row = new QHBoxLayout(panels_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(forms::px(120));
 
     frame11_->installEventFilter(this);
     frame11_->raise();
     refresh();
+}
+
+void SettingsScreen::addPanel(QWidget* panel)
+{
+    panel->setParent(panels_);
+    panel->setAttribute(Qt::WA_NoMousePropagation);
+    static_cast<QHBoxLayout*>(panels_->layout())->addWidget(panel);
+    panel->show();
 }
 
 bool SettingsScreen::eventFilter(QObject* watched, QEvent* event)
@@ -171,9 +168,6 @@ void SettingsScreen::refresh()
 {
     frame11_->setVisible(game_.screen() == play::Screen::Settings);
     options_[static_cast<std::size_t>(game_.settings().passengerLimit())]->setChecked(true);
-    for (std::size_t i = 0; i < fastFactors_.size(); ++i)
-        if (play::kFastFactors[i] == game_.fastFactor())
-            fastFactors_[i]->setChecked(true);
     for (std::size_t i = 0; i < counts_.size(); ++i) {
         const QString text = QString::fromStdString(game_.settings().countText(static_cast<int>(i)));
         if (counts_[i]->text() != text)
@@ -182,4 +176,4 @@ void SettingsScreen::refresh()
     nobodyBoards_->setVisible(game_.settings().nobodyBoards());
 }
 
-} // namespace passengers
+} // namespace settings

@@ -7,6 +7,7 @@
 
 class QWidget;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -15,15 +16,21 @@ namespace play {
 class Game;
 }
 
-namespace passengers {
+namespace settings {
 
 // The ride settings screen (Frame11), in front of the new-ride screen while
-// it is open: passengers per station, the mix of ticket kinds, how fast
-// time runs when sped up, OK.
+// it is open: passengers per station, the mix of ticket kinds, OK; and
+// beneath the passenger limit a row where other parts of the game add a
+// panel of their own (how fast time runs when sped up, the sound).
 class SettingsScreen : public QObject {
 public:
     SettingsScreen(QWidget* parent, play::Game& game, std::function<void()> changed);
     void refresh();
+    // Puts a panel in the row beneath the passenger limit, after those
+    // added before; the panel lays itself out, the row gives it its height.
+    // Its clicks stay its own (a click on the bare background opens the
+    // Timers window).
+    void addPanel(QWidget* panel);
 
 protected:
     // A click on the bare background opens the Timers window.
@@ -36,7 +43,7 @@ private:
     std::array<QLineEdit*, 16> counts_{};
     QLabel* nobodyBoards_;
     std::array<QRadioButton*, 7> options_{};
-    std::array<QRadioButton*, 3> fastFactors_{};
+    QWidget* panels_;
 };
 
-} // namespace passengers
+} // namespace settings
