@@ -88,9 +88,14 @@ std::shared_ptr<const Samples> Speech::load(const QString& text)
     QFile file(fileFor(text));
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
-    auto samples = readWave(file.readAll());
-    if (!samples || samples->data.empty())
+    // Never more read than a phrase can be: whatever else lies in the cache
+    // (damaged, cut short, put there by something else) is thrown away and
+    // the phrase said anew the next time it is wanted.
+    auto samples = file.size() <= kSpeechMaxFileBytes ? readWave(file.read(kSpeechMaxFileBytes + 1)) : std::nullopt;
+    if (!samples || samples->data.empty()) {
+        file.remove();
         return nullptr;
+    }
     auto shared = std::make_shared<const Samples>(std::move(*samples));
     loaded_.insert(text, shared);
     return shared;

@@ -32,31 +32,29 @@ std::vector<std::int16_t> resampled(const std::vector<std::int16_t>& in, int rat
 
 std::optional<Samples> readWave(const QByteArray& file)
 {
-    if (file.size() < 12 || !file.startsWith("RIFF") || file.mid(8, 4) != "WAVE")
+    if (file.size() < 12 || file.size() > kSpeechMaxFileBytes || !file.startsWith("RIFF") || file.mid(8, 4) != "WAVE")
         return std::nullopt;
-    int rate = 0, channels = 0, bits = 0;
+    bool format = false;
     qsizetype at = 12;
     while (at + 8 <= file.size()) {
         const QByteArray id = file.mid(at, 4);
         const qsizetype size = u32(file, at + 4);
         const qsizetype body = at + 8;
-        if (id == "fmt " && body + 16 <= file.size()) {
-            if (u16(file, body) != 1)
-                return std::nullopt; // not PCM
-            channels = u16(file, body + 2);
-            rate = static_cast<int>(u32(file, body + 4));
-            bits = u16(file, body + 14);
-        } else if (id == "data") {
-            if (bits != 16 || channels < 1 || rate <= 0)
+        if (size > file.size() - body)
+            return std::nullopt; // cut short, or lying about its length
+        if (id == "fmt ") {
+            if (size < 16 || u16(file, body) != 1 /* PCM */ || u16(file, body + 2) != 1 /* channels */ ||
+                u32(file, body + 4) != kSpeechRate || u16(file, body + 14) != 16 /* bits */)
                 return std::nullopt;
-            // A writer that could not seek back leaves the size open: the
-            // data runs to the end of the file.
-            const qsizetype end = (size == 0 || size > file.size() - body) ? file.size() : body + size;
-            std::vector<std::int16_t> samples;
-            for (qsizetype p = body; p + 2 * channels <= end; p += 2 * channels)
-                samples.push_back(static_cast<std::int16_t>(u16(file, p)));
+            format = true;
+        } else if (id == "data") {
+            if (!format || size == 0 || size % 2 != 0)
+                return std::nullopt;
+            std::vector<std::int16_t> samples(static_cast<std::size_t>(size / 2));
+            for (std::size_t i = 0; i < samples.size(); ++i)
+                samples[i] = static_cast<std::int16_t>(u16(file, body + 2 * static_cast<qsizetype>(i)));
             Samples out;
-            out.data = resampled(samples, rate);
+            out.data = resampled(samples, kSpeechRate);
             return out;
         }
         at = body + size + (size & 1);
