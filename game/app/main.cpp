@@ -114,7 +114,11 @@ private:
                 output = player_.get();
             }
         }
-        switches_.onChange([this] {
+        switches_.onChange([this, output] {
+            // Sound off stops what plays now too: the brakes or the doors
+            // do not go on for seconds after M.
+            if (!switches_.soundOn())
+                output->silence();
             soundBox_.refresh();
             if (!setup_.scripted) {
                 QSettings settings = playerSettings();

@@ -4,6 +4,8 @@ namespace sound {
 
 void SoundLog::play(Effect effect) { entries_.push_back({clock_.timeOfDay(), effectName(effect)}); }
 
+void SoundLog::silence() { entries_.push_back({clock_.timeOfDay(), "silence"}); }
+
 void SoundLog::announce(const std::string& text) { entries_.push_back({clock_.timeOfDay(), "announcement " + text}); }
 
 } // namespace sound

@@ -14,13 +14,15 @@ class SoundLog : public SoundOutput {
 public:
     struct Entry {
         core::Millis timeOfDay;
-        std::string sound; // "whistle", "doors" … or "announcement <text>"
+        std::string sound; // "whistle", "doors" … "silence" or "announcement <text>"
     };
 
     explicit SoundLog(const core::Clock& clock) : clock_(clock) {}
 
     void play(Effect effect) override;
     void announce(const std::string& text) override;
+    // Logged as "silence".
+    void silence() override;
 
     const std::vector<Entry>& entries() const { return entries_; }
 

@@ -17,6 +17,9 @@ public:
     // The announcements a ride will make, said once in advance so each is
     // ready when its moment comes.
     virtual void prepare(const std::vector<std::string>& texts) { (void)texts; }
+    // Stops every sound playing now (the player muted the game), and any
+    // announcement still waiting for its words.
+    virtual void silence() = 0;
 };
 
 } // namespace sound

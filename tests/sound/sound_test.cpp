@@ -19,6 +19,7 @@ public:
     void play(sound::Effect e) override { heard.push_back(at() + sound::effectName(e)); }
     void announce(const std::string& text) override { heard.push_back(at() + text); }
     void prepare(const std::vector<std::string>& texts) override { prepared = texts; }
+    void silence() override { heard.push_back(at() + "silence"); }
     std::vector<std::string> heard;
     std::vector<std::string> prepared;
 

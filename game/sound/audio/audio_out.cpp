@@ -38,6 +38,14 @@ void Mixer::add(std::shared_ptr<const Samples> samples, double gain)
     tail_ = kTailBytes;
 }
 
+void Mixer::fadeOut()
+{
+    for (Voice& v : voices_) {
+        if (v.fadeLeft < 0)
+            v.fadeLeft = kFadeFrames;
+    }
+}
+
 qint64 Mixer::readData(char* data, qint64 maxSize)
 {
     const qint64 frames = maxSize / 2;
@@ -51,12 +59,21 @@ qint64 Mixer::readData(char* data, qint64 maxSize)
     std::vector<int> sum(static_cast<std::size_t>(frames), 0);
     for (Voice& v : voices_) {
         const auto& d = v.samples->data;
-        const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(frames), d.size() - v.at);
-        for (std::size_t i = 0; i < n; ++i)
-            sum[i] += static_cast<int>(d[v.at + i] * v.gain);
+        std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(frames), d.size() - v.at);
+        if (v.fadeLeft >= 0) {
+            n = std::min<std::size_t>(n, static_cast<std::size_t>(v.fadeLeft));
+            for (std::size_t i = 0; i < n; ++i) {
+                const double fade = static_cast<double>(v.fadeLeft - static_cast<int>(i)) / kFadeFrames;
+                sum[i] += static_cast<int>(d[v.at + i] * v.gain * fade);
+            }
+            v.fadeLeft -= static_cast<int>(n);
+        } else {
+            for (std::size_t i = 0; i < n; ++i)
+                sum[i] += static_cast<int>(d[v.at + i] * v.gain);
+        }
         v.at += n;
     }
-    std::erase_if(voices_, [](const Voice& v) { return v.at >= v.samples->data.size(); });
+    std::erase_if(voices_, [](const Voice& v) { return v.at >= v.samples->data.size() || v.fadeLeft == 0; });
     auto* out = reinterpret_cast<std::int16_t*>(data);
     for (qint64 i = 0; i < frames; ++i)
         out[i] = static_cast<std::int16_t>(std::clamp(sum[static_cast<std::size_t>(i)], -32767, 32767));
@@ -78,6 +95,8 @@ void AudioOut::play(std::shared_ptr<const Samples> samples, double gain)
     if (!sink_)
         open();
 }
+
+void AudioOut::silence() { mixer_->fadeOut(); }
 
 void AudioOut::open()
 {

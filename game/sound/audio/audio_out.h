@@ -17,6 +17,10 @@ class Mixer : public QIODevice {
 public:
     explicit Mixer(QObject* parent) : QIODevice(parent) {}
     void add(std::shared_ptr<const Samples> samples, double gain);
+    // Ends every voice playing now, each faded out over kFadeFrames so the
+    // speakers do not click.
+    void fadeOut();
+    static constexpr int kFadeFrames = kSampleRate / 50; // 20 ms
     bool playing() const { return !voices_.empty(); }
     // Whether the stream has said all it had, the tail of silence included.
     bool done() const { return voices_.empty() && tail_ <= 0; }
@@ -31,6 +35,7 @@ private:
         std::shared_ptr<const Samples> samples;
         std::size_t at;
         double gain;
+        int fadeLeft = -1; // frames until silent once fading; -1: not fading
     };
     std::vector<Voice> voices_;
     // Silence after the last voice, so the sound card plays out what it
@@ -50,6 +55,8 @@ public:
     // plays already.
     void play(std::shared_ptr<const Samples> samples, double gain);
     // False once it found no way to the speakers.
+    // Stops every sound playing now, with a short fade.
+    void silence();
     bool working() const { return working_; }
     bool streamOpen() const { return sink_ != nullptr; }
 

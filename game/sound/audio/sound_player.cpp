@@ -22,6 +22,12 @@ double SoundPlayer::gain() const
 
 void SoundPlayer::play(Effect effect) { out_.play(effects_.at(static_cast<std::size_t>(effect)), gain()); }
 
+void SoundPlayer::silence()
+{
+    speech_.forgetWaiting();
+    out_.silence();
+}
+
 void SoundPlayer::announce(const std::string& text) { speech_.say(QString::fromStdString(text)); }
 
 void SoundPlayer::prepare(const std::vector<std::string>& texts)

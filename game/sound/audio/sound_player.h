@@ -21,6 +21,7 @@ public:
     void play(Effect effect) override;
     void announce(const std::string& text) override;
     void prepare(const std::vector<std::string>& texts) override;
+    void silence() override;
 
     const Speech& speech() const { return speech_; }
     const AudioOut& out() const { return out_; }

@@ -40,6 +40,10 @@ public:
     // (unless that is too late to mean anything).
     void say(const QString& text);
 
+    // A phrase asked for while it is still being said is not played when
+    // it is ready (it is still kept for later).
+    void forgetWaiting() { waiting_.clear(); }
+
     // The file a phrase is kept in.
     QString fileFor(const QString& text) const;
     // Whether phrases are still being said.
