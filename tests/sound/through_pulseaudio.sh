@@ -22,10 +22,14 @@ export PULSE_CLIENTCONFIG=$dir/client.conf
 unset PULSE_SERVER
 
 if [[ ${2:-} == --no-server ]]; then
-  "$check" 2> "$dir/stderr"
-  cat "$dir/stderr"
+  status=0
+  "$check" > "$dir/stdout" 2> "$dir/stderr" || status=$?
+  cat "$dir/stdout" "$dir/stderr"
+  ((status == 0)) || { echo "FAILED: the check ended with exit status $status"; exit 1; }
+  grep -qx "played without a sound server: no crash" "$dir/stdout" || { echo "FAILED: the check did not play to its end"; exit 1; }
   lines=$(grep -cv "XDG_RUNTIME_DIR\|does not support raise" "$dir/stderr" || true)
   if (( lines > 1 )); then echo "FAILED: $lines lines on standard error"; exit 1; fi
+  echo "silent without a server, at most one line said"
   exit 0
 fi
 
