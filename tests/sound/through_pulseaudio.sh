@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Starts a private PulseAudio server with a null sink (its own runtime
-# folder, no autospawn, nothing of the user's), runs the game's audio path
-# against it with the sink's monitor recorded, and stops the server by its
-# PID. With --no-server it runs the same path where no server can be
-# reached: it must play silently, say at most one line, and not crash.
-#   through_pulseaudio.sh CHECK_PROGRAM [--no-server]
+# Starts a private sound server that speaks PulseAudio's protocol, with a
+# null sink (its own runtime folder, no autospawn, nothing of the user's),
+# runs the game's audio path against it with the sink's monitor recorded,
+# and stops the server by its PIDs. The server is PulseAudio where it is
+# installed, else PipeWire's PulseAudio server (on a desktop whose sound is
+# PipeWire, PulseAudio cannot be installed without removing it); with
+# neither, the test is skipped (exit status 77) and says why.
+# With --no-server it runs the same path where no server can be reached:
+# it must play silently, say at most one line, and not crash.
+#   through_pulseaudio.sh CHECK_PROGRAM [--no-server | --pipewire]
 set -euo pipefail
 check=$1
 dir=$(mktemp -d)
-pid=
+pids=()
 cleanup() {
-  if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
   rm -rf "$dir"
 }
 trap cleanup EXIT
@@ -33,17 +37,55 @@ if [[ ${2:-} == --no-server ]]; then
   exit 0
 fi
 
-cat > "$dir/server.pa" <<'PA'
+skip() { echo "skipped: $*"; exit 77; }
+command -v parec >/dev/null || skip "parec (pulseaudio-utils) is not installed, so nothing can record the sink"
+server=pulseaudio
+if [[ ${2:-} == --pipewire ]] || ! command -v pulseaudio >/dev/null; then
+  command -v pipewire >/dev/null && command -v pipewire-pulse >/dev/null ||
+    skip "no sound server to start privately: neither pulseaudio nor pipewire-pulse is installed"
+  server=pipewire
+fi
+
+if [[ $server == pulseaudio ]]; then
+  cat > "$dir/server.pa" <<'PA'
 load-module module-null-sink sink_name=kolvana_test rate=44100 channels=2
 set-default-sink kolvana_test
 load-module module-native-protocol-unix auth-anonymous=1
 PA
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=false --disallow-exit \
-  -F "$dir/server.pa" --log-target=file:"$dir/server.log" &
-pid=$!
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=false --disallow-exit \
+    -F "$dir/server.pa" --log-target=file:"$dir/server.log" &
+  pids+=($!)
+else
+  # PipeWire, its session manager (which links a stream to its sink and
+  # keeps the default sink; it needs a session bus, a private one here) and
+  # its PulseAudio server, each with the private runtime folder.
+  unset DBUS_SESSION_BUS_ADDRESS
+  if command -v dbus-daemon >/dev/null; then
+    dbus-daemon --session --nofork --nopidfile --address="unix:path=$dir/run/bus" >/dev/null 2>&1 &
+    pids+=($!)
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$dir/run/bus
+    for _ in $(seq 50); do [[ -S $dir/run/bus ]] && break; sleep 0.1; done
+  fi
+  pipewire >"$dir/server.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 50); do [[ -S $dir/run/pipewire-0 ]] && break; sleep 0.1; done
+  if command -v wireplumber >/dev/null; then
+    wireplumber >>"$dir/server.log" 2>&1 &
+    pids+=($!)
+  fi
+  pipewire-pulse >>"$dir/server.log" 2>&1 &
+  pids+=($!)
+fi
 for _ in $(seq 50); do
   [[ -S $dir/run/pulse/native ]] && break
   sleep 0.1
 done
-[[ -S $dir/run/pulse/native ]] || { echo "the sound server did not start"; cat "$dir/server.log"; exit 1; }
+[[ -S $dir/run/pulse/native ]] || { echo "the sound server ($server) did not start"; cat "$dir/server.log"; exit 1; }
+if [[ $server == pipewire ]]; then
+  pactl load-module module-null-sink sink_name=kolvana_test rate=44100 channels=2 >/dev/null
+  # The session manager may still be starting.
+  for _ in $(seq 50); do pactl set-default-sink kolvana_test 2>/dev/null && break; sleep 0.1; done
+  [[ $(pactl get-default-sink) == kolvana_test ]] || { echo "PipeWire took no default sink"; cat "$dir/server.log"; exit 1; }
+fi
+echo "sound server: $server"
 "$check" --record kolvana_test.monitor
