@@ -71,6 +71,10 @@
         <source>Přijímá i volby samotného Qt (-platform, -style, ...).</source>
         <translation>Qt&apos;s own options (-platform, -style, ...) are accepted too.</translation>
     </message>
+    <message>
+        <source>%1: tady není displej. Spusťte hru v relaci pracovní plochy, nebo ve virtuálním displeji: xvfb-run %2</source>
+        <translation>%1: there is no display here. Start the game in a desktop session, or on a virtual display: xvfb-run %2</translation>
+    </message>
 </context>
 <context>
     <name>journal::JournalWindow</name>

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <cstdio>
 #include <utility>
 #include <QWidget>
 
@@ -19,6 +20,26 @@
 namespace app {
 
 namespace {
+
+// Whether the window system Qt will open needs a display this session does
+// not have (Qt would abort with a message of its own).
+bool displayMissing(int argc, char* argv[])
+{
+    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
+            platform = QString::fromLocal8Bit(argv[i + 1]);
+    }
+    const bool x11 = qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (platform.isEmpty())
+        return !x11 && !wayland;
+    if (platform.startsWith(QLatin1String("xcb")))
+        return !x11;
+    if (platform.startsWith(QLatin1String("wayland")))
+        return !wayland;
+    return false; // offscreen, vnc, a framebuffer...: Qt knows
+}
 
 int runScript(const QString& path, const MakeSession& make, QString dataDir)
 {
@@ -96,6 +117,15 @@ int runProgram(int argc, char* argv[], const QString& name, const char* descript
         return exportJournal(dataDir, options.exportJournal);
     }
 
+    if (displayMissing(argc, argv)) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(words.text("app::CommandLine",
+                                           QT_TRANSLATE_NOOP("app::CommandLine",
+                                                             "%1: tady není displej. Spusťte hru v relaci pracovní plochy, "
+                                                             "nebo ve virtuálním displeji: xvfb-run %2"))
+                                    .arg(name, QString::fromLocal8Bit(argv[0]))));
+        return 1;
+    }
     QApplication app(argc, argv);
     words.install();
     setUpLook(app);
