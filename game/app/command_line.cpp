@@ -161,8 +161,19 @@ CommandLine readCommandLine(int argc, const char* const argv[], const char* desc
             return mistake(text(QT_TRANSLATE_NOOP("app::CommandLine", "--data-dir potřebuje složku.")));
     }
     if (parser.isSet(help)) {
-        // Without an application object Qt cannot name the program itself.
-        print(stdout, parser.helpText().replace(QStringLiteral("<executable_name>"), program)
+        // Without an application object Qt cannot name the program itself,
+        // nor translate its own words: both are done here.
+        QStringList lines = parser.helpText().split(QLatin1Char('\n'));
+        for (QString& line : lines) {
+            if (line.startsWith(QLatin1String("Usage: "))) {
+                line = words.text("QCommandLineParser", "Usage: %1")
+                           .arg(line.mid(7).replace(QLatin1String("[options]"),
+                                                    words.text("QCommandLineParser", "[options]")));
+            } else if (line == QLatin1String("Options:") || line == QLatin1String("Arguments:")) {
+                line = words.text("QCommandLineParser", line.toLatin1().constData());
+            }
+        }
+        print(stdout, lines.join(QLatin1Char('\n')).replace(QStringLiteral("<executable_name>"), program)
                           + QLatin1Char('\n') + text(QT_TRANSLATE_NOOP("app::CommandLine", "Přijímá i volby samotného Qt (-platform, -style, ...).")) + QLatin1Char('\n'));
         result.exitStatus = 0;
         return result;

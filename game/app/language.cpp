@@ -1,6 +1,7 @@
 #include "app/language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -37,6 +38,14 @@ Translations::Translations(Language language) : language_(language)
         auto translator = std::make_unique<QTranslator>();
         if (translator->load(file, QStringLiteral(":/i18n")))
             translators_.push_back(std::move(translator));
+    }
+    // Qt's own words (the help's "Usage:", its dialogs' buttons), from the
+    // translations installed with Qt, where they are (a missing file leaves
+    // them English).
+    if (language == Language::Czech) {
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            translators_.push_back(std::move(qt));
     }
 }
 

@@ -31,6 +31,8 @@ cases=(
   "--lang cs --help|0|Vypíše verzi a skončí\.|^\$"
   "--lang=cs --bogus|2|^\$|^$name: Neznámá volba '--bogus'\. Zkuste '$name --help'\.\$"
   "--lang xx|2|^\$|^$name: --lang takes only cs or en, not 'xx'\."
+  # Qt's own words of the help in Czech too (Qt's translations).
+  "--lang cs --help|0|^Použití: $name \\[volby\\].*Volby:|^\$"
   # No display: one line saying how to start it, not Qt's abort.
   "|1|^\$|^$name: there is no display here\. .*xvfb-run $program\$"
   "--lang cs --screenshot x.png|1|^\$|^$name: tady není displej\. .*xvfb-run $program\$"
