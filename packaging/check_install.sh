@@ -31,7 +31,7 @@ program=$(sed -n 's/^Exec=//p' "$entry")
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$usr/share/metainfo/$id.metainfo.xml" ||
   fail "the AppStream data does not launch $id.desktop"
 
-for program in Kolvana03 Kolvana; do
+for program in Kolvana03 kolvana-prototype; do
   dynamic=$(readelf -d "$usr/bin/$program")
   [[ ! $dynamic =~ \((RPATH|RUNPATH)\) ]] || fail "$program is installed with a run path"
 done
