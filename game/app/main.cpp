@@ -12,10 +12,10 @@
 #include <QKeyEvent>
 #include <QSettings>
 #include <QStandardPaths>
-#include <cstdio>
 
 #include "app/fast_factor_setting.h"
 #include "app/game_host.h"
+#include "app/logging.h"
 #include "app/program.h"
 #include "journal/journal.h"
 #include "journal/journal_csv.h"
@@ -23,6 +23,7 @@
 #include "play/game.h"
 #include "settings/settings_screen.h"
 #include "shell/form1.h"
+#include "sound/audio/sound_logging.h"
 #include "sound/audio/speakers.h"
 #include "sound/audio/switches_store.h"
 #include "sound/sound_director.h"
@@ -105,7 +106,7 @@ private:
             sound::Speakers speakers = sound::openSpeakers(switches_, cache + QStringLiteral("/speech"));
             if (!speakers.output) {
                 // No module, no sound: one line says why, and the game plays on.
-                std::fprintf(stderr, "Kolvana03: no sound: %s\n", qPrintable(speakers.problem));
+                qCWarning(lcSound, "no sound: %s", qPrintable(speakers.problem));
                 log_ = std::make_unique<sound::SoundLog>(setup_.clock); // a sink that plays nothing
                 output = log_.get();
             } else {
@@ -152,13 +153,13 @@ int exportJournal(const QString& dataDir, const QString& file)
     // one (or a mistyped folder) behind.
     const journal::JournalProblem opened = journal.openExisting(dataDir);
     if (!journal.isOpen()) {
-        std::fprintf(stderr, "%s\n", qPrintable(journal::playerMessage(opened)));
+        qCWarning(lcJournal, "%s", qPrintable(journal::playerMessage(opened)));
         return 1;
     }
     if (opened) // a damaged journal was put aside: said, and the new one exported
-        std::fprintf(stderr, "%s\n", qPrintable(journal::playerMessage(opened)));
+        qCWarning(lcJournal, "%s", qPrintable(journal::playerMessage(opened)));
     if (const journal::JournalProblem p = journal::exportCsv(journal, file)) {
-        std::fprintf(stderr, "%s\n", qPrintable(journal::playerMessage(p)));
+        qCWarning(lcJournal, "%s", qPrintable(journal::playerMessage(p)));
         return 1;
     }
     return 0;

@@ -15,6 +15,8 @@
 #include "app/language.h"
 #include "app/look.h"
 #include "app/real_time_driver.h"
+#include "app/logging.h"
+#include "script/script_logging.h"
 #include "script/script_runner.h"
 
 namespace app {
@@ -46,7 +48,7 @@ int runScript(const QString& path, const MakeSession& make, QString dataDir)
     QTextStream out(stdout);
     QStringList lines;
     if (!script::ScriptRunner::load(path, lines)) {
-        out << "cannot read " << path << '\n';
+        qCWarning(lcScript, "cannot read %s", qPrintable(path));
         return 1;
     }
     const script::ScriptHead head = script::ScriptRunner::readHead(lines);
@@ -100,6 +102,7 @@ int runProgram(int argc, char* argv[], const QString& name, const char* descript
                const ExportJournal& exportJournal)
 {
     QCoreApplication::setApplicationName(name);
+    nameOurLines();
     QCoreApplication::setApplicationVersion(QStringLiteral(KOLVANA_VERSION));
     const CommandLine options = readCommandLine(argc, argv, description, static_cast<bool>(exportJournal));
     if (options.exitStatus)

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/logging.h"
 #include "app/real_time_driver.h"
 #include "core/scheduler.h"
 #include "ride/ride_plan.h"
@@ -66,6 +67,7 @@ play::GameEvent event(play::GameEvent::Kind kind, int row = 0, const char* stati
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    app::nameOurLines(); // as the game names its lines
     const QString source = argc == 3 && QString::fromUtf8(argv[1]) == QLatin1String("--record")
                                ? QString::fromUtf8(argv[2])
                                : QString();

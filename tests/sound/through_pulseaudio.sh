@@ -31,8 +31,13 @@ if [[ ${2:-} == --no-server ]]; then
   cat "$dir/stdout" "$dir/stderr"
   ((status == 0)) || { echo "FAILED: the check ended with exit status $status"; exit 1; }
   grep -qx "played without a sound server: no crash" "$dir/stdout" || { echo "FAILED: the check did not play to its end"; exit 1; }
-  lines=$(grep -cv "XDG_RUNTIME_DIR\|does not support raise" "$dir/stderr" || true)
+  # Our lines (Qt's own, such as its sound-server client's, are not ours):
+  # one, naming the program.
+  lines=$(grep -cv "XDG_RUNTIME_DIR\|does not support raise\|^PulseAudioService:" "$dir/stderr" || true)
   if (( lines > 1 )); then echo "FAILED: $lines lines on standard error"; exit 1; fi
+  if (( lines == 1 )) && ! grep -q "^$(basename "$check"): .*plays without sound" "$dir/stderr"; then
+    echo "FAILED: the line does not name the program"; exit 1
+  fi
   echo "silent without a server, at most one line said"
   exit 0
 fi

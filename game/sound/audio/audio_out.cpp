@@ -5,31 +5,13 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 #include <algorithm>
-#include <cstdio>
+
+#include "sound/audio/sound_logging.h"
 
 namespace sound {
 
 namespace {
 constexpr qint64 kTailBytes = kSampleRate / 4 * 2; // a quarter of a second
-
-// Qt's sound-server client says in its own words that it found no server;
-// the game says it once, in its words, so those are kept back.
-QtMessageHandler qtHandler = nullptr;
-void withoutServerNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.startsWith(QLatin1String("PulseAudioService:")) || message.contains(QLatin1String("pa_context")))
-        return;
-    if (qtHandler)
-        qtHandler(type, context, message);
-}
-
-QAudioDevice defaultOutput()
-{
-    qtHandler = qInstallMessageHandler(withoutServerNotes);
-    QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    qInstallMessageHandler(qtHandler);
-    return device;
-}
 } // namespace
 
 void Mixer::add(std::shared_ptr<const Samples> samples, double gain)
@@ -100,7 +82,7 @@ void AudioOut::silence() { mixer_->fadeOut(); }
 
 void AudioOut::open()
 {
-    const QAudioDevice device = defaultOutput();
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
         giveUp("no sound device or sound server");
         return;
@@ -147,7 +129,7 @@ void AudioOut::giveUp(const char* why)
 {
     close();
     if (working_)
-        std::fprintf(stderr, "Kolvana: %s; the game plays without sound.\n", why);
+        qCWarning(lcSound, "%s; the game plays without sound.", why);
     working_ = false;
 }
 

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "sound/audio/sound_logging.h"
 #include "sound/audio/speakers.h"
 #include "sound/audio/wave_file.h"
 
@@ -93,6 +94,7 @@ std::shared_ptr<const Samples> Speech::load(const QString& text)
     // the phrase said anew the next time it is wanted.
     auto samples = file.size() <= kSpeechMaxFileBytes ? readWave(file.read(kSpeechMaxFileBytes + 1)) : std::nullopt;
     if (!samples || samples->data.empty()) {
+        qCDebug(lcSpeech) << "not as espeak-ng writes it, deleted:" << file.fileName();
         file.remove();
         return nullptr;
     }
@@ -134,8 +136,10 @@ void Speech::finished(QProcess* process, bool ok)
         QFile::remove(file);
         ok = QFile::rename(file + QStringLiteral(".part"), file);
     }
-    if (!ok)
+    if (!ok) {
+        qCDebug(lcSpeech) << "espeak-ng could not say" << text;
         QFile::remove(file + QStringLiteral(".part"));
+    }
     if (ok && text == waiting_) {
         waiting_.clear();
         if (waitingSince_.elapsed() <= kLateMs) {

@@ -1,0 +1,3 @@
+#include "script/script_logging.h"
+
+Q_LOGGING_CATEGORY(lcScript, "kolvana.script", QtInfoMsg)
