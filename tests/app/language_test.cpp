@@ -6,7 +6,10 @@
 #include <QCoreApplication>
 #include <QString>
 #include <array>
+#include <cctype>
 #include <cstdlib>
+#include <ostream>
+#include <string>
 
 #include "app/language.h"
 
@@ -20,6 +23,26 @@ struct Case {
     std::array<const char*, 4> values; // nullptr: not set
     Language expected;
 };
+
+// The variables set and their values, as a test name that stays the same
+// from build to build: "LANGUAGE_cs_en_LANG_en_GB_UTF_8", "NoneSet".
+std::string nameOf(const Case& c)
+{
+    std::string name;
+    for (std::size_t i = 0; i < kVariables.size(); ++i) {
+        if (!c.values[i])
+            continue;
+        name += (name.empty() ? "" : "_") + std::string(kVariables[i]) + "_";
+        const std::string value = c.values[i];
+        if (value.empty())
+            name += "empty";
+        for (const char ch : value)
+            name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    }
+    return name.empty() ? "NoneSet" : name;
+}
+
+void PrintTo(const Case& c, std::ostream* os) { *os << nameOf(c); }
 
 class SystemLanguage : public ::testing::TestWithParam<Case> {};
 
@@ -46,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{"", nullptr, nullptr, "cs_CZ.UTF-8"}, Language::Czech},
                       Case{{nullptr, "cs_CZ.UTF-8", nullptr, "en_US.UTF-8"}, Language::Czech},
                       Case{{nullptr, "C.UTF-8", nullptr, "cs_CZ.UTF-8"}, Language::English},
-                      Case{{nullptr, nullptr, "cs_CZ.UTF-8", "en_GB.UTF-8"}, Language::Czech}));
+                      Case{{nullptr, nullptr, "cs_CZ.UTF-8", "en_GB.UTF-8"}, Language::Czech}),
+    [](const ::testing::TestParamInfo<Case>& info) { return nameOf(info.param); });
 
 TEST(LanguageNamed, TakesOnlyCsAndEn)
 {

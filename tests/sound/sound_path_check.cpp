@@ -7,6 +7,8 @@
 //
 //   sound_path_check --record SOURCE   (run by through_pulseaudio.sh)
 //   sound_path_check                   no server: plays silently, no crash
+//                                      (on virtual time: nothing to record,
+//                                      so nothing to wait for)
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -73,7 +75,6 @@ int main(int argc, char** argv)
                                : QString();
     QTemporaryDir cache;
     core::Scheduler scheduler;
-    app::RealTimeDriver driver(scheduler);
     sound::SoundSwitches switches;
     switches.setVolume(100);
     sound::SoundPlayer player(switches, cache.path());
@@ -88,12 +89,37 @@ int main(int argc, char** argv)
         plan.stop[static_cast<std::size_t>(r)] = r;
     sound::SoundDirector director(scheduler, plan, switches, player);
 
+    if (source.isEmpty()) {
+        // The same events in the same order, on virtual time, then the
+        // announcement's speech program is let finish.
+        const std::pair<int, play::GameEvent> timeline[] = {
+            {kRideStarted, event(play::GameEvent::Kind::RideStarted, 1, "Děčín hl.n.")},
+            {kOrder, event(play::GameEvent::Kind::DepartureOrdered, 1, "Děčín hl.n.")},
+            {kDeparted, event(play::GameEvent::Kind::Departed, 2, "Děčín - Přípeř")},
+        };
+        for (const auto& [ms, e] : timeline) {
+            scheduler.advanceTo(ms);
+            director.handle(e);
+            app.processEvents();
+        }
+        scheduler.advanceTo(kEnd);
+        QElapsedTimer waited;
+        waited.start();
+        while (player.speech().busy() && waited.elapsed() < 20000)
+            app.processEvents(QEventLoop::WaitForMoreEvents, 50);
+        app.processEvents();
+        std::printf("stream open at the end: %s\n", player.out().streamOpen() ? "yes" : "no");
+        std::printf("played without a sound server: no crash\n");
+        return 0;
+    }
+    app::RealTimeDriver driver(scheduler);
+
     std::vector<std::int16_t> recorded;
     QByteArray pending;
     QProcess parec;
     QElapsedTimer clock;
     qint64 recordingStart = -1; // on `clock`, when the first sample was taken
-    if (!source.isEmpty()) {
+    {
         QObject::connect(&parec, &QProcess::readyReadStandardOutput, [&] {
             pending += parec.readAllStandardOutput();
             if (recordingStart < 0)
@@ -113,9 +139,6 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "parec records nothing\n");
             return 1;
         }
-    } else {
-        clock.start();
-        recordingStart = 0;
     }
     // Each event at its moment after the recording's start.
     const auto at = [&](int ms, play::GameEvent e) {
@@ -131,10 +154,6 @@ int main(int argc, char** argv)
     app.exec();
 
     std::printf("stream open at the end: %s\n", player.out().streamOpen() ? "yes" : "no");
-    if (source.isEmpty()) {
-        std::printf("played without a sound server: no crash\n");
-        return 0;
-    }
     parec.kill();
     parec.waitForFinished(2000);
     pending += parec.readAllStandardOutput();
