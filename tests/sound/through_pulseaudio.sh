@@ -48,6 +48,8 @@ server=pulseaudio
 if [[ ${2:-} == --pipewire ]] || ! command -v pulseaudio >/dev/null; then
   command -v pipewire >/dev/null && command -v pipewire-pulse >/dev/null ||
     skip "no sound server to start privately: neither pulseaudio nor pipewire-pulse is installed"
+  command -v wireplumber >/dev/null && command -v dbus-daemon >/dev/null ||
+    skip "pipewire-pulse alone cannot route the stream: wireplumber and dbus-daemon are needed too"
   server=pipewire
 fi
 
@@ -65,19 +67,15 @@ else
   # keeps the default sink; it needs a session bus, a private one here) and
   # its PulseAudio server, each with the private runtime folder.
   unset DBUS_SESSION_BUS_ADDRESS
-  if command -v dbus-daemon >/dev/null; then
-    dbus-daemon --session --nofork --nopidfile --address="unix:path=$dir/run/bus" >/dev/null 2>&1 &
-    pids+=($!)
-    export DBUS_SESSION_BUS_ADDRESS=unix:path=$dir/run/bus
-    for _ in $(seq 50); do [[ -S $dir/run/bus ]] && break; sleep 0.1; done
-  fi
+  dbus-daemon --session --nofork --nopidfile --address="unix:path=$dir/run/bus" >/dev/null 2>&1 &
+  pids+=($!)
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=$dir/run/bus
+  for _ in $(seq 50); do [[ -S $dir/run/bus ]] && break; sleep 0.1; done
   pipewire >"$dir/server.log" 2>&1 &
   pids+=($!)
   for _ in $(seq 50); do [[ -S $dir/run/pipewire-0 ]] && break; sleep 0.1; done
-  if command -v wireplumber >/dev/null; then
-    wireplumber >>"$dir/server.log" 2>&1 &
-    pids+=($!)
-  fi
+  wireplumber >>"$dir/server.log" 2>&1 &
+  pids+=($!)
   pipewire-pulse >>"$dir/server.log" 2>&1 &
   pids+=($!)
 fi
