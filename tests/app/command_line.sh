@@ -51,8 +51,8 @@ if [[ $name == Kolvana03 ]]; then
     "--data-dir= --export-journal -|2|^\$|^$name: --data-dir needs a folder\\."
     "--data-dir $data/kept --export-journal -|0|^id,started_utc,started_local,line,direction,from,to,departure,ending|^\$"
     "--data-dir $data/kept --export-journal $data/rides.csv|0|^\$|^\$"
-    "--data-dir $data/new --export-journal -|1|^\$|^The ride journal $data/new/journal.sqlite does not exist"
-    "--data-dir $data/new --export-journal $data/none.csv|1|^\$|^The ride journal $data/new/journal.sqlite does not exist"
+    "--data-dir $data/new --export-journal -|1|^\$|^$name: The ride journal $data/new/journal.sqlite does not exist"
+    "--data-dir $data/new --export-journal $data/none.csv|1|^\$|^$name: The ride journal $data/new/journal.sqlite does not exist"
   )
 else
   cases+=("--data-dir x|2|^\$|^$name: Unknown option '--data-dir'\\.")

@@ -217,8 +217,10 @@ int gameKills(const std::string& game, const std::string& folder, int kills, uns
         journal::RideId before = kept.empty() ? 0 : kept.rbegin()->first;
 
         setenv("QT_LOGGING_RULES", "kolvana.journal.recorder.debug=true", 1);
+        setenv("QT_MESSAGE_PATTERN", "%{category}: %{message}", 1);
         Child child = spawnArgs({game, "--script", script, "--data-dir", folder + "/data"}, Errors::WithOutput);
         unsetenv("QT_LOGGING_RULES");
+        unsetenv("QT_MESSAGE_PATTERN");
         std::map<journal::RideId, TotalsSaid> totalsSaid;
         if (child.pid < 0)
             return fail(k, "cannot start the game");
