@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -32,7 +33,11 @@
 #include "routes/route_catalogue.h"
 #include "script/script_host.h"
 #include "script/script_runner.h"
+#include "settings/settings_screen.h"
 #include "shell/form1.h"
+#include "sound/audio/speakers.h"
+#include "sound/sound_switches.h"
+#include "sound/ui/sound_box.h"
 #include "walk/ui/ticket_view.h"
 
 namespace {
@@ -163,6 +168,12 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
 
     run({QStringLiteral("clock 14:58:00"), QStringLiteral("click Option4")});
     checkOnEveryScreen(&form, QStringLiteral("new ride"), found, GetParam());
+    // The sound's panel as the game adds it, saying why the stations are not
+    // announced.
+    sound::SoundSwitches switches;
+    sound::SoundBox soundBox(switches);
+    form.settingsScreen().addPanel(soundBox.panel());
+    soundBox.setProblem(sound::speechMissingText());
     run({QStringLiteral("click Nastavení")});
     checkOnEveryScreen(&form, QStringLiteral("settings"), found, GetParam());
     // Every count 0: the screen says nobody boards; then the counts back.

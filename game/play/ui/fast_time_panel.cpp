@@ -3,9 +3,11 @@
 #include "forms/say.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "forms/form_widgets.h"
 #include "play/fast_time.h"
@@ -37,6 +39,10 @@ FastTimePanel::FastTimePanel(Game& game, std::function<void()> changed) : game_(
         });
     }
     column->addStretch();
+    // As narrow as its words: the row's room goes to the panels beside it.
+    frame_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    frame_->setMaximumWidth(std::max(QFontMetrics(frame_->font()).horizontalAdvance(frame_->title()) + forms::px(300),
+                                     column->sizeHint().width()));
     refresh();
 }
 

@@ -31,9 +31,9 @@ SoundBox::SoundBox(SoundSwitches& switches) : switches_(switches)
     problem_->setWordWrap(true);
     // Laid out by its texts, so any language fits.
     auto* grid = new QGridLayout(frame_);
-    grid->setContentsMargins(px(180), px(150), px(120), px(60));
+    grid->setContentsMargins(px(120), px(90), px(120), px(30));
     grid->setHorizontalSpacing(px(60));
-    grid->setVerticalSpacing(px(45));
+    grid->setVerticalSpacing(px(15));
     grid->addWidget(sound_, 0, 0, 1, 2);
     grid->addWidget(announcements_, 1, 0, 1, 2);
     grid->addWidget(caption, 2, 0);
