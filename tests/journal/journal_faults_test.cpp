@@ -36,7 +36,7 @@ void writeRides(const QString& folder, int count)
         const RideId id = j.beginRide(rideStart(1 + n % 10, at(1 + n % 28, 8)));
         for (int s = 0; s < 15; ++s)
             j.addStation(id, {"Stanice " + std::to_string(s), s * 60000, s * 61000});
-        j.finishRide(id, {RideEnding::ShiftClosed, 3, 1, 4, 2});
+        j.finishRide(id, {RideEnding::ShiftClosed, {3, 1, 4}, 2});
     }
 }
 
@@ -166,7 +166,7 @@ TEST(JournalFaults, FullDiskKeepsTheEarlierRidesAndReportsTheWrite)
     for (int n = 0; n < 3; ++n) {
         const RideId id = j.beginRide(rideStart(1, at(1, n)));
         j.addStation(id, {"Liberec", 0, 0});
-        j.finishRide(id, {RideEnding::ShiftClosed, 1, 0, 1, 1});
+        j.finishRide(id, {RideEnding::ShiftClosed, {1, 0, 1}, 1});
         kept.push_back(id);
     }
     {

@@ -50,7 +50,13 @@ void ride(Journal& j, int n, std::vector<qint64>* times)
         if (times)
             times->push_back(t.nsecsElapsed());
     }
-    j.finishRide(id, {RideEnding::ShiftClosed, n % 20, n % 4, n % 25, 1 + n % 5});
+    RideResult end;
+    end.ending = RideEnding::ShiftClosed;
+    end.totals.points = n % 20;
+    end.totals.penalty = n % 4;
+    end.totals.tickets = n % 25;
+    end.grade = 1 + n % 5;
+    j.finishRide(id, end);
 }
 
 void fastWrites(Journal& j)

@@ -46,7 +46,7 @@ void ride(Journal& j, int n)
     }
     const int points = 3 + (n * 7) % 9;
     const int penalty = (n * 5) % 4;
-    j.finishRide(id, {n % 7 == 3 ? RideEnding::EndedEarly : RideEnding::ShiftClosed, points, penalty, (n * 3) % 12,
+    j.finishRide(id, {n % 7 == 3 ? RideEnding::EndedEarly : RideEnding::ShiftClosed, {points, penalty, (n * 3) % 12},
                       1 + penalty});
 }
 

@@ -92,7 +92,7 @@ void keepRides(journal::Journal& j)
         for (int s = 0; s < 4; ++s)
             j.addStation(id, {stops[static_cast<std::size_t>(s)], start.departure + s * 180000LL,
                               start.departure + s * 180000LL + n * 60000LL});
-        j.finishRide(id, {n == 2 ? journal::RideEnding::EndedEarly : journal::RideEnding::ShiftClosed, 3 + n, n, 2 * n,
+        j.finishRide(id, {n == 2 ? journal::RideEnding::EndedEarly : journal::RideEnding::ShiftClosed, {3 + n, n, 2 * n},
                           1 + n % 3});
     }
 }
