@@ -143,10 +143,13 @@ constexpr const char* kBestFirst = "points - penalty DESC, COALESCE(grade, 6), s
 std::vector<RideRecord> JournalReader::bestRidePerLine()
 {
     // Only a ride that reached its end station and closed the shift counts:
-    // one ended after two stations says nothing of the line.
+    // one ended after two stations says nothing of the line. Each line's
+    // best is the first entry of the line in the index rides_best.
     return readRows(QStringLiteral("SELECT %1 FROM rides r WHERE r.id IN ("
-                                   " SELECT id FROM (SELECT id, ROW_NUMBER() OVER (PARTITION BY line ORDER BY %2) AS n"
-                                   "  FROM rides WHERE ending = 'shift-closed') WHERE n = 1) ORDER BY r.line")
+                                   " SELECT (SELECT id FROM rides b WHERE b.line = l.line AND b.ending = 'shift-closed'"
+                                   "  ORDER BY %2 LIMIT 1)"
+                                   " FROM (SELECT DISTINCT line FROM rides WHERE ending = 'shift-closed') l)"
+                                   " ORDER BY r.line")
                         .arg(QLatin1String(kRideColumns), QLatin1String(kBestFirst)),
                     {}, readRide);
 }

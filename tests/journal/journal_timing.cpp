@@ -121,7 +121,7 @@ int main(int argc, char** argv)
         const qint64 done = t.nsecsElapsed();
         const auto stations = j.stations(page.front().id);
         const qint64 oneRide = t.nsecsElapsed();
-        std::printf("10000 rides, round %d: open with integrity check %.1f ms; window queries %.1f ms "
+        std::printf("10000 rides, round %d: open with its quick check %.1f ms; window queries %.1f ms "
                     "(page of %zu %.1f, totals of %d %.1f, best of %zu lines %.1f, last %zu points %.1f); "
                     "stations of a ride %.2f ms\n",
                     round, ms(opened), ms(done - opened), page.size(), ms(paged - opened), totals.rides,
