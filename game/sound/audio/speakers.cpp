@@ -9,6 +9,7 @@ namespace sound {
 
 namespace {
 using OpenSpeakers = SoundOutput* (*)(const SoundSwitches*, const QString*, QString*);
+using SpeakersBuild = const char* (*)();
 
 // Beside the program in a build, else where the installation put it.
 QStringList moduleFolders()
@@ -19,11 +20,25 @@ QStringList moduleFolders()
 
 Speakers openSpeakers(const SoundSwitches& switches, const QString& speechCache)
 {
+    return openSpeakers(switches, speechCache, moduleFolders());
+}
+
+Speakers openSpeakers(const SoundSwitches& switches, const QString& speechCache, const QStringList& folders)
+{
     Speakers speakers;
-    for (const QString& folder : moduleFolders()) {
+    for (const QString& folder : folders) {
         QLibrary module(QDir(folder).filePath(QStringLiteral("kolvana_speakers")));
         if (!module.load()) {
             speakers.problem = module.errorString();
+            continue;
+        }
+        // The module speaks C++ to the program: only one built with it.
+        const auto build = reinterpret_cast<SpeakersBuild>(module.resolve("kolvanaSpeakersBuild"));
+        const QString its = build ? QString::fromLatin1(build()) : QStringLiteral("?");
+        if (its != QLatin1String(KOLVANA_SPEAKERS_BUILD)) {
+            speakers.problem = QStringLiteral("the sound module %1 belongs to another build of the game (%2, not %3)")
+                                   .arg(module.fileName(), its, QStringLiteral(KOLVANA_SPEAKERS_BUILD));
+            module.unload();
             continue;
         }
         const auto open = reinterpret_cast<OpenSpeakers>(module.resolve("kolvanaOpenSpeakers"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "sound/sound_output.h"
@@ -18,6 +19,9 @@ struct Speakers {
     QString problem;       // why there is no sound at all, if there is none
 };
 Speakers openSpeakers(const SoundSwitches& switches, const QString& speechCache);
+// The same from the first of these folders that holds a module of this
+// very build of the game; a module of another build is never called.
+Speakers openSpeakers(const SoundSwitches& switches, const QString& speechCache, const QStringList& folders);
 
 // Why announcements cannot be spoken on this machine (espeak-ng missing);
 // empty when they can.

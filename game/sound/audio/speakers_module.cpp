@@ -13,3 +13,6 @@ extern "C" Q_DECL_EXPORT sound::SoundOutput* kolvanaOpenSpeakers(const sound::So
     *speechProblem = player->speech().problem();
     return player;
 }
+
+// The build the module belongs to: the game refuses a module of another.
+extern "C" Q_DECL_EXPORT const char* kolvanaSpeakersBuild() { return KOLVANA_SPEAKERS_BUILD; }
