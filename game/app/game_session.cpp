@@ -1,0 +1,121 @@
+#include "app/game_session.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "app/fast_factor_setting.h"
+#include "app/game_host.h"
+#include "app/mute_key.h"
+#include "journal/journal.h"
+#include "journal/recorder/ride_recorder.h"
+#include "play/game.h"
+#include "settings/settings_screen.h"
+#include "shell/form1.h"
+#include "sound/audio/sound_logging.h"
+#include "sound/audio/speakers.h"
+#include "sound/audio/switches_store.h"
+#include "sound/sound_director.h"
+#include "sound/sound_log.h"
+#include "sound/sound_switches.h"
+#include "sound/ui/sound_box.h"
+
+namespace app {
+
+namespace {
+
+// The player's settings file; its own name, apart from the journal's data.
+QSettings playerSettings() { return QSettings(QStringLiteral("Kolvana"), QCoreApplication::applicationName()); }
+
+// The game's rules, its ride journal, its windows, its sounds and what
+// script mode sees of them.
+class GameSession : public Session {
+public:
+    explicit GameSession(const SessionSetup& s)
+        : setup_(s), game_(s.scheduler, s.clock, s.quit, s.seed), fastFactor_(game_),
+          recorder_(game_, journal_,
+                    [this](const std::string& text) {
+                        game_.showNotice(text);
+                        form_.refresh();
+                    }),
+          form_(game_, &recorder_), host_(game_, form_),
+          soundBox_(switches_)
+    {
+        form_.settingsScreen().addPanel(soundBox_.panel());
+        // Sounds come after the first window; until then the game is silent.
+        game_.listen([this](const play::GameEvent& e) {
+            if (director_)
+                director_->handle(e);
+        });
+    }
+    QWidget& mainWindow() override { return form_; }
+    void refresh() override { form_.refresh(); }
+    script::ScriptHost& scriptHost() override { return host_; }
+    void shown() override
+    {
+        recorder_.open(setup_.dataDir);
+        setUpSounds();
+    }
+
+private:
+    void setUpSounds()
+    {
+        sound::SoundOutput* output = nullptr;
+        if (setup_.scripted) {
+            // Script mode plays nothing and keeps nothing: it logs.
+            log_ = std::make_unique<sound::SoundLog>(setup_.clock);
+            host_.setSoundLog(log_.get());
+            soundBox_.setProblem(sound::speechProblemHere());
+            output = log_.get();
+        } else {
+            QSettings settings = playerSettings();
+            sound::loadSwitches(switches_, settings);
+            const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+            sound::Speakers speakers = sound::openSpeakers(switches_, cache + QStringLiteral("/speech"));
+            if (!speakers.output) {
+                // No module, no sound: one line says why, and the game plays on.
+                qCWarning(lcSound, "no sound: %s", qPrintable(speakers.problem));
+                log_ = std::make_unique<sound::SoundLog>(setup_.clock); // a sink that plays nothing
+                output = log_.get();
+            } else {
+                player_ = std::move(speakers.output);
+                soundBox_.setProblem(speakers.speechProblem);
+                output = player_.get();
+            }
+        }
+        switches_.onChange([this, output] {
+            // Sound off stops what plays now too: the brakes or the doors
+            // do not go on for seconds after M.
+            if (!switches_.soundOn())
+                output->silence();
+            soundBox_.refresh();
+            if (!setup_.scripted) {
+                QSettings settings = playerSettings();
+                sound::saveSwitches(switches_, settings);
+            }
+        });
+        soundBox_.refresh();
+        new MuteKey(form_, [this] { switches_.toggleMute(); });
+        director_ = std::make_unique<sound::SoundDirector>(setup_.scheduler, game_.ride().plan(), switches_, *output);
+    }
+
+    SessionSetup setup_;
+    play::Game game_;
+    FastFactorSetting fastFactor_;
+    journal::Journal journal_;
+    journal::RideRecorder recorder_;
+    shell::Form1 form_;
+    GameHost host_;
+    sound::SoundSwitches switches_;
+    sound::SoundBox soundBox_;
+    std::unique_ptr<sound::SoundLog> log_;
+    std::unique_ptr<sound::SoundOutput> player_;
+    std::unique_ptr<sound::SoundDirector> director_;
+};
+
+} // namespace
+
+std::unique_ptr<Session> makeGameSession(const SessionSetup& setup) { return std::make_unique<GameSession>(setup); }
+
+} // namespace app

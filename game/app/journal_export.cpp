@@ -1,0 +1,28 @@
+#include "app/journal_export.h"
+
+#include "app/logging.h"
+#include "journal/journal.h"
+#include "journal/journal_csv.h"
+
+namespace app {
+
+int exportJournal(const QString& dataDir, const QString& file)
+{
+    journal::Journal journal;
+    // Only a journal that is there: an export never leaves a new, empty
+    // one (or a mistyped folder) behind.
+    const journal::JournalProblem opened = journal.openExisting(dataDir);
+    if (!journal.isOpen()) {
+        qCWarning(lcJournal, "%s", qPrintable(journal::playerMessage(opened)));
+        return 1;
+    }
+    if (opened) // a damaged journal was put aside: said, and the new one exported
+        qCWarning(lcJournal, "%s", qPrintable(journal::playerMessage(opened)));
+    if (const journal::JournalProblem p = journal::exportCsv(journal, file)) {
+        qCWarning(lcJournal, "%s", qPrintable(journal::playerMessage(p)));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace app
