@@ -2,12 +2,11 @@
 
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QSettings>
 #include <QStandardPaths>
 
-#include "app/fast_factor_setting.h"
 #include "app/game_host.h"
 #include "app/mute_key.h"
+#include "app/preferences.h"
 #include "journal/journal.h"
 #include "journal/recorder/ride_recorder.h"
 #include "play/game.h"
@@ -15,7 +14,6 @@
 #include "shell/form1.h"
 #include "sound/audio/sound_logging.h"
 #include "sound/audio/speakers.h"
-#include "sound/audio/switches_store.h"
 #include "sound/sound_director.h"
 #include "sound/sound_log.h"
 #include "sound/sound_switches.h"
@@ -25,15 +23,12 @@ namespace app {
 
 namespace {
 
-// The player's settings file; its own name, apart from the journal's data.
-QSettings playerSettings() { return QSettings(QStringLiteral("Kolvana"), QCoreApplication::applicationName()); }
-
 // The game's rules, its ride journal, its windows, its sounds and what
 // script mode sees of them.
 class GameSession : public Session {
 public:
     explicit GameSession(const SessionSetup& s)
-        : setup_(s), game_(s.scheduler, s.clock, s.quit, s.seed), fastFactor_(game_),
+        : setup_(s), game_(s.scheduler, s.clock, s.quit, s.seed),
           recorder_(game_, journal_,
                     [this](const std::string& text) {
                         game_.showNotice(text);
@@ -43,6 +38,13 @@ public:
           soundBox_(switches_)
     {
         form_.settingsScreen().addPanel(soundBox_.panel());
+        // The factor of faster time chosen in an earlier run, and each one
+        // chosen from now on.
+        game_.chooseFastFactor(preferences_.read(kFastFactor));
+        game_.listen([this](const play::GameEvent& e) {
+            if (e.kind == play::GameEvent::Kind::FastFactorChosen)
+                preferences_.write(kFastFactor, game_.fastFactor());
+        });
         // Sounds come after the first window; until then the game is silent.
         game_.listen([this](const play::GameEvent& e) {
             if (director_)
@@ -69,8 +71,9 @@ private:
             soundBox_.setProblem(sound::speechProblemHere());
             output = log_.get();
         } else {
-            QSettings settings = playerSettings();
-            sound::loadSwitches(switches_, settings);
+            switches_.setSoundOn(preferences_.read(kSoundOn) != 0);
+            switches_.setAnnouncementsOn(preferences_.read(kAnnouncementsOn) != 0);
+            switches_.setVolume(preferences_.read(kVolume));
             const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
             sound::Speakers speakers = sound::openSpeakers(switches_, cache + QStringLiteral("/speech"));
             if (!speakers.output) {
@@ -91,8 +94,9 @@ private:
                 output->silence();
             soundBox_.refresh();
             if (!setup_.scripted) {
-                QSettings settings = playerSettings();
-                sound::saveSwitches(switches_, settings);
+                preferences_.write(kSoundOn, switches_.soundOn());
+                preferences_.write(kAnnouncementsOn, switches_.announcementsOn());
+                preferences_.write(kVolume, switches_.volume());
             }
         });
         soundBox_.refresh();
@@ -101,8 +105,8 @@ private:
     }
 
     SessionSetup setup_;
+    Preferences preferences_;
     play::Game game_;
-    FastFactorSetting fastFactor_;
     journal::Journal journal_;
     journal::RideRecorder recorder_;
     shell::Form1 form_;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "play/fast_time.h"
+#include "sound/sound_switches.h"
+
+namespace app {
+
+// One preference of the player's: its key in the settings file, its default
+// and the range of values the game takes.
+struct Preference {
+    const char* key;
+    int fallback;
+    int least;
+    int most;
+};
+
+// Every preference the game keeps between runs, declared once.
+inline constexpr Preference kSoundOn{"sound/on", 1, 0, 1};
+inline constexpr Preference kAnnouncementsOn{"sound/announcements", 1, 0, 1};
+inline constexpr Preference kVolume{"sound/volume", sound::SoundSwitches::kDefaultVolume, 0, 100};
+inline constexpr Preference kFastFactor{"fastTime/factor", play::kDefaultFastFactor, 5, 30};
+
+// The player's preferences, in ~/.config/Kolvana/Kolvana03.conf on Linux
+// (QSettings; script mode points it at its private folder), read and
+// written only here. A value missing, not a number or out of its range
+// reads as the default.
+class Preferences {
+public:
+    int read(const Preference& p) const;
+    void write(const Preference& p, int value);
+};
+
+} // namespace app

@@ -1,0 +1,46 @@
+// The player's preferences read back only as values the game takes: a
+// value missing, not a number or out of its range reads as the default.
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/preferences.h"
+
+TEST(Preferences, ReadBackOnlyValuesTheGameTakes)
+{
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QCoreApplication::setApplicationName(QStringLiteral("Kolvana03"));
+    const auto store = [](const char* key, const QVariant& value) {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kolvana"), QStringLiteral("Kolvana03"))
+            .setValue(QLatin1String(key), value);
+    };
+    struct Case {
+        const char* what;
+        app::Preference preference;
+        QVariant stored; // invalid: nothing stored
+        int read;
+    } cases[] = {
+        {"nothing stored", app::kVolume, QVariant(), app::kVolume.fallback},
+        {"a volume", app::kVolume, 35, 35},
+        {"a volume too loud", app::kVolume, 250, app::kVolume.fallback},
+        {"not a number", app::kVolume, QStringLiteral("loud"), app::kVolume.fallback},
+        {"a switch off, as earlier versions wrote it", app::kSoundOn, false, 0},
+        {"a switch on, as earlier versions wrote it", app::kAnnouncementsOn, true, 1},
+        {"a factor", app::kFastFactor, 30, 30},
+        {"a factor too slow", app::kFastFactor, 1, app::kFastFactor.fallback},
+    };
+    app::Preferences preferences;
+    for (const Case& c : cases) {
+        store(c.preference.key, c.stored);
+        if (!c.stored.isValid())
+            QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kolvana"), QStringLiteral("Kolvana03"))
+                .remove(QLatin1String(c.preference.key));
+        EXPECT_EQ(preferences.read(c.preference), c.read) << c.what;
+    }
+    preferences.write(app::kVolume, 55);
+    EXPECT_EQ(preferences.read(app::kVolume), 55);
+    preferences.write(app::kVolume, 101);
+    EXPECT_EQ(preferences.read(app::kVolume), 55) << "a value out of range is not written";
+}
