@@ -824,103 +824,6 @@ Average grade: %5</translation>
     </message>
 </context>
 <context>
-    <name>routes::Guide</name>
-    <message>
-        <source>Návod ke hře
-
-Jste průvodčí osobního vlaku v severních Čechách. Jízda běží podle hodin vašeho počítače: vlak přijíždí do stanic přesně v časech jízdního řádu. Plňte povinnosti včas, kontrolujte jízdenky a sbírejte body.
-
-NOVÁ JÍZDA
-1. V rámečku „Kam chcete jet ?“ zvolte trať. Dole na kartě „Jízdní řád“ uvidíte její stanice.
-2. Volbou „Tam“ nebo „Zpět“ určete směr jízdy.
-3. Chcete-li jet jen část trati, přepište „Ze stanice“ a „Do stanice“. Stačí začít psát a vybrat stanici ze seznamu; na velikosti písmen a na diakritice nezáleží.
-4. Hodina a minuta odjezdu jsou předvyplněné dvě minuty dopředu. Můžete zadat i pozdější čas, nejvýš o dvě hodiny; čas, který už minul, hra nepřijme. Vlak nikdy neodjede dřív, než říká jízdní řád.
-5. Stiskněte OK.
-
-POVINNOSTI PRŮVODČÍHO
-Všechno se dělá jedním tlačítkem v rámečku „Povinnosti Kolvana“ (nebo mezerníkem):
-1. Hned po začátku jízdy stiskněte „Rozsvítit koncovky“. Kdo je do odjezdu nerozsvítí, dostane trestný bod.
-2. Počkejte, až výpravčí dá rozkaz „Odjezd“ (vpravo nahoře se rozbliká), a stiskněte „Pohotovi k odjezdu“. Za hlášení před rozkazem dostanete trestný bod. Kdo pohotovost neohlásí do 15 sekund od rozkazu, dostane trestný bod a vlak odjede bez hlášení; kolik sekund zbývá, ukazuje karta průvodčího.
-3. „Pohotovi k odjezdu“ lze hlásit jen z konce vozu: od čela (úplně vlevo) nebo od zadního konce (úplně vpravo).
-4. V cílové stanici stiskněte „Zhasnout koncovky“ a potom „Uzavřít směnu“.
-
-CHŮZE VOZEM A KONTROLA JÍZDENEK
-Tlačítky „&lt;&lt;&lt;&lt;“ a „&gt;&gt;&gt;&gt;“ nebo šipkami ← a → procházíte vozem; na kartě „Plán vozu“ vidíte, kde stojíte. Kliknutím na cestujícího, který drží jízdenku v ruce, ji otevřete; hra přitom běží dál a povinnosti mají přednost. Jízdenku posuďte tlačítkem „Platná“ (P) nebo „Neplatná“ (N); Esc nebo krok vozem ji vrátí neposouzenou. Zkontrolujte:
-– platnost: dnešní datum (v kartě průvodčího a v bublině u hodin) a čas musí ležet mezi „od“ a „do“; u průkazů je to jediná kontrola;
-– úsek: stanice „Z“ a „Do“ musí být na této trati a vlak musí jet mezi nimi (jednoduchá a psaná jízdenka jen ve směru ze „Z“ do „Do“);
-– km: podle jízdního řádu ujede vlak za minutu kilometr, takže km na jízdence jsou rozdíl minut mezi oběma stanicemi.
-Každá neplatná jízdenka má právě jednu chybu. Správný posudek dává bod, chybný trestný bod a řádek s vysvětlením pod vozem. Neplatné jízdenky, které odejdou neposouzené, karta ukáže po jízdě.
-
-BODY
-Bod dostanete za rozsvícení koncovek, za každé včasné hlášení „Pohotovi k odjezdu“, za zhasnutí koncovek a za každý správný posudek jízdenky. Trestný bod dostanete za koncovky nerozsvícené do odjezdu, za hlášení před rozkazem, za hlášení, které nepřišlo včas, a za každý chybný posudek jízdenky. Karta „Bodování“ ukazuje body, posouzené jízdenky, dokončené jízdy a klasifikaci: školní známku od 1 (nejlepší) do 5 podle podílu získaných bodů. Mezi jízdami se na ni můžete podívat také.
-
-DENÍK JÍZD
-Každá jízda se ukládá. Tlačítkem „Deník jízd“ otevřete přehled dřívějších jízd s body, zpožděním a stanicemi a graf bodů posledních jízd.
-
-KARTA PRŮVODČÍHO
-V rámečku „Výbava Kolvana“ je vždy napsáno, co máte udělat, kam vlak jede a kdy tam bude, a o kolik má zpoždění. Šedé tlačítko po najetí myší řekne, proč ho teď nelze stisknout.
-
-ZRYCHLENÝ ČAS
-Mezi stanicemi (a v první stanici s rozsvícenými koncovkami) můžete tlačítkem „Zrychlit“ v kartě průvodčího nebo klávesou Z zrychlit čas hry – 10× nebo jak zvolíte v nastavení; chůze vozem běží dál normálně. Minutu před příjezdem či odjezdem, při každém hlášení a s koncem jízdy se čas sám vrátí k normálu, takže všechny povinnosti plníte v klidu. Dokud hodiny hry předbíhají hodiny počítače, mají bílé číslice; po jízdě hra opět jede podle počítače.
-
-KLÁVESY
-← a →: chůze vozem. Mezerník: tlačítko povinností. Z: zrychlit čas. P, N, Esc: platná, neplatná, vrátit jízdenku. Enter nebo Esc: zavře hlášení.
-
-NASTAVENÍ
-Tlačítkem „Nastavení“ zvolíte, kolik cestujících nejvýš nastupuje a vystupuje, v jakém poměru přicházejí jednotlivé druhy jízdních dokladů, platných i neplatných, a jak rychle běží zrychlený čas. Potvrďte tlačítkem OK.
-
-KONEC
-„Skončit jízdu“ ukončí jízdu předčasně, „Ukončit hru“ zavře hru.
-</source>
-        <translation>How to play
-
-You are the conductor of a regional train in northern Bohemia. The ride runs by your computer&apos;s clock: the train arrives at the stations exactly at the timetable&apos;s times. Do your duties on time, check tickets and collect points.
-
-A NEW RIDE
-1. In the frame &quot;Where do you want to go?&quot; choose a line. Below, on the tab &quot;Timetable&quot;, you will see its stations.
-2. Choose &quot;Out&quot; or &quot;Back&quot; for the direction of the ride.
-3. To ride only part of the line, change &quot;From&quot; and &quot;To&quot;. Just start typing and pick the station from the list; capitals and accents do not matter. (Station names stay Czech: they are names.)
-4. The departure&apos;s hour and minute are filled in two minutes ahead. You may enter a later time, at most two hours ahead; the game refuses a time that has passed. The train never leaves earlier than the timetable says.
-5. Press OK.
-
-THE CONDUCTOR&apos;S DUTIES
-Everything is done with one button in the frame &quot;Kolvan&apos;s duties&quot; (or with Space):
-1. Right after the ride starts press &quot;Light tail lamps&quot;. Whoever has not lit them by the departure gets a penalty point.
-2. Wait until the dispatcher gives the order &quot;Depart&quot; (it flashes at the top right) and press &quot;Ready to depart&quot;. Reporting before the order costs a penalty point. Whoever does not report within 15 seconds of the order gets a penalty point and the train leaves without the report; the conductor&apos;s card shows how many seconds are left.
-3. &quot;Ready to depart&quot; can be reported only from an end of the coach: from the front (far left) or from the rear (far right).
-4. At the last station press &quot;Put out tail lamps&quot; and then &quot;Close the shift&quot;.
-
-WALKING THROUGH THE COACH AND CHECKING TICKETS
-With the buttons &quot;&lt;&lt;&lt;&lt;&quot; and &quot;&gt;&gt;&gt;&gt;&quot; or the arrows ← and → you walk through the coach; the tab &quot;Coach plan&quot; shows where you stand. Click a passenger who holds a ticket out to open it; the game runs on meanwhile and the duties come first. Judge the ticket with &quot;Valid&quot; (P) or &quot;Invalid&quot; (N); Esc or a step through the coach gives it back unjudged. Check:
-– validity: today&apos;s date (on the conductor&apos;s card and in the tip of the clock) and the time must lie between &quot;from&quot; and &quot;to&quot;; for passes this is the only check;
-– section: the stations &quot;From&quot; and &quot;To&quot; must be on this line and the train must run between them (a single ticket and a ticket written on the train only in the direction from &quot;From&quot; to &quot;To&quot;);
-– km: by the timetable the train covers a kilometre a minute, so the km on the ticket are the difference in minutes between the two stations.
-Each invalid ticket has exactly one fault. A right judgement gives a point, a wrong one a penalty point and a line explaining it under the coach. Invalid tickets that leave unjudged are shown on the card after the ride.
-
-POINTS
-You get a point for lighting the tail lamps, for each report &quot;Ready to depart&quot; on time, for putting out the tail lamps and for each right judgement of a ticket. You get a penalty point for tail lamps not lit by the departure, for a report before the order, for a report that did not come in time and for each wrong judgement of a ticket. The tab &quot;Score&quot; shows the points, the tickets judged, the rides finished and the grade: a school mark from 1 (best) to 5 by the share of points gained. You can look at it between rides too.
-
-RIDE JOURNAL
-Every ride is kept. The button &quot;Ride journal&quot; opens an overview of earlier rides with their points, delay and stations, and a chart of the last rides&apos; points.
-
-THE CONDUCTOR&apos;S CARD
-The frame &quot;Kolvan&apos;s kit&quot; always says what you should do, where the train goes next and when it will be there, and how late it is. A grey button tells, when the mouse rests on it, why it cannot be pressed now.
-
-FASTER TIME
-Between stations (and at the first station with the tail lamps lit) the button &quot;Speed up&quot; on the conductor&apos;s card or the key Z makes the game&apos;s time run faster – 10× or as chosen in the settings; walking through the coach goes on at its usual pace. A minute before an arrival or a departure, at every message and at the end of the ride time returns to normal by itself, so you do every duty at ease. While the game&apos;s clock runs ahead of the computer&apos;s, its digits are white; after the ride the game runs by the computer again.
-
-KEYS
-← and →: walk through the coach. Space: the duty button. Z: speed time up. P, N, Esc: valid, invalid, give the ticket back. Enter or Esc: closes a message.
-
-SETTINGS
-With the button &quot;Settings&quot; you choose how many passengers at most get on and off, in what proportion each kind of travel document comes, valid and invalid, and how fast the faster time runs. Confirm with OK.
-
-THE END
-&quot;End the ride&quot; ends the ride early, &quot;Quit the game&quot; closes the game.
-</translation>
-    </message>
-</context>
-<context>
     <name>routes::NewRide</name>
     <message>
         <source>Vaše nová jízda</source>
@@ -1063,6 +966,103 @@ THE END
     <message>
         <source>Průvodčí jde ke konci vozu (šipka vpravo)</source>
         <translation>The conductor walks to the rear of the coach (Right arrow)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::Guide</name>
+    <message>
+        <source>Návod ke hře
+
+Jste průvodčí osobního vlaku v severních Čechách. Jízda běží podle hodin vašeho počítače: vlak přijíždí do stanic přesně v časech jízdního řádu. Plňte povinnosti včas, kontrolujte jízdenky a sbírejte body.
+
+NOVÁ JÍZDA
+1. V rámečku „Kam chcete jet ?“ zvolte trať. Dole na kartě „Jízdní řád“ uvidíte její stanice.
+2. Volbou „Tam“ nebo „Zpět“ určete směr jízdy.
+3. Chcete-li jet jen část trati, přepište „Ze stanice“ a „Do stanice“. Stačí začít psát a vybrat stanici ze seznamu; na velikosti písmen a na diakritice nezáleží.
+4. Hodina a minuta odjezdu jsou předvyplněné dvě minuty dopředu. Můžete zadat i pozdější čas, nejvýš o dvě hodiny; čas, který už minul, hra nepřijme. Vlak nikdy neodjede dřív, než říká jízdní řád.
+5. Stiskněte OK.
+
+POVINNOSTI PRŮVODČÍHO
+Všechno se dělá jedním tlačítkem v rámečku „Povinnosti Kolvana“ (nebo mezerníkem):
+1. Hned po začátku jízdy stiskněte „Rozsvítit koncovky“. Kdo je do odjezdu nerozsvítí, dostane trestný bod.
+2. Počkejte, až výpravčí dá rozkaz „Odjezd“ (vpravo nahoře se rozbliká), a stiskněte „Pohotovi k odjezdu“. Za hlášení před rozkazem dostanete trestný bod. Kdo pohotovost neohlásí do 15 sekund od rozkazu, dostane trestný bod a vlak odjede bez hlášení; kolik sekund zbývá, ukazuje karta průvodčího.
+3. „Pohotovi k odjezdu“ lze hlásit jen z konce vozu: od čela (úplně vlevo) nebo od zadního konce (úplně vpravo).
+4. V cílové stanici stiskněte „Zhasnout koncovky“ a potom „Uzavřít směnu“.
+
+CHŮZE VOZEM A KONTROLA JÍZDENEK
+Tlačítky „&lt;&lt;&lt;&lt;“ a „&gt;&gt;&gt;&gt;“ nebo šipkami ← a → procházíte vozem; na kartě „Plán vozu“ vidíte, kde stojíte. Kliknutím na cestujícího, který drží jízdenku v ruce, ji otevřete; hra přitom běží dál a povinnosti mají přednost. Jízdenku posuďte tlačítkem „Platná“ (P) nebo „Neplatná“ (N); Esc nebo krok vozem ji vrátí neposouzenou. Zkontrolujte:
+– platnost: dnešní datum (v kartě průvodčího a v bublině u hodin) a čas musí ležet mezi „od“ a „do“; u průkazů je to jediná kontrola;
+– úsek: stanice „Z“ a „Do“ musí být na této trati a vlak musí jet mezi nimi (jednoduchá a psaná jízdenka jen ve směru ze „Z“ do „Do“);
+– km: podle jízdního řádu ujede vlak za minutu kilometr, takže km na jízdence jsou rozdíl minut mezi oběma stanicemi.
+Každá neplatná jízdenka má právě jednu chybu. Správný posudek dává bod, chybný trestný bod a řádek s vysvětlením pod vozem. Neplatné jízdenky, které odejdou neposouzené, karta ukáže po jízdě.
+
+BODY
+Bod dostanete za rozsvícení koncovek, za každé včasné hlášení „Pohotovi k odjezdu“, za zhasnutí koncovek a za každý správný posudek jízdenky. Trestný bod dostanete za koncovky nerozsvícené do odjezdu, za hlášení před rozkazem, za hlášení, které nepřišlo včas, a za každý chybný posudek jízdenky. Karta „Bodování“ ukazuje body, posouzené jízdenky, dokončené jízdy a klasifikaci: školní známku od 1 (nejlepší) do 5 podle podílu získaných bodů. Mezi jízdami se na ni můžete podívat také.
+
+DENÍK JÍZD
+Každá jízda se ukládá. Tlačítkem „Deník jízd“ otevřete přehled dřívějších jízd s body, zpožděním a stanicemi a graf bodů posledních jízd.
+
+KARTA PRŮVODČÍHO
+V rámečku „Výbava Kolvana“ je vždy napsáno, co máte udělat, kam vlak jede a kdy tam bude, a o kolik má zpoždění. Šedé tlačítko po najetí myší řekne, proč ho teď nelze stisknout.
+
+ZRYCHLENÝ ČAS
+Mezi stanicemi (a v první stanici s rozsvícenými koncovkami) můžete tlačítkem „Zrychlit“ v kartě průvodčího nebo klávesou Z zrychlit čas hry – 10× nebo jak zvolíte v nastavení; chůze vozem běží dál normálně. Minutu před příjezdem či odjezdem, při každém hlášení a s koncem jízdy se čas sám vrátí k normálu, takže všechny povinnosti plníte v klidu. Dokud hodiny hry předbíhají hodiny počítače, mají bílé číslice; po jízdě hra opět jede podle počítače.
+
+KLÁVESY
+← a →: chůze vozem. Mezerník: tlačítko povinností. Z: zrychlit čas. P, N, Esc: platná, neplatná, vrátit jízdenku. Enter nebo Esc: zavře hlášení.
+
+NASTAVENÍ
+Tlačítkem „Nastavení“ zvolíte, kolik cestujících nejvýš nastupuje a vystupuje, v jakém poměru přicházejí jednotlivé druhy jízdních dokladů, platných i neplatných, a jak rychle běží zrychlený čas. Potvrďte tlačítkem OK.
+
+KONEC
+„Skončit jízdu“ ukončí jízdu předčasně, „Ukončit hru“ zavře hru.
+</source>
+        <translation>How to play
+
+You are the conductor of a regional train in northern Bohemia. The ride runs by your computer&apos;s clock: the train arrives at the stations exactly at the timetable&apos;s times. Do your duties on time, check tickets and collect points.
+
+A NEW RIDE
+1. In the frame &quot;Where do you want to go?&quot; choose a line. Below, on the tab &quot;Timetable&quot;, you will see its stations.
+2. Choose &quot;Out&quot; or &quot;Back&quot; for the direction of the ride.
+3. To ride only part of the line, change &quot;From&quot; and &quot;To&quot;. Just start typing and pick the station from the list; capitals and accents do not matter. (Station names stay Czech: they are names.)
+4. The departure&apos;s hour and minute are filled in two minutes ahead. You may enter a later time, at most two hours ahead; the game refuses a time that has passed. The train never leaves earlier than the timetable says.
+5. Press OK.
+
+THE CONDUCTOR&apos;S DUTIES
+Everything is done with one button in the frame &quot;Kolvan&apos;s duties&quot; (or with Space):
+1. Right after the ride starts press &quot;Light tail lamps&quot;. Whoever has not lit them by the departure gets a penalty point.
+2. Wait until the dispatcher gives the order &quot;Depart&quot; (it flashes at the top right) and press &quot;Ready to depart&quot;. Reporting before the order costs a penalty point. Whoever does not report within 15 seconds of the order gets a penalty point and the train leaves without the report; the conductor&apos;s card shows how many seconds are left.
+3. &quot;Ready to depart&quot; can be reported only from an end of the coach: from the front (far left) or from the rear (far right).
+4. At the last station press &quot;Put out tail lamps&quot; and then &quot;Close the shift&quot;.
+
+WALKING THROUGH THE COACH AND CHECKING TICKETS
+With the buttons &quot;&lt;&lt;&lt;&lt;&quot; and &quot;&gt;&gt;&gt;&gt;&quot; or the arrows ← and → you walk through the coach; the tab &quot;Coach plan&quot; shows where you stand. Click a passenger who holds a ticket out to open it; the game runs on meanwhile and the duties come first. Judge the ticket with &quot;Valid&quot; (P) or &quot;Invalid&quot; (N); Esc or a step through the coach gives it back unjudged. Check:
+– validity: today&apos;s date (on the conductor&apos;s card and in the tip of the clock) and the time must lie between &quot;from&quot; and &quot;to&quot;; for passes this is the only check;
+– section: the stations &quot;From&quot; and &quot;To&quot; must be on this line and the train must run between them (a single ticket and a ticket written on the train only in the direction from &quot;From&quot; to &quot;To&quot;);
+– km: by the timetable the train covers a kilometre a minute, so the km on the ticket are the difference in minutes between the two stations.
+Each invalid ticket has exactly one fault. A right judgement gives a point, a wrong one a penalty point and a line explaining it under the coach. Invalid tickets that leave unjudged are shown on the card after the ride.
+
+POINTS
+You get a point for lighting the tail lamps, for each report &quot;Ready to depart&quot; on time, for putting out the tail lamps and for each right judgement of a ticket. You get a penalty point for tail lamps not lit by the departure, for a report before the order, for a report that did not come in time and for each wrong judgement of a ticket. The tab &quot;Score&quot; shows the points, the tickets judged, the rides finished and the grade: a school mark from 1 (best) to 5 by the share of points gained. You can look at it between rides too.
+
+RIDE JOURNAL
+Every ride is kept. The button &quot;Ride journal&quot; opens an overview of earlier rides with their points, delay and stations, and a chart of the last rides&apos; points.
+
+THE CONDUCTOR&apos;S CARD
+The frame &quot;Kolvan&apos;s kit&quot; always says what you should do, where the train goes next and when it will be there, and how late it is. A grey button tells, when the mouse rests on it, why it cannot be pressed now.
+
+FASTER TIME
+Between stations (and at the first station with the tail lamps lit) the button &quot;Speed up&quot; on the conductor&apos;s card or the key Z makes the game&apos;s time run faster – 10× or as chosen in the settings; walking through the coach goes on at its usual pace. A minute before an arrival or a departure, at every message and at the end of the ride time returns to normal by itself, so you do every duty at ease. While the game&apos;s clock runs ahead of the computer&apos;s, its digits are white; after the ride the game runs by the computer again.
+
+KEYS
+← and →: walk through the coach. Space: the duty button. Z: speed time up. P, N, Esc: valid, invalid, give the ticket back. Enter or Esc: closes a message.
+
+SETTINGS
+With the button &quot;Settings&quot; you choose how many passengers at most get on and off, in what proportion each kind of travel document comes, valid and invalid, and how fast the faster time runs. Confirm with OK.
+
+THE END
+&quot;End the ride&quot; ends the ride early, &quot;Quit the game&quot; closes the game.
+</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 
 #include "routes/departure_times.h"
-#include "routes/ui/game_guide.h"
+#include "shell/game_guide.h"
 #include "routes/ui/station_completer.h"
 #include "routes/route_catalogue.h"
 #include "forms/form_widgets.h"
@@ -184,7 +184,7 @@ void NewRideScreen::addGuide()
 {
     auto* text1 = make<QPlainTextEdit>(frame6_, "Text1");
     text1->setFont(forms::dialogFont());
-    text1->setPlainText(say("routes::Guide", kGameGuide));
+    text1->setPlainText(say("shell::Guide", shell::kGameGuide));
     text1->setReadOnly(true);
     text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1->setTabChangesFocus(true);

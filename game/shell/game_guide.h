@@ -1,12 +1,12 @@
 #pragma once
 
-// The guide in the box "Návod ke hře" on the new-ride screen: enough to
-// play a whole ride without reading anything else.
+// The game's guide, shown in the box "Návod ke hře" on the new-ride screen:
+// enough to play a whole ride without reading anything else.
 #include <QtGlobal>
 
-namespace routes {
+namespace shell {
 
-inline constexpr const char* kGameGuide = QT_TRANSLATE_NOOP("routes::Guide",
+inline constexpr const char* kGameGuide = QT_TRANSLATE_NOOP("shell::Guide",
     "Návod ke hře\n"
     "\n"
     "Jste průvodčí osobního vlaku v severních Čechách. Jízda běží podle hodin "
@@ -98,4 +98,4 @@ inline constexpr const char* kGameGuide = QT_TRANSLATE_NOOP("routes::Guide",
     "KONEC\n"
     "„Skončit jízdu“ ukončí jízdu předčasně, „Ukončit hru“ zavře hru.\n");
 
-} // namespace routes
+} // namespace shell
