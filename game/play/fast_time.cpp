@@ -50,6 +50,56 @@ std::string fastTimeTip(const FastTimeFacts& f, bool fast)
                                  : PLAYER_TEXT("play::FastTime", "Zrychlit čas do minuty před příjezdem (Z)");
 }
 
+FastTime::FastTime(core::Scheduler& s, Hooks hooks)
+    : scheduler_(s),
+      hooks_(std::move(hooks)),
+      stop_(s, 0, [this] { stop(); }, core::Timer::Wakes::Yes, core::Timer::Runs::OnGameTime)
+{
+    stop_.setPeriodFn([this] { return stopIn_; });
+}
+
+void FastTime::press()
+{
+    if (on_) {
+        stop();
+        return;
+    }
+    const FastTimeFacts facts = hooks_.facts();
+    if (!fastTimeRefusal(facts).empty())
+        return;
+    on_ = true;
+    scheduler_.setPace(factor_);
+    stopIn_ = *facts.untilNextEvent - kFastStopsBefore;
+    stop_.start();
+    hooks_.tell(GameEvent::Kind::FastTimeStarted);
+}
+
+void FastTime::stop()
+{
+    if (!on_)
+        return;
+    on_ = false;
+    stop_.stop();
+    scheduler_.setPace(1);
+    hooks_.tell(GameEvent::Kind::FastTimeStopped);
+}
+
+void FastTime::chooseFactor(int factor)
+{
+    if (!isFastFactor(factor) || factor == factor_)
+        return;
+    factor_ = factor;
+    if (on_)
+        scheduler_.setPace(factor);
+    hooks_.tell(GameEvent::Kind::FastFactorChosen);
+}
+
+void FastTime::check()
+{
+    if (on_ && !fastTimeRefusal(hooks_.facts()).empty())
+        stop();
+}
+
 namespace {
 // "1 h 5 min 3 s", "12 min 5 s", "40 s": the parts that are there.
 std::string durationText(core::Millis ms)

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "core/player_text.h"
-
 #include "core/scheduler.h"
+#include "play/game_events.h"
 
 namespace play {
 
@@ -43,6 +44,44 @@ std::string fastTimeRefusal(const FastTimeFacts& facts);
 // minute before the departure or the arrival, or stop speeding up while the
 // game's clock keeps its lead to the ride's end), or why it cannot.
 std::string fastTimeTip(const FastTimeFacts& facts, bool fast);
+
+// Faster time itself: whether game time runs ahead now and by which factor.
+// A press speeds game time up where fastTimeRefusal allows it, or stops it;
+// it stops by itself a minute of game time before the next station event,
+// and wherever the facts no longer allow it (check).
+class FastTime {
+public:
+    struct Hooks {
+        // What decides whether time can be sped up, as it is now.
+        std::function<FastTimeFacts()> facts;
+        // FastTimeStarted, FastTimeStopped and FastFactorChosen.
+        std::function<void(GameEvent::Kind)> tell;
+    };
+    FastTime(core::Scheduler& scheduler, Hooks hooks);
+    FastTime(const FastTime&) = delete;
+    FastTime& operator=(const FastTime&) = delete;
+
+    bool on() const { return on_; }
+    int factor() const { return factor_; }
+
+    void press();
+    void stop();
+    // 5, 10 or 30 (kFastFactors); any other value is ignored.
+    void chooseFactor(int factor);
+    // Stops it where the facts no longer allow it: a clock of the computer
+    // set forward can bring the next station within the last minute before
+    // the stop timer comes.
+    void check();
+
+private:
+    core::Scheduler& scheduler_;
+    Hooks hooks_;
+    bool on_ = false;
+    int factor_ = kDefaultFastFactor;
+    core::Millis stopIn_ = 0;
+    // Stops it, on game time, a minute before the next station event.
+    core::Timer stop_;
+};
 
 
 // How far the game's clock is ahead of the computer's, in words for the

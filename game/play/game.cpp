@@ -58,11 +58,12 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
                 .lampsSwitched =
                     [this](bool lit) { tell(lit ? GameEvent::Kind::LampsLit : GameEvent::Kind::LampsOut, ride_.row()); },
             }),
-      fastFactor_(kDefaultFastFactor),
-      fastStop_(s, 0, [this] { stopFastTime(); }, core::Timer::Wakes::Yes, core::Timer::Runs::OnGameTime),
+      fast_(s, {.facts = [this] { return fastTimeFacts(*this); },
+                .tell = [this](GameEvent::Kind kind) {
+                    tell(kind, kind == GameEvent::Kind::FastFactorChosen ? 0 : ride_.row());
+                }}),
       verdictShown_(s, kVerdictShown, [this] { forgetVerdict(); })
 {
-    fastStop_.setPeriodFn([this] { return fastStopIn_; });
     score_.onScored([this](bool gained, ride::ScoreReason why) {
         GameEvent event;
         event.kind = gained ? GameEvent::Kind::PointGained : GameEvent::Kind::PenaltyCharged;
@@ -91,7 +92,7 @@ void Game::tellAll(const GameEvent& event)
 void Game::showMessage(const core::PlayerText& text, bool selfCloses)
 {
     // Whatever a message says, the player reads it in real time.
-    stopFastTime();
+    fast_.stop();
     messages_.show(text, selfCloses);
     GameEvent event;
     event.kind = GameEvent::Kind::MessageShown;
@@ -115,48 +116,7 @@ void Game::clockTick()
     if (screen() != Screen::Riding)
         departure_.followClock();
     ride_.clockTick();
-    // A clock of the computer set forward during fast time can bring the
-    // next station within the minute before the stop timer comes.
-    if (fast_ && !fastTimeRefusal(fastTimeFacts(*this)).empty())
-        stopFastTime();
-}
-
-void Game::pressFastTime()
-{
-    if (fast_) {
-        stopFastTime();
-        return;
-    }
-    const FastTimeFacts facts = fastTimeFacts(*this);
-    if (!fastTimeRefusal(facts).empty())
-        return;
-    fast_ = true;
-    scheduler_.setPace(fastFactor_);
-    fastStopIn_ = *facts.untilNextEvent - kFastStopsBefore;
-    fastStop_.start();
-    tell(GameEvent::Kind::FastTimeStarted, ride_.row());
-}
-
-void Game::stopFastTime()
-{
-    if (!fast_)
-        return;
-    fast_ = false;
-    fastStop_.stop();
-    scheduler_.setPace(1);
-    tell(GameEvent::Kind::FastTimeStopped, ride_.row());
-}
-
-void Game::chooseFastFactor(int factor)
-{
-    if (!isFastFactor(factor))
-        return;
-    if (factor == fastFactor_)
-        return;
-    fastFactor_ = factor;
-    if (fast_)
-        scheduler_.setPace(factor);
-    tell(GameEvent::Kind::FastFactorChosen);
+    fast_.check();
 }
 
 passengers::PassengerMachinery& Game::touchPassengers()
@@ -324,7 +284,7 @@ void Game::pressDuty()
     const bool closingShift = ride_.dutyStep() == ride::DutyStep::CloseShift;
     ride_.pressDuty();
     if (closingShift) {
-        stopFastTime();
+        fast_.stop();
         // Whoever is still aboard at the end station leaves now.
         seats_.emptyAll();
         desk_.clear();
@@ -396,7 +356,7 @@ void Game::acknowledgeMessage() { messages_.ok(); }
 // "Skončit jízdu": back to the new-ride screen with nothing of the ride left.
 void Game::endRide()
 {
-    stopFastTime();
+    fast_.stop();
     // Everybody leaves first, so the ride's count of invalid tickets that
     // left unjudged is whole when the ride's end is told.
     seats_.emptyAll();

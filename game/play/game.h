@@ -13,6 +13,7 @@
 #include "passengers/ride_settings.h"
 #include "passengers/seats.h"
 #include "passengers/ticket_desk.h"
+#include "play/fast_time.h"
 #include "play/game_events.h"
 #include "play/message_dialog.h"
 #include "play/order_flash.h"
@@ -120,15 +121,13 @@ public:
     // Today's date, for the tickets' validity.
     core::Day today() const { return clock_.today(); }
 
-    // Faster time between stations. The button (or Z) speeds game time up
-    // by the chosen factor where fastTimeRefusal allows it, or stops it;
-    // it stops by itself a minute of game time before the next station
-    // event, when a message appears and when the ride ends.
-    void pressFastTime();
-    bool fastTime() const { return fast_; }
-    // 5, 10 or 30 (play::kFastFactors); any other value is ignored.
-    void chooseFastFactor(int factor);
-    int fastFactor() const { return fastFactor_; }
+    // Faster time between stations (play::FastTime): the button (or Z),
+    // and the factor chosen in the settings. It also stops when a message
+    // appears and when the ride ends.
+    void pressFastTime() { fast_.press(); }
+    bool fastTime() const { return fast_.on(); }
+    void chooseFastFactor(int factor) { fast_.chooseFactor(factor); }
+    int fastFactor() const { return fast_.factor(); }
     // The game's clock: the computer's, ahead by what fast time gained in
     // this ride.
     const core::GameClock& clock() const { return clock_; }
@@ -155,7 +154,6 @@ private:
     void tell(GameEvent::Kind kind, int row = 0, core::Millis timetabled = 0, core::Millis actual = 0);
     void tellAll(const GameEvent& event);
     void showMessage(const core::PlayerText& text, bool selfCloses);
-    void stopFastTime();
     void forgetVerdict();
 
     core::Scheduler& scheduler_;
@@ -178,11 +176,7 @@ private:
     walk::Walk walk_;
     ride::RideClock rideClock_;
     ride::Ride ride_;
-    bool fast_ = false;
-    int fastFactor_;
-    core::Millis fastStopIn_ = 0;
-    // Stops fast time, on game time, a minute before the next station event.
-    core::Timer fastStop_;
+    FastTime fast_;
     // Takes the line about the last judgement away after a few seconds of
     // real time, so it never outlives what it is about.
     core::Timer verdictShown_;

@@ -153,3 +153,45 @@ TEST(FastTime, TheGameClocksLead)
     EXPECT_EQ(play::clockAheadLine(3723000).filled(), "Hra +1:02:03");
     EXPECT_EQ(play::clockAheadText(3723000).filled(), "Hodiny hry jdou o 1\u00A0h 2\u00A0min 3\u00A0s napřed proti hodinám počítače.");
 }
+
+// Faster time on its own, with the facts set by hand: a press starts it
+// only where the facts allow, at the chosen factor; it stops a minute of
+// game time before the next event, at a press, or where the facts change;
+// the factor takes only the offered values, at once while it runs.
+TEST(FastTime, TheSwitchItself)
+{
+    core::Scheduler scheduler;
+    play::FastTimeFacts facts{true, false, false, false, true, 5 * 60000};
+    std::vector<play::GameEvent::Kind> told;
+    play::FastTime fast(scheduler, {.facts = [&] { return facts; },
+                                    .tell = [&](play::GameEvent::Kind k) { told.push_back(k); }});
+    using K = play::GameEvent::Kind;
+
+    facts.messageShown = true;
+    fast.press();
+    EXPECT_FALSE(fast.on()) << "refused while a message is shown";
+    facts.messageShown = false;
+    fast.press();
+    ASSERT_TRUE(fast.on());
+    EXPECT_EQ(scheduler.pace(), play::kDefaultFastFactor);
+    // Four minutes of game time at 10× are 24 s of real time.
+    scheduler.advanceTo(23999);
+    EXPECT_TRUE(fast.on());
+    scheduler.advanceTo(24000);
+    EXPECT_FALSE(fast.on()) << "a minute before the next event";
+    EXPECT_EQ(scheduler.pace(), 1);
+
+    fast.chooseFactor(7);
+    EXPECT_EQ(fast.factor(), play::kDefaultFastFactor) << "not an offered factor";
+    fast.press();
+    fast.chooseFactor(30);
+    EXPECT_EQ(scheduler.pace(), 30) << "a new factor runs at once";
+    facts.untilNextEvent = 60000;
+    fast.check();
+    EXPECT_FALSE(fast.on()) << "the next event came within the minute";
+    fast.press();
+    EXPECT_FALSE(fast.on());
+
+    EXPECT_EQ(told, (std::vector<K>{K::FastTimeStarted, K::FastTimeStopped, K::FastTimeStarted, K::FastFactorChosen,
+                                    K::FastTimeStopped}));
+}
