@@ -95,4 +95,15 @@ core::PlayerText ticketFault(const Ticket& ticket, const RideFacts& facts, const
     return {};
 }
 
+Verdict judge(const core::PlayerText& fault, bool judgedValid)
+{
+    const bool valid = fault.empty();
+    if (judgedValid != valid)
+        return {false, valid ? core::PlayerText{"play::Verdict", PLAYER_TEXT("play::Verdict", "Jízdenka byla v pořádku.")}
+                             : fault};
+    if (valid)
+        return {true, {"play::Verdict", PLAYER_TEXT("play::Verdict", "Správně, jízdenka platí.")}};
+    return {true, core::PlayerText{"play::Verdict", PLAYER_TEXT("play::Verdict", "Správně.")}.followedBy(fault)};
+}
+
 } // namespace passengers

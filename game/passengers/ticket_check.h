@@ -24,4 +24,14 @@ std::vector<TicketCheck> failedChecks(const Ticket& ticket, const RideFacts& fac
 // Why the ticket is not valid, one short Czech sentence; empty when it is.
 core::PlayerText ticketFault(const Ticket& ticket, const RideFacts& facts, const TrainNow& train);
 
+// The conductor's judgement of a ticket (valid or not) against its fault
+// (ticketFault): whether it was right, and the line the player reads about
+// it. A right "invalid" says why; a wrong one says what was wrong, or that
+// the ticket was in order.
+struct Verdict {
+    bool right = false;
+    core::PlayerText line;
+};
+Verdict judge(const core::PlayerText& fault, bool judgedValid);
+
 } // namespace passengers

@@ -308,20 +308,16 @@ void Game::judgeTicket(bool valid)
     if (!seat)
         return;
     const core::PlayerText fault = passengers::ticketFault(seats_.ticket(*seat), rideFacts(), trainNow());
-    const bool right = valid == fault.empty();
+    const passengers::Verdict verdict = passengers::judge(fault, valid);
     seats_.judge(*seat);
     desk_.close();
     score_.ticketInspected();
     tell(GameEvent::Kind::TicketInspected);
-    if (right) {
-        desk_.tell(true, fault.empty()
-                            ? core::PlayerText{"play::Verdict", PLAYER_TEXT("play::Verdict", "Správně, jízdenka platí.")}
-                            : core::PlayerText{"play::Verdict", PLAYER_TEXT("play::Verdict", "Správně.")}.followedBy(fault));
+    desk_.tell(verdict.right, verdict.line);
+    if (verdict.right)
         score_.award(ride::ScoreReason::TicketRight);
-    } else {
-        desk_.tell(false, fault.empty() ? core::PlayerText{"play::Verdict", PLAYER_TEXT("play::Verdict", "Jízdenka byla v pořádku.")} : fault);
+    else
         score_.charge(ride::ScoreReason::TicketWrong);
-    }
     // A fresh judgement is shown its whole time.
     verdictShown_.stop();
     verdictShown_.start();

@@ -147,3 +147,27 @@ TEST(FareTable, PricesByBandPersonsClassDiscountAndKind)
         EXPECT_EQ(passengers::ticketPrice(r.kind, r.km, r.persons, r.travelClass, r.discount), r.price)
             << r.kind << " " << r.km;
 }
+
+// The line after a judgement: a right one says so, with the fault where the
+// ticket was invalid; a wrong one says what the player missed.
+TEST(Tickets, TheVerdictSaysWhetherTheJudgementWasRight)
+{
+    const core::PlayerText fault{"passengers::Verdict", "Jízdenka platí jen opačným směrem."};
+    const struct {
+        const char* name;
+        core::PlayerText fault;
+        bool judgedValid;
+        bool right;
+        std::string line;
+    } cases[] = {
+        {"valid, judged valid", {}, true, true, "Správně, jízdenka platí."},
+        {"valid, judged invalid", {}, false, false, "Jízdenka byla v pořádku."},
+        {"invalid, judged invalid", fault, false, true, "Správně. Jízdenka platí jen opačným směrem."},
+        {"invalid, judged valid", fault, true, false, "Jízdenka platí jen opačným směrem."},
+    };
+    for (const auto& c : cases) {
+        const passengers::Verdict v = passengers::judge(c.fault, c.judgedValid);
+        EXPECT_EQ(v.right, c.right) << c.name;
+        EXPECT_EQ(v.line.filled(), c.line) << c.name;
+    }
+}
