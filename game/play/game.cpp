@@ -210,16 +210,11 @@ void Game::confirmSettings()
     touchPassengers().copySettings(settings_.counts());
 }
 
-void Game::openPassengerWindow()
-{
-    touchPassengers().setLive(true);
-    passengerWindowShown_ = true;
-}
+void Game::watchPassengers() { touchPassengers().setLive(true); }
 
-void Game::closePassengerWindow()
+void Game::discardPassengers()
 {
     const bool phaseRan = passengers_ && passengers_->phaseRuns();
-    passengerWindowShown_ = false;
     passengers_.reset();
     // The station's phase is gone with the machinery; it ends as a phase
     // ends, with the order to depart, so the train never stands for ever.
@@ -227,43 +222,22 @@ void Game::closePassengerWindow()
         ride_.boardingEnded();
 }
 
+// The machinery's own values, while it exists.
 void Game::setPointer(Pointer pointer, int seat)
 {
-    if (!passengers_)
-        return;
-    if (pointer == Pointer::Alighting)
-        passengers_->setAlightingPointer(seat);
-    else
-        passengers_->setBoardingPointer(seat);
+    if (passengers_)
+        pointer == Pointer::Alighting ? passengers_->setAlightingPointer(seat) : passengers_->setBoardingPointer(seat);
 }
 
 void Game::setTicksLeft(Phase phase, int ticks)
 {
-    if (!passengers_)
-        return;
-    if (phase == Phase::Alighting)
-        passengers_->setAlightingLeft(ticks);
-    else
-        passengers_->setBoardingLeft(ticks);
+    if (passengers_)
+        phase == Phase::Alighting ? passengers_->setAlightingLeft(ticks) : passengers_->setBoardingLeft(ticks);
 }
 
-void Game::setPassengersPerPhase(int n)
-{
-    if (passengers_)
-        passengers_->setPassengersPerPhase(n);
-}
-
-void Game::setTicketStage(int stage)
-{
-    if (passengers_)
-        passengers_->setTicketStage(stage);
-}
-
-void Game::setStageCount(int stage, int ticks)
-{
-    if (passengers_)
-        passengers_->setStageCount(stage, ticks);
-}
+void Game::setPassengersPerPhase(int n) { passengers_ ? passengers_->setPassengersPerPhase(n) : void(); }
+void Game::setTicketStage(int stage) { passengers_ ? passengers_->setTicketStage(stage) : void(); }
+void Game::setStageCount(int stage, int ticks) { passengers_ ? passengers_->setStageCount(stage, ticks) : void(); }
 
 void Game::walkTowardsFront()
 {
@@ -314,10 +288,7 @@ void Game::judgeTicket(bool valid)
     score_.ticketInspected();
     tell(GameEvent::Kind::TicketInspected);
     desk_.tell(verdict.right, verdict.line);
-    if (verdict.right)
-        score_.award(ride::ScoreReason::TicketRight);
-    else
-        score_.charge(ride::ScoreReason::TicketWrong);
+    verdict.right ? score_.award(ride::ScoreReason::TicketRight) : score_.charge(ride::ScoreReason::TicketWrong);
     // A fresh judgement is shown its whole time.
     verdictShown_.stop();
     verdictShown_.start();

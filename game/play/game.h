@@ -62,9 +62,9 @@ public:
     // Whether the order's display shows its flash colour now.
     bool orderFlashLit() const { return orderFlash_.lit(); }
     // The passenger machinery while it exists (nullptr before the game first
-    // touches it and after its window was closed); its window shows it.
+    // touches it and after the player discarded it); the Timers window
+    // shows it.
     const passengers::PassengerMachinery* passengers() const { return passengers_.get(); }
-    bool passengerWindowShown() const { return passengerWindowShown_; }
 
     // The new-ride screen.
     void chooseRoute(int number);
@@ -81,12 +81,13 @@ public:
     void choosePassengerLimit(int limit);
     void typeCount(int stage, const std::string& text);
     void confirmSettings();
-    // A click on its bare background opens the passenger machinery's window;
-    // closing that window discards the machinery.
-    void openPassengerWindow();
-    void closePassengerWindow();
-    // What the player sets in that window, while the machinery exists; each
-    // value the machinery cannot run with is ignored.
+    // The player looks into the passenger machinery (the Timers window,
+    // opened from the settings screen): it exists and runs where it is
+    // seen. Discarding it (closing that window) ends the station's phase.
+    void watchPassengers();
+    void discardPassengers();
+    // What the player sets in the machinery, while it exists; each value it
+    // cannot run with is ignored.
     enum class Pointer { Alighting, Boarding };
     void setPointer(Pointer pointer, int seat);
     enum class Phase { Alighting, Boarding };
@@ -172,7 +173,6 @@ private:
     passengers::TicketDesk desk_;
     passengers::RideSettings settings_;
     std::unique_ptr<passengers::PassengerMachinery> passengers_;
-    bool passengerWindowShown_ = false;
     walk::Walk walk_;
     ride::RideClock rideClock_;
     ride::Ride ride_;

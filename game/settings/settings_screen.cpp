@@ -71,8 +71,9 @@ void writeLegend(QWidget* frame, int left, int top)
 
 } // namespace
 
-SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<void()> changed)
-    : game_(game), changed_(changed)
+SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<void()> changed,
+                               std::function<void()> openTimers)
+    : game_(game), changed_(changed), openTimers_(std::move(openTimers))
 {
     frame11_ = forms::captionFrame(parent, "Frame11", say("passengers::Settings", "Nastavení jízd"), kGrey);
     place(frame11_, 0, 840, 9240, 5640);
@@ -157,8 +158,7 @@ bool SettingsScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == frame11_ && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        game_.openPassengerWindow();
-        changed_();
+        openTimers_();
         return true;
     }
     return false;

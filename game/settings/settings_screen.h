@@ -24,7 +24,9 @@ namespace settings {
 // panel of their own (how fast time runs when sped up, the sound).
 class SettingsScreen : public QObject {
 public:
-    SettingsScreen(QWidget* parent, play::Game& game, std::function<void()> changed);
+    // openTimers opens the Timers window, which the shell keeps.
+    SettingsScreen(QWidget* parent, play::Game& game, std::function<void()> changed,
+                   std::function<void()> openTimers);
     void refresh();
     // Puts a panel in the row beneath the passenger limit, after those
     // added before; the panel lays itself out, the row gives it its height.
@@ -39,6 +41,7 @@ protected:
 private:
     play::Game& game_;
     std::function<void()> changed_;
+    std::function<void()> openTimers_;
     QGroupBox* frame11_;
     std::array<QLineEdit*, 16> counts_{};
     QLabel* nobodyBoards_;

@@ -93,7 +93,8 @@ Form1::Form1(play::Game& game, journal::RideRecorder* recorder) : QWidget(nullpt
     if (recorder_)
         newRide_->offerJournal([this] { openJournal(); });
     coach_ = std::make_unique<walk::CoachView>(this, game_, [this] { refresh(); });
-    settings_ = std::make_unique<settings::SettingsScreen>(this, game_, [this] { refresh(); });
+    settings_ = std::make_unique<settings::SettingsScreen>(this, game_, [this] { refresh(); },
+                                                           [this] { openTimersWindow(); });
     fastTimePanel_ = std::make_unique<play::FastTimePanel>(game_, [this] { refresh(); });
     settings_->addPanel(fastTimePanel_->panel());
     buildHeader();
@@ -307,6 +308,13 @@ void Form1::openJournal()
 }
 
 QWidget* Form1::chyba() const { return chyba_.get(); }
+
+void Form1::openTimersWindow()
+{
+    if (!timersWindow_)
+        timersWindow_ = std::make_unique<passengers::TimersWindow>(game_, [this] { refresh(); });
+    timersWindow_->open();
+}
 
 QWidget* Form1::timersWindow() const { return game_.passengers() ? timersWindow_.get() : nullptr; }
 

@@ -69,6 +69,8 @@ public:
     // The message dialog's window, once a message has been shown.
     QWidget* chyba() const;
     // The Timers window while the passenger machinery exists.
+    // The Timers window, opened from the settings screen.
+    void openTimersWindow();
     QWidget* timersWindow() const;
     // The journal window once opened, the ride summary once a ride ended.
     journal::JournalWindow* journalWindow() const { return journalWindow_.get(); }

@@ -404,7 +404,7 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
                                                         n(session.scheduler().now()));
     if (g.messages().shown() && !g.messages().exists())
         return breach("messages.shown_exists", "");
-    if (g.passengerWindowShown() && !g.passengers())
+    if (session.timersWindowShown() && !g.passengers())
         return breach("timers_window.shows_machinery", "the Timers window shows no machinery");
 
     const bool started = applied && step.action == Action::StartRide && !was.running && is.running;

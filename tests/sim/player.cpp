@@ -112,7 +112,7 @@ Step Player::next(const Session& s)
         st.byKey = draw_.chance(30);
         return st;
     }
-    if (g.passengers() && g.passengerWindowShown() && draw_.chance(10))
+    if (g.passengers() && s.timersWindowShown() && draw_.chance(10))
         return timersWindowStep();
     if (!s.mainTakesInput())
         return draw_.chance(90) ? waitStep(s) : clockFault(s);

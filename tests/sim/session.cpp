@@ -77,7 +77,7 @@ bool Session::possible(const Step& s) const
     case Action::ConfirmSettings:
     case Action::OpenPassengerWindow: return settings;
     case Action::ClosePassengerWindow:
-    case Action::TypeTimersBox: return game_.passengers() && game_.passengerWindowShown();
+    case Action::TypeTimersBox: return game_.passengers() && timersWindowShown_;
     case Action::WalkTowardsFront:
     case Action::WalkTowardsRear: return riding;
     // Space does nothing while a ticket is open; the button takes a click.
@@ -119,8 +119,14 @@ bool Session::apply(const Step& s)
     case Action::ChoosePassengerLimit: game_.choosePassengerLimit(s.number); break;
     case Action::TypeCount: game_.typeCount(s.number, s.text); break;
     case Action::ConfirmSettings: game_.confirmSettings(); break;
-    case Action::OpenPassengerWindow: game_.openPassengerWindow(); break;
-    case Action::ClosePassengerWindow: game_.closePassengerWindow(); break;
+    case Action::OpenPassengerWindow:
+        game_.watchPassengers();
+        timersWindowShown_ = true;
+        break;
+    case Action::ClosePassengerWindow:
+        game_.discardPassengers();
+        timersWindowShown_ = false;
+        break;
     case Action::TypeTimersBox: typeIntoTimersWindow(s.box, s.text); break;
     case Action::WalkTowardsFront: game_.walkTowardsFront(); break;
     case Action::WalkTowardsRear: game_.walkTowardsRear(); break;

@@ -34,6 +34,8 @@ public:
     bool apply(const Step& step);
 
     bool ended() const { return ended_; }
+    // Whether the Timers window is open: the shell's to know, not the rules'.
+    bool timersWindowShown() const { return timersWindowShown_; }
     const play::Game& game() const { return game_; }
     const core::Scheduler& scheduler() const { return scheduler_; }
     core::Millis timeOfDay() const { return clock_.timeOfDay(); }
@@ -66,6 +68,7 @@ private:
     core::Scheduler scheduler_;
     SimClock clock_;
     bool ended_ = false;
+    bool timersWindowShown_ = false;
     play::Game game_;
     std::unique_ptr<journal::Journal> journal_ = std::make_unique<journal::Journal>();
     std::vector<std::string> notices_;

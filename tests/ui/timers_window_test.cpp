@@ -24,8 +24,7 @@ struct OpenTimersWindow {
         scheduler.setAfterRun([this] { form.refresh(); });
         form.show();
         game.openSettings();
-        game.openPassengerWindow();
-        form.refresh();
+        form.openTimersWindow();
         QApplication::setActiveWindow(form.timersWindow());
         QApplication::processEvents();
     }

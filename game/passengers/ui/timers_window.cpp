@@ -125,9 +125,16 @@ QLineEdit* TimersWindow::addBox(const char* name, int left, int top, int width, 
     return edit;
 }
 
+void TimersWindow::open()
+{
+    open_ = true;
+    game_.watchPassengers();
+    changed_();
+}
+
 void TimersWindow::refresh()
 {
-    const bool shown = game_.passengers() && game_.passengerWindowShown();
+    const bool shown = open_ && game_.passengers();
     if (game_.passengers()) {
         for (Box& box : boxes_) {
             // A box the player is typing into keeps what they type; one that
@@ -157,7 +164,8 @@ void TimersWindow::closeEvent(QCloseEvent* e)
     e->accept();
     for (QLineEdit* box : seatBoxes_)
         box->clear();
-    game_.closePassengerWindow();
+    open_ = false;
+    game_.discardPassengers();
     changed_();
 }
 

@@ -17,6 +17,9 @@ namespace passengers {
 class TimersWindow : public QWidget {
 public:
     TimersWindow(play::Game& game, std::function<void()> changed);
+    // The player looks into the machinery: it is shown, live, until the
+    // player closes the window, which discards it.
+    void open();
     void refresh();
 
 protected:
@@ -40,6 +43,7 @@ private:
     std::function<void()> changed_;
     std::vector<Box> boxes_;
     std::vector<QLineEdit*> seatBoxes_;
+    bool open_ = false;
 };
 
 } // namespace passengers
