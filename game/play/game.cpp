@@ -26,7 +26,7 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
                 .arrived =
                     [this](bool lastRow) {
                         // The last judgement was about the stretch behind.
-                        forgetVerdict();
+                        inspection_.forgetVerdict();
                         if (lastRow)
                             touchPassengers().startFinalAlighting();
                         else
@@ -62,7 +62,9 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
                 .tell = [this](GameEvent::Kind kind) {
                     tell(kind, kind == GameEvent::Kind::FastFactorChosen ? 0 : ride_.row());
                 }}),
-      verdictShown_(s, kVerdictShown, [this] { forgetVerdict(); })
+      inspection_(s, seats_, score_,
+                  {.fault = [this](const passengers::Ticket& t) { return passengers::ticketFault(t, rideFacts(), trainNow()); },
+                   .inspected = [this] { tell(GameEvent::Kind::TicketInspected); }})
 {
     score_.onScored([this](bool gained, ride::ScoreReason why) {
         GameEvent event;
@@ -184,7 +186,7 @@ void Game::startRide()
     // seats alone.
     seats_.emptyAll();
     seats_.beginCount();
-    desk_.clear();
+    inspection_.clear();
     passengers::PassengerMachinery& passengers = touchPassengers();
     passengers.setRide(play::rideFacts(timetable_, ride_.plan(), selection_.route()));
     passengers.stopFinalAlighting();
@@ -261,7 +263,7 @@ void Game::pressDuty()
         fast_.stop();
         // Whoever is still aboard at the end station leaves now.
         seats_.emptyAll();
-        desk_.clear();
+        inspection_.clear();
         score_.rideCompleted();
         tell(GameEvent::Kind::ShiftClosed, ride_.row());
         backToNewRide();
@@ -271,35 +273,8 @@ void Game::pressDuty()
 void Game::inspect(int seat)
 {
     touchPassengers();
-    if (screen() == Screen::Riding && seat >= 1 && seat <= passengers::kSeats && seats_.taken(seat) &&
-        seats_.holdsOutTicket(seat))
-        desk_.open(seat, seats_);
-}
-
-void Game::judgeTicket(bool valid)
-{
-    const auto seat = openTicket();
-    if (!seat)
-        return;
-    const core::PlayerText fault = passengers::ticketFault(seats_.ticket(*seat), rideFacts(), trainNow());
-    const passengers::Verdict verdict = passengers::judge(fault, valid);
-    seats_.judge(*seat);
-    desk_.close();
-    score_.ticketInspected();
-    tell(GameEvent::Kind::TicketInspected);
-    desk_.tell(verdict.right, verdict.line);
-    verdict.right ? score_.award(ride::ScoreReason::TicketRight) : score_.charge(ride::ScoreReason::TicketWrong);
-    // A fresh judgement is shown its whole time.
-    verdictShown_.stop();
-    verdictShown_.start();
-}
-
-void Game::putTicketBack() { desk_.close(); }
-
-void Game::forgetVerdict()
-{
-    verdictShown_.stop();
-    desk_.forgetResult();
+    if (screen() == Screen::Riding)
+        inspection_.open(seat);
 }
 
 void Game::pressEndButton()
@@ -327,7 +302,7 @@ void Game::endRide()
     // Everybody leaves first, so the ride's count of invalid tickets that
     // left unjudged is whole when the ride's end is told.
     seats_.emptyAll();
-    desk_.clear();
+    inspection_.clear();
     tell(GameEvent::Kind::RideEndedEarly, ride_.row());
     orderFlash_.stop();
     if (passengers_)

@@ -12,9 +12,9 @@
 #include "passengers/passenger_machinery.h"
 #include "passengers/ride_settings.h"
 #include "passengers/seats.h"
-#include "passengers/ticket_desk.h"
 #include "play/fast_time.h"
 #include "play/game_events.h"
+#include "play/inspection.h"
 #include "play/message_dialog.h"
 #include "play/order_flash.h"
 #include "ride/ride.h"
@@ -100,19 +100,17 @@ public:
     void walkTowardsFront();
     void walkTowardsRear();
     void pressDuty();
-    // A click on a passenger holding out a ticket opens it, over the coach,
-    // while the game runs on; another click opens another.
+    // The ticket inspection (play::Inspection). A click on a passenger
+    // holding out a ticket opens it, over the coach, while the game runs
+    // on; another click opens another. It is judged valid ("Platná") or
+    // invalid ("Neplatná"), or goes back unjudged (Esc, a walk step).
     void inspect(int seat);
-    // The open ticket judged valid ("Platná") or invalid ("Neplatná"): a
-    // right judgement gains a point, a wrong one costs one and says why.
-    void judgeTicket(bool valid);
-    // The ticket goes back to its passenger unjudged (Esc, a walk step).
-    void putTicketBack();
-    // The seat whose ticket is open, and the line about the last judgement,
-    // shown for kVerdictShown of real time or until the next station.
-    std::optional<int> openTicket() const { return desk_.openSeat(seats_); }
-    const passengers::TicketDesk& ticketDesk() const { return desk_; }
-    static constexpr core::Millis kVerdictShown = 5000;
+    void judgeTicket(bool valid) { inspection_.judge(valid); }
+    void putTicketBack() { inspection_.putBack(); }
+    // The seat whose ticket is open, and the line about the last judgement.
+    std::optional<int> openTicket() const { return inspection_.openSeat(); }
+    const passengers::TicketDesk& ticketDesk() const { return inspection_.desk(); }
+    static constexpr core::Millis kVerdictShown = Inspection::kVerdictShown;
     // Invalid tickets that left the train unjudged in the ride that runs or
     // ran last.
     int invalidTicketsLeftUnjudged() const { return seats_.invalidLeftUnjudged(); }
@@ -155,7 +153,6 @@ private:
     void tell(GameEvent::Kind kind, int row = 0, core::Millis timetabled = 0, core::Millis actual = 0);
     void tellAll(const GameEvent& event);
     void showMessage(const core::PlayerText& text, bool selfCloses);
-    void forgetVerdict();
 
     core::Scheduler& scheduler_;
     core::GameClock clock_;
@@ -170,16 +167,13 @@ private:
     MessageDialog messages_;
     OrderFlash orderFlash_;
     passengers::Seats seats_;
-    passengers::TicketDesk desk_;
     passengers::RideSettings settings_;
     std::unique_ptr<passengers::PassengerMachinery> passengers_;
     walk::Walk walk_;
     ride::RideClock rideClock_;
     ride::Ride ride_;
     FastTime fast_;
-    // Takes the line about the last judgement away after a few seconds of
-    // real time, so it never outlives what it is about.
-    core::Timer verdictShown_;
+    Inspection inspection_;
     std::vector<GameListener> listeners_;
 };
 

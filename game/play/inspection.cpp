@@ -1,0 +1,44 @@
+#include "play/inspection.h"
+
+#include "passengers/ticket_check.h"
+
+namespace play {
+
+Inspection::Inspection(core::Scheduler& s, passengers::Seats& seats, ride::ScoreBoard& score, Hooks hooks)
+    : seats_(seats), score_(score), hooks_(std::move(hooks)), verdictShown_(s, kVerdictShown, [this] { forgetVerdict(); })
+{
+}
+
+void Inspection::open(int seat)
+{
+    if (seat >= 1 && seat <= passengers::kSeats && seats_.taken(seat) && seats_.holdsOutTicket(seat))
+        desk_.open(seat, seats_);
+}
+
+void Inspection::judge(bool valid)
+{
+    const auto seat = openSeat();
+    if (!seat)
+        return;
+    const passengers::Verdict verdict = passengers::judge(hooks_.fault(seats_.ticket(*seat)), valid);
+    seats_.judge(*seat);
+    desk_.close();
+    score_.ticketInspected();
+    hooks_.inspected();
+    desk_.tell(verdict.right, verdict.line);
+    if (verdict.right)
+        score_.award(ride::ScoreReason::TicketRight);
+    else
+        score_.charge(ride::ScoreReason::TicketWrong);
+    // A fresh judgement is shown its whole time.
+    verdictShown_.stop();
+    verdictShown_.start();
+}
+
+void Inspection::forgetVerdict()
+{
+    verdictShown_.stop();
+    desk_.forgetResult();
+}
+
+} // namespace play
