@@ -61,25 +61,25 @@ core::PlayerText dutyLine(const DutyFacts& f)
     return {};
 }
 
-std::string dutyUnavailableReason(const DutyFacts& f)
+core::PlayerText dutyUnavailableReason(const DutyFacts& f)
 {
     if (!f.riding)
-        return f.rideCanStart ? PLAYER_TEXT("play::Card", "Další jízdu začnete tlačítkem OK.") : PLAYER_TEXT("play::Card", "Nejdříve zvolte trať a odjezd a stiskněte OK.");
+        return f.rideCanStart ? core::PlayerText{"play::Card", PLAYER_TEXT("play::Card", "Další jízdu začnete tlačítkem OK.")} : core::PlayerText{"play::Card", PLAYER_TEXT("play::Card", "Nejdříve zvolte trať a odjezd a stiskněte OK.")};
     if (f.dutyPossible)
         return {};
     if (!f.standsAtStation)
-        return PLAYER_TEXT("play::Card", "Vlak ještě nestojí ve stanici.");
-    return PLAYER_TEXT("play::Card", "Hlásit lze jen z konce vozu.");
+        return core::PlayerText{"play::Card", PLAYER_TEXT("play::Card", "Vlak ještě nestojí ve stanici.")};
+    return core::PlayerText{"play::Card", PLAYER_TEXT("play::Card", "Hlásit lze jen z konce vozu.")};
 }
 
-std::string walkUnavailableReason(const DutyFacts& f)
+core::PlayerText walkUnavailableReason(const DutyFacts& f)
 {
-    return f.riding ? std::string() : PLAYER_TEXT("play::Card", "Vozem lze procházet jen během jízdy.");
+    return f.riding ? core::PlayerText() : core::PlayerText{"play::Card", PLAYER_TEXT("play::Card", "Vozem lze procházet jen během jízdy.")};
 }
 
-std::string startUnavailableReason(const DutyFacts& f)
+core::PlayerText startUnavailableReason(const DutyFacts& f)
 {
-    return f.rideCanStart ? std::string() : PLAYER_TEXT("play::Card", "Nejdříve zvolte trať v rámečku „Kam chcete jet ?“.");
+    return f.rideCanStart ? core::PlayerText() : core::PlayerText{"play::Card", PLAYER_TEXT("play::Card", "Nejdříve zvolte trať v rámečku „Kam chcete jet ?“.")};
 }
 
 

@@ -47,11 +47,11 @@ DutyFacts dutyFacts(const Game& game);
 // What the player should do now.
 core::PlayerText dutyLine(const DutyFacts& facts);
 // Why the duty button takes no click now; empty while it does.
-std::string dutyUnavailableReason(const DutyFacts& facts);
+core::PlayerText dutyUnavailableReason(const DutyFacts& facts);
 // Why the walk buttons take no click now; empty while they do.
-std::string walkUnavailableReason(const DutyFacts& facts);
+core::PlayerText walkUnavailableReason(const DutyFacts& facts);
 // Why OK on the new-ride screen takes no click now; empty while it does.
-std::string startUnavailableReason(const DutyFacts& facts);
+core::PlayerText startUnavailableReason(const DutyFacts& facts);
 
 ConductorCard conductorCard(const Game& game);
 

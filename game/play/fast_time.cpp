@@ -22,32 +22,32 @@ FastTimeFacts fastTimeFacts(const Game& game)
     return facts;
 }
 
-std::string fastTimeRefusal(const FastTimeFacts& f)
+core::PlayerText fastTimeRefusal(const FastTimeFacts& f)
 {
     if (!f.riding)
-        return PLAYER_TEXT("play::FastTime", "Zrychlit lze jen během jízdy.");
+        return core::PlayerText{"play::FastTime", PLAYER_TEXT("play::FastTime", "Zrychlit lze jen během jízdy.")};
     if (f.messageShown)
-        return PLAYER_TEXT("play::FastTime", "Nejdříve zavřete zprávu.");
+        return core::PlayerText{"play::FastTime", PLAYER_TEXT("play::FastTime", "Nejdříve zavřete zprávu.")};
     if (f.standsAtStation && !f.waitsAtFirstStation)
-        return PLAYER_TEXT("play::FastTime", "Ve stanici čas nezrychlíte; zrychlit lze až za jízdy.");
+        return core::PlayerText{"play::FastTime", PLAYER_TEXT("play::FastTime", "Ve stanici čas nezrychlíte; zrychlit lze až za jízdy.")};
     if (f.waitsAtFirstStation && !f.lampsLit)
-        return PLAYER_TEXT("play::FastTime", "Nejdříve rozsvíťte koncovky.");
+        return core::PlayerText{"play::FastTime", PLAYER_TEXT("play::FastTime", "Nejdříve rozsvíťte koncovky.")};
     if (!f.untilNextEvent || *f.untilNextEvent <= kFastStopsBefore)
-        return f.waitsAtFirstStation ? PLAYER_TEXT("play::FastTime", "Do odjezdu zbývá minuta nebo méně.")
-                                     : PLAYER_TEXT("play::FastTime", "Do příjezdu zbývá minuta nebo méně.");
+        return f.waitsAtFirstStation ? core::PlayerText{"play::FastTime", PLAYER_TEXT("play::FastTime", "Do odjezdu zbývá minuta nebo méně.")}
+                                     : core::PlayerText{"play::FastTime", PLAYER_TEXT("play::FastTime", "Do příjezdu zbývá minuta nebo méně.")};
     return {};
 }
 
-std::string fastTimeTip(const FastTimeFacts& f, bool fast)
+core::PlayerText fastTimeTip(const FastTimeFacts& f, bool fast)
 {
     // A press stops the speeding only; the lead gained stays until the ride
     // ends, when the game is back on the computer's clock.
     if (fast)
-        return PLAYER_TEXT("play::FastTime", "Zastavit zrychlení (Z). Hodiny hry zůstanou napřed až do konce jízdy.");
-    if (std::string refusal = fastTimeRefusal(f); !refusal.empty())
+        return core::PlayerText{"play::FastTime", PLAYER_TEXT("play::FastTime", "Zastavit zrychlení (Z). Hodiny hry zůstanou napřed až do konce jízdy.")};
+    if (core::PlayerText refusal = fastTimeRefusal(f); !refusal.empty())
         return refusal;
-    return f.waitsAtFirstStation ? PLAYER_TEXT("play::FastTime", "Zrychlit čas do minuty před odjezdem (Z)")
-                                 : PLAYER_TEXT("play::FastTime", "Zrychlit čas do minuty před příjezdem (Z)");
+    return f.waitsAtFirstStation ? core::PlayerText{"play::FastTime", PLAYER_TEXT("play::FastTime", "Zrychlit čas do minuty před odjezdem (Z)")}
+                                 : core::PlayerText{"play::FastTime", PLAYER_TEXT("play::FastTime", "Zrychlit čas do minuty před příjezdem (Z)")};
 }
 
 FastTime::FastTime(core::Scheduler& s, Hooks hooks)

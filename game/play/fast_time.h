@@ -38,12 +38,12 @@ struct FastTimeFacts {
 FastTimeFacts fastTimeFacts(const Game& game);
 
 // Why time cannot be sped up now; empty while it can.
-std::string fastTimeRefusal(const FastTimeFacts& facts);
+core::PlayerText fastTimeRefusal(const FastTimeFacts& facts);
 
 // The faster-time button's tooltip: what a press does now (speed up until a
 // minute before the departure or the arrival, or stop speeding up while the
 // game's clock keeps its lead to the ride's end), or why it cannot.
-std::string fastTimeTip(const FastTimeFacts& facts, bool fast);
+core::PlayerText fastTimeTip(const FastTimeFacts& facts, bool fast);
 
 // Faster time itself: whether game time runs ahead now and by which factor.
 // A press speeds game time up where fastTimeRefusal allows it, or stops it;

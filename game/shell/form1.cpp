@@ -241,22 +241,22 @@ void Form1::refresh()
     showText(text2_, std::to_string(walk::Walk::scrollTarget(game_.walk().wantedPosition())));
     // A grey button says why it takes no click, as the card does.
     const play::DutyFacts facts = play::dutyFacts(game_);
-    const std::string dutyReason = play::dutyUnavailableReason(facts);
-    const std::string walkReason = play::walkUnavailableReason(facts);
+    const core::PlayerText dutyReason = play::dutyUnavailableReason(facts);
+    const core::PlayerText walkReason = play::walkUnavailableReason(facts);
     command4_->setToolTip(dutyReason.empty() ? say("shell::Form1", "Povinnost průvodčího (mezerník)")
-                                             : say("play::Card", dutyReason));
+                                             : say(dutyReason));
     command1_->setToolTip(walkReason.empty() ? say("shell::Form1", "Průvodčí jde k čelu vozu (šipka vlevo)")
-                                             : say("play::Card", walkReason));
+                                             : say(walkReason));
     command2_->setToolTip(walkReason.empty() ? say("shell::Form1", "Průvodčí jde ke konci vozu (šipka vpravo)")
-                                             : say("play::Card", walkReason));
+                                             : say(walkReason));
     const play::FastTimeFacts fastFacts = play::fastTimeFacts(game_);
-    const std::string fastReason = game_.fastTime() ? std::string() : play::fastTimeRefusal(fastFacts);
+    const bool fastRefused = !game_.fastTime() && !play::fastTimeRefusal(fastFacts).empty();
     const QString fastCaption = game_.fastTime() ? say("play::FastTime", "Zrychleno %1×").arg(game_.fastFactor())
                                                  : say("play::FastTime", "Zrychlit");
     if (zrychlit_->text() != fastCaption)
         zrychlit_->setText(fastCaption);
-    zrychlit_->setEnabled(fastReason.empty());
-    zrychlit_->setToolTip(say("play::FastTime", play::fastTimeTip(fastFacts, game_.fastTime())));
+    zrychlit_->setEnabled(!fastRefused);
+    zrychlit_->setToolTip(say(play::fastTimeTip(fastFacts, game_.fastTime())));
     card_->refresh();
     // Back from a ride the timetable is in front, for choosing the next one;
     // the score of the ride just finished is a click away.

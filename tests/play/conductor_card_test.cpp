@@ -40,20 +40,20 @@ TEST(ConductorCard, TheDutyLineForEachMomentOfARide)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(play::dutyLine(c.facts).filled(), c.duty) << c.moment;
-        EXPECT_EQ(play::dutyUnavailableReason(c.facts), c.dutyReason) << c.moment;
+        EXPECT_EQ(play::dutyUnavailableReason(c.facts).filled(), c.dutyReason) << c.moment;
     }
 }
 
 TEST(ConductorCard, WalkingOnlyDuringARide)
 {
-    EXPECT_EQ(play::walkUnavailableReason({false, DutyStep::LightLamps, Order::None, false, false, false, {}}),
+    EXPECT_EQ(play::walkUnavailableReason({false, DutyStep::LightLamps, Order::None, false, false, false, {}}).filled(),
               "Vozem lze procházet jen během jízdy.");
-    EXPECT_EQ(play::walkUnavailableReason({true, DutyStep::LightLamps, Order::None, true, true, false, {}}), "");
+    EXPECT_EQ(play::walkUnavailableReason({true, DutyStep::LightLamps, Order::None, true, true, false, {}}).filled(), "");
 }
 
 TEST(ConductorCard, OkStartsARideOnceALineIsChosen)
 {
-    EXPECT_EQ(play::startUnavailableReason({false, DutyStep::LightLamps, Order::None, false, false, false, {}}),
+    EXPECT_EQ(play::startUnavailableReason({false, DutyStep::LightLamps, Order::None, false, false, false, {}}).filled(),
               "Nejdříve zvolte trať v rámečku „Kam chcete jet ?“.");
-    EXPECT_EQ(play::startUnavailableReason({false, DutyStep::CloseShift, Order::None, true, false, true, {}}), "");
+    EXPECT_EQ(play::startUnavailableReason({false, DutyStep::CloseShift, Order::None, true, false, true, {}}).filled(), "");
 }

@@ -143,7 +143,7 @@ TEST(FastTime, TheButtonSaysWhatAPressDoes)
         {"no ride", {}, false, "Zrychlit lze jen během jízdy."},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(play::fastTimeTip(c.facts, c.fast), c.tip) << c.moment;
+        EXPECT_EQ(play::fastTimeTip(c.facts, c.fast).filled(), c.tip) << c.moment;
 }
 
 TEST(FastTime, TheGameClocksLead)

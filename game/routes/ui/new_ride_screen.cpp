@@ -1,6 +1,7 @@
 #include "routes/ui/new_ride_screen.h"
 
 #include "forms/say.h"
+#include "forms/say_player_text.h"
 
 #include <QButtonGroup>
 #include <algorithm>
@@ -222,8 +223,8 @@ void NewRideScreen::refresh()
     forms::showText(hodina2_, endTime.substr(0, colon));
     forms::showText(minuta2_, endTime.substr(colon + 1));
     start1_->setEnabled(sel.startEnabled());
-    const std::string why = play::startUnavailableReason(play::dutyFacts(game_));
-    start1_->setToolTip(why.empty() ? say("routes::NewRide", "Začít jízdu") : say("play::Card", why));
+    const core::PlayerText why = play::startUnavailableReason(play::dutyFacts(game_));
+    start1_->setToolTip(why.empty() ? say("routes::NewRide", "Začít jízdu") : say(why));
     frame6_->setVisible(game_.screen() != play::Screen::Riding);
     // Covered by the settings screen, nothing of it takes focus or keys.
     frame6_->setEnabled(game_.screen() != play::Screen::Settings);
