@@ -890,85 +890,6 @@ Average grade: %5</translation>
     </message>
 </context>
 <context>
-    <name>shell::Form1</name>
-    <message>
-        <source>Rozsvítit koncovky</source>
-        <translation>Light tail lamps</translation>
-    </message>
-    <message>
-        <source>Pohotovi k odjezdu</source>
-        <translation>Ready to depart</translation>
-    </message>
-    <message>
-        <source>Zhasnout koncovky</source>
-        <translation>Put out tail lamps</translation>
-    </message>
-    <message>
-        <source>Uzavřít směnu</source>
-        <translation>Close the shift</translation>
-    </message>
-    <message>
-        <source>Odjezd</source>
-        <translation>Depart</translation>
-    </message>
-    <message>
-        <source>Konec jízdy</source>
-        <translation>End of ride</translation>
-    </message>
-    <message>
-        <source>Tlačítko poslední záchrany</source>
-        <translation>Last-resort button</translation>
-    </message>
-    <message>
-        <source>Ukončit hru</source>
-        <translation>Quit the game</translation>
-    </message>
-    <message>
-        <source>Výbava Kolvana</source>
-        <translation>Kolvan&apos;s kit</translation>
-    </message>
-    <message>
-        <source>Povinnosti Kolvana</source>
-        <translation>Kolvan&apos;s duties</translation>
-    </message>
-    <message>
-        <source>Pohyb Kolvana</source>
-        <translation>Kolvan&apos;s walk</translation>
-    </message>
-    <message>
-        <source>Plán vozu</source>
-        <translation>Coach plan</translation>
-    </message>
-    <message>
-        <source>Jízdní řád</source>
-        <translation>Timetable</translation>
-    </message>
-    <message>
-        <source>Bodování</source>
-        <translation>Score</translation>
-    </message>
-    <message>
-        <source>Dnes je %1</source>
-        <translation>Today is %1</translation>
-    </message>
-    <message>
-        <source>Skončit jízdu</source>
-        <translation>End the ride</translation>
-    </message>
-    <message>
-        <source>Povinnost průvodčího (mezerník)</source>
-        <translation>The conductor&apos;s duty (Space)</translation>
-    </message>
-    <message>
-        <source>Průvodčí jde k čelu vozu (šipka vlevo)</source>
-        <translation>The conductor walks to the front of the coach (Left arrow)</translation>
-    </message>
-    <message>
-        <source>Průvodčí jde ke konci vozu (šipka vpravo)</source>
-        <translation>The conductor walks to the rear of the coach (Right arrow)</translation>
-    </message>
-</context>
-<context>
     <name>shell::Guide</name>
     <message>
         <source>Návod ke hře
@@ -1063,6 +984,85 @@ With the button &quot;Settings&quot; you choose how many passengers at most get 
 THE END
 &quot;End the ride&quot; ends the ride early, &quot;Quit the game&quot; closes the game.
 </translation>
+    </message>
+</context>
+<context>
+    <name>shell::MainWindow</name>
+    <message>
+        <source>Rozsvítit koncovky</source>
+        <translation>Light tail lamps</translation>
+    </message>
+    <message>
+        <source>Pohotovi k odjezdu</source>
+        <translation>Ready to depart</translation>
+    </message>
+    <message>
+        <source>Zhasnout koncovky</source>
+        <translation>Put out tail lamps</translation>
+    </message>
+    <message>
+        <source>Uzavřít směnu</source>
+        <translation>Close the shift</translation>
+    </message>
+    <message>
+        <source>Odjezd</source>
+        <translation>Depart</translation>
+    </message>
+    <message>
+        <source>Konec jízdy</source>
+        <translation>End of ride</translation>
+    </message>
+    <message>
+        <source>Tlačítko poslední záchrany</source>
+        <translation>Last-resort button</translation>
+    </message>
+    <message>
+        <source>Ukončit hru</source>
+        <translation>Quit the game</translation>
+    </message>
+    <message>
+        <source>Výbava Kolvana</source>
+        <translation>Kolvan&apos;s kit</translation>
+    </message>
+    <message>
+        <source>Povinnosti Kolvana</source>
+        <translation>Kolvan&apos;s duties</translation>
+    </message>
+    <message>
+        <source>Pohyb Kolvana</source>
+        <translation>Kolvan&apos;s walk</translation>
+    </message>
+    <message>
+        <source>Plán vozu</source>
+        <translation>Coach plan</translation>
+    </message>
+    <message>
+        <source>Jízdní řád</source>
+        <translation>Timetable</translation>
+    </message>
+    <message>
+        <source>Bodování</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Dnes je %1</source>
+        <translation>Today is %1</translation>
+    </message>
+    <message>
+        <source>Skončit jízdu</source>
+        <translation>End the ride</translation>
+    </message>
+    <message>
+        <source>Povinnost průvodčího (mezerník)</source>
+        <translation>The conductor&apos;s duty (Space)</translation>
+    </message>
+    <message>
+        <source>Průvodčí jde k čelu vozu (šipka vlevo)</source>
+        <translation>The conductor walks to the front of the coach (Left arrow)</translation>
+    </message>
+    <message>
+        <source>Průvodčí jde ke konci vozu (šipka vpravo)</source>
+        <translation>The conductor walks to the rear of the coach (Right arrow)</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
 #include "journal/ui/journal_window.h"
 #include "journal/ui/ride_summary_window.h"
 #include "script/widget_driver.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 #include "play/game.h"
 #include "core/text.h"
 #include "sound/sound_log.h"

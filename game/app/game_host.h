@@ -6,7 +6,7 @@ namespace play {
 class Game;
 }
 namespace shell {
-class Form1;
+class MainWindow;
 } // namespace shell
 namespace sound {
 class SoundLog;
@@ -17,7 +17,7 @@ namespace app {
 // What script mode sees of the game: its windows and timers.
 class GameHost : public script::ScriptHost {
 public:
-    GameHost(play::Game& game, shell::Form1& form) : game_(game), form_(form) {}
+    GameHost(play::Game& game, shell::MainWindow& form) : game_(game), form_(form) {}
 
     QWidget* window(const QString& name) const override;
     bool knowsWindow(const QString& name) const override;
@@ -31,7 +31,7 @@ public:
 
 private:
     play::Game& game_;
-    shell::Form1& form_;
+    shell::MainWindow& form_;
     const sound::SoundLog* soundLog_ = nullptr;
 };
 

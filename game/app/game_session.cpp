@@ -11,7 +11,7 @@
 #include "journal/recorder/ride_recorder.h"
 #include "play/game.h"
 #include "settings/settings_screen.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 #include "sound/audio/sound_logging.h"
 #include "sound/audio/speakers.h"
 #include "sound/sound_director.h"
@@ -109,7 +109,7 @@ private:
     play::Game game_;
     journal::Journal journal_;
     journal::RideRecorder recorder_;
-    shell::Form1 form_;
+    shell::MainWindow form_;
     GameHost host_;
     sound::SoundSwitches switches_;
     sound::SoundBox soundBox_;

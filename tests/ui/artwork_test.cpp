@@ -14,7 +14,7 @@
 #include "core/scheduler.h"
 #include "passengers/seat.h"
 #include "walk/ui/coach_view.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 #include "play/game.h"
 #include "forms/tab_strip.h"
 
@@ -72,7 +72,7 @@ TEST(Artwork, EverySeatTakenInTheCoach)
     core::Scheduler scheduler;
     core::VirtualClock clock(scheduler, 8LL * 3600 * 1000);
     play::Game game(scheduler, clock, [] {});
-    shell::Form1 form(game);
+    shell::MainWindow form(game);
     form.show();
     QApplication::processEvents();
     form.grab().save(QStringLiteral("artwork_new_ride.png"));

@@ -12,7 +12,7 @@
 #include "core/clock.h"
 #include "core/scheduler.h"
 #include "play/game.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ struct Riding {
     core::VirtualClock clock{scheduler, 8LL * 3600 * 1000};
     int quits = 0;
     play::Game game{scheduler, clock, [this] { ++quits; }};
-    shell::Form1 form{game};
+    shell::MainWindow form{game};
     Riding()
     {
         scheduler.setAfterRun([this] { form.refresh(); });

@@ -11,7 +11,7 @@
 #include "core/scheduler.h"
 #include "forms/tab_strip.h"
 #include "play/game.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ struct Playing {
     core::Scheduler scheduler;
     core::VirtualClock clock{scheduler, 8LL * 3600 * 1000};
     play::Game game{scheduler, clock, [] {}};
-    shell::Form1 form{game};
+    shell::MainWindow form{game};
     Playing()
     {
         scheduler.setAfterRun([this] { form.refresh(); });

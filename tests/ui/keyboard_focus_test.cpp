@@ -19,7 +19,7 @@
 #include "core/scheduler.h"
 #include "core/text.h"
 #include "forms/say_player_text.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 #include "play/game.h"
 
 namespace {
@@ -65,7 +65,7 @@ struct Play {
     core::Scheduler scheduler;
     core::VirtualClock clock{scheduler, 8LL * 3600 * 1000};
     play::Game game{scheduler, clock, [] {}};
-    shell::Form1 form{game};
+    shell::MainWindow form{game};
     Play()
     {
         scheduler.setAfterRun([this] { form.refresh(); });

@@ -9,7 +9,7 @@
 #include "play/game.h"
 #include "script/script_host.h"
 #include "script/script_runner.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 
 // A script host that sees only the main window, for UI tests that play a
 // few script lines against it.
@@ -52,7 +52,7 @@ struct ScriptedMainWindow {
     core::Scheduler scheduler;
     core::VirtualClock clock{scheduler, 8LL * 3600 * 1000};
     play::Game game{scheduler, clock, [] {}, 1};
-    shell::Form1 form{game};
+    shell::MainWindow form{game};
     MainWindowOnly host{form};
     bool started = false;
     QString said;

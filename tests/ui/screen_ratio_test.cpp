@@ -20,7 +20,7 @@
 #include "main_window_only.h"
 #include "script/script_host.h"
 #include "script/script_runner.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 #include "play/game.h"
 
 QT_BEGIN_NAMESPACE
@@ -105,7 +105,7 @@ TEST(ScreenRatio, MainWindowSharpOnEveryScreen)
 {
     ASSERT_EQ(QGuiApplication::screens().size(), 3) << "main.cpp sets up three screens";
     ScriptedMainWindow w;
-    shell::Form1& form = w.form;
+    shell::MainWindow& form = w.form;
     ASSERT_TRUE(w.run(kMidWalk)) << w.said.toStdString();
     const QSize layout = form.size();
 

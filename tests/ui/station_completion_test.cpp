@@ -13,14 +13,14 @@
 #include "core/clock.h"
 #include "core/scheduler.h"
 #include "play/game.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 
 TEST(StationCompletion, DecinPripFindsDecinPriper)
 {
     core::Scheduler scheduler;
     core::VirtualClock clock(scheduler, 8LL * 3600 * 1000);
     play::Game game(scheduler, clock, [] {});
-    shell::Form1 form(game);
+    shell::MainWindow form(game);
     form.show();
     QApplication::setActiveWindow(&form);
     game.chooseRoute(4);

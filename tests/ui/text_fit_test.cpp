@@ -34,7 +34,7 @@
 #include "script/script_host.h"
 #include "script/script_runner.h"
 #include "settings/settings_screen.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 #include "sound/audio/speakers.h"
 #include "sound/sound_switches.h"
 #include "sound/ui/sound_box.h"
@@ -162,7 +162,7 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     const app::Translations words(GetParam());
     words.install();
     ScriptedMainWindow w;
-    shell::Form1& form = w.form;
+    shell::MainWindow& form = w.form;
     auto run = [&](const QStringList& lines) { ASSERT_TRUE(w.run(lines)) << w.said.toStdString(); };
     QStringList found;
 

@@ -10,7 +10,7 @@
 #include "core/clock.h"
 #include "core/scheduler.h"
 #include "play/game.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ struct OpenTimersWindow {
     core::Scheduler scheduler;
     core::VirtualClock clock{scheduler, 8LL * 3600 * 1000};
     play::Game game{scheduler, clock, [] {}};
-    shell::Form1 form{game};
+    shell::MainWindow form{game};
     OpenTimersWindow()
     {
         scheduler.setAfterRun([this] { form.refresh(); });

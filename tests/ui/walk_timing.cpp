@@ -21,7 +21,7 @@
 #include "app/look.h"
 #include "app/real_time_driver.h"
 #include "core/scheduler.h"
-#include "shell/form1.h"
+#include "shell/main_window.h"
 #include "play/game.h"
 #include "sound/audio/sound_player.h"
 #include "sound/sound_switches.h"
@@ -45,7 +45,7 @@ int main(int argc, char** argv)
     app::SystemClock clock;
     core::Scheduler scheduler;
     play::Game game(scheduler, clock, [] {});
-    shell::Form1 form(game);
+    shell::MainWindow form(game);
     QWidget* view = form.findChild<QWidget*>(QStringLiteral("Picture1"));
 
     QElapsedTimer since;

@@ -88,12 +88,12 @@ void NewRideScreen::addSection()
     auto* frame8 = forms::captionFrame(frame6_, "Frame8", say("routes::NewRide", "Případné zkrácení cesty"), kGrey);
     place(frame8, 3720, 360, 5295, 1455);
     caption(frame8, "Label54", say("routes::NewRide", "Ze stanice"), 240, 480, 855, Qt::AlignLeft);
-    combo1_ = textBox(frame8, "Combo1", 1200, 480, 3855, 285, Qt::AlignLeft);
+    fromBox_ = textBox(frame8, "Combo1", 1200, 480, 3855, 285, Qt::AlignLeft);
     caption(frame8, "Label55", say("routes::NewRide", "Do stanice"), 240, 960, 975, Qt::AlignLeft);
-    combo2_ = textBox(frame8, "Combo2", 1200, 960, 3855, 285, Qt::AlignLeft);
+    toBox_ = textBox(frame8, "Combo2", 1200, 960, 3855, 285, Qt::AlignLeft);
     // Both fields complete from the chosen line's stations.
-    for (QLineEdit* box : {combo1_, combo2_}) {
-        const bool from = box == combo1_;
+    for (QLineEdit* box : {fromBox_, toBox_}) {
+        const bool from = box == fromBox_;
         auto* completer = new StationCompleter(box);
         box->setCompleter(completer);
         auto typed = [this, from](const QString& t) {
@@ -210,10 +210,10 @@ void NewRideScreen::refresh()
         if (!station.empty() && std::find(names.begin(), names.end(), station) == names.end())
             names.push_back(station);
     }
-    for (QLineEdit* box : {combo1_, combo2_})
+    for (QLineEdit* box : {fromBox_, toBox_})
         static_cast<StationCompleter*>(box->completer())->setStations(names);
-    forms::showText(combo1_, sel.from());
-    forms::showText(combo2_, sel.to());
+    forms::showText(fromBox_, sel.from());
+    forms::showText(toBox_, sel.to());
     forms::showText(hodina_, game_.departure().hour());
     forms::showText(minuta_, game_.departure().minute());
     // The hidden working fields hold the time of the ride's end station.

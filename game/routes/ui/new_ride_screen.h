@@ -40,8 +40,8 @@ private:
     QButtonGroup* routeGroup_;
     QRadioButton* tam_;
     QRadioButton* zpet_;
-    QLineEdit* combo1_;
-    QLineEdit* combo2_;
+    QLineEdit* fromBox_;
+    QLineEdit* toBox_;
     QLineEdit* hodina_;
     QLineEdit* minuta_;
     QLineEdit* hodina2_;

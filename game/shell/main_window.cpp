@@ -1,4 +1,4 @@
-#include "shell/form1.h"
+#include "shell/main_window.h"
 
 #include "forms/say.h"
 #include "forms/say_player_text.h"
@@ -20,7 +20,7 @@
 #include "ride/ui/score_page.h"
 #include "routes/ui/new_ride_screen.h"
 #include "routes/ui/timetable_page.h"
-#include "shell/chyba_window.h"
+#include "shell/message_window.h"
 #include "forms/form_widgets.h"
 #include "forms/single_click.h"
 #include "journal/recorder/ride_recorder.h"
@@ -47,10 +47,10 @@ const QColor kGrey(192, 192, 192);
 const char* dutyCaption(ride::DutyStep step)
 {
     switch (step) {
-    case ride::DutyStep::LightLamps: return QT_TRANSLATE_NOOP("shell::Form1", "Rozsvítit koncovky");
-    case ride::DutyStep::ReadyToDepart: return QT_TRANSLATE_NOOP("shell::Form1", "Pohotovi k odjezdu");
-    case ride::DutyStep::LampsOut: return QT_TRANSLATE_NOOP("shell::Form1", "Zhasnout koncovky");
-    case ride::DutyStep::CloseShift: return QT_TRANSLATE_NOOP("shell::Form1", "Uzavřít směnu");
+    case ride::DutyStep::LightLamps: return QT_TRANSLATE_NOOP("shell::MainWindow", "Rozsvítit koncovky");
+    case ride::DutyStep::ReadyToDepart: return QT_TRANSLATE_NOOP("shell::MainWindow", "Pohotovi k odjezdu");
+    case ride::DutyStep::LampsOut: return QT_TRANSLATE_NOOP("shell::MainWindow", "Zhasnout koncovky");
+    case ride::DutyStep::CloseShift: return QT_TRANSLATE_NOOP("shell::MainWindow", "Uzavřít směnu");
     }
     return "";
 }
@@ -66,15 +66,15 @@ const char* orderText(ride::Order order)
 {
     switch (order) {
     case ride::Order::None: return "";
-    case ride::Order::Depart: return QT_TRANSLATE_NOOP("shell::Form1", "Odjezd");
-    case ride::Order::RideOver: return QT_TRANSLATE_NOOP("shell::Form1", "Konec jízdy");
+    case ride::Order::Depart: return QT_TRANSLATE_NOOP("shell::MainWindow", "Odjezd");
+    case ride::Order::RideOver: return QT_TRANSLATE_NOOP("shell::MainWindow", "Konec jízdy");
     }
     return "";
 }
 
 } // namespace
 
-Form1::Form1(play::Game& game, journal::RideRecorder* recorder) : QWidget(nullptr), game_(game), recorder_(recorder)
+MainWindow::MainWindow(play::Game& game, journal::RideRecorder* recorder) : QWidget(nullptr), game_(game), recorder_(recorder)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Kolvana"));
@@ -104,159 +104,159 @@ Form1::Form1(play::Game& game, journal::RideRecorder* recorder) : QWidget(nullpt
     refresh();
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::buildHeader()
+void MainWindow::buildHeader()
 {
     // Back to front: the band, then each box and the label in front of it.
     auto* band = label(this, "Label31", {}, Qt::AlignLeft, dialogFont(), kGrey);
     place(band, 0, 0, 11895, 855);
     place(new Shape(this, "Shape4", QColor(0, 128, 0)), 120, 120, 2415, 615);
-    hodiny_ = label(this, "Hodiny", QString::fromStdString(clockText(game_.rideClock())), Qt::AlignCenter,
+    clock_ = label(this, "Hodiny", QString::fromStdString(clockText(game_.rideClock())), Qt::AlignCenter,
                     arial(FontSize::Header), QColor(0, 192, 0));
-    place(hodiny_, 360, 240, 1935, 375);
+    place(clock_, 360, 240, 1935, 375);
     place(new Shape(this, "Shape5", Qt::white), 2640, 120, 6615, 615);
-    label30_ = label(this, "Label30", {}, Qt::AlignCenter, arial(FontSize::Header), Qt::white);
-    place(label30_, 2880, 240, 6135, 375);
+    stationHeader_ = label(this, "Label30", {}, Qt::AlignCenter, arial(FontSize::Header), Qt::white);
+    place(stationHeader_, 2880, 240, 6135, 375);
     place(new Shape(this, "Shape80", Qt::white), 9360, 120, 2415, 615);
-    label2_ = label(this, "Label2", {}, Qt::AlignCenter, arial(FontSize::Header));
-    place(label2_, 9480, 240, 2175, 375);
+    orderHeader_ = label(this, "Label2", {}, Qt::AlignCenter, arial(FontSize::Header));
+    place(orderHeader_, 9480, 240, 2175, 375);
 
     // The pointer vanishes over the header band, but not over the order.
-    for (QWidget* w : {static_cast<QWidget*>(band), static_cast<QWidget*>(hodiny_), static_cast<QWidget*>(label30_)})
+    for (QWidget* w : {static_cast<QWidget*>(band), static_cast<QWidget*>(clock_), static_cast<QWidget*>(stationHeader_)})
         w->setCursor(art::blankPointer());
 }
 
-void Form1::buildPanel()
+void MainWindow::buildPanel()
 {
     const QFont caption = arial(FontSize::Caption);
 
-    auto* frame5 = captionFrame(this, "Frame5", say("shell::Form1", "Tlačítko poslední záchrany"), kGrey);
+    auto* frame5 = captionFrame(this, "Frame5", say("shell::MainWindow", "Tlačítko poslední záchrany"), kGrey);
     place(frame5, 9240, 840, 2655, 975);
-    command3_ = make<QPushButton>(frame5, "Command3", say("shell::Form1", "Ukončit hru"));
-    command3_->setFont(caption);
-    place(command3_, 240, 360, 2175, 375);
-    connect(command3_, &QPushButton::clicked, this, [this] {
+    endButton_ = make<QPushButton>(frame5, "Command3", say("shell::MainWindow", "Ukončit hru"));
+    endButton_->setFont(caption);
+    place(endButton_, 240, 360, 2175, 375);
+    connect(endButton_, &QPushButton::clicked, this, [this] {
         game_.pressEndButton();
         refresh();
     });
 
-    auto* frame4 = captionFrame(this, "Frame4", say("shell::Form1", "Výbava Kolvana"), kGrey);
+    auto* frame4 = captionFrame(this, "Frame4", say("shell::MainWindow", "Výbava Kolvana"), kGrey);
     place(frame4, 9240, 1800, 2655, 2415);
     card_ = std::make_unique<ConductorCardPanel>(frame4, game_);
     // Faster time between stations, between the next station and the delay.
-    zrychlit_ = make<QPushButton>(frame4, "Zrychlit", say("play::FastTime", "Zrychlit"));
-    zrychlit_->setFont(caption);
-    place(zrychlit_, 240, 1575, 2175, 300);
-    connect(zrychlit_, &QPushButton::clicked, this, [this] {
+    fastTimeButton_ = make<QPushButton>(frame4, "Zrychlit", say("play::FastTime", "Zrychlit"));
+    fastTimeButton_->setFont(caption);
+    place(fastTimeButton_, 240, 1575, 2175, 300);
+    connect(fastTimeButton_, &QPushButton::clicked, this, [this] {
         game_.pressFastTime();
         refresh();
     });
 
-    auto* frame3 = captionFrame(this, "Frame3", say("shell::Form1", "Povinnosti Kolvana"), kGrey);
+    auto* frame3 = captionFrame(this, "Frame3", say("shell::MainWindow", "Povinnosti Kolvana"), kGrey);
     place(frame3, 9240, 4200, 2655, 1095);
-    command4_ = make<QPushButton>(frame3, "Command4", say("shell::Form1", "Rozsvítit koncovky"));
-    command4_->setFont(caption);
-    place(command4_, 240, 360, 2175, 495);
-    connect(command4_, &QPushButton::clicked, this, [this] {
+    dutyButton_ = make<QPushButton>(frame3, "Command4", say("shell::MainWindow", "Rozsvítit koncovky"));
+    dutyButton_->setFont(caption);
+    place(dutyButton_, 240, 360, 2175, 495);
+    connect(dutyButton_, &QPushButton::clicked, this, [this] {
         game_.pressDuty();
         refresh();
     });
 
-    auto* frame2 = captionFrame(this, "Frame2", say("shell::Form1", "Pohyb Kolvana"), kGrey);
+    auto* frame2 = captionFrame(this, "Frame2", say("shell::MainWindow", "Pohyb Kolvana"), kGrey);
     place(frame2, 9240, 5280, 2655, 1200);
-    command1_ = make<QPushButton>(frame2, "Command1", QStringLiteral("<<<<"));
-    place(command1_, 240, 480, 975, 495);
-    connect(command1_, &QPushButton::clicked, this, [this] {
+    walkFrontButton_ = make<QPushButton>(frame2, "Command1", QStringLiteral("<<<<"));
+    place(walkFrontButton_, 240, 480, 975, 495);
+    connect(walkFrontButton_, &QPushButton::clicked, this, [this] {
         game_.walkTowardsFront();
         refresh();
     });
-    command2_ = make<QPushButton>(frame2, "Command2", QStringLiteral(">>>>"));
-    place(command2_, 1440, 480, 975, 495);
-    connect(command2_, &QPushButton::clicked, this, [this] {
+    walkRearButton_ = make<QPushButton>(frame2, "Command2", QStringLiteral(">>>>"));
+    place(walkRearButton_, 1440, 480, 975, 495);
+    connect(walkRearButton_, &QPushButton::clicked, this, [this] {
         game_.walkTowardsRear();
         refresh();
     });
-    text2_ = make<QLineEdit>(frame2, "Text2", QStringLiteral("0"));
-    place(text2_, 1680, 240, 735, 285);
-    text2_->hide();
-    for (QPushButton* b : {command1_, command2_, command3_, command4_, zrychlit_})
+    walkTarget_ = make<QLineEdit>(frame2, "Text2", QStringLiteral("0"));
+    place(walkTarget_, 1680, 240, 735, 285);
+    walkTarget_->hide();
+    for (QPushButton* b : {walkFrontButton_, walkRearButton_, endButton_, dutyButton_, fastTimeButton_})
         b->setFocusPolicy(Qt::NoFocus);
     // Their captions change under the pointer: a double click is one click.
-    forms::takeDoubleClickAsOne(command3_);
-    forms::takeDoubleClickAsOne(command4_);
-    forms::takeDoubleClickAsOne(zrychlit_);
+    forms::takeDoubleClickAsOne(endButton_);
+    forms::takeDoubleClickAsOne(dutyButton_);
+    forms::takeDoubleClickAsOne(fastTimeButton_);
 }
 
-void Form1::buildTabs()
+void MainWindow::buildTabs()
 {
     // The tabs end where the first row of every page begins (480 twips
     // down), so no row lies under them.
     tabs_ = new TabStrip(this, "SSTab1", 480);
     place(tabs_, 0, 6480, 11895, 2295);
-    plan_ = std::make_unique<walk::PlanPage>(tabs_->addPage(say("shell::Form1", "Plán vozu")), game_);
-    timetable_ = std::make_unique<routes::TimetablePage>(tabs_->addPage(say("shell::Form1", "Jízdní řád")),
+    plan_ = std::make_unique<walk::PlanPage>(tabs_->addPage(say("shell::MainWindow", "Plán vozu")), game_);
+    timetable_ = std::make_unique<routes::TimetablePage>(tabs_->addPage(say("shell::MainWindow", "Jízdní řád")),
                                                          game_.timetable());
-    score_ = std::make_unique<ride::ScorePage>(tabs_->addPage(say("shell::Form1", "Bodování")), game_.score());
+    score_ = std::make_unique<ride::ScorePage>(tabs_->addPage(say("shell::MainWindow", "Bodování")), game_.score());
     tabs_->setCurrent(1);
 }
 
-void Form1::refresh()
+void MainWindow::refresh()
 {
     const ride::Ride& ride = game_.ride();
     const bool riding = game_.screen() == play::Screen::Riding;
-    showText(hodiny_, clockText(game_.rideClock()));
+    showText(clock_, clockText(game_.rideClock()));
     // A game clock ahead of the computer's shows its digits in white and
     // says by how much.
     const core::PlayerText ahead = play::clockAheadText(game_.clock().ahead());
-    QString clockTip = say("shell::Form1", "Dnes je %1").arg(QString::fromStdString(core::dateText(game_.today())));
+    QString clockTip = say("shell::MainWindow", "Dnes je %1").arg(QString::fromStdString(core::dateText(game_.today())));
     if (!ahead.empty())
         clockTip += QStringLiteral(".\n") + say(ahead);
-    hodiny_->setToolTip(clockTip);
+    clock_->setToolTip(clockTip);
     const QColor digits = ahead.empty() ? QColor(Qt::black) : QColor(Qt::white);
-    if (hodiny_->palette().color(QPalette::WindowText) != digits) {
-        QPalette pal = hodiny_->palette();
+    if (clock_->palette().color(QPalette::WindowText) != digits) {
+        QPalette pal = clock_->palette();
         pal.setColor(QPalette::WindowText, digits);
-        hodiny_->setPalette(pal);
+        clock_->setPalette(pal);
     }
-    showText(label30_, ride.station());
-    label30_->setVisible(ride.standsAtStation());
-    showText(label2_, say("shell::Form1", orderText(ride.order())));
+    showText(stationHeader_, ride.station());
+    stationHeader_->setVisible(ride.standsAtStation());
+    showText(orderHeader_, say("shell::MainWindow", orderText(ride.order())));
     // A fresh order flashes: the display's box in yellow, its text in red.
     const bool flash = game_.orderFlashLit();
-    if (label2_->autoFillBackground() != flash) {
+    if (orderHeader_->autoFillBackground() != flash) {
         if (flash)
-            paintBackground(label2_, QColor(255, 220, 0));
+            paintBackground(orderHeader_, QColor(255, 220, 0));
         else
-            label2_->setAutoFillBackground(false);
-        QPalette pal = label2_->palette();
+            orderHeader_->setAutoFillBackground(false);
+        QPalette pal = orderHeader_->palette();
         pal.setColor(QPalette::WindowText, flash ? QColor(192, 0, 0) : Qt::black);
-        label2_->setPalette(pal);
+        orderHeader_->setPalette(pal);
     }
-    showText(command3_, riding ? say("shell::Form1", "Skončit jízdu") : say("shell::Form1", "Ukončit hru"));
-    showText(command4_, say("shell::Form1", dutyCaption(ride.dutyStep())));
-    command4_->setEnabled(ride.dutyPossible());
-    command1_->setEnabled(riding);
-    command2_->setEnabled(riding);
-    showText(text2_, std::to_string(walk::Walk::scrollTarget(game_.walk().wantedPosition())));
+    showText(endButton_, riding ? say("shell::MainWindow", "Skončit jízdu") : say("shell::MainWindow", "Ukončit hru"));
+    showText(dutyButton_, say("shell::MainWindow", dutyCaption(ride.dutyStep())));
+    dutyButton_->setEnabled(ride.dutyPossible());
+    walkFrontButton_->setEnabled(riding);
+    walkRearButton_->setEnabled(riding);
+    showText(walkTarget_, std::to_string(walk::Walk::scrollTarget(game_.walk().wantedPosition())));
     // A grey button says why it takes no click, as the card does.
     const play::DutyFacts facts = play::dutyFacts(game_);
     const core::PlayerText dutyReason = play::dutyUnavailableReason(facts);
     const core::PlayerText walkReason = play::walkUnavailableReason(facts);
-    command4_->setToolTip(dutyReason.empty() ? say("shell::Form1", "Povinnost průvodčího (mezerník)")
+    dutyButton_->setToolTip(dutyReason.empty() ? say("shell::MainWindow", "Povinnost průvodčího (mezerník)")
                                              : say(dutyReason));
-    command1_->setToolTip(walkReason.empty() ? say("shell::Form1", "Průvodčí jde k čelu vozu (šipka vlevo)")
+    walkFrontButton_->setToolTip(walkReason.empty() ? say("shell::MainWindow", "Průvodčí jde k čelu vozu (šipka vlevo)")
                                              : say(walkReason));
-    command2_->setToolTip(walkReason.empty() ? say("shell::Form1", "Průvodčí jde ke konci vozu (šipka vpravo)")
+    walkRearButton_->setToolTip(walkReason.empty() ? say("shell::MainWindow", "Průvodčí jde ke konci vozu (šipka vpravo)")
                                              : say(walkReason));
     const play::FastTimeFacts fastFacts = play::fastTimeFacts(game_);
     const bool fastRefused = !game_.fastTime() && !play::fastTimeRefusal(fastFacts).empty();
     const QString fastCaption = game_.fastTime() ? say("play::FastTime", "Zrychleno %1×").arg(game_.fastFactor())
                                                  : say("play::FastTime", "Zrychlit");
-    if (zrychlit_->text() != fastCaption)
-        zrychlit_->setText(fastCaption);
-    zrychlit_->setEnabled(!fastRefused);
-    zrychlit_->setToolTip(say(play::fastTimeTip(fastFacts, game_.fastTime())));
+    if (fastTimeButton_->text() != fastCaption)
+        fastTimeButton_->setText(fastCaption);
+    fastTimeButton_->setEnabled(!fastRefused);
+    fastTimeButton_->setToolTip(say(play::fastTimeTip(fastFacts, game_.fastTime())));
     card_->refresh();
     // Back from a ride the timetable is in front, for choosing the next one;
     // the score of the ride just finished is a click away.
@@ -270,10 +270,10 @@ void Form1::refresh()
     plan_->refresh();
     timetable_->refresh(riding ? ride.row() : 0);
     score_->refresh();
-    if (game_.messages().exists() && !chyba_)
-        chyba_ = std::make_unique<ChybaWindow>(game_, this, [this] { refresh(); });
-    if (chyba_)
-        chyba_->refresh();
+    if (game_.messages().exists() && !messageWindow_)
+        messageWindow_ = std::make_unique<MessageWindow>(game_, this, [this] { refresh(); });
+    if (messageWindow_)
+        messageWindow_->refresh();
     // Keys go to the window once the control that had them is gone (the
     // new-ride screen's boxes when a ride starts).
     if (QWidget* f = focusWidget(); f && f != this && !f->isVisibleTo(this))
@@ -286,7 +286,7 @@ void Form1::refresh()
 }
 
 // Each ride that ended is summed up once.
-void Form1::showRideSummary()
+void MainWindow::showRideSummary()
 {
     if (!recorder_ || recorder_->ridesEnded() == summariesShown_ || !recorder_->lastRide())
         return;
@@ -298,7 +298,7 @@ void Form1::showRideSummary()
         journalWindow_->reload();
 }
 
-void Form1::openJournal()
+void MainWindow::openJournal()
 {
     if (!recorder_)
         return;
@@ -307,18 +307,18 @@ void Form1::openJournal()
     journalWindow_->showOver();
 }
 
-QWidget* Form1::chyba() const { return chyba_.get(); }
+QWidget* MainWindow::chyba() const { return messageWindow_.get(); }
 
-void Form1::openTimersWindow()
+void MainWindow::openTimersWindow()
 {
     if (!timersWindow_)
         timersWindow_ = std::make_unique<passengers::TimersWindow>(game_, [this] { refresh(); });
     timersWindow_->open();
 }
 
-QWidget* Form1::timersWindow() const { return game_.passengers() ? timersWindow_.get() : nullptr; }
+QWidget* MainWindow::timersWindow() const { return game_.passengers() ? timersWindow_.get() : nullptr; }
 
-void Form1::keyPressEvent(QKeyEvent* e)
+void MainWindow::keyPressEvent(QKeyEvent* e)
 {
     // An open ticket takes P, N and Esc, and keeps Space from the duty.
     if (e->modifiers() == Qt::NoModifier && coach_->ticketKey(e->key()))
@@ -327,13 +327,13 @@ void Form1::keyPressEvent(QKeyEvent* e)
     // button would, and only while that button takes clicks.
     QPushButton* button = nullptr;
     if (e->key() == Qt::Key_Left)
-        button = command1_;
+        button = walkFrontButton_;
     else if (e->key() == Qt::Key_Right)
-        button = command2_;
+        button = walkRearButton_;
     else if (e->key() == Qt::Key_Space)
-        button = command4_;
+        button = dutyButton_;
     else if (e->key() == Qt::Key_Z)
-        button = zrychlit_;
+        button = fastTimeButton_;
     if (!button || e->modifiers() != Qt::NoModifier) {
         QWidget::keyPressEvent(e);
         return;
@@ -342,7 +342,7 @@ void Form1::keyPressEvent(QKeyEvent* e)
         button->click();
 }
 
-void Form1::closeEvent(QCloseEvent* e)
+void MainWindow::closeEvent(QCloseEvent* e)
 {
     // The close box ends the whole program, every other window with it.
     e->accept();

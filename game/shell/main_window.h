@@ -48,17 +48,17 @@ class RideSummaryWindow;
 
 namespace shell {
 
-class ChybaWindow;
+class MessageWindow;
 
 // The main window: header band, the three screens, the conductor's panel
 // and the tab strip. It composes the parts, turns clicks into calls on the
 // game's rules and shows the game's state after every event.
-class Form1 : public QWidget {
+class MainWindow : public QWidget {
 public:
     // With a recorder, the rides are kept: the new-ride screen offers the
     // journal and each ride ends with its summary.
-    explicit Form1(play::Game& game, journal::RideRecorder* recorder = nullptr);
-    ~Form1() override;
+    explicit MainWindow(play::Game& game, journal::RideRecorder* recorder = nullptr);
+    ~MainWindow() override;
 
     // Shows the state of the rules in every control.
     void refresh();
@@ -90,15 +90,15 @@ private:
 
     play::Game& game_;
     bool wasRiding_ = false;
-    QLabel* hodiny_ = nullptr;
-    QLabel* label30_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    QPushButton* command2_ = nullptr;
-    QPushButton* command3_ = nullptr;
-    QPushButton* command4_ = nullptr;
-    QPushButton* zrychlit_ = nullptr;
-    QLineEdit* text2_ = nullptr;
+    QLabel* clock_ = nullptr;
+    QLabel* stationHeader_ = nullptr;
+    QLabel* orderHeader_ = nullptr;
+    QPushButton* walkFrontButton_ = nullptr;
+    QPushButton* walkRearButton_ = nullptr;
+    QPushButton* endButton_ = nullptr;
+    QPushButton* dutyButton_ = nullptr;
+    QPushButton* fastTimeButton_ = nullptr;
+    QLineEdit* walkTarget_ = nullptr;
     forms::TabStrip* tabs_ = nullptr;
     std::unique_ptr<routes::NewRideScreen> newRide_;
     std::unique_ptr<walk::CoachView> coach_;
@@ -108,7 +108,7 @@ private:
     std::unique_ptr<routes::TimetablePage> timetable_;
     std::unique_ptr<ride::ScorePage> score_;
     std::unique_ptr<ConductorCardPanel> card_;
-    std::unique_ptr<ChybaWindow> chyba_;
+    std::unique_ptr<MessageWindow> messageWindow_;
     std::unique_ptr<passengers::TimersWindow> timersWindow_;
     journal::RideRecorder* recorder_ = nullptr;
     std::unique_ptr<journal::JournalWindow> journalWindow_;

@@ -1,4 +1,4 @@
-#include "shell/chyba_window.h"
+#include "shell/message_window.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -17,7 +17,7 @@ namespace shell {
 
 using namespace forms;
 
-ChybaWindow::ChybaWindow(play::Game& game, QWidget* mainWindow, std::function<void()> changed)
+MessageWindow::MessageWindow(play::Game& game, QWidget* mainWindow, std::function<void()> changed)
     : QWidget(nullptr), game_(game), mainWindow_(mainWindow), changed_(std::move(changed))
 {
     setObjectName(QStringLiteral("Chyba"));
@@ -44,13 +44,13 @@ ChybaWindow::ChybaWindow(play::Game& game, QWidget* mainWindow, std::function<vo
         w->setTransientParent(mainWindow_->windowHandle());
 }
 
-void ChybaWindow::ok()
+void MessageWindow::ok()
 {
     game_.acknowledgeMessage();
     changed_();
 }
 
-void ChybaWindow::refresh()
+void MessageWindow::refresh()
 {
     label1_->setText(forms::say(game_.messages().text()));
     if (game_.messages().shown() && !centred_) {
@@ -68,7 +68,7 @@ void ChybaWindow::refresh()
     }
 }
 
-void ChybaWindow::closeEvent(QCloseEvent* e)
+void MessageWindow::closeEvent(QCloseEvent* e)
 {
     // The close box is OK; the window itself stays for the next message.
     e->ignore();
@@ -76,7 +76,7 @@ void ChybaWindow::closeEvent(QCloseEvent* e)
         ok();
 }
 
-void ChybaWindow::keyPressEvent(QKeyEvent* e)
+void MessageWindow::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
         ok();

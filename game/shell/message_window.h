@@ -15,9 +15,9 @@ namespace shell {
 // The message dialog's window: the text and OK, a small tool window that
 // stays in front of the main window. Its close box, Enter and Escape act as
 // OK.
-class ChybaWindow : public QWidget {
+class MessageWindow : public QWidget {
 public:
-    ChybaWindow(play::Game& game, QWidget* mainWindow, std::function<void()> changed);
+    MessageWindow(play::Game& game, QWidget* mainWindow, std::function<void()> changed);
     void refresh();
 
 protected:
