@@ -65,6 +65,15 @@ bool RideWriter::write(const std::function<QSqlError()>& body)
     return false;
 }
 
+// A write to a ride this program began; nothing when the journal is closed.
+bool RideWriter::writeRide(RideId ride, const std::function<QSqlError()>& body)
+{
+    file_.setProblem({});
+    if (!file_.isOpen() || ride <= 0)
+        return false;
+    return write(body);
+}
+
 RideId RideWriter::beginRide(const RideStart& start)
 {
     file_.setProblem({});
@@ -96,12 +105,9 @@ RideId RideWriter::beginRide(const RideStart& start)
 
 bool RideWriter::addStation(RideId ride, const StationVisit& visit, const std::optional<RideTotals>& totals)
 {
-    file_.setProblem({});
-    if (!file_.isOpen() || ride <= 0)
-        return false;
     // The station and the totals up to it in one transaction: after a crash
     // the ride shows what it had scored at its last station, never more.
-    return write([&] {
+    return writeRide(ride, [&] {
         QSqlQuery q(file_.database());
         q.prepare(QStringLiteral(
             "INSERT INTO stations (ride_id, seq, station, timetabled_ms, actual_ms, delay_ms) "
@@ -124,10 +130,7 @@ bool RideWriter::addStation(RideId ride, const StationVisit& visit, const std::o
 
 bool RideWriter::keepTotals(RideId ride, const RideTotals& totals)
 {
-    file_.setProblem({});
-    if (!file_.isOpen() || ride <= 0)
-        return false;
-    return write([&] { return updateTotals(ride, totals); });
+    return writeRide(ride, [&] { return updateTotals(ride, totals); });
 }
 
 QSqlError RideWriter::updateTotals(RideId ride, const RideTotals& totals)
@@ -144,10 +147,7 @@ QSqlError RideWriter::updateTotals(RideId ride, const RideTotals& totals)
 
 bool RideWriter::finishRide(RideId ride, const RideResult& result)
 {
-    file_.setProblem({});
-    if (!file_.isOpen() || ride <= 0)
-        return false;
-    return write([&] {
+    return writeRide(ride, [&] {
         QSqlQuery q(file_.database());
         q.prepare(QStringLiteral(
             "UPDATE rides SET ending = :ending, points = :points, penalty = :penalty, tickets = :tickets, "

@@ -24,6 +24,7 @@ public:
 
 private:
     bool write(const std::function<QSqlError()>& body);
+    bool writeRide(RideId ride, const std::function<QSqlError()>& body);
     QSqlError updateTotals(RideId ride, const RideTotals& totals);
 
     JournalFile& file_;
