@@ -8,6 +8,8 @@ namespace {
 
 const std::vector<Route>& catalogue()
 {
+    // One line of the table per few stations, as a timetable reads.
+    // clang-format off
     static const std::vector<Route> all = {
         {1, "Bakov nad Jizerou - Jedlová",
          {{"Bakov nad Jizerou", 0}, {"Malá Bělá", 2}, {"Bělá pod Bezdězem zast.", 7},
@@ -74,6 +76,7 @@ const std::vector<Route>& catalogue()
           {"Tanvald", 27}, {"Desná", 28}, {"Dolní Polubný", 30},
           {"Kořenov zastávka", 32}, {"Kořenov", 34}, {"Harrachov", 39}}},
     };
+    // clang-format on
     return all;
 }
 

@@ -6,6 +6,7 @@
 
 namespace shell {
 
+// clang-format off
 inline constexpr const char* kGameGuide = QT_TRANSLATE_NOOP("shell::Guide",
     "Návod ke hře\n"
     "\n"
@@ -97,5 +98,7 @@ inline constexpr const char* kGameGuide = QT_TRANSLATE_NOOP("shell::Guide",
     "\n"
     "KONEC\n"
     "„Skončit jízdu“ ukončí jízdu předčasně, „Ukončit hru“ zavře hru.\n");
+
+// clang-format on
 
 } // namespace shell
