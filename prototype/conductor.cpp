@@ -16,9 +16,9 @@ constexpr int kNextToRear = kMarkerPlaces[kMarkerPlaces.size() - 2];
 std::string Conductor::command4() const
 {
     switch (duty_) {
-    case Duty::LightLamps: return PLAYER_TEXT("proto::Conductor", "Rozsvítit koncovky");
-    case Duty::Ready: return PLAYER_TEXT("proto::Conductor", "Pohotovi k odjezdu");
-    case Duty::Consent: return PLAYER_TEXT("proto::Conductor", "Souhlas k odjezdu");
+        case Duty::LightLamps: return PLAYER_TEXT("proto::Conductor", "Rozsvítit koncovky");
+        case Duty::Ready: return PLAYER_TEXT("proto::Conductor", "Pohotovi k odjezdu");
+        case Duty::Consent: return PLAYER_TEXT("proto::Conductor", "Souhlas k odjezdu");
     }
     return {};
 }

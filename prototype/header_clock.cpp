@@ -5,7 +5,8 @@
 namespace proto {
 
 HeaderClock::HeaderClock(core::Scheduler& s, const core::Clock& clock)
-    : clock_(clock), timer_(s, 1000, [this] { tick(); })
+    : clock_(clock),
+      timer_(s, 1000, [this] { tick(); })
 {
     timer_.start();
 }

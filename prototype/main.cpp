@@ -15,9 +15,10 @@ namespace {
 class PrototypeSession : public app::Session {
 public:
     explicit PrototypeSession(const app::SessionSetup& s)
-        : rules_(s.scheduler, s.clock, s.quit), window_(rules_), host_(rules_, window_)
-    {
-    }
+        : rules_(s.scheduler, s.clock, s.quit),
+          window_(rules_),
+          host_(rules_, window_)
+    { }
     QWidget& mainWindow() override { return window_; }
     void refresh() override { window_.refresh(); }
     script::ScriptHost& scriptHost() override { return host_; }
@@ -32,6 +33,7 @@ private:
 
 int main(int argc, char* argv[])
 {
-    return app::runProgram(argc, argv, QStringLiteral("Kolvana"), QT_TRANSLATE_NOOP("app::CommandLine", "Kolvana: náhled hlavního okna"),
+    return app::runProgram(argc, argv, QStringLiteral("Kolvana"),
+                           QT_TRANSLATE_NOOP("app::CommandLine", "Kolvana: náhled hlavního okna"),
                            [](const app::SessionSetup& s) { return std::make_unique<PrototypeSession>(s); });
 }

@@ -16,7 +16,7 @@ using forms::Shape;
 
 namespace {
 
-constexpr int kSeatColumns[] = {480, 1080, 1440, 2040, 2400, 3000, 3360, 3960, 4200,
+constexpr int kSeatColumns[] = {480,  1080, 1440, 2040, 2400, 3000, 3360, 3960, 4200,
                                 4800, 5160, 5760, 6120, 6720, 7080, 7680, 8040, 8640};
 // Two rows on each side of the aisle.
 constexpr int kSeatRows[] = {0, 240, 840, 1080};
@@ -25,8 +25,8 @@ void buildLocomotive(QWidget* page)
 {
     // A filled shape without a colour of its own takes the default black.
     place(new Shape(page, "Shape78", Qt::black), 240, 600, 1695, 1335);
-    QLabel* name = forms::label(page, "Label22", forms::say("proto::PlanPage", "Lokomotiva"), Qt::AlignCenter, forms::dialogFont(),
-                                page->palette().color(QPalette::Window));
+    QLabel* name = forms::label(page, "Label22", forms::say("proto::PlanPage", "Lokomotiva"), Qt::AlignCenter,
+                                forms::dialogFont(), page->palette().color(QPalette::Window));
     place(name, 360, 1080, 1455, 255);
     place(new Shape(page, "Shape79", Qt::transparent, Qt::black, false), 1920, 840, 255, 855);
 }

@@ -6,10 +6,7 @@
 
 namespace proto {
 
-QWidget* PrototypeHost::window(const QString& name) const
-{
-    return knowsWindow(name) ? &window_ : nullptr;
-}
+QWidget* PrototypeHost::window(const QString& name) const { return knowsWindow(name) ? &window_ : nullptr; }
 
 bool PrototypeHost::knowsWindow(const QString& name) const { return name == QLatin1String("Form1"); }
 
@@ -27,6 +24,5 @@ std::optional<QString> PrototypeHost::property(QWidget* control, const QString& 
         return script::twipsText(rules_.conductor.image1Left());
     return std::nullopt;
 }
-
 
 } // namespace proto

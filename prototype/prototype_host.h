@@ -10,7 +10,7 @@ class MainWindow;
 // What script mode sees of the mock-up: its one window and its timer.
 class PrototypeHost : public script::ScriptHost {
 public:
-    PrototypeHost(const Rules& rules, MainWindow& window) : rules_(rules), window_(window) {}
+    PrototypeHost(const Rules& rules, MainWindow& window) : rules_(rules), window_(window) { }
 
     QWidget* window(const QString& name) const override;
     bool knowsWindow(const QString& name) const override;

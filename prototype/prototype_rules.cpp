@@ -3,9 +3,9 @@
 namespace proto {
 
 Rules::Rules(core::Scheduler& scheduler, const core::Clock& wallClock, std::function<void()> quit)
-    : clock(scheduler, wallClock), quit_(std::move(quit))
-{
-}
+    : clock(scheduler, wallClock),
+      quit_(std::move(quit))
+{ }
 
 void Rules::end()
 {

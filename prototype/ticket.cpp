@@ -18,7 +18,7 @@ namespace {
 
 const QColor kPaper(224, 224, 224);
 const QColor kCard(192, 255, 255);
-const QColor kPrint(0, 0, 128);     // headings, border, title bar
+const QColor kPrint(0, 0, 128); // headings, border, title bar
 const QColor kFilledIn(128, 128, 128);
 const QColor kTeal(0, 128, 128);
 
@@ -63,8 +63,8 @@ void buildTitle(QWidget* card)
 {
     place(new forms::Shape(card, "Shape1", kCard, kPrint), 360, 0, 5535, 3735);
     // The operator is our own invention.
-    QLabel* title = text(card, "Label1", QStringLiteral("KSŽ"), ticketFont(18), Qt::white,
-                         Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* title =
+        text(card, "Label1", QStringLiteral("KSŽ"), ticketFont(18), Qt::white, Qt::AlignRight | Qt::AlignVCenter);
     forms::paintBackground(title, kPrint);
     title->setContentsMargins(0, 0, 4, 0);
     place(title, 360, 0, 5535, 310);
@@ -73,8 +73,7 @@ void buildTitle(QWidget* card)
 void buildTopRow(QWidget* card)
 {
     place(new forms::Shape(card, "Shape2", Qt::transparent, kPrint, false), 360, 300, 315, 195);
-    place(text(card, "Label2", QStringLiteral("54"), ticketFont(9, true), kPrint, Qt::AlignCenter), 360, 300, 315,
-          195);
+    place(text(card, "Label2", QStringLiteral("54"), ticketFont(9, true), kPrint, Qt::AlignCenter), 360, 300, 315, 195);
     value(card, "Label16", QStringLiteral("* 0 1 7 9 - 9 4 5"), 720, 460, 1200);
     place(text(card, "Label15", QStringLiteral("FH  267062"), ticketFont(13, true), Qt::black), 720, 600, 1200, 225);
     heading(card, "Label3", say("proto::Ticket", "Výdejna"), 2640, 360, 600);
@@ -88,8 +87,8 @@ void buildKind(QWidget* card)
     new forms::Line(card, "Line2", 360, 1440, 5880, 1440);
     new forms::Line(card, "Line3", 3000, 840, 3000, 1440);
     // Two lines high: each spaced-out word on a line of its own.
-    QLabel* kind = value(card, "Jednoduchá", QStringLiteral("Z á k a z n i c k á  j e d n o d u c h á"), 600, 900,
-                         1320, 390);
+    QLabel* kind =
+        value(card, "Jednoduchá", QStringLiteral("Z á k a z n i c k á  j e d n o d u c h á"), 600, 900, 1320, 390);
     kind->setWordWrap(true);
     heading(card, "Label4", say("proto::Ticket", "Osob"), 3060, 960, 420);
     value(card, "Osob", QStringLiteral("1"), 3480, 960, 240);
@@ -113,9 +112,8 @@ void buildValidity(QWidget* card)
 {
     new forms::Line(card, "Line4", 360, 2520, 5880, 2520, kTeal);
     heading(card, "Label10", say("proto::Ticket", "Platnost"), 420, 2640, 600);
-    value(card, "Platnost",
-          QStringLiteral("o d    0 3 . 0 7 . 0 1    d o    0 4 . 0 7 . 0 1    0 6 : 0 0   h o d ."), 1080, 2760,
-          4680);
+    value(card, "Platnost", QStringLiteral("o d    0 3 . 0 7 . 0 1    d o    0 4 . 0 7 . 0 1    0 6 : 0 0   h o d ."),
+          1080, 2760, 4680);
 }
 
 void buildPrice(QWidget* card)

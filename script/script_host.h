@@ -9,7 +9,7 @@ class QWidget;
 namespace core {
 class Timer;
 class Clock;
-}
+} // namespace core
 
 namespace script {
 

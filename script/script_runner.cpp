@@ -13,12 +13,14 @@
 
 namespace script {
 
-
 ScriptRunner::ScriptRunner(ScriptHost& host, core::Scheduler& scheduler, core::VirtualClock& clock, QTextStream& out,
                            std::function<bool()> ended)
-    : host_(host), scheduler_(scheduler), clock_(clock), out_(out), ended_(std::move(ended))
-{
-}
+    : host_(host),
+      scheduler_(scheduler),
+      clock_(clock),
+      out_(out),
+      ended_(std::move(ended))
+{ }
 
 bool ScriptRunner::load(const QString& path, QStringList& lines)
 {
@@ -100,18 +102,12 @@ void ScriptRunner::ignored(const QString& name, const QString& why)
 const std::vector<ScriptRunner::Command>& ScriptRunner::commands()
 {
     static const std::vector<Command> all = {
-        {"seed", 2, 2, &ScriptRunner::seedLine},
-        {"clock", 2, 2, &ScriptRunner::clockLine},
-        {"wait", 2, 2, &ScriptRunner::waitLine},
-        {"waituntil", 2, 2, &ScriptRunner::waitUntilLine},
-        {"click", 2, 4, &ScriptRunner::clickLine},
-        {"type", 2, -1, &ScriptRunner::typeLine},
-        {"tab", 3, -1, &ScriptRunner::tabLine},
-        {"key", 3, 3, &ScriptRunner::keyLine},
-        {"close", 2, 2, &ScriptRunner::closeLine},
-        {"expect", 3, -1, &ScriptRunner::expectLine},
-        {"print", 3, 3, &ScriptRunner::expectLine},
-        {"screenshot", 3, -1, &ScriptRunner::screenshotLine},
+        {"seed", 2, 2, &ScriptRunner::seedLine},     {"clock", 2, 2, &ScriptRunner::clockLine},
+        {"wait", 2, 2, &ScriptRunner::waitLine},     {"waituntil", 2, 2, &ScriptRunner::waitUntilLine},
+        {"click", 2, 4, &ScriptRunner::clickLine},   {"type", 2, -1, &ScriptRunner::typeLine},
+        {"tab", 3, -1, &ScriptRunner::tabLine},      {"key", 3, 3, &ScriptRunner::keyLine},
+        {"close", 2, 2, &ScriptRunner::closeLine},   {"expect", 3, -1, &ScriptRunner::expectLine},
+        {"print", 3, 3, &ScriptRunner::expectLine},  {"screenshot", 3, -1, &ScriptRunner::screenshotLine},
         {"sounds", 1, 1, &ScriptRunner::soundsLine},
     };
     return all;
@@ -464,8 +460,8 @@ bool ScriptRunner::value(const QString& name, const QString& prop, QString& out,
         out = host_.window(windowName) ? QStringLiteral("true") : QStringLiteral("false");
         return true;
     }
-    if (prop == QLatin1String("visible") && controlName.isEmpty() && host_.knowsWindow(windowName) &&
-        !host_.window(windowName)) {
+    if (prop == QLatin1String("visible") && controlName.isEmpty() && host_.knowsWindow(windowName)
+        && !host_.window(windowName)) {
         out = QStringLiteral("false"); // not created yet: not on the screen
         return true;
     }

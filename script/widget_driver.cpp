@@ -38,8 +38,8 @@ bool takesInput(QWidget* window)
             continue;
         if (w->windowModality() == Qt::ApplicationModal)
             return false;
-        if (w->windowModality() == Qt::WindowModal && handle && w->windowHandle() &&
-            w->windowHandle()->transientParent() == handle)
+        if (w->windowModality() == Qt::WindowModal && handle && w->windowHandle()
+            && w->windowHandle()->transientParent() == handle)
             return false;
     }
     return true;

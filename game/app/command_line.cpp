@@ -13,9 +13,10 @@ namespace {
 
 // The options QApplication takes itself; they are accepted here and left
 // in place for it.
-const char* const qtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
-                                          "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
-                                          "display", "geometry", "style", "stylesheet", "qmljsdebugger"};
+const char* const qtOptionsWithValue[] = {"platform",        "platformpluginpath", "platformtheme", "plugin",
+                                          "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+                                          "display",         "geometry",           "style",         "stylesheet",
+                                          "qmljsdebugger"};
 const char* const qtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 QList<QCommandLineOption> qtOptions()
@@ -93,8 +94,8 @@ CommandLine readCommandLine(int argc, const char* const argv[], const char* desc
     const std::optional<Language> named = languageNamed(langWord(arguments));
     const Translations words(named.value_or(systemLanguage()));
     auto text = [&words](const char* source) { return words.text("app::CommandLine", source); };
-    const QString program = arguments.isEmpty() ? QCoreApplication::applicationName()
-                                                : QFileInfo(arguments.first()).fileName();
+    const QString program =
+        arguments.isEmpty() ? QCoreApplication::applicationName() : QFileInfo(arguments.first()).fileName();
 
     QCommandLineParser parser;
     // Qt's options are single-dash words (-platform offscreen).
@@ -104,24 +105,29 @@ CommandLine readCommandLine(int argc, const char* const argv[], const char* desc
                                   text(QT_TRANSLATE_NOOP("app::CommandLine", "Vypíše tuto nápovědu a skončí.")));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      text(QT_TRANSLATE_NOOP("app::CommandLine", "Vypíše verzi a skončí.")));
-    const QCommandLineOption script(QStringLiteral("script"),
-                                    text(QT_TRANSLATE_NOOP("app::CommandLine", "Přehraje skript ve virtuálním čase („-“: standardní vstup).")),
-                                    QStringLiteral("FILE"));
+    const QCommandLineOption script(
+        QStringLiteral("script"),
+        text(QT_TRANSLATE_NOOP("app::CommandLine", "Přehraje skript ve virtuálním čase („-“: standardní vstup).")),
+        QStringLiteral("FILE"));
     const QCommandLineOption shot(QStringLiteral("screenshot"),
-                                  text(QT_TRANSLATE_NOOP("app::CommandLine", "Uloží hlavní okno jako PNG a skončí.")), QStringLiteral("FILE"));
+                                  text(QT_TRANSLATE_NOOP("app::CommandLine", "Uloží hlavní okno jako PNG a skončí.")),
+                                  QStringLiteral("FILE"));
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                                     text(QT_TRANSLATE_NOOP("app::CommandLine", "Deník jízd vede ve složce DIR (jinak v datové složce hry; "
-                                                                             "v režimu skriptu v nové dočasné složce).")),
+                                     text(QT_TRANSLATE_NOOP("app::CommandLine",
+                                                            "Deník jízd vede ve složce DIR (jinak v datové složce hry; "
+                                                            "v režimu skriptu v nové dočasné složce).")),
                                      QStringLiteral("DIR"));
     const QCommandLineOption exportJournal(QStringLiteral("export-journal"),
-                                           text(QT_TRANSLATE_NOOP("app::CommandLine", "Zapíše deník jízd jako CSV do souboru FILE („-“: "
-                                                                                   "standardní výstup) a skončí.")),
+                                           text(QT_TRANSLATE_NOOP("app::CommandLine",
+                                                                  "Zapíše deník jízd jako CSV do souboru FILE („-“: "
+                                                                  "standardní výstup) a skončí.")),
                                            QStringLiteral("FILE"));
     const QCommandLineOption lang(QStringLiteral("lang"),
-                                  text(QT_TRANSLATE_NOOP("app::CommandLine", "Jazyk hry: cs (čeština) nebo en (angličtina); "
-                                                                           "jinak jazyk systému, v režimu skriptu čeština.")),
+                                  text(QT_TRANSLATE_NOOP("app::CommandLine",
+                                                         "Jazyk hry: cs (čeština) nebo en (angličtina); "
+                                                         "jinak jazyk systému, v režimu skriptu čeština.")),
                                   QStringLiteral("cs|en"));
-    QList<QCommandLineOption> options = QList<QCommandLineOption>{help, version, script, shot, lang};
+    QList<QCommandLineOption> options = QList<QCommandLineOption> {help, version, script, shot, lang};
     if (withJournal)
         options << dataDir << exportJournal;
     options += qtOptions();
@@ -130,8 +136,9 @@ CommandLine readCommandLine(int argc, const char* const argv[], const char* desc
     CommandLine result;
     // A mistake is one line on standard error and status 2, as other programs do.
     auto mistake = [&](const QString& what) {
-        print(stderr, text(QT_TRANSLATE_NOOP("app::CommandLine", "%1: %2 Zkuste '%1 --help'.")).arg(program, what)
-                          + QLatin1Char('\n'));
+        print(stderr,
+              text(QT_TRANSLATE_NOOP("app::CommandLine", "%1: %2 Zkuste '%1 --help'.")).arg(program, what)
+                  + QLatin1Char('\n'));
         result.exitStatus = 2;
         return result;
     };
@@ -142,18 +149,22 @@ CommandLine readCommandLine(int argc, const char* const argv[], const char* desc
         qsizetype next = 1;
         for (QString& name : unknown)
             name = QStringLiteral("'%1'").arg(asTyped(name, arguments, options, next));
-        return mistake(unknown.size() == 1 ? text(QT_TRANSLATE_NOOP("app::CommandLine", "Neznámá volba %1.")).arg(unknown.first())
-                                           : text(QT_TRANSLATE_NOOP("app::CommandLine", "Neznámé volby %1.")).arg(unknown.join(QStringLiteral(", "))));
+        return mistake(unknown.size() == 1
+                           ? text(QT_TRANSLATE_NOOP("app::CommandLine", "Neznámá volba %1.")).arg(unknown.first())
+                           : text(QT_TRANSLATE_NOOP("app::CommandLine", "Neznámé volby %1."))
+                                 .arg(unknown.join(QStringLiteral(", "))));
     }
     if (!parser.positionalArguments().isEmpty())
-        return mistake(text(QT_TRANSLATE_NOOP("app::CommandLine", "Nečekaný argument '%1'.")).arg(parser.positionalArguments().first()));
+        return mistake(text(QT_TRANSLATE_NOOP("app::CommandLine", "Nečekaný argument '%1'."))
+                           .arg(parser.positionalArguments().first()));
     for (const QCommandLineOption& file : {script, shot}) {
         if (parser.isSet(file) && parser.value(file).isEmpty())
-            return mistake(text(QT_TRANSLATE_NOOP("app::CommandLine", "--%1 potřebuje název souboru.")).arg(file.names().first()));
+            return mistake(
+                text(QT_TRANSLATE_NOOP("app::CommandLine", "--%1 potřebuje název souboru.")).arg(file.names().first()));
     }
     if (parser.isSet(lang) && !languageNamed(parser.value(lang)))
-        return mistake(text(QT_TRANSLATE_NOOP("app::CommandLine", "--lang zná jen cs a en, ne '%1'."))
-                           .arg(parser.value(lang)));
+        return mistake(
+            text(QT_TRANSLATE_NOOP("app::CommandLine", "--lang zná jen cs a en, ne '%1'.")).arg(parser.value(lang)));
     if (withJournal) {
         if (parser.isSet(exportJournal) && parser.value(exportJournal).isEmpty())
             return mistake(text(QT_TRANSLATE_NOOP("app::CommandLine", "--export-journal potřebuje název souboru.")));
@@ -173,14 +184,18 @@ CommandLine readCommandLine(int argc, const char* const argv[], const char* desc
                 line = words.text("QCommandLineParser", line.toLatin1().constData());
             }
         }
-        print(stdout, lines.join(QLatin1Char('\n')).replace(QStringLiteral("<executable_name>"), program)
-                          + QLatin1Char('\n') + text(QT_TRANSLATE_NOOP("app::CommandLine", "Přijímá i volby samotného Qt (-platform, -style, ...).")) + QLatin1Char('\n'));
+        print(
+            stdout,
+            lines.join(QLatin1Char('\n')).replace(QStringLiteral("<executable_name>"), program) + QLatin1Char('\n')
+                + text(QT_TRANSLATE_NOOP("app::CommandLine", "Přijímá i volby samotného Qt (-platform, -style, ...)."))
+                + QLatin1Char('\n'));
         result.exitStatus = 0;
         return result;
     }
     if (parser.isSet(version)) {
-        print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                                      QCoreApplication::applicationVersion()));
+        print(
+            stdout,
+            QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
         result.exitStatus = 0;
         return result;
     }

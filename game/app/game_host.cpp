@@ -63,7 +63,7 @@ QWidget* GameHost::window(const QString& name) const
 bool GameHost::knowsWindow(const QString& name) const
 {
     return name == QLatin1String("Form1") || name == QLatin1String("Timers") || name == QLatin1String("Chyba")
-           || name == QLatin1String("DenikJizd") || name == QLatin1String("Souhrn");
+        || name == QLatin1String("DenikJizd") || name == QLatin1String("Souhrn");
 }
 
 const core::Clock* GameHost::gameClock() const { return &game_.clock(); }

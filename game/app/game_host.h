@@ -17,7 +17,7 @@ namespace app {
 // What script mode sees of the game: its windows and timers.
 class GameHost : public script::ScriptHost {
 public:
-    GameHost(play::Game& game, shell::MainWindow& form) : game_(game), form_(form) {}
+    GameHost(play::Game& game, shell::MainWindow& form) : game_(game), form_(form) { }
 
     QWidget* window(const QString& name) const override;
     bool knowsWindow(const QString& name) const override;

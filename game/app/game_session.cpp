@@ -28,13 +28,15 @@ namespace {
 class GameSession : public Session {
 public:
     explicit GameSession(const SessionSetup& s)
-        : setup_(s), game_(s.scheduler, s.clock, s.quit, s.seed),
+        : setup_(s),
+          game_(s.scheduler, s.clock, s.quit, s.seed),
           recorder_(game_, journal_,
                     [this](const std::string& text) {
                         game_.showNotice(text);
                         form_.refresh();
                     }),
-          form_(game_, &recorder_), host_(game_, form_),
+          form_(game_, &recorder_),
+          host_(game_, form_),
           soundBox_(switches_)
     {
         form_.settingsScreen().addPanel(soundBox_.panel());

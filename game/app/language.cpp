@@ -32,8 +32,8 @@ Translations::Translations(Language language) : language_(language)
 {
     // Czech needs only its plural forms; English needs every text.
     const QStringList files = language == Language::Czech
-                                  ? QStringList{QStringLiteral("kolvana_cs")}
-                                  : QStringList{QStringLiteral("kolvana_en"), QStringLiteral("prototype_en")};
+        ? QStringList {QStringLiteral("kolvana_cs")}
+        : QStringList {QStringLiteral("kolvana_en"), QStringLiteral("prototype_en")};
     for (const QString& file : files) {
         auto translator = std::make_unique<QTranslator>();
         if (translator->load(file, QStringLiteral(":/i18n")))

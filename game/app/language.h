@@ -11,7 +11,10 @@ namespace app {
 
 // The languages the game speaks: Czech, its own, and English for everyone
 // else.
-enum class Language { Czech, English };
+enum class Language {
+    Czech,
+    English
+};
 
 // What the system asks for: the first of LANGUAGE, LC_ALL, LC_MESSAGES and
 // LANG that is set; Czech for "cs", English for anything else.

@@ -15,10 +15,10 @@ struct Preference {
 };
 
 // Every preference the game keeps between runs, declared once.
-inline constexpr Preference kSoundOn{"sound/on", 1, 0, 1};
-inline constexpr Preference kAnnouncementsOn{"sound/announcements", 1, 0, 1};
-inline constexpr Preference kVolume{"sound/volume", sound::SoundSwitches::kDefaultVolume, 0, 100};
-inline constexpr Preference kFastFactor{"fastTime/factor", play::kDefaultFastFactor, 5, 30};
+inline constexpr Preference kSoundOn {"sound/on", 1, 0, 1};
+inline constexpr Preference kAnnouncementsOn {"sound/announcements", 1, 0, 1};
+inline constexpr Preference kVolume {"sound/volume", sound::SoundSwitches::kDefaultVolume, 0, 100};
+inline constexpr Preference kFastFactor {"fastTime/factor", play::kDefaultFastFactor, 5, 30};
 
 // The player's preferences, in ~/.config/Kolvana/Kolvana03.conf on Linux
 // (QSettings; script mode points it at its private folder), read and

@@ -33,7 +33,8 @@ bool displayMissing(int argc, char* argv[])
             platform = QString::fromLocal8Bit(argv[i + 1]);
     }
     const bool x11 = qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY");
-    const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    const bool wayland =
+        qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (platform.isEmpty())
         return !x11 && !wayland;
     if (platform.startsWith(QLatin1String("xcb")))
@@ -78,7 +79,10 @@ void whenFirstPainted(QWidget& window, std::function<void()> fn)
 {
     class FirstPaint : public QObject {
     public:
-        FirstPaint(QWidget& w, std::function<void()> fn) : QObject(&w), fn_(std::move(fn)) { w.installEventFilter(this); }
+        FirstPaint(QWidget& w, std::function<void()> fn) : QObject(&w), fn_(std::move(fn))
+        {
+            w.installEventFilter(this);
+        }
         bool eventFilter(QObject* watched, QEvent* e) override
         {
             if (e->type() == QEvent::Paint && fn_) {
@@ -108,11 +112,10 @@ int runProgram(int argc, char* argv[], const QString& name, const char* descript
     if (options.exitStatus)
         return *options.exitStatus;
     const QString dataDir = !options.dataDir.isEmpty()
-                                ? options.dataDir
-                                : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        ? options.dataDir
+        : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     // Script mode speaks Czech, as its scenarios do, unless told otherwise.
-    const Translations words(options.language.value_or(options.script.isEmpty() ? systemLanguage()
-                                                                                 : Language::Czech));
+    const Translations words(options.language.value_or(options.script.isEmpty() ? systemLanguage() : Language::Czech));
     if (!options.exportJournal.isEmpty()) {
         // No window system: the export runs anywhere.
         QCoreApplication app(argc, argv);
@@ -121,12 +124,14 @@ int runProgram(int argc, char* argv[], const QString& name, const char* descript
     }
 
     if (displayMissing(argc, argv)) {
-        std::fprintf(stderr, "%s\n",
-                     qPrintable(words.text("app::CommandLine",
-                                           QT_TRANSLATE_NOOP("app::CommandLine",
-                                                             "%1: tady není displej. Spusťte hru v relaci pracovní plochy, "
-                                                             "nebo ve virtuálním displeji: xvfb-run %2"))
-                                    .arg(name, QString::fromLocal8Bit(argv[0]))));
+        std::fprintf(
+            stderr, "%s\n",
+            qPrintable(words
+                           .text("app::CommandLine",
+                                 QT_TRANSLATE_NOOP("app::CommandLine",
+                                                   "%1: tady není displej. Spusťte hru v relaci pracovní plochy, "
+                                                   "nebo ve virtuálním displeji: xvfb-run %2"))
+                           .arg(name, QString::fromLocal8Bit(argv[0]))));
         return 1;
     }
     QApplication app(argc, argv);

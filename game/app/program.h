@@ -26,18 +26,18 @@ public:
     virtual script::ScriptHost& scriptHost() = 0;
     // The main window has been drawn: time for what the first sight does
     // not need (the ride journal, the sounds).
-    virtual void shown() {}
+    virtual void shown() { }
 };
 
 struct SessionSetup {
     core::Scheduler& scheduler;
     const core::Clock& clock;
-    unsigned seed;              // for whatever varies on purpose
+    unsigned seed; // for whatever varies on purpose
     std::function<void()> quit; // ends the whole program at once
     // The folder of the ride journal: --data-dir, a fresh temporary one in
     // script mode, else the game's data folder.
     QString dataDir;
-    bool scripted = false;      // script mode: virtual time, nothing played or kept
+    bool scripted = false; // script mode: virtual time, nothing played or kept
 };
 
 // Writes the ride journal kept in a folder as CSV to a file ("-": standard

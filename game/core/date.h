@@ -15,7 +15,7 @@ constexpr Minute kMinutesPerDay = 24 * 60;
 struct Date {
     int year = 1970;
     int month = 1; // 1 .. 12
-    int day = 1;   // 1 .. 31
+    int day = 1; // 1 .. 31
 };
 
 // The day of a calendar date, and back (the proleptic Gregorian calendar).

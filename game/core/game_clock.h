@@ -11,7 +11,7 @@ namespace core {
 // real time on the scheduler instead.
 class GameClock : public Clock {
 public:
-    GameClock(const Clock& computer, const Scheduler& s) : computer_(computer), sched_(s) {}
+    GameClock(const Clock& computer, const Scheduler& s) : computer_(computer), sched_(s) { }
 
     Millis timeOfDay() const override;
     Day today() const override;

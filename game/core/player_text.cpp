@@ -44,8 +44,8 @@ std::string PlayerText::filled() const
 
 bool operator==(const PlayerText& a, const PlayerText& b)
 {
-    return same(a.context, b.context) && same(a.source, b.source) && a.args == b.args && a.n == b.n && a.words == b.words &&
-           a.then == b.then;
+    return same(a.context, b.context) && same(a.source, b.source) && a.args == b.args && a.n == b.n
+        && a.words == b.words && a.then == b.then;
 }
 
 } // namespace core

@@ -36,14 +36,17 @@ struct PlayerText {
     PlayerText() = default;
     PlayerText(const char* context, const char* source, std::vector<std::string> args = {},
                std::optional<long long> n = std::nullopt)
-        : context(context), source(source), args(std::move(args)), n(n)
-    {
-    }
-    PlayerText(const char* context, const char* source, std::vector<std::string> args,
-               std::vector<PlayerText> words)
-        : context(context), source(source), args(std::move(args)), words(std::move(words))
-    {
-    }
+        : context(context),
+          source(source),
+          args(std::move(args)),
+          n(n)
+    { }
+    PlayerText(const char* context, const char* source, std::vector<std::string> args, std::vector<PlayerText> words)
+        : context(context),
+          source(source),
+          args(std::move(args)),
+          words(std::move(words))
+    { }
     // A text someone else has already put in the player's words.
     static PlayerText verbatim(std::string text) { return {"core::PlayerText", "%1", {std::move(text)}}; }
 

@@ -8,7 +8,7 @@ namespace core {
 // machine, so scripts repeat exactly.
 class Random {
 public:
-    explicit Random(std::uint32_t seed) : state_(seed ? seed : 1) {}
+    explicit Random(std::uint32_t seed) : state_(seed ? seed : 1) { }
 
     // A whole number from lo to hi, both included.
     int between(int lo, int hi)

@@ -12,10 +12,7 @@ Scheduler::~Scheduler()
 
 void Scheduler::add(Timer* t) { timers_.push_back(t); }
 
-void Scheduler::remove(Timer* t)
-{
-    timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end());
-}
+void Scheduler::remove(Timer* t) { timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end()); }
 
 // Whether a runs after b: due later, or at the same real moment later in
 // game time (at a fast pace several game moments share one millisecond), or
@@ -40,8 +37,8 @@ Millis Scheduler::realAt(Millis game) const
 Scheduler::Due Scheduler::placeOf(Timer* t) const
 {
     if (t->runs_ == Timer::Runs::OnGameTime)
-        return Due{realAt(t->due_), t->due_, t->seq_, t};
-    return Due{t->due_, gameAt(std::max(t->due_, realAnchor_)), t->seq_, t};
+        return Due {realAt(t->due_), t->due_, t->seq_, t};
+    return Due {t->due_, gameAt(std::max(t->due_, realAnchor_)), t->seq_, t};
 }
 
 void Scheduler::enqueue(Timer* t)
@@ -144,7 +141,11 @@ bool Scheduler::nextDue(Millis& due) const
 }
 
 Timer::Timer(Scheduler& s, Millis period, Callback cb, Wakes wakes, Runs runs)
-    : sched_(s), period_(period), cb_(std::move(cb)), wakes_(wakes), runs_(runs)
+    : sched_(s),
+      period_(period),
+      cb_(std::move(cb)),
+      wakes_(wakes),
+      runs_(runs)
 {
     sched_.add(this);
 }

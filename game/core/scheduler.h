@@ -105,9 +105,15 @@ private:
 // start(); starting a running timer changes nothing.
 class Timer {
 public:
-    enum class Wakes { Yes, No };
+    enum class Wakes {
+        Yes,
+        No
+    };
     // Which time the timer's periods are counted in.
-    enum class Runs { OnRealTime, OnGameTime };
+    enum class Runs {
+        OnRealTime,
+        OnGameTime
+    };
     using Callback = std::function<void()>;
     // Gives the length of the next period; lets a timer drift on purpose.
     using PeriodFn = std::function<Millis()>;

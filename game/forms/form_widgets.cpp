@@ -89,8 +89,7 @@ QRect twipsGeometry(const QWidget* w)
     if (v.isValid())
         return v.toRect();
     const QRect g = w->geometry();
-    return {g.x() * kTwipsPerPixel, g.y() * kTwipsPerPixel, g.width() * kTwipsPerPixel,
-            g.height() * kTwipsPerPixel};
+    return {g.x() * kTwipsPerPixel, g.y() * kTwipsPerPixel, g.width() * kTwipsPerPixel, g.height() * kTwipsPerPixel};
 }
 
 double leftTwips(const QWidget* w)
@@ -105,9 +104,9 @@ QFont arial(FontSize size)
     // Point sizes at 96 dots per inch, as pixels so the layout does not
     // depend on the screen's resolution: 9.75, 15.75 and 20.25 point.
     switch (size) {
-    case FontSize::Caption: f.setPixelSize(13); break;
-    case FontSize::Header: f.setPixelSize(21); break;
-    case FontSize::Score: f.setPixelSize(27); break;
+        case FontSize::Caption: f.setPixelSize(13); break;
+        case FontSize::Header: f.setPixelSize(21); break;
+        case FontSize::Score: f.setPixelSize(27); break;
     }
     return f;
 }
@@ -120,7 +119,10 @@ QFont dialogFont()
 }
 
 Shape::Shape(QWidget* parent, const char* name, QColor fill, QColor border, bool filled)
-    : QWidget(parent), fill_(fill), border_(border), filled_(filled)
+    : QWidget(parent),
+      fill_(fill),
+      border_(border),
+      filled_(filled)
 {
     setObjectName(QString::fromUtf8(name));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -136,7 +138,9 @@ void Shape::paintEvent(QPaintEvent*)
 }
 
 Line::Line(QWidget* parent, const char* name, int x1, int y1, int x2, int y2, QColor colour)
-    : QWidget(parent), colour_(colour), vertical_(x1 == x2)
+    : QWidget(parent),
+      colour_(colour),
+      vertical_(x1 == x2)
 {
     setObjectName(QString::fromUtf8(name));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -184,7 +188,7 @@ namespace {
 // the caption set into the top line.
 class EtchedFrame : public QGroupBox {
 public:
-    EtchedFrame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
+    EtchedFrame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) { }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -224,8 +228,8 @@ QFrame* plainFrame(QWidget* parent, const char* name, QColor background)
     return frame;
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, Qt::Alignment align,
-              const QFont& font, QColor background)
+QLabel* label(QWidget* parent, const char* name, const QString& text, Qt::Alignment align, const QFont& font,
+              QColor background)
 {
     auto* l = make<QLabel>(parent, name, text);
     // Texts are shown as typed: a station name that looks like markup stays

@@ -28,14 +28,17 @@ QRect twipsGeometry(const QWidget* w);
 double leftTwips(const QWidget* w);
 
 // Fonts of the game: Arial (Liberation Sans) at the sizes the forms use.
-enum class FontSize { Caption, Header, Score };
+enum class FontSize {
+    Caption,
+    Header,
+    Score
+};
 QFont arial(FontSize size);
 // The font of every control without a named font (8.25 point).
 QFont dialogFont();
 
 // A named widget of the given class, child of parent.
-template <class W, class... Args>
-W* make(QWidget* parent, const char* name, Args&&... args)
+template <class W, class... Args> W* make(QWidget* parent, const char* name, Args&&... args)
 {
     auto* w = new W(std::forward<Args>(args)..., parent);
     w->setObjectName(QString::fromUtf8(name));
@@ -75,13 +78,12 @@ QGroupBox* captionFrame(QWidget* parent, const char* name, const QString& captio
 QFrame* plainFrame(QWidget* parent, const char* name, QColor background);
 
 // A label with the given background (or transparent), alignment and font.
-QLabel* label(QWidget* parent, const char* name, const QString& text, Qt::Alignment align,
-              const QFont& font, QColor background = Qt::transparent);
+QLabel* label(QWidget* parent, const char* name, const QString& text, Qt::Alignment align, const QFont& font,
+              QColor background = Qt::transparent);
 
 // Shows a text of the rules in a label, button or text box, touching the
 // widget only when the text changes (a box being typed in keeps its cursor).
-template <class W>
-void showText(W* w, const std::string& text)
+template <class W> void showText(W* w, const std::string& text)
 {
     const QString t = QString::fromStdString(text);
     if (w->text() != t)
@@ -89,8 +91,7 @@ void showText(W* w, const std::string& text)
 }
 
 // The same for a text the window has already put in the player's language.
-template <class W>
-void showText(W* w, const QString& t)
+template <class W> void showText(W* w, const QString& t)
 {
     if (w->text() != t)
         w->setText(t);
@@ -101,7 +102,7 @@ void showText(W* w, const QString& t)
 // row holds in every language.
 class Row {
 public:
-    Row(int left, int top) : left_(left), top_(top) {}
+    Row(int left, int top) : left_(left), top_(top) { }
     // Places w next with the given height, then leaves gap twips free.
     Row& add(QLabel* w, int height, int gap, int minWidth = 0);
     // Moves on to at least left.

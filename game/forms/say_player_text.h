@@ -68,8 +68,8 @@ inline QString say(const core::PlayerText& text)
 {
     if (text.empty())
         return {};
-    const QString sentence = QCoreApplication::translate(text.context, text.source, nullptr,
-                                                         text.n ? static_cast<int>(*text.n) : -1);
+    const QString sentence =
+        QCoreApplication::translate(text.context, text.source, nullptr, text.n ? static_cast<int>(*text.n) : -1);
     QStringList args;
     for (const std::string& arg : text.args)
         args << QString::fromStdString(arg);

@@ -13,7 +13,7 @@ namespace {
 // Tabs of one fixed height that share the strip's width equally.
 class EvenTabBar : public QTabBar {
 public:
-    EvenTabBar(QWidget* parent, int height) : QTabBar(parent), height_(height) {}
+    EvenTabBar(QWidget* parent, int height) : QTabBar(parent), height_(height) { }
 
 protected:
     QSize tabSizeHint(int) const override { return {count() ? width() / count() : width(), height_}; }
@@ -25,7 +25,10 @@ private:
 } // namespace
 
 TabStrip::TabStrip(QWidget* parent, const char* name, int tabHeightTwips)
-    : QWidget(parent), bar_(new EvenTabBar(this, px(tabHeightTwips))), pages_(new QStackedWidget(this)), tabHeight_(px(tabHeightTwips))
+    : QWidget(parent),
+      bar_(new EvenTabBar(this, px(tabHeightTwips))),
+      pages_(new QStackedWidget(this)),
+      tabHeight_(px(tabHeightTwips))
 {
     setObjectName(QString::fromUtf8(name));
     bar_->setExpanding(true);

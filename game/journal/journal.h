@@ -78,8 +78,8 @@ public:
 
 private:
     JournalFile file_;
-    RideWriter writer_{file_};
-    JournalReader reader_{file_};
+    RideWriter writer_ {file_};
+    JournalReader reader_ {file_};
 };
 
 } // namespace journal

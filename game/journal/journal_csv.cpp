@@ -13,7 +13,7 @@ namespace {
 QString field(const QString& text)
 {
     const bool quote = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"'))
-                       || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+        || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
     if (!quote)
         return text;
     QString doubled = text;
@@ -21,32 +21,27 @@ QString field(const QString& text)
     return QLatin1Char('"') + doubled + QLatin1Char('"');
 }
 
-QString field(const std::string& text)
-{
-    return field(QString::fromStdString(text));
-}
+QString field(const std::string& text) { return field(QString::fromStdString(text)); }
 
 // A time on the ride clock as the timetable shows it.
 QString clockText(RideMillis ms)
 {
     const long long minutes = timeOfDay(ms) / 60000;
-    return QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2")
+        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
-QString number(long long n)
-{
-    return QString::number(n);
-}
+QString number(long long n) { return QString::number(n); }
 
 } // namespace
 
 QByteArray ridesCsv(const std::vector<RideRecord>& rides)
 {
     const QString crlf = QStringLiteral("\r\n");
-    QString out = QStringLiteral(
-                      "id,started_utc,started_local,line,direction,from,to,departure,ending,points,penalty,"
-                      "tickets,grade,stations_reached,end_delay_s,faster_time,invalid_unjudged,judged_wrong")
-                  + crlf;
+    QString out = QStringLiteral("id,started_utc,started_local,line,direction,from,to,departure,ending,points,penalty,"
+                                 "tickets,grade,stations_reached,end_delay_s,faster_time,invalid_unjudged,judged_wrong")
+        + crlf;
     for (const RideRecord& r : rides) {
         const QStringList row = {
             number(r.id),

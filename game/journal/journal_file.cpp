@@ -21,14 +21,13 @@ namespace journal {
 using namespace sqlite;
 
 namespace {
-std::atomic<int> connections{0};
+std::atomic<int> connections {0};
 } // namespace
 
 JournalFile::JournalFile()
     : connection_(QStringLiteral("kolvana-journal-%1").arg(++connections)),
       session_(QUuid::createUuid().toString(QUuid::Id128))
-{
-}
+{ }
 
 JournalFile::~JournalFile()
 {
@@ -104,30 +103,27 @@ JournalProblem JournalFile::openFile()
     const QString path = filePath();
     JournalProblem problem;
     switch (connectAndCheck(path, problem)) {
-    case Check::Ok:
-        break;
-    case Check::Failed:
-        close();
-        return problem;
-    case Check::Newer:
-        close();
-        refused_ = true;
-        return problem;
-    case Check::Damaged: {
-        close();
-        QString error;
-        const QString movedTo = putAside(path, error);
-        if (movedTo.isEmpty())
-            return {JournalProblem::Kind::FolderNotWritable, folder_, error};
-        JournalProblem again;
-        if (connectAndCheck(path, again) != Check::Ok) {
+        case Check::Ok: break;
+        case Check::Failed: close(); return problem;
+        case Check::Newer:
             close();
-            return again;
+            refused_ = true;
+            return problem;
+        case Check::Damaged: {
+            close();
+            QString error;
+            const QString movedTo = putAside(path, error);
+            if (movedTo.isEmpty())
+                return {JournalProblem::Kind::FolderNotWritable, folder_, error};
+            JournalProblem again;
+            if (connectAndCheck(path, again) != Check::Ok) {
+                close();
+                return again;
+            }
+            problem = {JournalProblem::Kind::Damaged, path};
+            problem.movedTo = movedTo;
+            break;
         }
-        problem = {JournalProblem::Kind::Damaged, path};
-        problem.movedTo = movedTo;
-        break;
-    }
     }
 
     // This program's rides are marked by a lock file held while it runs, so
@@ -181,8 +177,8 @@ JournalFile::Check JournalFile::connectAndCheck(const QString& path, JournalProb
         // One row "ok", or a row for every fault found. The quick check reads
         // every page but leaves out matching each index with its table, so a
         // start stays quick however many rides the journal keeps.
-        const bool sound = q.exec(QStringLiteral("PRAGMA quick_check")) && q.next()
-                           && q.value(0).toString() == QLatin1String("ok");
+        const bool sound =
+            q.exec(QStringLiteral("PRAGMA quick_check")) && q.next() && q.value(0).toString() == QLatin1String("ok");
         if (q.lastError().isValid() && !isDamage(q.lastError()))
             return cannotOpen(q.lastError());
         if (!sound)
@@ -274,8 +270,8 @@ JournalProblem JournalFile::markAbandonedRides()
 void JournalFile::removeStaleLocks()
 {
     const QString mine = QFileInfo(sessionLockPath(session_)).fileName();
-    const QStringList locks = QDir(folder_).entryList({QStringLiteral("%1-session-*.lock").arg(QLatin1String(kFileName))},
-                                                      QDir::Files);
+    const QStringList locks =
+        QDir(folder_).entryList({QStringLiteral("%1-session-*.lock").arg(QLatin1String(kFileName))}, QDir::Files);
     for (const QString& name : locks) {
         if (name == mine)
             continue;
@@ -288,8 +284,8 @@ void JournalFile::removeStaleLocks()
 
 JournalProblem JournalFile::writeProblem(const QSqlError& error) const
 {
-    const auto kind = sqliteCode(error) == kSqliteFull ? JournalProblem::Kind::DiskFull
-                                                        : JournalProblem::Kind::WriteFailed;
+    const auto kind =
+        sqliteCode(error) == kSqliteFull ? JournalProblem::Kind::DiskFull : JournalProblem::Kind::WriteFailed;
     return {kind, filePath(), words(error)};
 }
 

@@ -49,7 +49,12 @@ public:
     JournalProblem readProblem(const QSqlError& error) const;
 
 private:
-    enum class Check { Ok, Damaged, Newer, Failed };
+    enum class Check {
+        Ok,
+        Damaged,
+        Newer,
+        Failed
+    };
     JournalProblem openFile();
     Check connectAndCheck(const QString& path, JournalProblem& problem);
     QString putAside(const QString& path, QString& error);

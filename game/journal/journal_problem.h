@@ -30,13 +30,13 @@ struct JournalProblem {
     };
 
     JournalProblem() = default;
-    JournalProblem(Kind k, QString file, QString why = {}) : kind(k), path(std::move(file)), detail(std::move(why)) {}
+    JournalProblem(Kind k, QString file, QString why = {}) : kind(k), path(std::move(file)), detail(std::move(why)) { }
 
     Kind kind = Kind::None;
-    QString path;    // the journal file, the data folder, or the export file
+    QString path; // the journal file, the data folder, or the export file
     QString movedTo; // where a damaged journal was put aside
-    QString detail;  // the system's or SQLite's own words
-    int fileVersion = 0;  // the schema version of a newer file
+    QString detail; // the system's or SQLite's own words
+    int fileVersion = 0; // the schema version of a newer file
     int knownVersion = 0; // the newest schema version this game knows
 
     explicit operator bool() const { return kind != Kind::None; }

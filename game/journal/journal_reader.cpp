@@ -22,8 +22,7 @@ RideRecord readRide(const QSqlQuery& q)
     r.startedUtc = QDateTime::fromString(q.value(1).toString(), Qt::ISODateWithMs);
     r.startedLocal = QDateTime::fromString(q.value(2).toString(), Qt::ISODateWithMs);
     r.line = q.value(3).toInt();
-    r.direction = q.value(4).toString() == QLatin1String("zpet") ? routes::Direction::Zpet
-                                                                 : routes::Direction::Tam;
+    r.direction = q.value(4).toString() == QLatin1String("zpet") ? routes::Direction::Zpet : routes::Direction::Tam;
     r.from = q.value(5).toString().toStdString();
     r.to = q.value(6).toString().toStdString();
     r.departure = q.value(7).toLongLong();
@@ -44,7 +43,7 @@ RideRecord readRide(const QSqlQuery& q)
 
 } // namespace
 
-JournalReader::JournalReader(JournalFile& file) : file_(file) {}
+JournalReader::JournalReader(JournalFile& file) : file_(file) { }
 
 // One read of the journal: its rows as read() makes them, or none and the
 // problem kept.
@@ -110,9 +109,9 @@ std::vector<StationRecord> JournalReader::stations(RideId ride)
     return readRows(QStringLiteral("SELECT seq, station, timetabled_ms, actual_ms, delay_ms FROM stations "
                                    "WHERE ride_id = ? ORDER BY seq"),
                     {qint64(ride)}, [](const QSqlQuery& q) {
-                        return StationRecord{q.value(0).toInt(), q.value(1).toString().toStdString(),
-                                             q.value(2).toLongLong(), q.value(3).toLongLong(),
-                                             q.value(4).toLongLong()};
+                        return StationRecord {q.value(0).toInt(), q.value(1).toString().toStdString(),
+                                              q.value(2).toLongLong(), q.value(3).toLongLong(),
+                                              q.value(4).toLongLong()};
                     });
 }
 
@@ -156,13 +155,12 @@ std::vector<RideRecord> JournalReader::bestRidePerLine()
 
 std::optional<RideRecord> JournalReader::bestEarlierRide(const RideRecord& ride)
 {
-    const std::vector<RideRecord> best =
-        readRows(QStringLiteral("SELECT %1 FROM rides r WHERE r.id IN (SELECT id FROM rides WHERE line = ? "
-                                "AND from_station = ? AND to_station = ? AND ending = 'shift-closed' AND id <> ? "
-                                "ORDER BY %2 LIMIT 1)")
-                     .arg(QLatin1String(kRideColumns), QLatin1String(kBestFirst)),
-                 {ride.line, QString::fromStdString(ride.from), QString::fromStdString(ride.to), qint64(ride.id)},
-                 readRide);
+    const std::vector<RideRecord> best = readRows(
+        QStringLiteral("SELECT %1 FROM rides r WHERE r.id IN (SELECT id FROM rides WHERE line = ? "
+                       "AND from_station = ? AND to_station = ? AND ending = 'shift-closed' AND id <> ? "
+                       "ORDER BY %2 LIMIT 1)")
+            .arg(QLatin1String(kRideColumns), QLatin1String(kBestFirst)),
+        {ride.line, QString::fromStdString(ride.from), QString::fromStdString(ride.to), qint64(ride.id)}, readRide);
     if (best.empty())
         return std::nullopt;
     return best.front();
@@ -174,7 +172,7 @@ std::vector<RidePoints> JournalReader::lastPoints(int count)
     const std::vector<RidePoints> newest =
         readRows(QStringLiteral("SELECT id, points, penalty FROM rides ORDER BY started_utc DESC, id DESC LIMIT ?"),
                  {count}, [](const QSqlQuery& q) {
-                     return RidePoints{q.value(0).toLongLong(), q.value(1).toInt(), q.value(2).toInt()};
+                     return RidePoints {q.value(0).toLongLong(), q.value(1).toInt(), q.value(2).toInt()};
                  });
     return {newest.rbegin(), newest.rend()};
 }

@@ -34,31 +34,27 @@ QString localIsoText(const QDateTime& t, bool withMs)
     const int offset = local.offsetFromUtc();
     const int minutes = std::abs(offset) / 60;
     return local.toString(withMs ? QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz") : QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
-           + QStringLiteral("%1%2:%3")
-                 .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-                 .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-                 .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+        + QStringLiteral("%1%2:%3")
+              .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+              .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+              .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 const char* endingCode(RideEnding ending)
 {
     switch (ending) {
-    case RideEnding::ShiftClosed:
-        return "shift-closed";
-    case RideEnding::EndedEarly:
-        return "ended-early";
-    case RideEnding::ProgramClosed:
-        return "program-closed";
-    case RideEnding::Interrupted:
-        return "interrupted";
+        case RideEnding::ShiftClosed: return "shift-closed";
+        case RideEnding::EndedEarly: return "ended-early";
+        case RideEnding::ProgramClosed: return "program-closed";
+        case RideEnding::Interrupted: return "interrupted";
     }
     return "interrupted";
 }
 
 std::optional<RideEnding> endingFromCode(const QString& code)
 {
-    for (RideEnding e : {RideEnding::ShiftClosed, RideEnding::EndedEarly, RideEnding::ProgramClosed,
-                         RideEnding::Interrupted}) {
+    for (RideEnding e :
+         {RideEnding::ShiftClosed, RideEnding::EndedEarly, RideEnding::ProgramClosed, RideEnding::Interrupted}) {
         if (code == QLatin1String(endingCode(e)))
             return e;
     }

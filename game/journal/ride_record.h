@@ -19,16 +19,16 @@ using RideId = std::int64_t;
 
 // How a ride ended. Stored as stable text codes, see endingCode().
 enum class RideEnding {
-    ShiftClosed,   // the conductor closed the shift at the end station
-    EndedEarly,    // the player ended the ride before its end station
+    ShiftClosed, // the conductor closed the shift at the end station
+    EndedEarly, // the player ended the ride before its end station
     ProgramClosed, // the program was closed during the ride
-    Interrupted,   // found unfinished at the next start (a crash, a power cut)
+    Interrupted, // found unfinished at the next start (a crash, a power cut)
 };
 
 // What is known when a ride starts.
 struct RideStart {
     QDateTime startedAt; // the computer's clock
-    int line = 0;        // 1 .. 10
+    int line = 0; // 1 .. 10
     routes::Direction direction = routes::Direction::Tam;
     std::string from; // the section, UTF-8
     std::string to;
@@ -46,10 +46,10 @@ struct StationVisit {
 // What a ride has scored so far: kept as it changes, so a ride cut off by
 // a crash still shows what it had earned.
 struct RideTotals {
-    int points = 0;  // points gained
+    int points = 0; // points gained
     int penalty = 0; // penalty points
     int tickets = 0; // tickets inspected
-    int judgedWrong = 0;     // tickets judged wrong
+    int judgedWrong = 0; // tickets judged wrong
     int invalidUnjudged = 0; // invalid tickets that left the train unjudged
     bool fasterTime = false; // time was sped up at least once in the ride
     friend bool operator==(const RideTotals&, const RideTotals&) = default;
@@ -59,7 +59,7 @@ struct RideTotals {
 struct RideResult {
     RideEnding ending = RideEnding::ShiftClosed;
     RideTotals totals;
-    int grade = 0;   // 1 (best) .. 5; 0 for none (nothing was scored)
+    int grade = 0; // 1 (best) .. 5; 0 for none (nothing was scored)
 };
 
 // A ride as the journal keeps it.

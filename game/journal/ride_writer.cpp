@@ -11,20 +11,11 @@ using namespace sqlite;
 
 namespace {
 
-const char* directionCode(routes::Direction d)
-{
-    return d == routes::Direction::Tam ? "tam" : "zpet";
-}
+const char* directionCode(routes::Direction d) { return d == routes::Direction::Tam ? "tam" : "zpet"; }
 
-QString utcText(const QDateTime& t)
-{
-    return t.toUTC().toString(Qt::ISODateWithMs);
-}
+QString utcText(const QDateTime& t) { return t.toUTC().toString(Qt::ISODateWithMs); }
 
-QString localText(const QDateTime& t)
-{
-    return localIsoText(t, true);
-}
+QString localText(const QDateTime& t) { return localIsoText(t, true); }
 
 // Binds what a ride has scored so far to an UPDATE of its row.
 void bindTotals(QSqlQuery& q, const RideTotals& t)
@@ -42,10 +33,9 @@ constexpr const char* kKeepTotals =
     "invalid_unjudged = :unjudged, faster_time = MAX(faster_time, :faster) "
     "WHERE id = :ride AND session = :session AND ending IS NULL";
 
-
 } // namespace
 
-RideWriter::RideWriter(JournalFile& file) : file_(file) {}
+RideWriter::RideWriter(JournalFile& file) : file_(file) { }
 
 bool RideWriter::write(const std::function<QSqlError()>& body)
 {
@@ -83,9 +73,9 @@ RideId RideWriter::beginRide(const RideStart& start)
     RideId id = 0;
     const bool written = write([&] {
         QSqlQuery q(file_.database());
-        q.prepare(QStringLiteral(
-            "INSERT INTO rides (session, started_utc, started_local, line, direction, from_station, "
-            "to_station, departure_ms, faster_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        q.prepare(
+            QStringLiteral("INSERT INTO rides (session, started_utc, started_local, line, direction, from_station, "
+                           "to_station, departure_ms, faster_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         q.addBindValue(file_.session());
         q.addBindValue(utcText(start.startedAt));
         q.addBindValue(localText(start.startedAt));
@@ -157,7 +147,8 @@ bool RideWriter::finishRide(RideId ride, const RideResult& result)
         q.bindValue(QStringLiteral(":ending"), QLatin1String(endingCode(result.ending)));
         bindTotals(q, result.totals);
         q.bindValue(QStringLiteral(":grade"),
-                    result.grade >= 1 && result.grade <= 5 ? QVariant(result.grade) : QVariant(QMetaType(QMetaType::Int)));
+                    result.grade >= 1 && result.grade <= 5 ? QVariant(result.grade)
+                                                           : QVariant(QMetaType(QMetaType::Int)));
         q.bindValue(QStringLiteral(":ride"), qint64(ride));
         q.bindValue(QStringLiteral(":session"), file_.session());
         if (!q.exec())

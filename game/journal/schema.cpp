@@ -58,8 +58,9 @@ const QStringList kVersion2 = {
 // that closed their shift, is found without reading every ride.
 const QStringList kVersion3 = {
     QStringLiteral("UPDATE rides SET grade = NULL WHERE points = 0 AND penalty = 0"),
-    QStringLiteral("CREATE INDEX rides_best ON rides (line, (points - penalty) DESC, COALESCE(grade, 6), started_utc, id) "
-                   "WHERE ending = 'shift-closed'"),
+    QStringLiteral(
+        "CREATE INDEX rides_best ON rides (line, (points - penalty) DESC, COALESCE(grade, 6), started_utc, id) "
+        "WHERE ending = 'shift-closed'"),
 };
 
 const QStringList* const kSteps[kLatestVersion] = {&kVersion1, &kVersion2, &kVersion3};

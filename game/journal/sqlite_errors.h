@@ -32,8 +32,7 @@ inline QString words(const QSqlError& error)
 
 inline QSqlError notRunning()
 {
-    return QSqlError(QStringLiteral("the ride is not running in this program"), QString(),
-                     QSqlError::StatementError);
+    return QSqlError(QStringLiteral("the ride is not running in this program"), QString(), QSqlError::StatementError);
 }
 
 } // namespace journal::sqlite

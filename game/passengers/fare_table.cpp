@@ -22,10 +22,10 @@ int ticketPrice(int kind, int km, int persons, int travelClass, int discount)
         single = single * 3 / 2;
     single = single * (100 - discount) / 100;
     switch (kind) {
-    case 1: return single * 2 * 90 / 100;
-    case 2: return single * 10 * 60 / 100;
-    case 3: return single + 20;
-    default: return single;
+        case 1: return single * 2 * 90 / 100;
+        case 2: return single * 10 * 60 / 100;
+        case 3: return single + 20;
+        default: return single;
     }
 }
 

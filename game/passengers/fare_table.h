@@ -8,8 +8,18 @@ namespace passengers {
 // The fare of one adult in second class by distance: the least km of each
 // band and its price in crowns.
 constexpr std::array<std::pair<int, int>, 12> kFareBands = {{
-    {1, 12}, {5, 18}, {10, 24}, {15, 30}, {20, 36}, {25, 42},
-    {30, 52}, {40, 64}, {50, 76}, {60, 88}, {70, 100}, {80, 116},
+    {1, 12},
+    {5, 18},
+    {10, 24},
+    {15, 30},
+    {20, 36},
+    {25, 42},
+    {30, 52},
+    {40, 64},
+    {50, 76},
+    {60, 88},
+    {70, 100},
+    {80, 116},
 }};
 
 // One adult's second-class single fare for km (1 or more).

@@ -16,20 +16,27 @@ PassengerMachinery::PassengerMachinery(core::Scheduler& s, core::Random& random,
       tickets_(ticketSeed),
       seats_(seats),
       hooks_(std::move(hooks)),
-      alightingPointerTimer_(s, 50, [this] { pointerTick(alightingPointer_); }, Wakes::No, kGameTime),
-      boardingPointerTimer_(s, 50, [this] { pointerTick(boardingPointer_); }, Wakes::No, kGameTime),
-      boardingTimer_(s, 400, [this] { boardingTick(); }, Wakes::Yes, kGameTime),
-      alightingTimer_(s, 400, [this] { alightingTick(); }, Wakes::Yes, kGameTime),
-      finalAlightingTimer_(s, 400, [this] { finalAlightingTick(); }, Wakes::Yes, kGameTime)
+      alightingPointerTimer_(
+          s, 50, [this] { pointerTick(alightingPointer_); }, Wakes::No, kGameTime),
+      boardingPointerTimer_(
+          s, 50, [this] { pointerTick(boardingPointer_); }, Wakes::No, kGameTime),
+      boardingTimer_(
+          s, 400, [this] { boardingTick(); }, Wakes::Yes, kGameTime),
+      alightingTimer_(
+          s, 400, [this] { alightingTick(); }, Wakes::Yes, kGameTime),
+      finalAlightingTimer_(
+          s, 400, [this] { finalAlightingTick(); }, Wakes::Yes, kGameTime)
 {
     // The pointers' periods drift a little around 50 ms, so that the 400 ms
     // phases do not always find a pointer advanced by exactly eight seats.
     alightingPointerTimer_.setPeriodFn([this] { return pointerPeriod(); });
     boardingPointerTimer_.setPeriodFn([this] { return pointerPeriod(); });
     for (int i = 0; i < kStages; ++i)
-        stageTimers_.push_back(std::make_unique<core::Timer>(s, 10, [this, i] { stageTick(i); }, Wakes::No, kGameTime));
+        stageTimers_.push_back(std::make_unique<core::Timer>(
+            s, 10, [this, i] { stageTick(i); }, Wakes::No, kGameTime));
     for (int k = 0; k < kKinds; ++k)
-        seatingTimers_.push_back(std::make_unique<core::Timer>(s, 10, [this, k] { seatingAction(k); }, Wakes::Yes, kGameTime));
+        seatingTimers_.push_back(std::make_unique<core::Timer>(
+            s, 10, [this, k] { seatingAction(k); }, Wakes::Yes, kGameTime));
     alightingPointerTimer_.start();
     boardingPointerTimer_.start();
     runFirstWithTicks(0);

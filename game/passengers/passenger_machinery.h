@@ -60,13 +60,13 @@ public:
 
     // What the player may set in the machinery's window; each setter takes
     // only a value the machinery can run with and ignores any other.
-    void setAlightingPointer(int seat);  // 0 .. 72
-    void setBoardingPointer(int seat);   // 0 .. 72
-    void setTicketStage(int stage);      // 0 .. 15 with a count: that stage runs from now
+    void setAlightingPointer(int seat); // 0 .. 72
+    void setBoardingPointer(int seat); // 0 .. 72
+    void setTicketStage(int stage); // 0 .. 15 with a count: that stage runs from now
     void setStageCount(int stage, int ticks); // 0 or more
-    void setBoardingLeft(int ticks);     // 1 or more
-    void setAlightingLeft(int ticks);    // 1 or more
-    void setPassengersPerPhase(int n);   // 1 or more
+    void setBoardingLeft(int ticks); // 1 or more
+    void setAlightingLeft(int ticks); // 1 or more
+    void setPassengersPerPhase(int n); // 1 or more
 
     // A passenger comes on one boarding tick in kBoardingPace, on average;
     // the coach then fills by a dozen or so at a station.
@@ -131,7 +131,7 @@ private:
     core::Random tickets_;
     Seats& seats_;
     RideFacts ride_;
-    std::array<int, kKinds> armedStage_{};
+    std::array<int, kKinds> armedStage_ {};
     Hooks hooks_;
     int alightingPointer_ = 0;
     int boardingPointer_ = 0;

@@ -70,7 +70,7 @@ public:
     void beginCount() { invalidLeft_ = 0; }
 
 private:
-    std::array<Passenger, kSeats> seats_{};
+    std::array<Passenger, kSeats> seats_ {};
     int lastId_ = 0;
     int invalidLeft_ = 0;
 };

@@ -11,19 +11,19 @@ namespace passengers {
 // has none.
 enum class TicketFlaw {
     None,
-    Expired,         // its validity ended before today
-    NotYetValid,     // its validity begins days from now
+    Expired, // its validity ended before today
+    NotYetValid, // its validity begins days from now
     PastDestination, // the train has passed its to station
-    OtherLine,       // its stations are of another line
-    WrongDistance,   // its km (and the price for them) are not the timetable's
+    OtherLine, // its stations are of another line
+    WrongDistance, // its km (and the price for them) are not the timetable's
 };
 
 // What a passenger's ticket shows, as the booking office printed it. A pass
 // (Režijka, Junior pas, Junior pas - ISIC, Senior pas) has no stations, km or
 // persons: only its holder and validity.
 struct Ticket {
-    int kind = 0;   // 0 .. 7, as passengers::kindCodes()
-    int stage = 0;  // the rotation's stage the passenger boarded under
+    int kind = 0; // 0 .. 7, as passengers::kindCodes()
+    int stage = 0; // the rotation's stage the passenger boarded under
     std::string carrier;
     std::string office; // the issuing station
     std::string number;

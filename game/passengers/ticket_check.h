@@ -12,7 +12,7 @@ namespace passengers {
 // What the conductor compares a ticket with.
 enum class TicketCheck {
     Validity, // today and now lie inside its validity
-    Section,  // its stations are this line's and the train runs between them
+    Section, // its stations are this line's and the train runs between them
     Distance, // its km are the timetable's between them, its price the fare for those
 };
 

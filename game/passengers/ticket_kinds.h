@@ -66,9 +66,6 @@ inline int stageIndex(const std::string& code)
 // other kind, and a few invalid ones of each, so that about one passenger
 // in seven holds an invalid ticket. (A count of 0 would leave its kind and
 // column out altogether.)
-inline std::array<int, kStages> initialCounts()
-{
-    return {30, 3, 8, 1, 8, 1, 3, 1, 2, 1, 3, 1, 2, 1, 3, 1};
-}
+inline std::array<int, kStages> initialCounts() { return {30, 3, 8, 1, 8, 1, 3, 1, 2, 1, 3, 1, 2, 1, 3, 1}; }
 
 } // namespace passengers

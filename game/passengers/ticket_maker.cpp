@@ -38,11 +38,11 @@ void validValidity(core::Random& r, Ticket& t, Minute now)
 {
     const Day today = now / kMinutesPerDay;
     switch (t.kind) {
-    case 0: t.validFrom = at(today, 0), t.validTo = at(today + 1, 6); break;
-    case 1: t.validFrom = at(today - r.between(0, 2), 0), t.validTo = at(today + r.between(1, 3), 6); break;
-    case 2: t.validFrom = at(today - r.between(0, 5), 0), t.validTo = t.validFrom + 7 * kMinutesPerDay; break;
-    case 3: t.validFrom = now, t.validTo = at(today + 1, 6); break;
-    default: t.validFrom = at(today - r.between(30, 300), 0), t.validTo = t.validFrom + 365 * kMinutesPerDay; break;
+        case 0: t.validFrom = at(today, 0), t.validTo = at(today + 1, 6); break;
+        case 1: t.validFrom = at(today - r.between(0, 2), 0), t.validTo = at(today + r.between(1, 3), 6); break;
+        case 2: t.validFrom = at(today - r.between(0, 5), 0), t.validTo = t.validFrom + 7 * kMinutesPerDay; break;
+        case 3: t.validFrom = now, t.validTo = at(today + 1, 6); break;
+        default: t.validFrom = at(today - r.between(30, 300), 0), t.validTo = t.validFrom + 365 * kMinutesPerDay; break;
     }
 }
 
@@ -51,14 +51,14 @@ void expiredValidity(core::Random& r, Ticket& t, Minute now)
 {
     const Day ended = now / kMinutesPerDay - r.between(1, 5);
     switch (t.kind) {
-    case 0:
-    case 3: t.validFrom = at(ended - 1, 0), t.validTo = at(ended, 6); break;
-    case 1: t.validFrom = at(ended - 2, 0), t.validTo = at(ended, 6); break;
-    case 2: t.validTo = at(ended, 0), t.validFrom = t.validTo - 7 * kMinutesPerDay; break;
-    default:
-        t.validTo = at(now / kMinutesPerDay - r.between(1, 60), 0);
-        t.validFrom = t.validTo - 365 * kMinutesPerDay;
-        break;
+        case 0:
+        case 3: t.validFrom = at(ended - 1, 0), t.validTo = at(ended, 6); break;
+        case 1: t.validFrom = at(ended - 2, 0), t.validTo = at(ended, 6); break;
+        case 2: t.validTo = at(ended, 0), t.validFrom = t.validTo - 7 * kMinutesPerDay; break;
+        default:
+            t.validTo = at(now / kMinutesPerDay - r.between(1, 60), 0);
+            t.validFrom = t.validTo - 365 * kMinutesPerDay;
+            break;
     }
 }
 
@@ -144,9 +144,9 @@ void passenger(core::Random& r, Ticket& t)
     }
     t.persons = r.between(1, 5) == 1 ? 2 : 1;
     t.travelClass = r.between(1, 7) == 1 ? 1 : 2;
-    static const char* const categories[] = {
-        PLAYER_TEXT("passengers::Printed", "Obyčejná"), "Obyčejná", "Obyčejná",
-        PLAYER_TEXT("passengers::Printed", "Dítě"), PLAYER_TEXT("passengers::Printed", "Žák")};
+    static const char* const categories[] = {PLAYER_TEXT("passengers::Printed", "Obyčejná"), "Obyčejná", "Obyčejná",
+                                             PLAYER_TEXT("passengers::Printed", "Dítě"),
+                                             PLAYER_TEXT("passengers::Printed", "Žák")};
     t.category = categories[r.between(0, 4)];
     t.discount = t.category == std::string("Obyčejná") ? 0 : 50;
 }
@@ -160,8 +160,8 @@ Ticket makeTicket(core::Random& r, int stage, const RideFacts& f, int boarding, 
     t.kind = stageKind(stage);
     t.carrier = "ČD";
     static const char letters[] = "ABCDEFHKLMNPRSTUVZ";
-    t.number = std::string{letters[r.between(0, 17)], letters[r.between(0, 17)]} + "  " +
-               std::to_string(r.between(100000, 999999));
+    t.number = std::string {letters[r.between(0, 17)], letters[r.between(0, 17)]} + "  "
+        + std::to_string(r.between(100000, 999999));
     passenger(r, t);
 
     TicketFlaw flaw = TicketFlaw::None;

@@ -36,27 +36,28 @@ core::PlayerText dutyLine(const DutyFacts& f)
         return {};
     // The order stands and the train will not wait long: how long is said
     // (a number and its unit never part at the end of a line).
-    const core::PlayerText hurry =
-        f.order == ride::Order::Depart && f.secondsToReport
-            ? core::PlayerText{"play::Card", PLAYER_TEXT_N("play::Card", "Ohlaste pohotovost do %n s."), {},
-                               *f.secondsToReport}
-            : core::PlayerText{};
+    const core::PlayerText hurry = f.order == ride::Order::Depart && f.secondsToReport
+        ? core::PlayerText {"play::Card",
+                            PLAYER_TEXT_N("play::Card", "Ohlaste pohotovost do %n s."),
+                            {},
+                            *f.secondsToReport}
+        : core::PlayerText {};
     // The train stands, the button waits only for the conductor at an end.
     if (f.standsAtStation && !f.dutyPossible)
         return cardLine(PLAYER_TEXT("play::Card", "Jděte na konec vozu (←/→).")).followedBy(hurry);
     switch (f.step) {
-    case ride::DutyStep::LightLamps: return cardLine(PLAYER_TEXT("play::Card", "Rozsvíťte koncovky."));
-    case ride::DutyStep::ReadyToDepart:
-        // Between stations the tickets held out are the duty; with none,
-        // the next station is.
-        if (!f.standsAtStation)
-            return f.ticketsHeldOut ? cardLine(PLAYER_TEXT("play::Card", "Kontrolujte jízdenky."))
-                                    : cardLine(PLAYER_TEXT("play::Card", "Počkejte na příští stanici."));
-        if (f.order != ride::Order::Depart)
-            return cardLine(PLAYER_TEXT("play::Card", "Počkejte na rozkaz Odjezd."));
-        return hurry.empty() ? cardLine(PLAYER_TEXT("play::Card", "Hlaste Pohotovi k odjezdu.")) : hurry;
-    case ride::DutyStep::LampsOut: return cardLine(PLAYER_TEXT("play::Card", "Zhasněte koncovky."));
-    case ride::DutyStep::CloseShift: return cardLine(PLAYER_TEXT("play::Card", "Uzavřete směnu."));
+        case ride::DutyStep::LightLamps: return cardLine(PLAYER_TEXT("play::Card", "Rozsvíťte koncovky."));
+        case ride::DutyStep::ReadyToDepart:
+            // Between stations the tickets held out are the duty; with none,
+            // the next station is.
+            if (!f.standsAtStation)
+                return f.ticketsHeldOut ? cardLine(PLAYER_TEXT("play::Card", "Kontrolujte jízdenky."))
+                                        : cardLine(PLAYER_TEXT("play::Card", "Počkejte na příští stanici."));
+            if (f.order != ride::Order::Depart)
+                return cardLine(PLAYER_TEXT("play::Card", "Počkejte na rozkaz Odjezd."));
+            return hurry.empty() ? cardLine(PLAYER_TEXT("play::Card", "Hlaste Pohotovi k odjezdu.")) : hurry;
+        case ride::DutyStep::LampsOut: return cardLine(PLAYER_TEXT("play::Card", "Zhasněte koncovky."));
+        case ride::DutyStep::CloseShift: return cardLine(PLAYER_TEXT("play::Card", "Uzavřete směnu."));
     }
     return {};
 }
@@ -64,24 +65,31 @@ core::PlayerText dutyLine(const DutyFacts& f)
 core::PlayerText dutyUnavailableReason(const DutyFacts& f)
 {
     if (!f.riding)
-        return f.rideCanStart ? core::PlayerText{"play::Card", PLAYER_TEXT("play::Card", "Další jízdu začnete tlačítkem OK.")} : core::PlayerText{"play::Card", PLAYER_TEXT("play::Card", "Nejdříve zvolte trať a odjezd a stiskněte OK.")};
+        return f.rideCanStart
+            ? core::PlayerText {"play::Card", PLAYER_TEXT("play::Card", "Další jízdu začnete tlačítkem OK.")}
+            : core::PlayerText {"play::Card",
+                                PLAYER_TEXT("play::Card", "Nejdříve zvolte trať a odjezd a stiskněte OK.")};
     if (f.dutyPossible)
         return {};
     if (!f.standsAtStation)
-        return core::PlayerText{"play::Card", PLAYER_TEXT("play::Card", "Vlak ještě nestojí ve stanici.")};
-    return core::PlayerText{"play::Card", PLAYER_TEXT("play::Card", "Hlásit lze jen z konce vozu.")};
+        return core::PlayerText {"play::Card", PLAYER_TEXT("play::Card", "Vlak ještě nestojí ve stanici.")};
+    return core::PlayerText {"play::Card", PLAYER_TEXT("play::Card", "Hlásit lze jen z konce vozu.")};
 }
 
 core::PlayerText walkUnavailableReason(const DutyFacts& f)
 {
-    return f.riding ? core::PlayerText() : core::PlayerText{"play::Card", PLAYER_TEXT("play::Card", "Vozem lze procházet jen během jízdy.")};
+    return f.riding
+        ? core::PlayerText()
+        : core::PlayerText {"play::Card", PLAYER_TEXT("play::Card", "Vozem lze procházet jen během jízdy.")};
 }
 
 core::PlayerText startUnavailableReason(const DutyFacts& f)
 {
-    return f.rideCanStart ? core::PlayerText() : core::PlayerText{"play::Card", PLAYER_TEXT("play::Card", "Nejdříve zvolte trať v rámečku „Kam chcete jet ?“.")};
+    return f.rideCanStart
+        ? core::PlayerText()
+        : core::PlayerText {"play::Card",
+                            PLAYER_TEXT("play::Card", "Nejdříve zvolte trať v rámečku „Kam chcete jet ?“.")};
 }
-
 
 ConductorCard conductorCard(const Game& game)
 {
@@ -97,7 +105,8 @@ ConductorCard conductorCard(const Game& game)
         // ušlo": the forms are the translation's).
         if (const int missed = game.invalidTicketsLeftUnjudged(); missed > 0)
             card.nextStation = {"play::Card",
-                                PLAYER_TEXT_N("play::Card", "Minulá jízda: %n neplatných jízdenek ušlo kontrole."), {},
+                                PLAYER_TEXT_N("play::Card", "Minulá jízda: %n neplatných jízdenek ušlo kontrole."),
+                                {},
                                 missed};
         return card;
     }
@@ -111,13 +120,13 @@ ConductorCard conductorCard(const Game& game)
         const int row = ride.standsAtStation() ? ride.nextRow() : ride.row();
         const auto time = row ? game.timetable().row(row).departure : std::nullopt;
         if (time) {
-            const std::vector<std::string> where{game.timetable().row(row).station, routes::departureText(*time)};
+            const std::vector<std::string> where {game.timetable().row(row).station, routes::departureText(*time)};
             card.nextStation = {"play::Card", PLAYER_TEXT("play::Card", "Další stanice: %1 %2"), where};
             const auto due = ride.due(row);
             if (!ride.standsAtStation() && due) {
                 const core::Millis left = std::max<core::Millis>(0, *due - game.rideClock().lastTick());
-                card.nextStation = {"play::Card", PLAYER_TEXT_N("play::Card", "Další stanice: %1 %2, za %n min"),
-                                    where, (left + 59999) / 60000};
+                card.nextStation = {"play::Card", PLAYER_TEXT_N("play::Card", "Další stanice: %1 %2, za %n min"), where,
+                                    (left + 59999) / 60000};
             }
         }
     }

@@ -6,7 +6,10 @@
 
 namespace play {
 
-bool isFastFactor(int factor) { return std::find(kFastFactors.begin(), kFastFactors.end(), factor) != kFastFactors.end(); }
+bool isFastFactor(int factor)
+{
+    return std::find(kFastFactors.begin(), kFastFactors.end(), factor) != kFastFactors.end();
+}
 
 FastTimeFacts fastTimeFacts(const Game& game)
 {
@@ -25,16 +28,18 @@ FastTimeFacts fastTimeFacts(const Game& game)
 core::PlayerText fastTimeRefusal(const FastTimeFacts& f)
 {
     if (!f.riding)
-        return core::PlayerText{"play::FastTime", PLAYER_TEXT("play::FastTime", "Zrychlit lze jen během jízdy.")};
+        return core::PlayerText {"play::FastTime", PLAYER_TEXT("play::FastTime", "Zrychlit lze jen během jízdy.")};
     if (f.messageShown)
-        return core::PlayerText{"play::FastTime", PLAYER_TEXT("play::FastTime", "Nejdříve zavřete zprávu.")};
+        return core::PlayerText {"play::FastTime", PLAYER_TEXT("play::FastTime", "Nejdříve zavřete zprávu.")};
     if (f.standsAtStation && !f.waitsAtFirstStation)
-        return core::PlayerText{"play::FastTime", PLAYER_TEXT("play::FastTime", "Ve stanici čas nezrychlíte; zrychlit lze až za jízdy.")};
+        return core::PlayerText {
+            "play::FastTime", PLAYER_TEXT("play::FastTime", "Ve stanici čas nezrychlíte; zrychlit lze až za jízdy.")};
     if (f.waitsAtFirstStation && !f.lampsLit)
-        return core::PlayerText{"play::FastTime", PLAYER_TEXT("play::FastTime", "Nejdříve rozsvíťte koncovky.")};
+        return core::PlayerText {"play::FastTime", PLAYER_TEXT("play::FastTime", "Nejdříve rozsvíťte koncovky.")};
     if (!f.untilNextEvent || *f.untilNextEvent <= kFastStopsBefore)
-        return f.waitsAtFirstStation ? core::PlayerText{"play::FastTime", PLAYER_TEXT("play::FastTime", "Do odjezdu zbývá minuta nebo méně.")}
-                                     : core::PlayerText{"play::FastTime", PLAYER_TEXT("play::FastTime", "Do příjezdu zbývá minuta nebo méně.")};
+        return f.waitsAtFirstStation
+            ? core::PlayerText {"play::FastTime", PLAYER_TEXT("play::FastTime", "Do odjezdu zbývá minuta nebo méně.")}
+            : core::PlayerText {"play::FastTime", PLAYER_TEXT("play::FastTime", "Do příjezdu zbývá minuta nebo méně.")};
     return {};
 }
 
@@ -43,17 +48,22 @@ core::PlayerText fastTimeTip(const FastTimeFacts& f, bool fast)
     // A press stops the speeding only; the lead gained stays until the ride
     // ends, when the game is back on the computer's clock.
     if (fast)
-        return core::PlayerText{"play::FastTime", PLAYER_TEXT("play::FastTime", "Zastavit zrychlení (Z). Hodiny hry zůstanou napřed až do konce jízdy.")};
+        return core::PlayerText {
+            "play::FastTime",
+            PLAYER_TEXT("play::FastTime", "Zastavit zrychlení (Z). Hodiny hry zůstanou napřed až do konce jízdy.")};
     if (core::PlayerText refusal = fastTimeRefusal(f); !refusal.empty())
         return refusal;
-    return f.waitsAtFirstStation ? core::PlayerText{"play::FastTime", PLAYER_TEXT("play::FastTime", "Zrychlit čas do minuty před odjezdem (Z)")}
-                                 : core::PlayerText{"play::FastTime", PLAYER_TEXT("play::FastTime", "Zrychlit čas do minuty před příjezdem (Z)")};
+    return f.waitsAtFirstStation
+        ? core::PlayerText {"play::FastTime", PLAYER_TEXT("play::FastTime", "Zrychlit čas do minuty před odjezdem (Z)")}
+        : core::PlayerText {"play::FastTime",
+                            PLAYER_TEXT("play::FastTime", "Zrychlit čas do minuty před příjezdem (Z)")};
 }
 
 FastTime::FastTime(core::Scheduler& s, Hooks hooks)
     : scheduler_(s),
       hooks_(std::move(hooks)),
-      stop_(s, 0, [this] { stop(); }, core::Timer::Wakes::Yes, core::Timer::Runs::OnGameTime)
+      stop_(
+          s, 0, [this] { stop(); }, core::Timer::Wakes::Yes, core::Timer::Runs::OnGameTime)
 {
     stop_.setPeriodFn([this] { return stopIn_; });
 }
@@ -124,7 +134,8 @@ core::PlayerText clockAheadText(core::Millis ahead)
 {
     if (ahead < 1000)
         return {};
-    return {"play::FastTime", PLAYER_TEXT("play::FastTime", "Hodiny hry jdou o %1 napřed proti hodinám počítače."),
+    return {"play::FastTime",
+            PLAYER_TEXT("play::FastTime", "Hodiny hry jdou o %1 napřed proti hodinám počítače."),
             {durationText(ahead)}};
 }
 

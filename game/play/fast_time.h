@@ -15,7 +15,7 @@ class Game;
 
 // Faster time between stations: game time runs at one of these factors
 // while the player speeds it up.
-constexpr std::array<int, 3> kFastFactors{5, 10, 30};
+constexpr std::array<int, 3> kFastFactors {5, 10, 30};
 constexpr int kDefaultFastFactor = 10;
 // Fast time stops this much game time before the next arrival or the
 // first station's departure, so every duty comes in real time.
@@ -82,7 +82,6 @@ private:
     // Stops it, on game time, a minute before the next station event.
     core::Timer stop_;
 };
-
 
 // How far the game's clock is ahead of the computer's, in words for the
 // header clock's tooltip; and short for the card ("Hra +12:05"). Empty

@@ -20,51 +20,55 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
       orderFlash_(s),
       walk_(s, [this] { ride_.conductorAtEnd(); }),
       rideClock_(s, clock_, [this] { clockTick(); }),
-      ride_(s, rideClock_, score_,
-            {
-                .message = [this](const core::PlayerText& text, bool selfCloses) { showMessage(text, selfCloses); },
-                .arrived =
-                    [this](bool lastRow) {
-                        // The last judgement was about the stretch behind.
-                        inspection_.forgetVerdict();
-                        if (lastRow)
-                            touchPassengers().startFinalAlighting();
-                        else
-                            touchPassengers().startAlighting();
-                        const int row = ride_.row();
-                        tell(GameEvent::Kind::Arrived, row, ride_.timetabled(row).value_or(0), rideClock_.lastTick());
-                    },
-                .reachedEnd =
-                    [this] {
-                        touchPassengers().stopAlighting();
-                        touchPassengers().startFinalAlighting();
-                        tell(GameEvent::Kind::EndReached, ride_.row());
-                    },
-                .departed =
-                    [this] {
-                        orderFlash_.stop();
-                        if (passengers_)
-                            passengers_->endBoarding();
-                        tell(GameEvent::Kind::Departed, ride_.row());
-                    },
-                .conductorAtEnd = [this] { return walk_.atEitherEnd(); },
-                .ordered =
-                    [this] {
-                        if (!ride_.running())
-                            return;
-                        orderFlash_.start();
-                        tell(GameEvent::Kind::DepartureOrdered, ride_.row());
-                    },
-                .lampsSwitched =
-                    [this](bool lit) { tell(lit ? GameEvent::Kind::LampsLit : GameEvent::Kind::LampsOut, ride_.row()); },
-            }),
-      fast_(s, {.facts = [this] { return fastTimeFacts(*this); },
-                .tell = [this](GameEvent::Kind kind) {
-                    tell(kind, kind == GameEvent::Kind::FastFactorChosen ? 0 : ride_.row());
-                }}),
-      inspection_(s, seats_, score_,
-                  {.fault = [this](const passengers::Ticket& t) { return passengers::ticketFault(t, rideFacts(), trainNow()); },
-                   .inspected = [this] { tell(GameEvent::Kind::TicketInspected); }})
+      ride_(
+          s, rideClock_, score_,
+          {
+              .message = [this](const core::PlayerText& text, bool selfCloses) { showMessage(text, selfCloses); },
+              .arrived =
+                  [this](bool lastRow) {
+                      // The last judgement was about the stretch behind.
+                      inspection_.forgetVerdict();
+                      if (lastRow)
+                          touchPassengers().startFinalAlighting();
+                      else
+                          touchPassengers().startAlighting();
+                      const int row = ride_.row();
+                      tell(GameEvent::Kind::Arrived, row, ride_.timetabled(row).value_or(0), rideClock_.lastTick());
+                  },
+              .reachedEnd =
+                  [this] {
+                      touchPassengers().stopAlighting();
+                      touchPassengers().startFinalAlighting();
+                      tell(GameEvent::Kind::EndReached, ride_.row());
+                  },
+              .departed =
+                  [this] {
+                      orderFlash_.stop();
+                      if (passengers_)
+                          passengers_->endBoarding();
+                      tell(GameEvent::Kind::Departed, ride_.row());
+                  },
+              .conductorAtEnd = [this] { return walk_.atEitherEnd(); },
+              .ordered =
+                  [this] {
+                      if (!ride_.running())
+                          return;
+                      orderFlash_.start();
+                      tell(GameEvent::Kind::DepartureOrdered, ride_.row());
+                  },
+              .lampsSwitched =
+                  [this](bool lit) { tell(lit ? GameEvent::Kind::LampsLit : GameEvent::Kind::LampsOut, ride_.row()); },
+          }),
+      fast_(s,
+            {.facts = [this] { return fastTimeFacts(*this); },
+             .tell =
+                 [this](GameEvent::Kind kind) {
+                     tell(kind, kind == GameEvent::Kind::FastFactorChosen ? 0 : ride_.row());
+                 }}),
+      inspection_(
+          s, seats_, score_,
+          {.fault = [this](const passengers::Ticket& t) { return passengers::ticketFault(t, rideFacts(), trainNow()); },
+           .inspected = [this] { tell(GameEvent::Kind::TicketInspected); }})
 {
     score_.onScored([this](bool gained, ride::ScoreReason why) {
         GameEvent event;

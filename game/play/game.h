@@ -29,7 +29,11 @@ namespace play {
 
 // Which screen the player sees: the new ride, the ride settings in front of
 // it, or the game while a ride runs.
-enum class Screen { NewRide, Settings, Riding };
+enum class Screen {
+    NewRide,
+    Settings,
+    Riding
+};
 
 // The rules of the game, put together: it makes the subsystems, wires their
 // events in the order the rules require and offers the calls the windows
@@ -88,9 +92,15 @@ public:
     void discardPassengers();
     // What the player sets in the machinery, while it exists; each value it
     // cannot run with is ignored.
-    enum class Pointer { Alighting, Boarding };
+    enum class Pointer {
+        Alighting,
+        Boarding
+    };
     void setPointer(Pointer pointer, int seat);
-    enum class Phase { Alighting, Boarding };
+    enum class Phase {
+        Alighting,
+        Boarding
+    };
     void setTicksLeft(Phase phase, int ticks);
     void setPassengersPerPhase(int n);
     void setTicketStage(int stage);
@@ -161,7 +171,7 @@ private:
     unsigned seed_;
 
     routes::Timetable timetable_;
-    routes::RouteSelection selection_{timetable_};
+    routes::RouteSelection selection_ {timetable_};
     routes::DepartureEntry departure_;
     ride::ScoreBoard score_;
     MessageDialog messages_;

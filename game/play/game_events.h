@@ -13,22 +13,22 @@ namespace play {
 // journal); the rules themselves play nothing and store nothing.
 struct GameEvent {
     enum class Kind {
-        RideStarted,      // row: the first row; station: the first station
-        LampsLit,         // by the conductor, or by force at the first departure time
+        RideStarted, // row: the first row; station: the first station
+        LampsLit, // by the conductor, or by force at the first departure time
         LampsOut,
         DepartureOrdered, // the dispatcher's "Odjezd"
-        Departed,         // row, station: where the train runs to next
-        Arrived,          // row, station, timetabled, actual
-        EndReached,       // row, station: the end station, the ride is over
-        TicketInspected,  // a ticket held out was seen
-        PointGained,      // why
-        PenaltyCharged,   // why
-        MessageShown,     // text
+        Departed, // row, station: where the train runs to next
+        Arrived, // row, station, timetabled, actual
+        EndReached, // row, station: the end station, the ride is over
+        TicketInspected, // a ticket held out was seen
+        PointGained, // why
+        PenaltyCharged, // why
+        MessageShown, // text
         ShiftClosed,
-        RideEndedEarly,   // "Skončit jízdu"
-        GameClosing,      // the program ends, perhaps during a ride
-        FastTimeStarted,  // game time runs faster than the computer's clock
-        FastTimeStopped,  // by the player, by itself before a station or a message, or with the ride
+        RideEndedEarly, // "Skončit jízdu"
+        GameClosing, // the program ends, perhaps during a ride
+        FastTimeStarted, // game time runs faster than the computer's clock
+        FastTimeStopped, // by the player, by itself before a station or a message, or with the ride
         FastFactorChosen, // in the settings: Game::fastFactor()
     };
     Kind kind = Kind::RideStarted;

@@ -5,9 +5,11 @@
 namespace play {
 
 Inspection::Inspection(core::Scheduler& s, passengers::Seats& seats, ride::ScoreBoard& score, Hooks hooks)
-    : seats_(seats), score_(score), hooks_(std::move(hooks)), verdictShown_(s, kVerdictShown, [this] { forgetVerdict(); })
-{
-}
+    : seats_(seats),
+      score_(score),
+      hooks_(std::move(hooks)),
+      verdictShown_(s, kVerdictShown, [this] { forgetVerdict(); })
+{ }
 
 void Inspection::open(int seat)
 {

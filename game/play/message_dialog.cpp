@@ -7,8 +7,7 @@ MessageDialog::MessageDialog(core::Scheduler& s)
           close();
           timer_.stop();
       })
-{
-}
+{ }
 
 void MessageDialog::show(const core::PlayerText& text, bool selfCloses)
 {

@@ -7,8 +7,7 @@ OrderFlash::OrderFlash(core::Scheduler& s)
           if (++ticks_ >= kTicks)
               stop();
       })
-{
-}
+{ }
 
 void OrderFlash::start()
 {

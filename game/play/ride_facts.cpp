@@ -11,8 +11,7 @@ namespace {
 // A list's stations with their km: within a leg the offsets, a leg after
 // an empty row timed on from the station before the gap, which both legs
 // share and which counts once.
-template <class Row>
-std::vector<passengers::LineStop> stopsOf(const std::vector<Row>& rows)
+template <class Row> std::vector<passengers::LineStop> stopsOf(const std::vector<Row>& rows)
 {
     std::vector<passengers::LineStop> stops;
     int legStart = 0;

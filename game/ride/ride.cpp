@@ -3,10 +3,11 @@
 namespace ride {
 
 Ride::Ride(core::Scheduler& s, RideClock& clock, ScoreBoard& score, Hooks hooks)
-    : clock_(clock), score_(score), hooks_(std::move(hooks)),
+    : clock_(clock),
+      score_(score),
+      hooks_(std::move(hooks)),
       timeout_(s, 15000, [this] { timeoutExpired(); })
-{
-}
+{ }
 
 void Ride::start(const Plan& plan)
 {
@@ -87,34 +88,36 @@ void Ride::arrival(int row)
 void Ride::pressDuty()
 {
     switch (duty_) {
-    case DutyStep::CloseShift:
-        // The ride is over; its timetable, seats and coach view stay.
-        running_ = false;
-        order_ = Order::None;
-        dutyPossible_ = false;
-        break;
-    case DutyStep::LampsOut:
-        switchLamps(false);
-        score_.award(ScoreReason::LampsOut);
-        duty_ = DutyStep::CloseShift;
-        break;
-    case DutyStep::ReadyToDepart:
-        if (order_ == Order::None) {
-            hooks_.message({"ride::Ride", PLAYER_TEXT("ride::Ride", "Ještě nebyl dán rozkaz Odjezd. Proto vaše návěst "
-                                                           "Pohotovi k odjezdu nebyla brána na vědomí.")},
-                           false);
-            score_.charge(ScoreReason::EarlyReport);
-        } else if (order_ == Order::Depart) {
-            timeout_.stop();
-            score_.award(ScoreReason::ReadyReported);
-            depart();
-        }
-        break;
-    case DutyStep::LightLamps:
-        switchLamps(true);
-        duty_ = DutyStep::ReadyToDepart;
-        score_.award(ScoreReason::LampsLit);
-        break;
+        case DutyStep::CloseShift:
+            // The ride is over; its timetable, seats and coach view stay.
+            running_ = false;
+            order_ = Order::None;
+            dutyPossible_ = false;
+            break;
+        case DutyStep::LampsOut:
+            switchLamps(false);
+            score_.award(ScoreReason::LampsOut);
+            duty_ = DutyStep::CloseShift;
+            break;
+        case DutyStep::ReadyToDepart:
+            if (order_ == Order::None) {
+                hooks_.message({"ride::Ride",
+                                PLAYER_TEXT("ride::Ride",
+                                            "Ještě nebyl dán rozkaz Odjezd. Proto vaše návěst "
+                                            "Pohotovi k odjezdu nebyla brána na vědomí.")},
+                               false);
+                score_.charge(ScoreReason::EarlyReport);
+            } else if (order_ == Order::Depart) {
+                timeout_.stop();
+                score_.award(ScoreReason::ReadyReported);
+                depart();
+            }
+            break;
+        case DutyStep::LightLamps:
+            switchLamps(true);
+            duty_ = DutyStep::ReadyToDepart;
+            score_.award(ScoreReason::LampsLit);
+            break;
     }
 }
 
@@ -135,8 +138,10 @@ void Ride::boardingEnded()
 void Ride::timeoutExpired()
 {
     timeout_.stop();
-    hooks_.message({"ride::Ride", PLAYER_TEXT("ride::Ride", "Nedal(a) jste návěst Pohotovi k odjezdu. Aby nevznikalo "
-                                                   "zbytečné zpoždění, vlakvedoucí na vás nečekal.")},
+    hooks_.message({"ride::Ride",
+                    PLAYER_TEXT("ride::Ride",
+                                "Nedal(a) jste návěst Pohotovi k odjezdu. Aby nevznikalo "
+                                "zbytečné zpoždění, vlakvedoucí na vás nečekal.")},
                    true);
     score_.charge(ScoreReason::NoReport);
     depart();

@@ -114,8 +114,8 @@ private:
 
     bool running_ = false;
     Plan plan_;
-    std::array<bool, routes::kRows + 1> fired_{};
-    std::array<std::optional<core::Millis>, routes::kRows + 1> timetabled_{};
+    std::array<bool, routes::kRows + 1> fired_ {};
+    std::array<std::optional<core::Millis>, routes::kRows + 1> timetabled_ {};
     int row_ = 0;
     int delayMinutes_ = 0;
     int departures_ = 0; // 0 while the train stands at its first station

@@ -3,7 +3,11 @@
 namespace ride {
 
 RideClock::RideClock(core::Scheduler& s, const core::Clock& clock, std::function<void()> onTick)
-    : sched_(s), clock_(clock), onTick_(std::move(onTick)), timer_(s, 1000, [this] { tick(); }, core::Timer::Wakes::Yes, core::Timer::Runs::OnGameTime)
+    : sched_(s),
+      clock_(clock),
+      onTick_(std::move(onTick)),
+      timer_(
+          s, 1000, [this] { tick(); }, core::Timer::Wakes::Yes, core::Timer::Runs::OnGameTime)
 {
     now();
     tickedAt_ = s.gameNow();

@@ -20,11 +20,14 @@ struct Plan {
     // Per row 1 .. 21 (index 0 unused): the station as the timetable showed
     // it, the stop it belongs to (the first row of that station), and when
     // its event is due on the ride clock's count, if it is in the section.
-    std::array<std::string, routes::kRows + 1> stations{};
-    std::array<int, routes::kRows + 1> stop{};
-    std::array<std::optional<core::Millis>, routes::kRows + 1> due{};
+    std::array<std::string, routes::kRows + 1> stations {};
+    std::array<int, routes::kRows + 1> stop {};
+    std::array<std::optional<core::Millis>, routes::kRows + 1> due {};
 
-    bool sameStop(int row, int other) const { return stop.at(static_cast<std::size_t>(row)) == stop.at(static_cast<std::size_t>(other)); }
+    bool sameStop(int row, int other) const
+    {
+        return stop.at(static_cast<std::size_t>(row)) == stop.at(static_cast<std::size_t>(other));
+    }
 };
 
 // The plan of a ride on these rows with these times, departing at

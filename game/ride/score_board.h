@@ -7,14 +7,14 @@ namespace ride {
 
 // What a point is gained for, or a penalty point charged for.
 enum class ScoreReason {
-    LampsLit,      // the tail lamps lit
+    LampsLit, // the tail lamps lit
     ReadyReported, // "Pohotovi k odjezdu" after the order
-    LampsOut,      // the tail lamps put out at the end station
-    TicketRight,   // a ticket judged right
-    LampsLate,     // the lamps still dark at the first departure time
-    EarlyReport,   // "Pohotovi k odjezdu" before the order
-    NoReport,      // the train left without the report
-    TicketWrong,   // a ticket judged wrong
+    LampsOut, // the tail lamps put out at the end station
+    TicketRight, // a ticket judged right
+    LampsLate, // the lamps still dark at the first departure time
+    EarlyReport, // "Pohotovi k odjezdu" before the order
+    NoReport, // the train left without the report
+    TicketWrong, // a ticket judged wrong
 };
 
 // The points of every ride of one run of the program, the tickets seen and

@@ -27,7 +27,7 @@ using Along = std::array<std::optional<int>, kRows + 1>;
 // timed on from the last station before the gap.
 Along minutesAlongTheLine(const Timetable& rows)
 {
-    Along along{};
+    Along along {};
     int legBase = 0;
     int last = 0;
     bool gap = false;
@@ -76,9 +76,8 @@ std::string departureText(int minuteOfDay)
     return std::to_string(m / 60) + ":" + core::twoDigits(m % 60);
 }
 
-DepartureResult computeDepartures(const Timetable& rows, const std::string& typedFrom,
-                                  const std::string& typedTo, const std::string& typedHour,
-                                  const std::string& typedMinute)
+DepartureResult computeDepartures(const Timetable& rows, const std::string& typedFrom, const std::string& typedTo,
+                                  const std::string& typedHour, const std::string& typedMinute)
 {
     // Spaces around what was typed mean nothing.
     const std::string from = core::trimmed(typedFrom);
@@ -86,12 +85,14 @@ DepartureResult computeDepartures(const Timetable& rows, const std::string& type
     DepartureResult result;
     const auto h = smallNumber(core::trimmed(typedHour), 0, 23);
     if (!h) {
-        result.refusal = {"routes::Departure", PLAYER_TEXT("routes::Departure", "Hodina odjezdu musí být celé číslo od 0 do 23.")};
+        result.refusal = {"routes::Departure",
+                          PLAYER_TEXT("routes::Departure", "Hodina odjezdu musí být celé číslo od 0 do 23.")};
         return result;
     }
     const auto m = smallNumber(core::trimmed(typedMinute), 0, 59);
     if (!m) {
-        result.refusal = {"routes::Departure", PLAYER_TEXT("routes::Departure", "Minuta odjezdu musí být celé číslo od 0 do 59.")};
+        result.refusal = {"routes::Departure",
+                          PLAYER_TEXT("routes::Departure", "Minuta odjezdu musí být celé číslo od 0 do 59.")};
         return result;
     }
 
@@ -100,21 +101,25 @@ DepartureResult computeDepartures(const Timetable& rows, const std::string& type
     times.fromRow = fromRowOf(rows, along, from);
     if (times.fromRow == 0) {
         result.refusal = from.empty()
-                             ? core::PlayerText{"routes::Departure", PLAYER_TEXT("routes::Departure", "Zadejte výchozí stanici (Ze stanice).")}
-                             : core::PlayerText{"routes::Departure",
-                                                PLAYER_TEXT("routes::Departure", "Stanice „%1“ na zvolené trati není. Zadejte "
-                                                                                "výchozí stanici z jízdního řádu."),
-                                                {quoted(from)}};
+            ? core::PlayerText {"routes::Departure",
+                                PLAYER_TEXT("routes::Departure", "Zadejte výchozí stanici (Ze stanice).")}
+            : core::PlayerText {"routes::Departure",
+                                PLAYER_TEXT("routes::Departure",
+                                            "Stanice „%1“ na zvolené trati není. Zadejte "
+                                            "výchozí stanici z jízdního řádu."),
+                                {quoted(from)}};
         return result;
     }
     times.toRow = toRowOf(rows, along, times.fromRow, to);
     if (times.toRow == 0) {
         result.refusal = to.empty()
-                             ? core::PlayerText{"routes::Departure", PLAYER_TEXT("routes::Departure", "Zadejte cílovou stanici (Do stanice).")}
-                             : core::PlayerText{"routes::Departure",
-                                                PLAYER_TEXT("routes::Departure", "Stanice „%1“ na trati za stanicí „%2“ neleží. "
-                                                                                "Zadejte cílovou stanici z jízdního řádu."),
-                                                {quoted(to), quoted(from)}};
+            ? core::PlayerText {"routes::Departure",
+                                PLAYER_TEXT("routes::Departure", "Zadejte cílovou stanici (Do stanice).")}
+            : core::PlayerText {"routes::Departure",
+                                PLAYER_TEXT("routes::Departure",
+                                            "Stanice „%1“ na trati za stanicí „%2“ neleží. "
+                                            "Zadejte cílovou stanici z jízdního řádu."),
+                                {quoted(to), quoted(from)}};
         return result;
     }
 

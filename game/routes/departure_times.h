@@ -13,10 +13,10 @@ namespace routes {
 // computed from the typed hour and minute and the rows' offsets.
 struct DepartureTimes {
     int fromRow = 0; // the row the ride starts at
-    int toRow = 0;   // its end station
+    int toRow = 0; // its end station
     // Minutes after the departure from the from station, per row 1 .. 21;
     // only rows from .. to that have an offset.
-    std::array<std::optional<int>, kRows + 1> minutesAfterStart{};
+    std::array<std::optional<int>, kRows + 1> minutesAfterStart {};
     // The typed departure as minutes after midnight.
     int startMinuteOfDay = 0;
 };

@@ -35,7 +35,8 @@ StartCheck checkStart(const Timetable& timetable, const std::string& from, const
     check.departure = nearestOccurrence(now, result.times->startMinuteOfDay);
     const core::Millis thisMinute = floorTo(now, 60000);
     if (check.departure < thisMinute) {
-        check.refusal = {"routes::Departure", PLAYER_TEXT("routes::Departure", "Odjezd v %1 už byl. Zadejte pozdější čas odjezdu."),
+        check.refusal = {"routes::Departure",
+                         PLAYER_TEXT("routes::Departure", "Odjezd v %1 už byl. Zadejte pozdější čas odjezdu."),
                          {departureText(result.times->startMinuteOfDay)}};
         check.departureGone = true;
         return check;
@@ -43,8 +44,9 @@ StartCheck checkStart(const Timetable& timetable, const std::string& from, const
     const long long ahead = (check.departure - thisMinute) / 60000;
     if (ahead > kLatestDepartureAhead) {
         check.refusal = {"routes::Departure",
-                         PLAYER_TEXT("routes::Departure", "Odjezd v %1 by byl až za %2 h %3 min. Zadejte čas odjezdu nejvýš "
-                                                             "dvě hodiny dopředu, nejpozději %4."),
+                         PLAYER_TEXT("routes::Departure",
+                                     "Odjezd v %1 by byl až za %2 h %3 min. Zadejte čas odjezdu nejvýš "
+                                     "dvě hodiny dopředu, nejpozději %4."),
                          {departureText(result.times->startMinuteOfDay), std::to_string(ahead / 60),
                           std::to_string(ahead % 60),
                           departureText(static_cast<int>((thisMinute / 60000 + kLatestDepartureAhead) % 1440))}};

@@ -14,7 +14,10 @@ struct RouteStop {
     std::optional<int> offset;
 };
 
-enum class Direction { Tam, Zpet };
+enum class Direction {
+    Tam,
+    Zpet
+};
 
 struct Route {
     int number = 0;

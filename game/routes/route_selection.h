@@ -12,7 +12,7 @@ namespace routes {
 // direction fills the timetable.
 class RouteSelection {
 public:
-    explicit RouteSelection(Timetable& timetable) : timetable_(timetable) {}
+    explicit RouteSelection(Timetable& timetable) : timetable_(timetable) { }
 
     // A line is chosen: direction "Tam", the outbound list in the rows,
     // every departure time emptied, a ride can start.

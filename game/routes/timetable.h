@@ -24,7 +24,7 @@ public:
     const TimetableRow& row(int n) const { return rows_.at(static_cast<std::size_t>(n - 1)); }
 
 private:
-    std::array<TimetableRow, kRows> rows_{};
+    std::array<TimetableRow, kRows> rows_ {};
 };
 
 } // namespace routes

@@ -30,9 +30,12 @@ namespace {
 const QColor kGrey(192, 192, 192);
 
 const char* const kOptionCaptions[] = {
-    QT_TRANSLATE_NOOP("passengers::Settings", "Méně než 10 cestujících ve voze"), QT_TRANSLATE_NOOP("passengers::Settings", "Méně než 20 cestujících ve voze"),
-    QT_TRANSLATE_NOOP("passengers::Settings", "Méně než 30 cestujících ve voze"), QT_TRANSLATE_NOOP("passengers::Settings", "Méně než 40 cestujících ve voze"),
-    QT_TRANSLATE_NOOP("passengers::Settings", "Méně než 50 cestujících ve voze"), QT_TRANSLATE_NOOP("passengers::Settings", "Méně než 60 cestujících ve voze"),
+    QT_TRANSLATE_NOOP("passengers::Settings", "Méně než 10 cestujících ve voze"),
+    QT_TRANSLATE_NOOP("passengers::Settings", "Méně než 20 cestujících ve voze"),
+    QT_TRANSLATE_NOOP("passengers::Settings", "Méně než 30 cestujících ve voze"),
+    QT_TRANSLATE_NOOP("passengers::Settings", "Méně než 40 cestujících ve voze"),
+    QT_TRANSLATE_NOOP("passengers::Settings", "Méně než 50 cestujících ve voze"),
+    QT_TRANSLATE_NOOP("passengers::Settings", "Méně než 60 cestujících ve voze"),
     QT_TRANSLATE_NOOP("passengers::Settings", "Více než 60 cestujících ve voze"),
 };
 // The words of the legend, over its picture (which draws only the rules
@@ -73,7 +76,9 @@ void writeLegend(QWidget* frame, int left, int top)
 
 SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<void()> changed,
                                std::function<void()> openTimers)
-    : game_(game), changed_(changed), openTimers_(std::move(openTimers))
+    : game_(game),
+      changed_(changed),
+      openTimers_(std::move(openTimers))
 {
     frame11_ = forms::captionFrame(parent, "Frame11", say("passengers::Settings", "Nastavení jízd"), kGrey);
     place(frame11_, 0, 840, 9240, 5640);
@@ -86,8 +91,8 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
         changed();
     });
 
-    auto* frame13 = forms::captionFrame(frame11_, "Frame13",
-                                        say("passengers::Settings", "Počet jednotlivých druhů jízdních dokladů"), kGrey);
+    auto* frame13 = forms::captionFrame(
+        frame11_, "Frame13", say("passengers::Settings", "Počet jednotlivých druhů jízdních dokladů"), kGrey);
     place(frame13, 4080, 360, 4935, 3735);
     frame13->setAttribute(Qt::WA_NoMousePropagation);
     auto* legend = make<QLabel>(frame13, "Image4");
@@ -109,14 +114,15 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
         });
     }
     // Under the counts, while every one is 0.
-    nobodyBoards_ = forms::label(frame11_, "NikdoNenastoupí",
-                                 say("passengers::Settings", "Se všemi počty 0 nenastoupí nikdo."),
-                                 Qt::AlignLeft | Qt::AlignVCenter, forms::dialogFont());
+    nobodyBoards_ =
+        forms::label(frame11_, "NikdoNenastoupí", say("passengers::Settings", "Se všemi počty 0 nenastoupí nikdo."),
+                     Qt::AlignLeft | Qt::AlignVCenter, forms::dialogFont());
     nobodyBoards_->setWordWrap(true);
     nobodyBoards_->setAttribute(Qt::WA_NoMousePropagation);
     place(nobodyBoards_, 4080, 4140, 4935, 390);
 
-    auto* frame12 = forms::captionFrame(frame11_, "Frame12", say("passengers::Settings", "Maximální počet cestujících"), kGrey);
+    auto* frame12 =
+        forms::captionFrame(frame11_, "Frame12", say("passengers::Settings", "Maximální počet cestujících"), kGrey);
     place(frame12, 240, 360, 3615, 3015);
     frame12->setAttribute(Qt::WA_NoMousePropagation);
     auto* group = new QButtonGroup(frame12);
@@ -156,8 +162,8 @@ void SettingsScreen::addPanel(QWidget* panel)
 
 bool SettingsScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == frame11_ && event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (watched == frame11_ && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         openTimers_();
         return true;
     }

@@ -25,8 +25,7 @@ namespace settings {
 class SettingsScreen : public QObject {
 public:
     // openTimers opens the Timers window, which the shell keeps.
-    SettingsScreen(QWidget* parent, play::Game& game, std::function<void()> changed,
-                   std::function<void()> openTimers);
+    SettingsScreen(QWidget* parent, play::Game& game, std::function<void()> changed, std::function<void()> openTimers);
     void refresh();
     // Puts a panel in the row beneath the passenger limit, after those
     // added before; the panel lays itself out, the row gives it its height.
@@ -43,9 +42,9 @@ private:
     std::function<void()> changed_;
     std::function<void()> openTimers_;
     QGroupBox* frame11_;
-    std::array<QLineEdit*, 16> counts_{};
+    std::array<QLineEdit*, 16> counts_ {};
     QLabel* nobodyBoards_;
-    std::array<QRadioButton*, 7> options_{};
+    std::array<QRadioButton*, 7> options_ {};
     QWidget* panels_;
 };
 

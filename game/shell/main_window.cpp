@@ -47,10 +47,10 @@ const QColor kGrey(192, 192, 192);
 const char* dutyCaption(ride::DutyStep step)
 {
     switch (step) {
-    case ride::DutyStep::LightLamps: return QT_TRANSLATE_NOOP("shell::MainWindow", "Rozsvítit koncovky");
-    case ride::DutyStep::ReadyToDepart: return QT_TRANSLATE_NOOP("shell::MainWindow", "Pohotovi k odjezdu");
-    case ride::DutyStep::LampsOut: return QT_TRANSLATE_NOOP("shell::MainWindow", "Zhasnout koncovky");
-    case ride::DutyStep::CloseShift: return QT_TRANSLATE_NOOP("shell::MainWindow", "Uzavřít směnu");
+        case ride::DutyStep::LightLamps: return QT_TRANSLATE_NOOP("shell::MainWindow", "Rozsvítit koncovky");
+        case ride::DutyStep::ReadyToDepart: return QT_TRANSLATE_NOOP("shell::MainWindow", "Pohotovi k odjezdu");
+        case ride::DutyStep::LampsOut: return QT_TRANSLATE_NOOP("shell::MainWindow", "Zhasnout koncovky");
+        case ride::DutyStep::CloseShift: return QT_TRANSLATE_NOOP("shell::MainWindow", "Uzavřít směnu");
     }
     return "";
 }
@@ -65,16 +65,19 @@ std::string clockText(const ride::RideClock& clock)
 const char* orderText(ride::Order order)
 {
     switch (order) {
-    case ride::Order::None: return "";
-    case ride::Order::Depart: return QT_TRANSLATE_NOOP("shell::MainWindow", "Odjezd");
-    case ride::Order::RideOver: return QT_TRANSLATE_NOOP("shell::MainWindow", "Konec jízdy");
+        case ride::Order::None: return "";
+        case ride::Order::Depart: return QT_TRANSLATE_NOOP("shell::MainWindow", "Odjezd");
+        case ride::Order::RideOver: return QT_TRANSLATE_NOOP("shell::MainWindow", "Konec jízdy");
     }
     return "";
 }
 
 } // namespace
 
-MainWindow::MainWindow(play::Game& game, journal::RideRecorder* recorder) : QWidget(nullptr), game_(game), recorder_(recorder)
+MainWindow::MainWindow(play::Game& game, journal::RideRecorder* recorder)
+    : QWidget(nullptr),
+      game_(game),
+      recorder_(recorder)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Kolvana"));
@@ -93,8 +96,8 @@ MainWindow::MainWindow(play::Game& game, journal::RideRecorder* recorder) : QWid
     if (recorder_)
         newRide_->offerJournal([this] { openJournal(); });
     coach_ = std::make_unique<walk::CoachView>(this, game_, [this] { refresh(); });
-    settings_ = std::make_unique<settings::SettingsScreen>(this, game_, [this] { refresh(); },
-                                                           [this] { openTimersWindow(); });
+    settings_ = std::make_unique<settings::SettingsScreen>(
+        this, game_, [this] { refresh(); }, [this] { openTimersWindow(); });
     fastTimePanel_ = std::make_unique<play::FastTimePanel>(game_, [this] { refresh(); });
     settings_->addPanel(fastTimePanel_->panel());
     buildHeader();
@@ -113,7 +116,7 @@ void MainWindow::buildHeader()
     place(band, 0, 0, 11895, 855);
     place(new Shape(this, "Shape4", QColor(0, 128, 0)), 120, 120, 2415, 615);
     clock_ = label(this, "Hodiny", QString::fromStdString(clockText(game_.rideClock())), Qt::AlignCenter,
-                    arial(FontSize::Header), QColor(0, 192, 0));
+                   arial(FontSize::Header), QColor(0, 192, 0));
     place(clock_, 360, 240, 1935, 375);
     place(new Shape(this, "Shape5", Qt::white), 2640, 120, 6615, 615);
     stationHeader_ = label(this, "Label30", {}, Qt::AlignCenter, arial(FontSize::Header), Qt::white);
@@ -123,7 +126,8 @@ void MainWindow::buildHeader()
     place(orderHeader_, 9480, 240, 2175, 375);
 
     // The pointer vanishes over the header band, but not over the order.
-    for (QWidget* w : {static_cast<QWidget*>(band), static_cast<QWidget*>(clock_), static_cast<QWidget*>(stationHeader_)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(band), static_cast<QWidget*>(clock_), static_cast<QWidget*>(stationHeader_)})
         w->setCursor(art::blankPointer());
 }
 
@@ -209,7 +213,8 @@ void MainWindow::refresh()
     // A game clock ahead of the computer's shows its digits in white and
     // says by how much.
     const core::PlayerText ahead = play::clockAheadText(game_.clock().ahead());
-    QString clockTip = say("shell::MainWindow", "Dnes je %1").arg(QString::fromStdString(core::dateText(game_.today())));
+    QString clockTip =
+        say("shell::MainWindow", "Dnes je %1").arg(QString::fromStdString(core::dateText(game_.today())));
     if (!ahead.empty())
         clockTip += QStringLiteral(".\n") + say(ahead);
     clock_->setToolTip(clockTip);
@@ -244,11 +249,11 @@ void MainWindow::refresh()
     const core::PlayerText dutyReason = play::dutyUnavailableReason(facts);
     const core::PlayerText walkReason = play::walkUnavailableReason(facts);
     dutyButton_->setToolTip(dutyReason.empty() ? say("shell::MainWindow", "Povinnost průvodčího (mezerník)")
-                                             : say(dutyReason));
+                                               : say(dutyReason));
     walkFrontButton_->setToolTip(walkReason.empty() ? say("shell::MainWindow", "Průvodčí jde k čelu vozu (šipka vlevo)")
-                                             : say(walkReason));
-    walkRearButton_->setToolTip(walkReason.empty() ? say("shell::MainWindow", "Průvodčí jde ke konci vozu (šipka vpravo)")
-                                             : say(walkReason));
+                                                    : say(walkReason));
+    walkRearButton_->setToolTip(
+        walkReason.empty() ? say("shell::MainWindow", "Průvodčí jde ke konci vozu (šipka vpravo)") : say(walkReason));
     const play::FastTimeFacts fastFacts = play::fastTimeFacts(game_);
     const bool fastRefused = !game_.fastTime() && !play::fastTimeRefusal(fastFacts).empty();
     const QString fastCaption = game_.fastTime() ? say("play::FastTime", "Zrychleno %1×").arg(game_.fastFactor())

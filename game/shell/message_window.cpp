@@ -18,7 +18,10 @@ namespace shell {
 using namespace forms;
 
 MessageWindow::MessageWindow(play::Game& game, QWidget* mainWindow, std::function<void()> changed)
-    : QWidget(nullptr), game_(game), mainWindow_(mainWindow), changed_(std::move(changed))
+    : QWidget(nullptr),
+      game_(game),
+      mainWindow_(mainWindow),
+      changed_(std::move(changed))
 {
     setObjectName(QStringLiteral("Chyba"));
     setWindowTitle(forms::say("shell::Chyba", "Chyba"));

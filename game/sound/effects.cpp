@@ -13,7 +13,7 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 // A fixed noise source (xorshift), so an effect is the same on every run.
 class Noise {
 public:
-    explicit Noise(std::uint32_t seed) : state_(seed ? seed : 1u) {}
+    explicit Noise(std::uint32_t seed) : state_(seed ? seed : 1u) { }
     // White noise in -1 .. 1.
     double next()
     {
@@ -52,7 +52,7 @@ public:
     }
 
 private:
-    Biquad(double b0, double b1, double b2, double a1, double a2) : b0_(b0), b1_(b1), b2_(b2), a1_(a1), a2_(a2) {}
+    Biquad(double b0, double b1, double b2, double a1, double a2) : b0_(b0), b1_(b1), b2_(b2), a1_(a1), a2_(a2) { }
     double b0_, b1_, b2_, a1_, a2_;
     double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
@@ -124,8 +124,8 @@ std::vector<double> doors()
         if (beep < kBeeps) {
             const double start = beep * (kBeep + kGap);
             const double p = kTwoPi * kBeeper * t;
-            v += 0.42 * window(t, start, start + kBeep, 0.006) *
-                 (std::sin(p) + std::sin(3 * p) / 3 + std::sin(5 * p) / 5);
+            v += 0.42 * window(t, start, start + kBeep, 0.006)
+                * (std::sin(p) + std::sin(3 * p) / 3 + std::sin(5 * p) / 5);
         }
         // The sliding leaves: air and the rollers' rumble, swelling and
         // dying as the doors run shut.
@@ -205,8 +205,8 @@ std::vector<double> ticketPunch()
     Biquad cut = Biquad::bandPass(3500, 1.2);
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = at(i);
-        double v = 0.45 * strike(t, 0.01, 4700, 0.012) + 0.3 * strike(t, 0.01, 7300, 0.008) +
-                   0.2 * strike(t, 0.01, 2100, 0.02);
+        double v = 0.45 * strike(t, 0.01, 4700, 0.012) + 0.3 * strike(t, 0.01, 7300, 0.008)
+            + 0.2 * strike(t, 0.01, 2100, 0.02);
         v += (t >= 0.012 ? 1.1 * std::exp(-(t - 0.012) / 0.008) : 0.0) * cut(noise.next());
         v += 0.25 * strike(t, 0.17, 4300, 0.01) + 0.15 * strike(t, 0.17, 6800, 0.006);
         s[i] = v * window(t, 0, 0.32, 0.004);
@@ -223,8 +223,8 @@ std::vector<double> penalty()
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = at(i);
         phase += kTwoPi * (196 - 16 * t) / kSampleRate;
-        const double tone = std::sin(phase) + 0.45 * std::sin(2 * phase) + 0.25 * std::sin(3 * phase) +
-                            0.1 * std::sin(4 * phase);
+        const double tone =
+            std::sin(phase) + 0.45 * std::sin(2 * phase) + 0.25 * std::sin(3 * phase) + 0.1 * std::sin(4 * phase);
         s[i] = 0.45 * window(t, 0, 0.45, 0.03) * tone;
     }
     return s;
@@ -249,12 +249,12 @@ Samples toSamples(const std::vector<double>& wave, double peak)
 std::string effectName(Effect effect)
 {
     switch (effect) {
-    case Effect::Whistle: return "whistle";
-    case Effect::Doors: return "doors";
-    case Effect::Brakes: return "brakes";
-    case Effect::LampSwitch: return "switch";
-    case Effect::TicketPunch: return "punch";
-    case Effect::Penalty: return "penalty";
+        case Effect::Whistle: return "whistle";
+        case Effect::Doors: return "doors";
+        case Effect::Brakes: return "brakes";
+        case Effect::LampSwitch: return "switch";
+        case Effect::TicketPunch: return "punch";
+        case Effect::Penalty: return "penalty";
     }
     return "";
 }
@@ -264,12 +264,12 @@ Samples synthesize(Effect effect)
     // Each at a loudness that sits with the others: the whistle and the
     // brakes loud, the small clicks of the hands quieter.
     switch (effect) {
-    case Effect::Whistle: return toSamples(whistle(), 0.7);
-    case Effect::Doors: return toSamples(doors(), 0.6);
-    case Effect::Brakes: return toSamples(brakes(), 0.6);
-    case Effect::LampSwitch: return toSamples(lampSwitch(), 0.45);
-    case Effect::TicketPunch: return toSamples(ticketPunch(), 0.5);
-    case Effect::Penalty: return toSamples(penalty(), 0.5);
+        case Effect::Whistle: return toSamples(whistle(), 0.7);
+        case Effect::Doors: return toSamples(doors(), 0.6);
+        case Effect::Brakes: return toSamples(brakes(), 0.6);
+        case Effect::LampSwitch: return toSamples(lampSwitch(), 0.45);
+        case Effect::TicketPunch: return toSamples(ticketPunch(), 0.5);
+        case Effect::Penalty: return toSamples(penalty(), 0.5);
     }
     return {};
 }

@@ -9,12 +9,12 @@ namespace sound {
 // The game's own sound effects, made here from sound synthesis: no
 // recording of anything.
 enum class Effect {
-    Whistle,     // the dispatcher's pea whistle at "Odjezd"
-    Doors,       // the doors' warning beeps, then their closing
-    Brakes,      // the brakes squealing to a stop at a station
-    LampSwitch,  // the tail lamps' switch, on or off
+    Whistle, // the dispatcher's pea whistle at "Odjezd"
+    Doors, // the doors' warning beeps, then their closing
+    Brakes, // the brakes squealing to a stop at a station
+    LampSwitch, // the tail lamps' switch, on or off
     TicketPunch, // the conductor's punch through a ticket
-    Penalty,     // a short low tone for a penalty point
+    Penalty, // a short low tone for a penalty point
 };
 
 constexpr int kEffectCount = 6;

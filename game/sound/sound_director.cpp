@@ -9,10 +9,11 @@ namespace sound {
 
 SoundDirector::SoundDirector(core::Scheduler& scheduler, const ride::Plan& plan, const SoundSwitches& switches,
                              SoundOutput& output)
-    : plan_(plan), switches_(switches), output_(output),
+    : plan_(plan),
+      switches_(switches),
+      output_(output),
       announcement_(scheduler, kAnnouncementDelay, [this] { announceNow(); })
-{
-}
+{ }
 
 std::string SoundDirector::announcementFor(const ride::Plan& plan, int row)
 {
@@ -37,32 +38,32 @@ void SoundDirector::handle(const play::GameEvent& event)
 {
     using Kind = play::GameEvent::Kind;
     switch (event.kind) {
-    case Kind::RideStarted:
-        if (switches_.soundOn() && switches_.announcementsOn())
-            output_.prepare(rideAnnouncements(plan_));
-        break;
-    case Kind::DepartureOrdered: play(Effect::Whistle); break;
-    case Kind::Departed:
-        play(Effect::Doors);
-        if (event.row > 0 && !event.station.empty()) {
-            pending_ = announcementFor(plan_, event.row);
+        case Kind::RideStarted:
+            if (switches_.soundOn() && switches_.announcementsOn())
+                output_.prepare(rideAnnouncements(plan_));
+            break;
+        case Kind::DepartureOrdered: play(Effect::Whistle); break;
+        case Kind::Departed:
+            play(Effect::Doors);
+            if (event.row > 0 && !event.station.empty()) {
+                pending_ = announcementFor(plan_, event.row);
+                announcement_.stop();
+                announcement_.start();
+            }
+            break;
+        case Kind::Arrived: play(Effect::Brakes); break;
+        case Kind::LampsLit:
+        case Kind::LampsOut: play(Effect::LampSwitch); break;
+        case Kind::TicketInspected: play(Effect::TicketPunch); break;
+        case Kind::PenaltyCharged: play(Effect::Penalty); break;
+        case Kind::ShiftClosed:
+        case Kind::RideEndedEarly:
+        case Kind::GameClosing:
+            // Nothing more is said of a ride that is over.
             announcement_.stop();
-            announcement_.start();
-        }
-        break;
-    case Kind::Arrived: play(Effect::Brakes); break;
-    case Kind::LampsLit:
-    case Kind::LampsOut: play(Effect::LampSwitch); break;
-    case Kind::TicketInspected: play(Effect::TicketPunch); break;
-    case Kind::PenaltyCharged: play(Effect::Penalty); break;
-    case Kind::ShiftClosed:
-    case Kind::RideEndedEarly:
-    case Kind::GameClosing:
-        // Nothing more is said of a ride that is over.
-        announcement_.stop();
-        pending_.clear();
-        break;
-    default: break;
+            pending_.clear();
+            break;
+        default: break;
     }
 }
 

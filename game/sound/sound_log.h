@@ -17,7 +17,7 @@ public:
         std::string sound; // "whistle", "doors" … "silence" or "announcement <text>"
     };
 
-    explicit SoundLog(const core::Clock& clock) : clock_(clock) {}
+    explicit SoundLog(const core::Clock& clock) : clock_(clock) { }
 
     void play(Effect effect) override;
     void announce(const std::string& text) override;

@@ -15,9 +15,9 @@ struct Abbreviation {
 
 // Abbreviations that mean one thing wherever they stand.
 constexpr std::array kFixed = {
-    Abbreviation{"hl.n.", "hlavní nádraží"}, Abbreviation{"dol.n.", "dolní nádraží"},
-    Abbreviation{"hor.n.", "horní nádraží"}, Abbreviation{"os.n.", "osobní nádraží"},
-    Abbreviation{"zast.", "zastávka"},       Abbreviation{"žst.", "železniční stanice"},
+    Abbreviation {"hl.n.", "hlavní nádraží"}, Abbreviation {"dol.n.", "dolní nádraží"},
+    Abbreviation {"hor.n.", "horní nádraží"}, Abbreviation {"os.n.", "osobní nádraží"},
+    Abbreviation {"zast.", "zastávka"},       Abbreviation {"žst.", "železniční stanice"},
 };
 
 // Whether a word begins with a capital letter, Czech ones included.
@@ -50,8 +50,8 @@ std::vector<std::string> joinSplitAbbreviations(const std::vector<std::string>& 
 {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i + 1 < words.size() && words[i + 1] == "n." &&
-            (words[i] == "hl." || words[i] == "dol." || words[i] == "hor." || words[i] == "os.")) {
+        if (i + 1 < words.size() && words[i + 1] == "n."
+            && (words[i] == "hl." || words[i] == "dol." || words[i] == "hor." || words[i] == "os.")) {
             out.push_back(words[i] + "n.");
             ++i;
         } else {

@@ -16,9 +16,9 @@ int Walk::scrollTarget(int position) { return kTargets.at(static_cast<std::size_
 double Walk::markerPlaceAt(int position) { return kMarker.at(static_cast<std::size_t>(position)); }
 
 Walk::Walk(core::Scheduler& s, std::function<void()> atEnd)
-    : atEnd_(std::move(atEnd)), timer_(s, 10, [this] { tick(); })
-{
-}
+    : atEnd_(std::move(atEnd)),
+      timer_(s, 10, [this] { tick(); })
+{ }
 
 void Walk::towardsFront()
 {

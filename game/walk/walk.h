@@ -22,8 +22,8 @@ public:
     Walk(core::Scheduler& s, std::function<void()> atEnd);
 
     void towardsFront(); // "<<<<"
-    void towardsRear();  // ">>>>"
-    void reset();        // back to the front end, at rest
+    void towardsRear(); // ">>>>"
+    void reset(); // back to the front end, at rest
 
     // The position the conductor walks to, 0 .. 10.
     int wantedPosition() const { return wanted_; }

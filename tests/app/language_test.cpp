@@ -44,7 +44,7 @@ std::string nameOf(const Case& c)
 
 void PrintTo(const Case& c, std::ostream* os) { *os << nameOf(c); }
 
-class SystemLanguage : public ::testing::TestWithParam<Case> {};
+class SystemLanguage : public ::testing::TestWithParam<Case> { };
 
 TEST_P(SystemLanguage, FollowsTheFirstVariableSet)
 {
@@ -58,19 +58,18 @@ TEST_P(SystemLanguage, FollowsTheFirstVariableSet)
     EXPECT_EQ(app::systemLanguage(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Environments, SystemLanguage,
-    ::testing::Values(Case{{nullptr, nullptr, nullptr, "cs_CZ.UTF-8"}, Language::Czech},
-                      Case{{nullptr, nullptr, nullptr, "en_GB.UTF-8"}, Language::English},
-                      Case{{nullptr, nullptr, nullptr, "de_DE.UTF-8"}, Language::English},
-                      Case{{nullptr, nullptr, nullptr, nullptr}, Language::English},
-                      Case{{"cs:en", nullptr, nullptr, "en_GB.UTF-8"}, Language::Czech},
-                      Case{{"en", nullptr, nullptr, "cs_CZ.UTF-8"}, Language::English},
-                      Case{{"", nullptr, nullptr, "cs_CZ.UTF-8"}, Language::Czech},
-                      Case{{nullptr, "cs_CZ.UTF-8", nullptr, "en_US.UTF-8"}, Language::Czech},
-                      Case{{nullptr, "C.UTF-8", nullptr, "cs_CZ.UTF-8"}, Language::English},
-                      Case{{nullptr, nullptr, "cs_CZ.UTF-8", "en_GB.UTF-8"}, Language::Czech}),
-    [](const ::testing::TestParamInfo<Case>& info) { return nameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(Environments, SystemLanguage,
+                         ::testing::Values(Case {{nullptr, nullptr, nullptr, "cs_CZ.UTF-8"}, Language::Czech},
+                                           Case {{nullptr, nullptr, nullptr, "en_GB.UTF-8"}, Language::English},
+                                           Case {{nullptr, nullptr, nullptr, "de_DE.UTF-8"}, Language::English},
+                                           Case {{nullptr, nullptr, nullptr, nullptr}, Language::English},
+                                           Case {{"cs:en", nullptr, nullptr, "en_GB.UTF-8"}, Language::Czech},
+                                           Case {{"en", nullptr, nullptr, "cs_CZ.UTF-8"}, Language::English},
+                                           Case {{"", nullptr, nullptr, "cs_CZ.UTF-8"}, Language::Czech},
+                                           Case {{nullptr, "cs_CZ.UTF-8", nullptr, "en_US.UTF-8"}, Language::Czech},
+                                           Case {{nullptr, "C.UTF-8", nullptr, "cs_CZ.UTF-8"}, Language::English},
+                                           Case {{nullptr, nullptr, "cs_CZ.UTF-8", "en_GB.UTF-8"}, Language::Czech}),
+                         [](const ::testing::TestParamInfo<Case>& info) { return nameOf(info.param); });
 
 TEST(LanguageNamed, TakesOnlyCsAndEn)
 {

@@ -35,7 +35,8 @@ TEST(Preferences, ReadBackOnlyValuesTheGameTakes)
     for (const Case& c : cases) {
         store(c.preference.key, c.stored);
         if (!c.stored.isValid())
-            QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kolvana"), QStringLiteral("Kolvana03"))
+            QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kolvana"),
+                      QStringLiteral("Kolvana03"))
                 .remove(QLatin1String(c.preference.key));
         EXPECT_EQ(preferences.read(c.preference), c.read) << c.what;
     }

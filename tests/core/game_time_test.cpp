@@ -26,11 +26,13 @@ TEST(GameTime, PaceSpeedsUpGameTimersOnly)
         int gameTicks;
         int realTicks;
     };
-    for (const Row row : {Row{1, 10000, 10, 10}, Row{5, 10000, 50, 10}, Row{10, 10000, 100, 10}, Row{30, 9000, 270, 9}}) {
+    for (const Row row :
+         {Row {1, 10000, 10, 10}, Row {5, 10000, 50, 10}, Row {10, 10000, 100, 10}, Row {30, 9000, 270, 9}}) {
         Scheduler s;
         int game = 0;
         int real = 0;
-        Timer g(s, 1000, [&] { ++game; }, kWakes, kGame);
+        Timer g(
+            s, 1000, [&] { ++game; }, kWakes, kGame);
         Timer r(s, 1000, [&] { ++real; });
         g.start();
         r.start();
@@ -51,8 +53,10 @@ TEST(GameTime, OneOrderWhateverTheSteps)
     auto run = [](const std::vector<Millis>& steps) {
         Scheduler s;
         std::string order;
-        Timer a(s, 700, [&] { order += 'a'; }, kWakes, kGame);
-        Timer b(s, 1100, [&] { order += 'b'; }, kWakes, kGame);
+        Timer a(
+            s, 700, [&] { order += 'a'; }, kWakes, kGame);
+        Timer b(
+            s, 1100, [&] { order += 'b'; }, kWakes, kGame);
         Timer w(s, 90, [&] { order += 'w'; });
         a.start();
         b.start();
@@ -77,10 +81,13 @@ TEST(GameTime, NeverRunsBack)
     Scheduler s;
     Millis lastSeen = 0;
     bool back = false;
-    Timer g(s, 7, [&] {
-        back = back || s.gameNow() < lastSeen;
-        lastSeen = s.gameNow();
-    }, kWakes, kGame);
+    Timer g(
+        s, 7,
+        [&] {
+            back = back || s.gameNow() < lastSeen;
+            lastSeen = s.gameNow();
+        },
+        kWakes, kGame);
     g.start();
     Millis t = 0;
     for (int i = 0; i < 200; ++i) {

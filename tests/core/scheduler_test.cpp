@@ -74,7 +74,8 @@ TEST(Scheduler, CallbackSeesItsOwnDueTimeAndMayStopOthers)
 TEST(Scheduler, OnlyWakingTimersDecideTheNextWake)
 {
     Scheduler s;
-    Timer lazy(s, 10, [] {}, Timer::Wakes::No);
+    Timer lazy(
+        s, 10, [] {}, Timer::Wakes::No);
     Timer clock(s, 1000, [] {});
     lazy.start();
     core::Millis due = 0;
@@ -88,7 +89,8 @@ TEST(Scheduler, LazyTicksRunInOrderWhenTimeIsBroughtForward)
 {
     Scheduler s;
     std::string log;
-    Timer lazy(s, 300, [&] { log += 'l'; }, Timer::Wakes::No);
+    Timer lazy(
+        s, 300, [&] { log += 'l'; }, Timer::Wakes::No);
     Timer clock(s, 1000, [&] { log += 'C'; });
     lazy.start();
     clock.start();
@@ -136,8 +138,7 @@ struct PlainScan {
         timers[i].seq = ++seq;
     }
     void stop(std::size_t i) { timers[i].running = false; }
-    template <typename Tick>
-    void advanceTo(core::Millis t, Tick tick)
+    template <typename Tick> void advanceTo(core::Millis t, Tick tick)
     {
         for (;;) {
             Entry* next = nullptr;
@@ -164,15 +165,17 @@ struct PlainScan {
 
 // What timer i does on its k-th tick: now and then it stops or starts
 // another timer, or itself.
-template <typename Stop, typename Start>
-void reactTo(std::size_t i, int k, std::size_t count, Stop stop, Start start)
+template <typename Stop, typename Start> void reactTo(std::size_t i, int k, std::size_t count, Stop stop, Start start)
 {
     switch ((i * 7 + static_cast<std::size_t>(k)) % 6) {
-    case 0: stop((i + 3) % count); break;
-    case 1: start((i + 5) % count); break;
-    case 2: stop(i); break;
-    case 3: stop(i); start(i); break; // restarted: a new place among equals
-    default: break;
+        case 0: stop((i + 3) % count); break;
+        case 1: start((i + 5) % count); break;
+        case 2: stop(i); break;
+        case 3:
+            stop(i);
+            start(i);
+            break; // restarted: a new place among equals
+        default: break;
     }
 }
 
@@ -189,8 +192,9 @@ TEST(Scheduler, KeepsTheOrderOfAPlainScanOverEveryTimer)
     for (std::size_t i = 0; i < count; ++i) {
         timers.push_back(std::make_unique<Timer>(s, periods[i], [&, i] {
             log += std::to_string(i) + "@" + std::to_string(s.now()) + " ";
-            reactTo(i, ++ticks[i], count, [&](std::size_t j) { timers[j]->stop(); },
-                    [&](std::size_t j) { timers[j]->start(); });
+            reactTo(
+                i, ++ticks[i], count, [&](std::size_t j) { timers[j]->stop(); },
+                [&](std::size_t j) { timers[j]->start(); });
         }));
     }
     PlainScan plain;
@@ -213,8 +217,9 @@ TEST(Scheduler, KeepsTheOrderOfAPlainScanOverEveryTimer)
         s.advanceTo(to);
         plain.advanceTo(to, [&](std::size_t j) {
             plainLog += std::to_string(j) + "@" + std::to_string(plain.now) + " ";
-            reactTo(j, ++plainTicks[j], count, [&](std::size_t x) { plain.stop(x); },
-                    [&](std::size_t x) { plain.start(x); });
+            reactTo(
+                j, ++plainTicks[j], count, [&](std::size_t x) { plain.stop(x); },
+                [&](std::size_t x) { plain.start(x); });
         });
         ASSERT_EQ(log, plainLog) << "round " << round;
         core::Millis due = 0;

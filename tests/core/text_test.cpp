@@ -14,8 +14,15 @@ TEST(Text, ReadsDecimalTexts)
     struct Case {
         const char* text;
         std::optional<long long> value;
-    } cases[] = {{"08", 8}, {"8", 8}, {"0", 0}, {"-3", -3}, {"", std::nullopt},
-                 {"-", std::nullopt}, {"1.5", std::nullopt}, {" 8", std::nullopt}, {"8a", std::nullopt}};
+    } cases[] = {{"08", 8},
+                 {"8", 8},
+                 {"0", 0},
+                 {"-3", -3},
+                 {"", std::nullopt},
+                 {"-", std::nullopt},
+                 {"1.5", std::nullopt},
+                 {" 8", std::nullopt},
+                 {"8a", std::nullopt}};
     for (const Case& c : cases)
         EXPECT_EQ(core::toNumber(c.text), c.value) << '"' << c.text << '"';
 }

@@ -39,7 +39,11 @@ struct Child {
 
 // quiet: its standard error goes nowhere; withErrors: it comes with its
 // standard output.
-enum class Errors { Shown, Quiet, WithOutput };
+enum class Errors {
+    Shown,
+    Quiet,
+    WithOutput
+};
 
 Child spawnArgs(const std::vector<std::string>& args, Errors errors = Errors::Shown)
 {
@@ -76,7 +80,7 @@ Child spawn(const std::string& writer, const std::string& folder, unsigned seed)
 // Reads whole lines from the child; false at the end of its output.
 class Lines {
 public:
-    explicit Lines(int fd) : fd_(fd) {}
+    explicit Lines(int fd) : fd_(fd) { }
     bool next(std::string& line)
     {
         for (;;) {
@@ -101,7 +105,7 @@ private:
 
 // What the child said it had committed.
 struct Committed {
-    std::map<journal::RideId, int> stations;     // every ride begun: stations committed
+    std::map<journal::RideId, int> stations; // every ride begun: stations committed
     std::map<journal::RideId, std::string> ends; // every ride ended: its ending
     void take(const std::string& line)
     {
@@ -156,7 +160,7 @@ int fail(int kill, const std::string& why)
 // The rides a script of the game plays: each ends with a printed line, so
 // that a line read means the ride has ended.
 struct PlannedRide {
-    bool whole;   // played to its end and the shift closed, else ended early
+    bool whole; // played to its end and the shift closed, else ended early
     int stations; // the stations it reaches: line 4 has six, an early end three
 };
 
@@ -182,7 +186,7 @@ std::string gameScript(std::mt19937& random, std::vector<PlannedRide>& rides)
         if (n > 0)
             s += "waituntil " + clock(departure - 1) + ":00\n";
         s += "click Option4\ntype Hodina " + std::to_string(departure / 60) + "\ntype Minuta "
-             + std::to_string(departure % 60) + "\nclick Start1\nclick Command4\nwait 20s\n";
+            + std::to_string(departure % 60) + "\nclick Start1\nclick Command4\nwait 20s\n";
         for (int seat = 1; seat <= 12; ++seat)
             s += "click Cestující" + std::to_string(seat) + (random() % 4 ? "\nclick Platná\n" : "\nclick Neplatná\n");
         s += "waituntil " + clock(departure) + ":40\nclick Zrychlit\n";
@@ -269,7 +273,8 @@ int gameKills(const std::string& game, const std::string& folder, int kills, uns
         if (!q.exec(QStringLiteral("SELECT id, ending, (SELECT COUNT(*) FROM stations WHERE ride_id = id), "
                                    "'points ' || points || ' penalty ' || penalty || ' tickets ' || tickets || "
                                    "' wrong ' || judged_wrong || ' unjudged ' || invalid_unjudged || "
-                                   "' faster ' || faster_time FROM rides WHERE id > %1 ORDER BY id").arg(before)))
+                                   "' faster ' || faster_time FROM rides WHERE id > %1 ORDER BY id")
+                        .arg(before)))
             return fail(k, "cannot read the rides");
         std::size_t n = 0;
         for (; q.next(); ++n) {
@@ -282,9 +287,10 @@ int gameKills(const std::string& game, const std::string& folder, int kills, uns
             const std::string should = p.whole ? "shift-closed" : "ended-early";
             if (static_cast<int>(n) < ended) {
                 if (ending != should || stations != p.stations)
-                    return fail(k, "ended ride " + std::to_string(id) + " kept as " + ending + " with "
-                                       + std::to_string(stations) + " stations, not " + should + " with "
-                                       + std::to_string(p.stations));
+                    return fail(k,
+                                "ended ride " + std::to_string(id) + " kept as " + ending + " with "
+                                    + std::to_string(stations) + " stations, not " + should + " with "
+                                    + std::to_string(p.stations));
                 ++ridesEnded;
             } else if (ending == "interrupted") {
                 if (stations > p.stations)
@@ -293,15 +299,17 @@ int gameKills(const std::string& game, const std::string& folder, int kills, uns
                 const std::string stored = q.value(3).toString().toStdString();
                 const TotalsSaid& said = totalsSaid[id];
                 if (stored != said.kept && stored != said.writing)
-                    return fail(k, "cut ride " + std::to_string(id) + " kept " + stored + "; the game's last write: "
-                                       + said.kept + (said.writing.empty() ? "" : ", then writing " + said.writing));
+                    return fail(k,
+                                "cut ride " + std::to_string(id) + " kept " + stored + "; the game's last write: "
+                                    + said.kept + (said.writing.empty() ? "" : ", then writing " + said.writing));
                 scored += stored != TotalsSaid().kept;
                 ++interrupted;
             } else if (ending == should && stations == p.stations) {
                 ++endedUnreported; // it ended just before the kill
             } else {
-                return fail(k, "ride " + std::to_string(id) + " kept as " + ending + " with " + std::to_string(stations)
-                                   + " stations");
+                return fail(k,
+                            "ride " + std::to_string(id) + " kept as " + ending + " with " + std::to_string(stations)
+                                + " stations");
             }
             kept[id] = {ending, stations};
         }
@@ -311,7 +319,8 @@ int gameKills(const std::string& game, const std::string& folder, int kills, uns
         // The rides of earlier runs are as they were.
         for (const auto& [id, was] : kept) {
             if (!q.exec(QStringLiteral("SELECT ending, (SELECT COUNT(*) FROM stations WHERE ride_id = id) FROM rides "
-                                       "WHERE id = %1").arg(id))
+                                       "WHERE id = %1")
+                            .arg(id))
                 || !q.next() || q.value(0).toString().toStdString() != was.first || q.value(1).toInt() != was.second)
                 return fail(k, "earlier ride " + std::to_string(id) + " changed");
         }
@@ -346,7 +355,8 @@ int main(int argc, char** argv)
             folderArg = argv[i + 1];
     }
     if (writer.empty() == game.empty()) {
-        std::fprintf(stderr, "usage: journal_kill_test --writer PATH | --game PATH [--kills N] [--seed S] [--folder DIR]\n");
+        std::fprintf(stderr,
+                     "usage: journal_kill_test --writer PATH | --game PATH [--kills N] [--seed S] [--folder DIR]\n");
         return 2;
     }
     QTemporaryDir temp;
@@ -404,22 +414,25 @@ int main(int argc, char** argv)
             const auto end = said.ends.find(id);
             if (end != said.ends.end()) {
                 if (ending != end->second || kept != stations)
-                    return fail(k, "ended ride " + std::to_string(id) + " kept as " + ending + " with "
-                                       + std::to_string(kept) + " of " + std::to_string(stations) + " stations");
+                    return fail(k,
+                                "ended ride " + std::to_string(id) + " kept as " + ending + " with "
+                                    + std::to_string(kept) + " of " + std::to_string(stations) + " stations");
                 everEnded[id] = ending;
                 ++ridesEnded;
             } else if (ending != "interrupted") {
                 // It ended just before the kill, unreported.
                 if (kept != stations)
-                    return fail(k, "ride " + std::to_string(id) + " ended unreported with " + std::to_string(kept)
-                                       + " stations, " + std::to_string(stations) + " said");
+                    return fail(k,
+                                "ride " + std::to_string(id) + " ended unreported with " + std::to_string(kept)
+                                    + " stations, " + std::to_string(stations) + " said");
                 everEnded[id] = ending;
                 ++endedUnreported;
             } else {
                 // Its next station may have been committed just before the kill.
                 if (kept < stations || kept > stations + 1)
-                    return fail(k, "unfinished ride " + std::to_string(id) + " kept as " + ending + " with "
-                                       + std::to_string(kept) + " stations, " + std::to_string(stations) + " said");
+                    return fail(k,
+                                "unfinished ride " + std::to_string(id) + " kept as " + ending + " with "
+                                    + std::to_string(kept) + " stations, " + std::to_string(stations) + " said");
                 ++interrupted;
                 midStation += kept > stations;
             }

@@ -42,8 +42,9 @@ TEST(Journal, NewFileHasTheLatestSchemaInWalModeWithForeignKeys)
     EXPECT_EQ(scalar(q, "PRAGMA synchronous").toInt(), 2); // FULL
     EXPECT_EQ(scalar(q, "PRAGMA foreign_keys").toInt(), 1);
     EXPECT_GT(scalar(q, "PRAGMA busy_timeout").toInt(), 0);
-    EXPECT_EQ(scalar(q, "SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master "
-                        "WHERE type = 'table' ORDER BY name)")
+    EXPECT_EQ(scalar(q,
+                     "SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master "
+                     "WHERE type = 'table' ORDER BY name)")
                   .toString(),
               "rides stations");
     // A station of a ride that is not there is refused by the file itself.
@@ -217,13 +218,13 @@ TEST(Journal, TotalsAndTheBestRideOfEachLine)
         int line, day, points, penalty, grade;
         bool finished;
     } rides[] = {
-        {1, 1, 10, 2, 2, true},  // net 8
-        {1, 2, 9, 0, 1, true},   // net 9: best of line 1
+        {1, 1, 10, 2, 2, true}, // net 8
+        {1, 2, 9, 0, 1, true}, // net 9: best of line 1
         {1, 3, 30, 0, 1, false}, // still running: no best
-        {2, 1, 4, 0, 1, true},   // net 4, grade 1, earlier: best of line 2
-        {2, 2, 5, 1, 2, true},   // net 4, grade 2
-        {2, 3, 4, 0, 1, true},   // net 4, grade 1, later
-        {10, 5, 0, 3, 5, true},  // net -3, the only one
+        {2, 1, 4, 0, 1, true}, // net 4, grade 1, earlier: best of line 2
+        {2, 2, 5, 1, 2, true}, // net 4, grade 2
+        {2, 3, 4, 0, 1, true}, // net 4, grade 1, later
+        {10, 5, 0, 3, 5, true}, // net -3, the only one
     };
     std::vector<RideId> ids;
     for (const auto& r : rides) {
@@ -377,7 +378,8 @@ TEST(Journal, APageAndItsCountAgreeWhileAnotherCopyStoresRides)
     ASSERT_FALSE(reader.open(dir.path()));
     ASSERT_FALSE(writer.open(dir.path()));
     for (int n = 0; n < 130; ++n)
-        writer.finishRide(writer.beginRide(rideStart(1, at(1, 8).addSecs(60 * n))), result(RideEnding::EndedEarly, 1, 0, 1));
+        writer.finishRide(writer.beginRide(rideStart(1, at(1, 8).addSecs(60 * n))),
+                          result(RideEnding::EndedEarly, 1, 0, 1));
     RidesPage page = reader.ridesPage(100, 100);
     EXPECT_EQ(page.total, 130);
     EXPECT_EQ(page.rides.size(), 30u);

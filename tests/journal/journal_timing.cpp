@@ -19,10 +19,7 @@ namespace {
 
 using namespace journal;
 
-double ms(qint64 ns)
-{
-    return static_cast<double>(ns) / 1e6;
-}
+double ms(qint64 ns) { return static_cast<double>(ns) / 1e6; }
 
 // A ride of the real route lists; times of each station's write in ns.
 void ride(Journal& j, int n, std::vector<qint64>* times)
@@ -45,8 +42,9 @@ void ride(Journal& j, int n, std::vector<qint64>* times)
     for (std::size_t s = 0; s < stops.size() && s < 15; ++s) {
         QElapsedTimer t;
         t.start();
-        j.addStation(id, {stops[s].station, start.departure + static_cast<RideMillis>(s) * 240000,
-                          start.departure + static_cast<RideMillis>(s) * 240000 + (n * 7 + static_cast<int>(s)) % 120000});
+        j.addStation(id,
+                     {stops[s].station, start.departure + static_cast<RideMillis>(s) * 240000,
+                      start.departure + static_cast<RideMillis>(s) * 240000 + (n * 7 + static_cast<int>(s)) % 120000});
         if (times)
             times->push_back(t.nsecsElapsed());
     }
@@ -59,10 +57,7 @@ void ride(Journal& j, int n, std::vector<qint64>* times)
     j.finishRide(id, end);
 }
 
-void fastWrites(Journal& j)
-{
-    QSqlQuery(QSqlDatabase::database(j.connectionName())).exec("PRAGMA synchronous = OFF");
-}
+void fastWrites(Journal& j) { QSqlQuery(QSqlDatabase::database(j.connectionName())).exec("PRAGMA synchronous = OFF"); }
 
 qint64 fileSize(const QString& folder)
 {

@@ -64,7 +64,8 @@ int main(int argc, char** argv)
         const int stations = 1 + static_cast<int>(random() % 15);
         for (int s = 0; s < stations; ++s) {
             const journal::RideMillis due = start.departure + s * 180000;
-            if (!journal.addStation(id, {"Stanice " + std::to_string(s), due, due + static_cast<int>(random() % 90000)})) {
+            if (!journal.addStation(id,
+                                    {"Stanice " + std::to_string(s), due, due + static_cast<int>(random() % 90000)})) {
                 std::fprintf(stderr, "station: %s\n", qPrintable(journal::playerMessage(journal.lastProblem())));
                 return 1;
             }

@@ -15,10 +15,10 @@
 
 namespace journal_test {
 
-using ride::DutyStep;
-using ride::Order;
 using journal::Journal;
 using journal::RideRecorder;
+using ride::DutyStep;
+using ride::Order;
 
 constexpr core::Millis clockAt(int h, int m, int s = 0) { return ((h * 60LL + m) * 60 + s) * 1000; }
 
@@ -26,10 +26,13 @@ constexpr core::Millis clockAt(int h, int m, int s = 0) { return ((h * 60LL + m)
 // acknowledged as a player would, and kept.
 struct Played {
     explicit Played(const QString& folder)
-        : recorder(game, journal, [this](const std::string& text) {
-              notices.push_back(text);
-              game.showNotice(text);
-          }, [] { return QDateTime(QDate(2024, 3, 5), QTime(8, 0), Qt::UTC); })
+        : recorder(
+            game, journal,
+            [this](const std::string& text) {
+                notices.push_back(text);
+                game.showNotice(text);
+            },
+            [] { return QDateTime(QDate(2024, 3, 5), QTime(8, 0), Qt::UTC); })
     {
         recorder.open(folder);
     }
@@ -69,12 +72,11 @@ struct Played {
     }
 
     core::Scheduler scheduler;
-    core::VirtualClock clock{scheduler, clockAt(7, 59, 30)};
-    play::Game game{scheduler, clock, [] {}};
+    core::VirtualClock clock {scheduler, clockAt(7, 59, 30)};
+    play::Game game {scheduler, clock, [] {}};
     Journal journal;
     std::vector<std::string> notices;
     RideRecorder recorder;
 };
-
 
 } // namespace journal_test

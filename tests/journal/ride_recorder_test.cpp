@@ -8,7 +8,6 @@
 using namespace journal;
 using namespace journal_test;
 
-
 TEST(RideRecorder, ARidePlayedToItsEndIsKeptWithEveryStationAndItsScore)
 {
     QTemporaryDir dir;
@@ -44,8 +43,9 @@ TEST(RideRecorder, ARidePlayedToItsEndIsKeptWithEveryStationAndItsScore)
             EXPECT_GE(s.delay, 0) << s.station;
         }
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Děčín hl.n.", "Děčín - Přípeř", "Děčín - Prostřední Žleb",
-                                               "Děčín - Čertova Voda", "Dolní Žleb zast.", "Dolní Žleb"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string> {"Děčín hl.n.", "Děčín - Přípeř", "Děčín - Prostřední Žleb",
+                                         "Děčín - Čertova Voda", "Dolní Žleb zast.", "Dolní Žleb"}));
 
     // The summary says what the points were for.
     ASSERT_TRUE(p.recorder.lastRide());
@@ -56,8 +56,9 @@ TEST(RideRecorder, ARidePlayedToItsEndIsKeptWithEveryStationAndItsScore)
     std::map<std::string, int> gained;
     for (const ScoredFor& g : s.gained)
         gained[g.reason] = g.count;
-    EXPECT_EQ(gained, (std::map<std::string, int>{
-                          {"Rozsvícení koncovek", 1}, {"Návěst Pohotovi k odjezdu", 5}, {"Zhasnutí koncovek", 1}}));
+    EXPECT_EQ(gained,
+              (std::map<std::string, int> {
+                  {"Rozsvícení koncovek", 1}, {"Návěst Pohotovi k odjezdu", 5}, {"Zhasnutí koncovek", 1}}));
     EXPECT_TRUE(s.lost.empty());
     EXPECT_TRUE(p.notices.empty());
 }
@@ -160,7 +161,8 @@ TEST(RideRecorder, ANoticeWaitsWhileTheGamesOwnMessageIsShown)
     // the first station cannot be written.
     p.advance(clockAt(8, 1, 16) - p.clock.timeOfDay());
     ASSERT_TRUE(p.game.messages().shown());
-    EXPECT_EQ(p.game.messages().text().filled().rfind("Nedal(a) jste návěst", 0), 0u) << p.game.messages().text().filled();
+    EXPECT_EQ(p.game.messages().text().filled().rfind("Nedal(a) jste návěst", 0), 0u)
+        << p.game.messages().text().filled();
     EXPECT_TRUE(p.notices.empty());
     // It closes by itself; the journal's word comes at the next event.
     p.advance(clockAt(8, 3, 1) - p.clock.timeOfDay());

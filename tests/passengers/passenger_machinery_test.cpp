@@ -15,11 +15,11 @@ namespace {
 // The passenger machinery on a scheduler of its own, as a fixture.
 struct Machinery {
     core::Scheduler scheduler;
-    core::Random random{1};
+    core::Random random {1};
     passengers::Seats seats;
     std::array<int, passengers::kStages> settings = passengers::initialCounts();
     int orders = 0;
-    PassengerMachinery machinery{scheduler, random, seats, hooks()};
+    PassengerMachinery machinery {scheduler, random, seats, hooks()};
 
     PassengerMachinery::Hooks hooks()
     {
@@ -30,7 +30,7 @@ struct Machinery {
         return h;
     }
     // A ride of four stops standing at its first, on the script's date.
-    passengers::TrainNow train{0, core::scriptDay() * core::kMinutesPerDay + 8 * 60};
+    passengers::TrainNow train {0, core::scriptDay() * core::kMinutesPerDay + 8 * 60};
     static passengers::RideFacts ride()
     {
         passengers::RideFacts f;
@@ -163,7 +163,7 @@ TEST(SeatPointers, DriftSpreadsAPhaseOverEveryOrientationClass)
 TEST(TicketKindRotation, AStageAtZeroIsPassedOverAndSeatsNobody)
 {
     using Runs = std::vector<std::pair<std::string, int>>;
-    std::array<int, passengers::kStages> everyOne{};
+    std::array<int, passengers::kStages> everyOne {};
     everyOne.fill(1);
     Runs eachInTurn;
     for (int stage = 0; stage < passengers::kStages; ++stage)
@@ -176,7 +176,8 @@ TEST(TicketKindRotation, AStageAtZeroIsPassedOverAndSeatsNobody)
     } cases[] = {
         {"three kinds", kThreeKinds, {{"St1", 20}, {"Zp1", 5}, {"Cas1", 5}, {"St1", 20}, {"Zp1", 1}}},
         {"only invalid senior passes", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}, {{"SP2", 51}}},
-        {"the first and the last stage", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2},
+        {"the first and the last stage",
+         {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2},
          {{"St1", 1}, {"SP2", 2}, {"St1", 1}, {"SP2", 2}, {"St1", 1}}},
         {"every stage one tick", everyOne, eachInTurn},
         {"every count 0", {}, {{"", 51}}},
@@ -243,12 +244,12 @@ TEST(TicketKindRotation, WithEveryCount0NothingTicksUntilACountComesBack)
     EXPECT_EQ(m.machinery.ticketStage(), passengers::kNoStage) << "the running stage set to 0 is passed over at once";
     // The settings' OK starts the first stage with a count after the one
     // that ran last.
-    std::array<int, passengers::kStages> some{};
+    std::array<int, passengers::kStages> some {};
     some[0] = 4;
     some[12] = 2;
     m.useCounts(some);
     EXPECT_EQ(passengers::stageCode(m.machinery.ticketStage()), "JI1");
-    EXPECT_EQ(stageRuns(m, 8), (std::vector<std::pair<std::string, int>>{{"JI1", 2}, {"St1", 4}, {"JI1", 2}}));
+    EXPECT_EQ(stageRuns(m, 8), (std::vector<std::pair<std::string, int>> {{"JI1", 2}, {"St1", 4}, {"JI1", 2}}));
 }
 
 TEST(TicketKindRotation, HandOverReadsTheSettingsCountOfThatMoment)
@@ -266,24 +267,25 @@ TEST(TicketKindRotation, HandOverReadsTheSettingsCountOfThatMoment)
     EXPECT_EQ(m.machinery.stageCount(0), 3);
     stagesSeen(m, 10);
     EXPECT_EQ(passengers::stageCode(m.machinery.ticketStage()), "St1");
-    EXPECT_EQ(stagesSeen(m, 3), (std::vector<std::string>{"St1", "St1", "Zp1"})) << "St1 now lasts 3 ticks";
+    EXPECT_EQ(stagesSeen(m, 3), (std::vector<std::string> {"St1", "St1", "Zp1"})) << "St1 now lasts 3 ticks";
     // A stage passed over takes the settings count of that moment as well,
     // for the round after.
     m.settings[1] = 2;
-    EXPECT_EQ(stageRuns(m, 28), (std::vector<std::pair<std::string, int>>{
-                                    {"Zp1", 5}, {"Cas1", 5}, {"St1", 3}, {"Zp1", 5}, {"Cas1", 5}, {"St1", 3}, {"St2", 2}}));
+    EXPECT_EQ(stageRuns(m, 28),
+              (std::vector<std::pair<std::string, int>> {
+                  {"Zp1", 5}, {"Cas1", 5}, {"St1", 3}, {"Zp1", 5}, {"Cas1", 5}, {"St1", 3}, {"St2", 2}}));
 }
 
 TEST(TicketKindRotation, CopiedSettingsRestartTheRunningStage)
 {
     Machinery m;
     stagesSeen(m, 5);
-    std::array<int, passengers::kStages> s{};
+    std::array<int, passengers::kStages> s {};
     s[0] = 2;
     s[2] = 1;
     m.useCounts(s);
     EXPECT_EQ(passengers::stageCode(m.machinery.ticketStage()), "St1");
-    EXPECT_EQ(stagesSeen(m, 5), (std::vector<std::string>{"St1", "Zp1", "St1", "St1", "Zp1"}));
+    EXPECT_EQ(stagesSeen(m, 5), (std::vector<std::string> {"St1", "Zp1", "St1", "St1", "Zp1"}));
     // A running stage whose new count is 0 hands over at once.
     s[0] = 0;
     s[2] = 0;
@@ -438,7 +440,8 @@ TEST(PassengerMachinery, TakesOnlyValuesItCanRunWith)
         {"boarding pointer", &PassengerMachinery::setBoardingPointer, &PassengerMachinery::boardingPointer, 0, 72},
         {"boarding left", &PassengerMachinery::setBoardingLeft, &PassengerMachinery::boardingLeft, 1, -1},
         {"alighting left", &PassengerMachinery::setAlightingLeft, &PassengerMachinery::alightingLeft, 1, -1},
-        {"passengers per phase", &PassengerMachinery::setPassengersPerPhase, &PassengerMachinery::passengersPerPhase, 1, -1},
+        {"passengers per phase", &PassengerMachinery::setPassengersPerPhase, &PassengerMachinery::passengersPerPhase, 1,
+         -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

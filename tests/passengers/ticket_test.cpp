@@ -40,11 +40,11 @@ passengers::RideFacts factsOf(int line, routes::Direction d, bool middle)
 TicketCheck checkOf(TicketFlaw flaw)
 {
     switch (flaw) {
-    case TicketFlaw::Expired:
-    case TicketFlaw::NotYetValid: return TicketCheck::Validity;
-    case TicketFlaw::PastDestination:
-    case TicketFlaw::OtherLine: return TicketCheck::Section;
-    default: return TicketCheck::Distance;
+        case TicketFlaw::Expired:
+        case TicketFlaw::NotYetValid: return TicketCheck::Validity;
+        case TicketFlaw::PastDestination:
+        case TicketFlaw::OtherLine: return TicketCheck::Section;
+        default: return TicketCheck::Distance;
     }
 }
 
@@ -83,18 +83,18 @@ TEST(Tickets, ValidPassEveryCheckInvalidFailExactlyOne)
                             for (int stop = boarding; stop <= facts.lastStop; ++stop) {
                                 for (core::Minute later : {0, 30, 120}) {
                                     const auto failed = passengers::failedChecks(t, facts, {stop, now + later});
-                                    const std::string where = "line " + std::to_string(line) + " stage " +
-                                                              passengers::stageCode(stage) + " board " +
-                                                              std::to_string(boarding) + " stop " +
-                                                              std::to_string(stop) + " at " +
-                                                              core::momentText(now + later);
+                                    const std::string where = "line " + std::to_string(line) + " stage "
+                                        + passengers::stageCode(stage) + " board " + std::to_string(boarding) + " stop "
+                                        + std::to_string(stop) + " at " + core::momentText(now + later);
                                     if (!invalid) {
                                         EXPECT_TRUE(failed.empty()) << where;
-                                        EXPECT_EQ(passengers::ticketFault(t, facts, {stop, now + later}).filled(), "") << where;
+                                        EXPECT_EQ(passengers::ticketFault(t, facts, {stop, now + later}).filled(), "")
+                                            << where;
                                     } else {
                                         ASSERT_EQ(failed.size(), 1U) << where;
                                         EXPECT_EQ(failed.front(), checkOf(t.flaw)) << where;
-                                        EXPECT_NE(passengers::ticketFault(t, facts, {stop, now + later}).filled(), "") << where;
+                                        EXPECT_NE(passengers::ticketFault(t, facts, {stop, now + later}).filled(), "")
+                                            << where;
                                     }
                                 }
                             }
@@ -107,11 +107,11 @@ TEST(Tickets, ValidPassEveryCheckInvalidFailExactlyOne)
     EXPECT_GT(tickets, 10000);
     // Every flaw turns up on the ticket kinds, only an expiry on the passes.
     for (int kind = 0; kind < passengers::kKinds; ++kind) {
-        const std::set<TicketFlaw> expected =
-            passengers::kindIsPass(kind)
-                ? std::set<TicketFlaw>{TicketFlaw::None, TicketFlaw::Expired}
-                : std::set<TicketFlaw>{TicketFlaw::None, TicketFlaw::Expired, TicketFlaw::NotYetValid,
-                                       TicketFlaw::PastDestination, TicketFlaw::OtherLine, TicketFlaw::WrongDistance};
+        const std::set<TicketFlaw> expected = passengers::kindIsPass(kind)
+            ? std::set<TicketFlaw> {TicketFlaw::None, TicketFlaw::Expired}
+            : std::set<TicketFlaw> {TicketFlaw::None,        TicketFlaw::Expired,
+                                    TicketFlaw::NotYetValid, TicketFlaw::PastDestination,
+                                    TicketFlaw::OtherLine,   TicketFlaw::WrongDistance};
         EXPECT_EQ(flawsSeen[kind], expected) << passengers::kindCodes()[static_cast<std::size_t>(kind)];
     }
 }
@@ -138,9 +138,9 @@ TEST(FareTable, PricesByBandPersonsClassDiscountAndKind)
         int kind, km, persons, travelClass, discount, price;
     };
     const Row rows[] = {
-        {0, 1, 1, 2, 0, 12},  {0, 4, 1, 2, 0, 12},   {0, 5, 1, 2, 0, 18},  {0, 38, 1, 2, 0, 52},
-        {0, 38, 2, 2, 0, 104}, {0, 38, 1, 1, 0, 78}, {0, 38, 1, 2, 50, 26}, {1, 38, 1, 2, 0, 93},
-        {2, 38, 1, 2, 0, 312}, {3, 38, 1, 2, 0, 72},  {4, 38, 1, 1, 100, 0}, {5, 0, 1, 2, 25, 290},
+        {0, 1, 1, 2, 0, 12},    {0, 4, 1, 2, 0, 12},  {0, 5, 1, 2, 0, 18},   {0, 38, 1, 2, 0, 52},
+        {0, 38, 2, 2, 0, 104},  {0, 38, 1, 1, 0, 78}, {0, 38, 1, 2, 50, 26}, {1, 38, 1, 2, 0, 93},
+        {2, 38, 1, 2, 0, 312},  {3, 38, 1, 2, 0, 72}, {4, 38, 1, 1, 100, 0}, {5, 0, 1, 2, 25, 290},
         {0, 120, 1, 2, 0, 116},
     };
     for (const Row& r : rows)
@@ -152,7 +152,7 @@ TEST(FareTable, PricesByBandPersonsClassDiscountAndKind)
 // ticket was invalid; a wrong one says what the player missed.
 TEST(Tickets, TheVerdictSaysWhetherTheJudgementWasRight)
 {
-    const core::PlayerText fault{"passengers::Verdict", "Jízdenka platí jen opačným směrem."};
+    const core::PlayerText fault {"passengers::Verdict", "Jízdenka platí jen opačným směrem."};
     const struct {
         const char* name;
         core::PlayerText fault;

@@ -14,27 +14,50 @@ TEST(ConductorCard, TheDutyLineForEachMomentOfARide)
         const char* duty;
         const char* dutyReason;
     } cases[] = {
-        {"before the first ride", {false, DutyStep::LightLamps, Order::None, false, false, false, {}}, "",
+        {"before the first ride",
+         {false, DutyStep::LightLamps, Order::None, false, false, false, {}},
+         "",
          "Nejdříve zvolte trať a odjezd a stiskněte OK."},
         {"after the shift is closed, the line still chosen",
-         {false, DutyStep::CloseShift, Order::None, true, false, true, {}}, "", "Další jízdu začnete tlačítkem OK."},
-        {"first station, lamps dark", {true, DutyStep::LightLamps, Order::None, true, true, false, {}}, "Rozsvíťte koncovky.", ""},
-        {"first station, lamps lit", {true, DutyStep::ReadyToDepart, Order::None, true, true, false, {}},
-         "Počkejte na rozkaz Odjezd.", ""},
-        {"order given", {true, DutyStep::ReadyToDepart, Order::Depart, true, true, false, {}}, "Hlaste Pohotovi k odjezdu.", ""},
+         {false, DutyStep::CloseShift, Order::None, true, false, true, {}},
+         "",
+         "Další jízdu začnete tlačítkem OK."},
+        {"first station, lamps dark",
+         {true, DutyStep::LightLamps, Order::None, true, true, false, {}},
+         "Rozsvíťte koncovky.",
+         ""},
+        {"first station, lamps lit",
+         {true, DutyStep::ReadyToDepart, Order::None, true, true, false, {}},
+         "Počkejte na rozkaz Odjezd.",
+         ""},
+        {"order given",
+         {true, DutyStep::ReadyToDepart, Order::Depart, true, true, false, {}},
+         "Hlaste Pohotovi k odjezdu.",
+         ""},
         {"order given, the train leaves in 12 s without a report",
-         {true, DutyStep::ReadyToDepart, Order::Depart, true, true, false, 12}, "Ohlaste pohotovost do 12\u00A0s.", ""},
+         {true, DutyStep::ReadyToDepart, Order::Depart, true, true, false, 12},
+         "Ohlaste pohotovost do 12\u00A0s.",
+         ""},
         {"order given, 5 s left, the conductor in mid-coach",
          {true, DutyStep::ReadyToDepart, Order::Depart, true, false, false, 5},
-         "Jděte na konec vozu (←/→). Ohlaste pohotovost do 5\u00A0s.", "Hlásit lze jen z konce vozu."},
-        {"standing in mid-coach", {true, DutyStep::ReadyToDepart, Order::Depart, true, false, false, {}},
-         "Jděte na konec vozu (←/→).", "Hlásit lze jen z konce vozu."},
-        {"lamps dark in mid-coach", {true, DutyStep::LightLamps, Order::None, true, false, false, {}},
-         "Jděte na konec vozu (←/→).", "Hlásit lze jen z konce vozu."},
-        {"running, somebody holds out a ticket", {true, DutyStep::ReadyToDepart, Order::None, false, false, false, {}, true},
-         "Kontrolujte jízdenky.", "Vlak ještě nestojí ve stanici."},
-        {"running, nobody holds out a ticket", {true, DutyStep::ReadyToDepart, Order::None, false, false, false, {}, false},
-         "Počkejte na příští stanici.", "Vlak ještě nestojí ve stanici."},
+         "Jděte na konec vozu (←/→). Ohlaste pohotovost do 5\u00A0s.",
+         "Hlásit lze jen z konce vozu."},
+        {"standing in mid-coach",
+         {true, DutyStep::ReadyToDepart, Order::Depart, true, false, false, {}},
+         "Jděte na konec vozu (←/→).",
+         "Hlásit lze jen z konce vozu."},
+        {"lamps dark in mid-coach",
+         {true, DutyStep::LightLamps, Order::None, true, false, false, {}},
+         "Jděte na konec vozu (←/→).",
+         "Hlásit lze jen z konce vozu."},
+        {"running, somebody holds out a ticket",
+         {true, DutyStep::ReadyToDepart, Order::None, false, false, false, {}, true},
+         "Kontrolujte jízdenky.",
+         "Vlak ještě nestojí ve stanici."},
+        {"running, nobody holds out a ticket",
+         {true, DutyStep::ReadyToDepart, Order::None, false, false, false, {}, false},
+         "Počkejte na příští stanici.",
+         "Vlak ještě nestojí ve stanici."},
         {"last station", {true, DutyStep::LampsOut, Order::RideOver, true, true, false, {}}, "Zhasněte koncovky.", ""},
         {"lamps out", {true, DutyStep::CloseShift, Order::RideOver, true, true, false, {}}, "Uzavřete směnu.", ""},
     };
@@ -48,12 +71,15 @@ TEST(ConductorCard, WalkingOnlyDuringARide)
 {
     EXPECT_EQ(play::walkUnavailableReason({false, DutyStep::LightLamps, Order::None, false, false, false, {}}).filled(),
               "Vozem lze procházet jen během jízdy.");
-    EXPECT_EQ(play::walkUnavailableReason({true, DutyStep::LightLamps, Order::None, true, true, false, {}}).filled(), "");
+    EXPECT_EQ(play::walkUnavailableReason({true, DutyStep::LightLamps, Order::None, true, true, false, {}}).filled(),
+              "");
 }
 
 TEST(ConductorCard, OkStartsARideOnceALineIsChosen)
 {
-    EXPECT_EQ(play::startUnavailableReason({false, DutyStep::LightLamps, Order::None, false, false, false, {}}).filled(),
-              "Nejdříve zvolte trať v rámečku „Kam chcete jet ?“.");
-    EXPECT_EQ(play::startUnavailableReason({false, DutyStep::CloseShift, Order::None, true, false, true, {}}).filled(), "");
+    EXPECT_EQ(
+        play::startUnavailableReason({false, DutyStep::LightLamps, Order::None, false, false, false, {}}).filled(),
+        "Nejdříve zvolte trať v rámečku „Kam chcete jet ?“.");
+    EXPECT_EQ(play::startUnavailableReason({false, DutyStep::CloseShift, Order::None, true, false, true, {}}).filled(),
+              "");
 }

@@ -122,10 +122,10 @@ TEST(FastTime, StopsByItself)
 // end; where it cannot, why.
 TEST(FastTime, TheButtonSaysWhatAPressDoes)
 {
-    const play::FastTimeFacts firstStation{true, false, true, true, true, 5 * 60000};
-    const play::FastTimeFacts running{true, false, false, false, true, 3 * 60000};
-    const play::FastTimeFacts nearArrival{true, false, false, false, true, 60000};
-    const play::FastTimeFacts lampsDark{true, false, true, true, false, 5 * 60000};
+    const play::FastTimeFacts firstStation {true, false, true, true, true, 5 * 60000};
+    const play::FastTimeFacts running {true, false, false, false, true, 3 * 60000};
+    const play::FastTimeFacts nearArrival {true, false, false, false, true, 60000};
+    const play::FastTimeFacts lampsDark {true, false, true, true, false, 5 * 60000};
     struct Case {
         const char* moment;
         play::FastTimeFacts facts;
@@ -151,7 +151,8 @@ TEST(FastTime, TheGameClocksLead)
     EXPECT_TRUE(play::clockAheadLine(999).empty());
     EXPECT_EQ(play::clockAheadLine(65000).filled(), "Hra +1:05");
     EXPECT_EQ(play::clockAheadLine(3723000).filled(), "Hra +1:02:03");
-    EXPECT_EQ(play::clockAheadText(3723000).filled(), "Hodiny hry jdou o 1\u00A0h 2\u00A0min 3\u00A0s napřed proti hodinám počítače.");
+    EXPECT_EQ(play::clockAheadText(3723000).filled(),
+              "Hodiny hry jdou o 1\u00A0h 2\u00A0min 3\u00A0s napřed proti hodinám počítače.");
 }
 
 // Faster time on its own, with the facts set by hand: a press starts it
@@ -161,10 +162,10 @@ TEST(FastTime, TheGameClocksLead)
 TEST(FastTime, TheSwitchItself)
 {
     core::Scheduler scheduler;
-    play::FastTimeFacts facts{true, false, false, false, true, 5 * 60000};
+    play::FastTimeFacts facts {true, false, false, false, true, 5 * 60000};
     std::vector<play::GameEvent::Kind> told;
-    play::FastTime fast(scheduler, {.facts = [&] { return facts; },
-                                    .tell = [&](play::GameEvent::Kind k) { told.push_back(k); }});
+    play::FastTime fast(scheduler,
+                        {.facts = [&] { return facts; }, .tell = [&](play::GameEvent::Kind k) { told.push_back(k); }});
     using K = play::GameEvent::Kind;
 
     facts.messageShown = true;
@@ -192,6 +193,7 @@ TEST(FastTime, TheSwitchItself)
     fast.press();
     EXPECT_FALSE(fast.on());
 
-    EXPECT_EQ(told, (std::vector<K>{K::FastTimeStarted, K::FastTimeStopped, K::FastTimeStarted, K::FastFactorChosen,
-                                    K::FastTimeStopped}));
+    EXPECT_EQ(told,
+              (std::vector<K> {K::FastTimeStarted, K::FastTimeStopped, K::FastTimeStarted, K::FastFactorChosen,
+                               K::FastTimeStopped}));
 }

@@ -31,7 +31,7 @@ constexpr core::Millis at(int h, int m, int s = 0) { return ((h * 60LL + m) * 60
 
 // The whole game on virtual time, as the windows drive it.
 struct Session {
-    explicit Session(core::Millis startTimeOfDay = at(7, 59, 30)) : clock(scheduler, startTimeOfDay) {}
+    explicit Session(core::Millis startTimeOfDay = at(7, 59, 30)) : clock(scheduler, startTimeOfDay) { }
 
     void advance(core::Millis ms) { scheduler.advanceTo(scheduler.now() + ms); }
     void runTo(core::Millis timeOfDay) { advance(timeOfDay - clock.timeOfDay()); }
@@ -73,7 +73,7 @@ struct Session {
     core::VirtualClock clock;
     int quits = 0;
     std::vector<std::string> messages;
-    play::Game game{scheduler, clock, [this] { ++quits; }};
+    play::Game game {scheduler, clock, [this] { ++quits; }};
 };
 
 } // namespace
@@ -104,9 +104,10 @@ TEST(Game, ARideOnLine4PlayedToItsEndWithEveryDutyDone)
             s.game.walkTowardsRear();
 
         const std::vector<std::string> stops = s.playDuties(at(8, 30));
-        EXPECT_EQ(stops, (std::vector<std::string>{"Děčín - Přípeř 8:03:00", "Děčín - Prostřední Žleb 8:05:00",
-                                                   "Děčín - Čertova Voda 8:08:00", "Dolní Žleb zast. 8:10:00",
-                                                   "Dolní Žleb 8:11:00"}))
+        EXPECT_EQ(stops,
+                  (std::vector<std::string> {"Děčín - Přípeř 8:03:00", "Děčín - Prostřední Žleb 8:05:00",
+                                             "Děčín - Čertova Voda 8:08:00", "Dolní Žleb zast. 8:10:00",
+                                             "Dolní Žleb 8:11:00"}))
             << c.conductor;
         EXPECT_TRUE(s.messages.empty()) << c.conductor;
         EXPECT_EQ(s.game.walk().markerPlace(), c.marker) << c.conductor;
@@ -127,7 +128,11 @@ TEST(Game, ARideOnLine4PlayedToItsEndWithEveryDutyDone)
 
 TEST(Game, TheEndButtonEndsARideThenTheGame)
 {
-    enum class Conductor { Idle, LightsTheLampsOnly, DoesEveryDutyButClosingTheShift };
+    enum class Conductor {
+        Idle,
+        LightsTheLampsOnly,
+        DoesEveryDutyButClosingTheShift
+    };
     struct Case {
         const char* moment;
         Conductor conductor;
@@ -139,8 +144,7 @@ TEST(Game, TheEndButtonEndsARideThenTheGame)
         {"after the first station's time, time-out running", Conductor::LightsTheLampsOnly, at(8, 1, 5), true,
          Order::Depart},
         {"between stations", Conductor::DoesEveryDutyButClosingTheShift, at(8, 2), false, Order::None},
-        {"at a later station, boarding", Conductor::DoesEveryDutyButClosingTheShift, at(8, 3, 30), true,
-         Order::None},
+        {"at a later station, boarding", Conductor::DoesEveryDutyButClosingTheShift, at(8, 3, 30), true, Order::None},
         {"at the end station", Conductor::DoesEveryDutyButClosingTheShift, at(8, 11, 30), true, Order::RideOver},
     };
     for (const Case& c : cases) {
@@ -283,9 +287,9 @@ TEST(Game, TellsItsListenersWhatHappensInARide)
     Session s;
     std::vector<std::string> heard;
     s.game.listen([&heard](const play::GameEvent& e) {
-        static const char* const names[] = {"started",  "lamps lit", "lamps out",  "ordered",   "departed",
-                                            "arrived",  "end",       "ticket",     "point",     "penalty",
-                                            "message",  "shift closed", "ended early", "closing"};
+        static const char* const names[] = {"started", "lamps lit",    "lamps out",   "ordered", "departed",
+                                            "arrived", "end",          "ticket",      "point",   "penalty",
+                                            "message", "shift closed", "ended early", "closing"};
         std::string line = names[static_cast<int>(e.kind)];
         if (e.row)
             line += " " + std::to_string(e.row) + " " + e.station;
@@ -295,15 +299,33 @@ TEST(Game, TellsItsListenersWhatHappensInARide)
     });
     s.startLine4();
     s.playDuties(at(8, 30));
-    const std::vector<std::string> expected = {
-        "started 1 Děčín hl.n.", "lamps lit 1 Děčín hl.n.", "point", "ordered 1 Děčín hl.n.", "point",
-        "departed 2 Děčín - Přípeř", "arrived 2 Děčín - Přípeř late 0 s", "ordered 2 Děčín - Přípeř", "point",
-        "departed 3 Děčín - Prostřední Žleb", "arrived 3 Děčín - Prostřední Žleb late 0 s",
-        "ordered 3 Děčín - Prostřední Žleb", "point", "departed 4 Děčín - Čertova Voda",
-        "arrived 4 Děčín - Čertova Voda late 0 s", "ordered 4 Děčín - Čertova Voda", "point",
-        "departed 5 Dolní Žleb zast.", "arrived 5 Dolní Žleb zast. late 0 s", "ordered 5 Dolní Žleb zast.", "point",
-        "departed 6 Dolní Žleb", "arrived 6 Dolní Žleb late 0 s", "end 6 Dolní Žleb", "lamps out 6 Dolní Žleb",
-        "point", "shift closed 6 Dolní Žleb"};
+    const std::vector<std::string> expected = {"started 1 Děčín hl.n.",
+                                               "lamps lit 1 Děčín hl.n.",
+                                               "point",
+                                               "ordered 1 Děčín hl.n.",
+                                               "point",
+                                               "departed 2 Děčín - Přípeř",
+                                               "arrived 2 Děčín - Přípeř late 0 s",
+                                               "ordered 2 Děčín - Přípeř",
+                                               "point",
+                                               "departed 3 Děčín - Prostřední Žleb",
+                                               "arrived 3 Děčín - Prostřední Žleb late 0 s",
+                                               "ordered 3 Děčín - Prostřední Žleb",
+                                               "point",
+                                               "departed 4 Děčín - Čertova Voda",
+                                               "arrived 4 Děčín - Čertova Voda late 0 s",
+                                               "ordered 4 Děčín - Čertova Voda",
+                                               "point",
+                                               "departed 5 Dolní Žleb zast.",
+                                               "arrived 5 Dolní Žleb zast. late 0 s",
+                                               "ordered 5 Dolní Žleb zast.",
+                                               "point",
+                                               "departed 6 Dolní Žleb",
+                                               "arrived 6 Dolní Žleb late 0 s",
+                                               "end 6 Dolní Žleb",
+                                               "lamps out 6 Dolní Žleb",
+                                               "point",
+                                               "shift closed 6 Dolní Žleb"};
     EXPECT_EQ(heard, expected);
 
     // A ride ended early, a penalty with its message, the program closing.
@@ -315,11 +337,11 @@ TEST(Game, TellsItsListenersWhatHappensInARide)
     s.game.quit();
     // The departure time orders the departure with the lamps' penalty, and
     // the time-out lets the train go.
-    EXPECT_EQ(heard, (std::vector<std::string>{
-                         "started 1 Děčín hl.n.", "ended early 1 Děčín hl.n.", "started 1 Děčín hl.n.",
-                         "ordered 1 Děčín hl.n.", "message", "penalty",
-                         "lamps lit 1 Děčín hl.n.", "message", "penalty", "departed 2 Děčín - Přípeř",
-                         "closing 2 Děčín - Přípeř"}));
+    EXPECT_EQ(
+        heard,
+        (std::vector<std::string> {"started 1 Děčín hl.n.", "ended early 1 Děčín hl.n.", "started 1 Děčín hl.n.",
+                                   "ordered 1 Děčín hl.n.", "message", "penalty", "lamps lit 1 Děčín hl.n.", "message",
+                                   "penalty", "departed 2 Děčín - Přípeř", "closing 2 Děčín - Přípeř"}));
 }
 
 // The coach stays busy but inspectable: on line 1 with the default
@@ -335,7 +357,8 @@ TEST(Game, LineOneWithTheDefaultsBringsFiveToTwentyPassengersAStation)
     for (unsigned seed = 1; seed <= 5; ++seed) {
         core::Scheduler scheduler;
         core::VirtualClock clock(scheduler, at(7, 59, 30));
-        play::Game game(scheduler, clock, [] {}, seed);
+        play::Game game(
+            scheduler, clock, [] {}, seed);
         game.chooseRoute(1);
         game.startRide();
         ASSERT_EQ(game.screen(), Screen::Riding);
@@ -394,9 +417,9 @@ TEST(Game, TheJudgementLineGoesAfterAFewSecondsOrAtTheNextStation)
 {
     struct Case {
         const char* what;
-        core::Millis judgedAt;  // game time of day, between 8:01 and the 8:03 arrival
+        core::Millis judgedAt; // game time of day, between 8:01 and the 8:03 arrival
         bool fast;
-        core::Millis shownFor;  // real time
+        core::Millis shownFor; // real time
     } cases[] = {
         {"mid-stretch", at(8, 1, 30), false, play::Game::kVerdictShown},
         {"mid-stretch, time sped up", at(8, 1, 30), true, play::Game::kVerdictShown},

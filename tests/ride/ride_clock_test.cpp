@@ -24,13 +24,13 @@ constexpr core::Millis kDay = core::kDayMs;
 
 // The ride clock on virtual time, counting its ticks.
 struct Clocked {
-    explicit Clocked(core::Millis startTimeOfDay) : clock(scheduler, startTimeOfDay) {}
+    explicit Clocked(core::Millis startTimeOfDay) : clock(scheduler, startTimeOfDay) { }
     void advance(core::Millis ms) { scheduler.advanceTo(scheduler.now() + ms); }
 
     core::Scheduler scheduler;
     core::VirtualClock clock;
     int ticks = 0;
-    ride::RideClock rideClock{scheduler, clock, [this] { ++ticks; }};
+    ride::RideClock rideClock {scheduler, clock, [this] { ++ticks; }};
 };
 
 } // namespace
@@ -82,7 +82,8 @@ TEST(RideClock, CountsOnOverMidnightButNotOverAClockSetBack)
         {"jumped forward by hours", at(8, 0), {{1000}, {0, at(14, 0)}, {1000}}, at(14, 0, 1)},
         {"jumped forward over midnight", at(22, 0), {{1000}, {0, at(1, 0)}, {1000}}, kDay + at(1, 0, 1)},
         {"set back across midnight", at(23, 59, 50), {{20000}, {0, at(23, 59)}, {1000}}, at(23, 59, 1)},
-        {"set back across midnight, then on past it again", at(23, 59, 50),
+        {"set back across midnight, then on past it again",
+         at(23, 59, 50),
          {{20000}, {0, at(23, 59)}, {61000}},
          kDay + at(0, 0, 1)},
     };

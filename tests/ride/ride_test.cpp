@@ -100,7 +100,10 @@ struct RideFixture {
     ride::Ride::Hooks hooks()
     {
         return {
-            .message = [this](const core::PlayerText& text, bool selfCloses) { messages.push_back({text.filled(), selfCloses}); },
+            .message =
+                [this](const core::PlayerText& text, bool selfCloses) {
+                    messages.push_back({text.filled(), selfCloses});
+                },
             .arrived = [this](bool lastRow) { arrivals.push_back(lastRow); },
             .reachedEnd = [this] { ++endsReached; },
             .departed = [this] { ++departures; },
@@ -118,11 +121,11 @@ struct RideFixture {
     std::vector<bool> arrivals; // whether each arrival was at the last row a line can have
     int endsReached = 0;
     int departures = 0;
-    int orders = 0;                 // the dispatcher's orders to depart
+    int orders = 0; // the dispatcher's orders to depart
     std::vector<bool> lampSwitches; // lit (true) or put out, in turn
     bool conductorAtEnd = true;
-    ride::RideClock rideClock{scheduler, clock, [this] { ride.clockTick(); }};
-    ride::Ride ride{scheduler, rideClock, score, hooks()};
+    ride::RideClock rideClock {scheduler, clock, [this] { ride.clockTick(); }};
+    ride::Ride ride {scheduler, rideClock, score, hooks()};
 };
 
 } // namespace
@@ -134,7 +137,7 @@ TEST(Ride, OnePressOfTheDutyButton)
     struct Case {
         const char* moment;
         std::function<void(RideFixture&)> reach;
-        int points;    // change of the total
+        int points; // change of the total
         int penalties; // penalty points added
         const char* message;
         DutyStep step;
@@ -414,8 +417,7 @@ TEST(Ride, ArrivalAtAStation)
         bool endStation;
     } cases[] = {
         {"conductor at an end", 4, "Děčín hl.n.", "Dolní Žleb", true, at(8, 2), "Děčín - Přípeř", 2, false, false},
-        {"conductor in mid-coach", 4, "Děčín hl.n.", "Dolní Žleb", false, at(8, 2), "Děčín - Přípeř", 2, false,
-         false},
+        {"conductor in mid-coach", 4, "Děčín hl.n.", "Dolní Žleb", false, at(8, 2), "Děčín - Přípeř", 2, false, false},
         {"end station", 4, "Děčín - Čertova Voda", "Dolní Žleb zast.", true, at(8, 2), "Dolní Žleb zast.", 5, false,
          true},
         {"end station, conductor in mid-coach", 4, "Děčín - Čertova Voda", "Dolní Žleb zast.", false, at(8, 2),
@@ -437,7 +439,7 @@ TEST(Ride, ArrivalAtAStation)
         EXPECT_TRUE(f.ride.standsAtStation()) << c.name;
         EXPECT_EQ(f.ride.station(), c.station) << c.name;
         EXPECT_EQ(f.ride.row(), c.row) << c.name;
-        EXPECT_EQ(f.arrivals, std::vector<bool>{c.lastRow}) << c.name;
+        EXPECT_EQ(f.arrivals, std::vector<bool> {c.lastRow}) << c.name;
         EXPECT_EQ(f.ride.dutyPossible(), c.conductorAtEnd) << c.name;
         EXPECT_EQ(f.ride.delayMinutes(), 0) << c.name;
         EXPECT_FALSE(timeOutRunning(f.ride)) << c.name << ": boarding gives the order, not the arrival";
@@ -492,9 +494,10 @@ TEST(Ride, TheEndStationAndTheShiftClosed)
     RideFixture f;
     f.startLine4();
     const std::vector<std::string> stops = f.rideThrough(at(8, 30));
-    EXPECT_EQ(stops, (std::vector<std::string>{"Děčín - Přípeř 8:02:00", "Děčín - Prostřední Žleb 8:04:00",
-                                               "Děčín - Čertova Voda 8:07:00", "Dolní Žleb zast. 8:09:00",
-                                               "Dolní Žleb 8:10:00"}));
+    EXPECT_EQ(
+        stops,
+        (std::vector<std::string> {"Děčín - Přípeř 8:02:00", "Děčín - Prostřední Žleb 8:04:00",
+                                   "Děčín - Čertova Voda 8:07:00", "Dolní Žleb zast. 8:09:00", "Dolní Žleb 8:10:00"}));
     EXPECT_EQ(f.ride.dutyStep(), DutyStep::LampsOut);
     EXPECT_EQ(f.ride.order(), Order::RideOver);
     EXPECT_EQ(f.endsReached, 1);
@@ -590,8 +593,8 @@ TEST(Ride, AStationInTwoRowsIsOneStop)
         RideFixture f(9);
         f.start("Liberec", "Bílý Potok pod Smrkem");
         EXPECT_EQ(f.rideThrough(at(8, 14)),
-                  (std::vector<std::string>{"Stráž nad Nisou 8:04:00", "Krásná Studánka 8:06:00",
-                                            "Mníšek u Liberce 8:11:00", "Oldřichov v Hájích 8:14:00"}))
+                  (std::vector<std::string> {"Stráž nad Nisou 8:04:00", "Krásná Studánka 8:06:00",
+                                             "Mníšek u Liberce 8:11:00", "Oldřichov v Hájích 8:14:00"}))
             << c.name;
         f.runTo(c.leavesOldrichov);
         f.departNow();
@@ -683,6 +686,6 @@ TEST(Ride, EndingARideLeavesNothingOfIt)
         EXPECT_TRUE(f.ride.running()) << c.moment;
         EXPECT_EQ(f.ride.row(), 1) << c.moment;
         EXPECT_EQ(f.ride.dutyStep(), DutyStep::LightLamps) << c.moment;
-        EXPECT_EQ(f.rideThrough(at(8, 48)), std::vector<std::string>{"Děčín - Přípeř 8:47:00"}) << c.moment;
+        EXPECT_EQ(f.rideThrough(at(8, 48)), std::vector<std::string> {"Děčín - Přípeř 8:47:00"}) << c.moment;
     }
 }

@@ -34,7 +34,7 @@ std::vector<std::string> odj(const routes::Timetable& t, int first, int last)
 }
 
 routes::Timetable ride(int route, const std::string& from, const std::string& to, const std::string& h,
-                      const std::string& m, Direction d = Direction::Tam)
+                       const std::string& m, Direction d = Direction::Tam)
 {
     routes::Timetable t = rowsOf(route, d);
     const auto result = computeDepartures(t, from, to, h, m);
@@ -69,10 +69,10 @@ TEST(DepartureTimes, Route1ToDoksyAsTheClockWritesThem)
 TEST(DepartureTimes, FullCarryIntoHoursAndPastMidnight)
 {
     EXPECT_EQ(odj(ride(1, "Bakov nad Jizerou", "Jedlová", "7", "00"), 16, 18),
-              (std::vector<std::string>{"8:02", "8:08", "8:10"}));
+              (std::vector<std::string> {"8:02", "8:08", "8:10"}));
     EXPECT_EQ(shown(ride(1, "Bakov nad Jizerou", "Jedlová", "8", "50"), 18), "10:00");
     EXPECT_EQ(odj(ride(1, "Bakov nad Jizerou", "Jedlová", "8", "55"), 17, 18),
-              (std::vector<std::string>{"10:03", "10:05"}));
+              (std::vector<std::string> {"10:03", "10:05"}));
     EXPECT_EQ(shown(ride(1, "Bakov nad Jizerou", "Jedlová", "23", "58"), 2), "0:00");
     EXPECT_EQ(shown(ride(1, "Bakov nad Jizerou", "Jedlová", "23", "58"), 18), "1:08");
 }
@@ -94,31 +94,32 @@ TEST(DepartureTimes, ARideMayStartAndEndAnywhereOnTheLine)
     const auto result = computeDepartures(again, "Okna", "Doksy", "6", "0");
     ASSERT_TRUE(result.times);
     routes::writeDepartures(again, *result.times);
-    EXPECT_EQ(odj(again, 6, 9), (std::vector<std::string>{"", "6:00", "6:06", ""}));
+    EXPECT_EQ(odj(again, 6, 9), (std::vector<std::string> {"", "6:00", "6:06", ""}));
 }
 
 TEST(DepartureTimes, Route9TimesItsSecondLegOnFromTheFirst)
 {
     const routes::Timetable t = ride(9, "Liberec", "Bílý Potok pod Smrkem", "9", "0");
-    EXPECT_EQ(odj(t, 1, 12), (std::vector<std::string>{"9:00", "9:04", "9:06", "9:11", "9:14", "9:21", "",
-                                                       "9:21", "9:23", "9:24", "9:26", "9:27"}));
+    EXPECT_EQ(odj(t, 1, 12),
+              (std::vector<std::string> {"9:00", "9:04", "9:06", "9:11", "9:14", "9:21", "", "9:21", "9:23", "9:24",
+                                         "9:26", "9:27"}));
     // The way back: the second leg first, the same gap, the same minutes.
-    const routes::Timetable back =
-        ride(9, "Bílý Potok pod Smrkem", "Liberec", "9", "0", Direction::Zpet);
-    EXPECT_EQ(odj(back, 1, 12), (std::vector<std::string>{"9:00", "9:01", "9:03", "9:04", "9:06", "", "9:06",
-                                                          "9:13", "9:16", "9:21", "9:23", "9:27"}));
+    const routes::Timetable back = ride(9, "Bílý Potok pod Smrkem", "Liberec", "9", "0", Direction::Zpet);
+    EXPECT_EQ(odj(back, 1, 12),
+              (std::vector<std::string> {"9:00", "9:01", "9:03", "9:04", "9:06", "", "9:06", "9:13", "9:16", "9:21",
+                                         "9:23", "9:27"}));
     // From Raspenava the ride starts on the second leg.
     const routes::Timetable second = ride(9, "Raspenava", "Hejnice", "9", "0");
-    EXPECT_EQ(odj(second, 6, 11), (std::vector<std::string>{"", "", "9:00", "9:02", "9:03", "9:05"}));
+    EXPECT_EQ(odj(second, 6, 11), (std::vector<std::string> {"", "", "9:00", "9:02", "9:03", "9:05"}));
     // To Raspenava it ends on the first.
     const routes::Timetable first = ride(9, "Liberec", "Raspenava", "9", "0");
-    EXPECT_EQ(odj(first, 6, 8), (std::vector<std::string>{"9:21", "", ""}));
+    EXPECT_EQ(odj(first, 6, 8), (std::vector<std::string> {"9:21", "", ""}));
 }
 
 TEST(DepartureTimes, SpacesAroundTheTypedTextsMeanNothing)
 {
     const routes::Timetable t = ride(4, " Děčín hl.n. ", "Dolní Žleb\t", " 8", "5 ");
-    EXPECT_EQ(odj(t, 1, 2), (std::vector<std::string>{"8:05", "8:07"}));
+    EXPECT_EQ(odj(t, 1, 2), (std::vector<std::string> {"8:05", "8:07"}));
 }
 
 TEST(DepartureTimes, RefusesWhatCannotBeComputed)

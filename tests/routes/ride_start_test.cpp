@@ -32,7 +32,7 @@ TEST(RideStart, ADepartureIsDueFromItsOwnMinuteToTwoHoursAhead)
         const char* hour;
         const char* minute;
         core::Millis departure; // when accepted
-        const char* refusal;    // empty when accepted
+        const char* refusal; // empty when accepted
     } cases[] = {
         {"in the current minute", at(8, 5, 30), "8", "05", at(8, 5), ""},
         {"in the current minute, its last second", at(8, 5, 59), "8", "5", at(8, 5), ""},
@@ -47,8 +47,7 @@ TEST(RideStart, ADepartureIsDueFromItsOwnMinuteToTwoHoursAhead)
         {"a minute ago", at(8, 5, 30), "8", "04", 0, "Odjezd v 8:04 už byl. Zadejte pozdější čas odjezdu."},
         {"a minute ago, just gone", at(8, 5), "8", "04", 0, "Odjezd v 8:04 už byl. Zadejte pozdější čas odjezdu."},
         {"an hour ago", at(8, 5, 30), "07", "05", 0, "Odjezd v 7:05 už byl. Zadejte pozdější čas odjezdu."},
-        {"23:59 typed at 0:01", kDay + at(0, 1), "23", "59", 0,
-         "Odjezd v 23:59 už byl. Zadejte pozdější čas odjezdu."},
+        {"23:59 typed at 0:01", kDay + at(0, 1), "23", "59", 0, "Odjezd v 23:59 už byl. Zadejte pozdější čas odjezdu."},
         {"0:01 typed at 23:59 is due the next day", at(23, 59), "0", "01", kDay + at(0, 1), ""},
         {"0:00 typed at 23:59:30", at(23, 59, 30), "00", "00", kDay, ""},
         {"23:59 typed at 23:59 after a midnight", kDay + at(23, 59, 10), "23", "59", kDay + at(23, 59), ""},
@@ -80,8 +79,7 @@ TEST(RideStart, RefusesWhatCannotStartWithItsMessage)
          "Hodina odjezdu musí být celé číslo od 0 do 23."},
         {"hour empty", "Děčín hl.n.", "Dolní Žleb", "", "00", "Hodina odjezdu musí být celé číslo od 0 do 23."},
         {"minute 60", "Děčín hl.n.", "Dolní Žleb", "9", "60", "Minuta odjezdu musí být celé číslo od 0 do 59."},
-        {"minute negative", "Děčín hl.n.", "Dolní Žleb", "9", "-1",
-         "Minuta odjezdu musí být celé číslo od 0 do 59."},
+        {"minute negative", "Děčín hl.n.", "Dolní Žleb", "9", "-1", "Minuta odjezdu musí být celé číslo od 0 do 59."},
         {"unknown from station", "Praha", "Dolní Žleb", "9", "00",
          "Stanice „Praha“ na zvolené trati není. Zadejte výchozí stanici z jízdního řádu."},
         {"unknown to station", "Děčín hl.n.", "Praha", "9", "00",

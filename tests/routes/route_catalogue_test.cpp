@@ -3,8 +3,8 @@
 #include "routes/route_catalogue.h"
 
 using routes::Direction;
-using routes::RouteStop;
 using routes::routeList;
+using routes::RouteStop;
 
 namespace {
 
@@ -14,20 +14,56 @@ struct Expected {
     std::size_t rows;
     const char* first;
     const char* last;
-    RouteStop second;  // row 2 of the outbound list
-    RouteStop penult;  // the row before the last
+    RouteStop second; // row 2 of the outbound list
+    RouteStop penult; // the row before the last
 };
 
 const Expected kRoutes[] = {
     {1, "Bakov nad Jizerou - Jedlová", 18, "Bakov nad Jizerou", "Jedlová", {"Malá Bělá", 2}, {"Jedlová zast.", 68}},
-    {2, "Česká Lípa - Liberec", 20, "Česká Lípa", "Liberec", {"Vlčí Důl - Dobranov", 6}, {"Liberec - Horní Růžodol", 55}},
-    {3, "Děčín hl.n. - Česká Lípa", 12, "Děčín hl.n.", "Česká Lípa", {"Děčín východ", 3}, {"Česká Lípa - Holý vrch", 30}},
+    {2,
+     "Česká Lípa - Liberec",
+     20,
+     "Česká Lípa",
+     "Liberec",
+     {"Vlčí Důl - Dobranov", 6},
+     {"Liberec - Horní Růžodol", 55}},
+    {3,
+     "Děčín hl.n. - Česká Lípa",
+     12,
+     "Děčín hl.n.",
+     "Česká Lípa",
+     {"Děčín východ", 3},
+     {"Česká Lípa - Holý vrch", 30}},
     {4, "Děčín hl.n. - Dolní Žleb", 6, "Děčín hl.n.", "Dolní Žleb", {"Děčín - Přípeř", 2}, {"Dolní Žleb zast.", 9}},
-    {5, "Děčín hl.n. - Oldřichov u Duchcova", 19, "Děčín hl.n.", "Oldřichov u Duchcova", {"Děčín zast.", 1}, {"Teplice lesní brána", 36}},
+    {5,
+     "Děčín hl.n. - Oldřichov u Duchcova",
+     19,
+     "Děčín hl.n.",
+     "Oldřichov u Duchcova",
+     {"Děčín zast.", 1},
+     {"Teplice lesní brána", 36}},
     {6, "Děčín hl.n. - Rumburk", 18, "Děčín hl.n.", "Rumburk", {"Děčín východ", 3}, {"Krásná Lípa", 55}},
-    {7, "Děčín hl.n. - Ústí hl.n. - Teplice", 16, "Děčín hl.n.", "Teplice v Čechách", {"Vilsnice", 3}, {"Proboštov", 38}},
-    {8, "Děčín hl.n. - Ústí Střekov - Litoměřice", 16, "Děčín hl.n.", "Litoměřice město", {"Děčín východ", 3}, {"Velké Žernoseky", 48}},
-    {9, "Liberec - Raspenava - Bílý Potok", 12, "Liberec", "Bílý Potok pod Smrkem", {"Stráž nad Nisou", 4}, {"Hejnice", 5}},
+    {7,
+     "Děčín hl.n. - Ústí hl.n. - Teplice",
+     16,
+     "Děčín hl.n.",
+     "Teplice v Čechách",
+     {"Vilsnice", 3},
+     {"Proboštov", 38}},
+    {8,
+     "Děčín hl.n. - Ústí Střekov - Litoměřice",
+     16,
+     "Děčín hl.n.",
+     "Litoměřice město",
+     {"Děčín východ", 3},
+     {"Velké Žernoseky", 48}},
+    {9,
+     "Liberec - Raspenava - Bílý Potok",
+     12,
+     "Liberec",
+     "Bílý Potok pod Smrkem",
+     {"Stráž nad Nisou", 4},
+     {"Hejnice", 5}},
     {10, "Liberec - Tanvald - Harrachov", 21, "Liberec", "Harrachov", {"Liberec - Rochlice", 2}, {"Kořenov", 34}},
 };
 
@@ -133,11 +169,18 @@ TEST(RouteCatalogue, Route9RunsItsTwoLegs)
     EXPECT_TRUE(sameStop(out[11], {"Bílý Potok pod Smrkem", 6}));
 
     // Back leg by leg: the second leg reversed, the empty row, the first.
-    const std::vector<RouteStop> back = {
-        {"Bílý Potok pod Smrkem", 0}, {"Hejnice", 1},       {"Lužec pod Smrkem", 3},
-        {"Luh pod Smrkem", 4},        {"Raspenava", 6},     {"", std::nullopt},
-        {"Raspenava", 0},             {"Oldřichov v Hájích", 7}, {"Mníšek u Liberce", 10},
-        {"Krásná Studánka", 15},       {"Stráž nad Nisou", 17}, {"Liberec", 21}};
+    const std::vector<RouteStop> back = {{"Bílý Potok pod Smrkem", 0},
+                                         {"Hejnice", 1},
+                                         {"Lužec pod Smrkem", 3},
+                                         {"Luh pod Smrkem", 4},
+                                         {"Raspenava", 6},
+                                         {"", std::nullopt},
+                                         {"Raspenava", 0},
+                                         {"Oldřichov v Hájích", 7},
+                                         {"Mníšek u Liberce", 10},
+                                         {"Krásná Studánka", 15},
+                                         {"Stráž nad Nisou", 17},
+                                         {"Liberec", 21}};
     const auto list = routeList(9, Direction::Zpet);
     ASSERT_EQ(list.size(), back.size());
     for (std::size_t i = 0; i < back.size(); ++i)

@@ -32,17 +32,17 @@ TEST(StationNames, ATypedNameStandsForOneStationOfTheLine)
         {4, "  Děčín - Přípeř ", "Děčín - Přípeř"},
         {4, "decin priper", "Děčín - Přípeř"},
         {4, "DĚČÍN-PŘÍPEŘ", "Děčín - Přípeř"},
-        {4, "decin prip", "Děčín - Přípeř"},        // the beginning of one station only
-        {4, "decin pripor", "Děčín - Přípeř"},      // a letter amiss
-        {4, "decin", ""},                           // the beginning of four
-        {4, "dolni zleb", "Dolní Žleb"},            // whole, though another begins so too
-        {4, "Doksy", ""},                           // of another line
+        {4, "decin prip", "Děčín - Přípeř"}, // the beginning of one station only
+        {4, "decin pripor", "Děčín - Přípeř"}, // a letter amiss
+        {4, "decin", ""}, // the beginning of four
+        {4, "dolni zleb", "Dolní Žleb"}, // whole, though another begins so too
+        {4, "Doksy", ""}, // of another line
         {4, "", ""},
         {1, "ceska lipa", "Česká Lípa"},
         {1, "ceska lipa st", "Česká Lípa střelnice"},
-        {9, "raspenava", "Raspenava"},              // two rows, one station
+        {9, "raspenava", "Raspenava"}, // two rows, one station
         {3, "Děčín hl.n.", "Děčín hl.n."},
-        {3, "decin hl n", ""},                      // two letters amiss
+        {3, "decin hl n", ""}, // two letters amiss
     };
     for (const Case& c : cases) {
         const auto found = routes::stationTyped(lineRows(c.route), c.typed);

@@ -9,7 +9,7 @@ namespace sim {
 // on every machine and every standard library, so a seed replays exactly.
 class Draw {
 public:
-    explicit Draw(std::uint64_t seed) : state_(seed) {}
+    explicit Draw(std::uint64_t seed) : state_(seed) { }
 
     std::uint64_t next()
     {
@@ -25,8 +25,7 @@ public:
     }
     // True in percent cases out of a hundred.
     bool chance(int percent) { return between(1, 100) <= percent; }
-    template <typename T>
-    const T& pick(const std::vector<T>& items)
+    template <typename T> const T& pick(const std::vector<T>& items)
     {
         return items[static_cast<std::size_t>(between(0, static_cast<long long>(items.size()) - 1))];
     }

@@ -15,7 +15,7 @@ namespace sim {
 
 namespace {
 
-std::optional<Breach> breach(const char* name, std::string detail) { return Breach{name, std::move(detail)}; }
+std::optional<Breach> breach(const char* name, std::string detail) { return Breach {name, std::move(detail)}; }
 
 std::string n(long long v) { return std::to_string(v); }
 
@@ -38,8 +38,9 @@ std::optional<Breach> checkPassengers(const passengers::PassengerMachinery& m)
             return breach("pointers.within_0_72", "a pointer at " + n(p));
     }
     if (m.boardingLeft() < 1 || m.alightingLeft() < 1 || m.passengersPerPhase() < 1)
-        return breach("phases.countdowns_positive", "Nástup " + n(m.boardingLeft()) + ", Výstup " +
-                                                        n(m.alightingLeft()) + ", Pocet " + n(m.passengersPerPhase()));
+        return breach("phases.countdowns_positive",
+                      "Nástup " + n(m.boardingLeft()) + ", Výstup " + n(m.alightingLeft()) + ", Pocet "
+                          + n(m.passengersPerPhase()));
     return std::nullopt;
 }
 
@@ -49,8 +50,8 @@ bool aPhaseRuns(const passengers::PassengerMachinery* m, std::string& which)
 {
     if (!m)
         return false;
-    const std::pair<const char*, const core::Timer*> phases[] = {
-        {"boarding", &m->boardingTimer()}, {"alighting", &m->alightingTimer()}};
+    const std::pair<const char*, const core::Timer*> phases[] = {{"boarding", &m->boardingTimer()},
+                                                                 {"alighting", &m->alightingTimer()}};
     for (const auto& [name, timer] : phases) {
         if (timer->running()) {
             which = name;
@@ -72,8 +73,10 @@ std::optional<Breach> checkWalk(const walk::Walk& w)
     // rear end's target, which is no whole number of steps away.
     const double left = w.stripOffset();
     const double rearmost = walk::Walk::scrollTarget(walk::kPositions - 1) - 120;
-    if (w.wantedPosition() < 0 || w.wantedPosition() >= walk::kPositions || left > 0 || left < rearmost || std::fmod(left, 120) != 0)
-        return breach("walk.within_range", "target " + n(w.wantedPosition()) + ", strip at " + n(static_cast<long long>(left)));
+    if (w.wantedPosition() < 0 || w.wantedPosition() >= walk::kPositions || left > 0 || left < rearmost
+        || std::fmod(left, 120) != 0)
+        return breach("walk.within_range",
+                      "target " + n(w.wantedPosition()) + ", strip at " + n(static_cast<long long>(left)));
     bool markerKnown = false;
     for (int p = 0; p < walk::kPositions; ++p)
         markerKnown = markerKnown || w.markerPlace() == walk::Walk::markerPlaceAt(p);
@@ -82,12 +85,12 @@ std::optional<Breach> checkWalk(const walk::Walk& w)
     // At rest the strip shows the wanted position and the marker stands on it.
     if (!w.timer().running()) {
         const bool rear = w.wantedPosition() == walk::kPositions - 1;
-        const bool stripThere =
-            rear ? left < walk::Walk::scrollTarget(w.wantedPosition()) : left == walk::Walk::scrollTarget(w.wantedPosition());
+        const bool stripThere = rear ? left < walk::Walk::scrollTarget(w.wantedPosition())
+                                     : left == walk::Walk::scrollTarget(w.wantedPosition());
         if (!stripThere || w.markerPlace() != walk::Walk::markerPlaceAt(w.wantedPosition()))
-            return breach("walk.marker_agrees", "at rest: target " + n(w.wantedPosition()) + ", strip at " +
-                                                    n(static_cast<long long>(left)) + ", marker at " +
-                                                    n(static_cast<long long>(w.markerPlace())));
+            return breach("walk.marker_agrees",
+                          "at rest: target " + n(w.wantedPosition()) + ", strip at " + n(static_cast<long long>(left))
+                              + ", marker at " + n(static_cast<long long>(w.markerPlace())));
     }
     return std::nullopt;
 }
@@ -111,7 +114,8 @@ std::optional<Breach> checkRide(const play::Game& g)
     if (r.departureTimeout().running() && !(r.running() && r.standsAtStation() && r.order() == ride::Order::Depart))
         return breach("ride.timeout_only_while_ordered", "the departure time-out runs at " + r.station());
     if (r.dutyPossible() && !(r.running() && r.standsAtStation()))
-        return breach("duty.only_while_standing", "the duty button takes clicks while the train runs to " + r.station());
+        return breach("duty.only_while_standing",
+                      "the duty button takes clicks while the train runs to " + r.station());
     if (!r.running()) {
         std::string which;
         if (aPhaseRuns(g.passengers(), which))
@@ -125,23 +129,23 @@ std::optional<Breach> checkRide(const play::Game& g)
     for (int row = plan.fromRow; row >= 1 && row <= last; ++row)
         inSection = inSection || g.timetable().row(row).station == r.station();
     if (!inSection)
-        return breach("ride.within_section", "the train at \"" + r.station() + "\", section rows " + n(plan.fromRow) +
-                                                 " .. " + n(last));
+        return breach("ride.within_section",
+                      "the train at \"" + r.station() + "\", section rows " + n(plan.fromRow) + " .. " + n(last));
     const bool lit = r.lampsLit();
     switch (r.dutyStep()) {
-    case ride::DutyStep::LightLamps:
-    case ride::DutyStep::CloseShift:
-        if (lit)
-            return breach("duty.lamps_match_step", "lamps lit before they are lit or after they are out");
-        break;
-    case ride::DutyStep::ReadyToDepart:
-    case ride::DutyStep::LampsOut:
-        if (!lit)
-            return breach("duty.lamps_match_step", "lamps dark between lighting and putting out");
-        break;
+        case ride::DutyStep::LightLamps:
+        case ride::DutyStep::CloseShift:
+            if (lit)
+                return breach("duty.lamps_match_step", "lamps lit before they are lit or after they are out");
+            break;
+        case ride::DutyStep::ReadyToDepart:
+        case ride::DutyStep::LampsOut:
+            if (!lit)
+                return breach("duty.lamps_match_step", "lamps dark between lighting and putting out");
+            break;
     }
-    if ((r.dutyStep() == ride::DutyStep::LampsOut || r.dutyStep() == ride::DutyStep::CloseShift) &&
-        (!plan.sameStop(r.row(), plan.toRow) || !r.standsAtStation() || r.order() != ride::Order::RideOver))
+    if ((r.dutyStep() == ride::DutyStep::LampsOut || r.dutyStep() == ride::DutyStep::CloseShift)
+        && (!plan.sameStop(r.row(), plan.toRow) || !r.standsAtStation() || r.order() != ride::Order::RideOver))
         return breach("ride.ends_at_its_end_station",
                       "lamps out at " + r.station() + ", end " + plan.stations[static_cast<std::size_t>(plan.toRow)]);
     for (int row = 1; row <= routes::kRows; ++row) {
@@ -162,7 +166,8 @@ std::optional<Breach> checkJournal(const Session& session)
     QSqlQuery q(QSqlDatabase::database(session.journal().connectionName()));
     if (!q.exec(QStringLiteral("SELECT TOTAL(points), TOTAL(penalty), TOTAL(tickets), "
                                "COUNT(*) FILTER (WHERE ending = 'shift-closed'), "
-                               "COUNT(*) FILTER (WHERE ending IS NULL) FROM rides")) || !q.next())
+                               "COUNT(*) FILTER (WHERE ending IS NULL) FROM rides"))
+        || !q.next())
         return breach("journal.keeps_every_ride", "cannot read the journal");
     const int points = q.value(0).toInt(), penalty = q.value(1).toInt(), tickets = q.value(2).toInt();
     const int closed = q.value(3).toInt(), running = q.value(4).toInt();
@@ -176,21 +181,21 @@ std::optional<Breach> checkJournal(const Session& session)
                               : points == score.gained() && penalty == score.penalty() && tickets == score.tickets();
     if (!agree)
         return breach("journal.agrees_with_score",
-                      "journal " + n(points) + "/" + n(penalty) + "/" + n(tickets) + ", board " + n(score.gained()) +
-                          "/" + n(score.penalty()) + "/" + n(score.tickets()));
+                      "journal " + n(points) + "/" + n(penalty) + "/" + n(tickets) + ", board " + n(score.gained())
+                          + "/" + n(score.penalty()) + "/" + n(score.tickets()));
     return std::nullopt;
 }
 
 std::string figures(const journal::RideTotals& t)
 {
-    return n(t.points) + "/" + n(t.penalty) + "/" + n(t.tickets) + "/" + n(t.judgedWrong) + "/" +
-           n(t.invalidUnjudged) + "/" + n(t.fasterTime ? 1 : 0);
+    return n(t.points) + "/" + n(t.penalty) + "/" + n(t.tickets) + "/" + n(t.judgedWrong) + "/" + n(t.invalidUnjudged)
+        + "/" + n(t.fasterTime ? 1 : 0);
 }
 
 std::string figures(const journal::RideRecord& r)
 {
-    return figures(journal::RideTotals{r.points, r.penalty, r.tickets, r.judgedWrong, r.invalidUnjudged, r.fasterTime}) +
-           " grade " + n(r.grade);
+    return figures(journal::RideTotals {r.points, r.penalty, r.tickets, r.judgedWrong, r.invalidUnjudged, r.fasterTime})
+        + " grade " + n(r.grade);
 }
 
 // A crash now: what the next start would find of the ride that runs is
@@ -204,14 +209,16 @@ std::optional<Breach> checkCrashNow(const Session& session, const std::optional<
         return breach("journal.keeps_every_ride", "cannot read the journal");
     if (!q.next())
         return std::nullopt;
-    const journal::RideTotals stored{q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
-                                     q.value(4).toInt(), q.value(5).toInt(), q.value(6).toInt() != 0};
+    const journal::RideTotals stored {q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
+                                      q.value(4).toInt(), q.value(5).toInt(), q.value(6).toInt() != 0};
     const Session::Write& last = session.lastWrite();
-    const journal::RideTotals written = last.ride == q.value(0).toLongLong() ? last.totals : journal::RideTotals{};
+    const journal::RideTotals written = last.ride == q.value(0).toLongLong() ? last.totals : journal::RideTotals {};
     if (stored != written)
-        return breach("journal.crash_keeps_last_write", "stored " + figures(stored) + ", last written " + figures(written));
-    if (boardNow && (stored.points != boardNow->points || stored.penalty != boardNow->penalty ||
-                     stored.tickets != boardNow->tickets || stored.judgedWrong != boardNow->judgedWrong))
+        return breach("journal.crash_keeps_last_write",
+                      "stored " + figures(stored) + ", last written " + figures(written));
+    if (boardNow
+        && (stored.points != boardNow->points || stored.penalty != boardNow->penalty
+            || stored.tickets != boardNow->tickets || stored.judgedWrong != boardNow->judgedWrong))
         return breach("journal.judgement_kept_at_once", "stored " + figures(stored) + ", board " + figures(*boardNow));
     return std::nullopt;
 }
@@ -230,7 +237,7 @@ std::optional<Breach> checkFastTime(const Session& session, bool afterTick)
     const play::Game& g = session.game();
     if (!g.fastTime())
         return session.scheduler().pace() == 1 ? std::nullopt
-                                                  : breach("fast_time.pace_with_button", "the pace runs on alone");
+                                               : breach("fast_time.pace_with_button", "the pace runs on alone");
     const ride::Ride& r = g.ride();
     if (!r.running())
         return breach("fast_time.only_in_a_ride", "no ride runs");
@@ -261,8 +268,8 @@ std::optional<Breach> Invariants::checkLiveness(const Session& session)
     const play::Game& g = session.game();
     const ride::Ride& r = g.ride();
     const core::Millis now = session.scheduler().now();
-    const bool waiting = r.running() && r.standsAtStation() && r.row() != r.plan().fromRow &&
-                         r.order() == ride::Order::None && r.dutyStep() == ride::DutyStep::ReadyToDepart;
+    const bool waiting = r.running() && r.standsAtStation() && r.row() != r.plan().fromRow
+        && r.order() == ride::Order::None && r.dutyStep() == ride::DutyStep::ReadyToDepart;
     if (!waiting) {
         waitingSince_ = -1;
     } else {
@@ -273,8 +280,9 @@ std::optional<Breach> Invariants::checkLiveness(const Session& session)
             return breach("ride.order_comes", "the train stands at " + r.station() + " with no phase to end");
         constexpr core::Millis kLongestPhases = 2 * 999 * 400 + 1000;
         if (now - std::max(waitingSince_, lastPhaseEdit_) > kLongestPhases)
-            return breach("ride.order_comes", "the train has stood at " + r.station() + " for " +
-                                                  n((now - waitingSince_) / 1000) + " s without an order");
+            return breach("ride.order_comes",
+                          "the train has stood at " + r.station() + " for " + n((now - waitingSince_) / 1000)
+                              + " s without an order");
     }
     if (!r.running() || r.dutyStep() == ride::DutyStep::LampsOut || r.dutyStep() == ride::DutyStep::CloseShift)
         return std::nullopt;
@@ -282,8 +290,8 @@ std::optional<Breach> Invariants::checkLiveness(const Session& session)
     // the order comes at the first row's time.
     const int ahead = r.standsAtStation() ? r.plan().fromRow : r.row();
     const bool atFirst = r.standsAtStation() && r.row() == r.plan().fromRow;
-    if ((atFirst || !r.standsAtStation()) && r.order() == ride::Order::None &&
-        (!r.due(ahead) || (r.fired(ahead) && !r.standsAtStation())))
+    if ((atFirst || !r.standsAtStation()) && r.order() == ride::Order::None
+        && (!r.due(ahead) || (r.fired(ahead) && !r.standsAtStation())))
         return breach("ride.reaches_its_end", "nothing brings the train on from " + r.station());
     return std::nullopt;
 }
@@ -327,10 +335,11 @@ void Invariants::afterClockTick(const Session& session)
         // next) is one stop: its rows fire together.
         for (int other = 1; other <= routes::kRows && !inWait_; ++other) {
             const auto j = static_cast<std::size_t>(other);
-            if (other != row && firedAt_[j] >= 0 && firedAt_[j] != now &&
-                g.timetable().row(other).station == g.timetable().row(row).station)
-                inWait_ = breach("ride.station_fires_once", r.station() + ": row " + n(other) + " fired at +" +
-                                                                n(firedAt_[j]) + " ms, row " + n(row) + " at +" + n(now) + " ms");
+            if (other != row && firedAt_[j] >= 0 && firedAt_[j] != now
+                && g.timetable().row(other).station == g.timetable().row(row).station)
+                inWait_ = breach("ride.station_fires_once",
+                                 r.station() + ": row " + n(other) + " fired at +" + n(firedAt_[j]) + " ms, row "
+                                     + n(row) + " at +" + n(now) + " ms");
         }
     }
 }
@@ -373,8 +382,9 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
         return breach("score.total_is_gained_minus_penalty",
                       n(score.total()) + " != " + n(score.gained()) + " - " + n(score.penalty()));
     if (is.gained < was.gained || is.penalty < was.penalty)
-        return breach("score.never_decreases", "gained " + n(was.gained) + " -> " + n(is.gained) + ", penalty " +
-                                                   n(was.penalty) + " -> " + n(is.penalty));
+        return breach("score.never_decreases",
+                      "gained " + n(was.gained) + " -> " + n(is.gained) + ", penalty " + n(was.penalty) + " -> "
+                          + n(is.penalty));
 
     // Tickets: a judgement only of a ticket held out, once per passenger; a
     // right one gains a point and never costs one, a wrong one costs one.
@@ -388,8 +398,9 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
             return breach("tickets.judged_once", "passenger " + n(was.openPassenger) + " judged again");
         const bool right = (step.number == 1) == was.openValid;
         if (right && (is.penalty != was.penalty || is.gained != was.gained + 1))
-            return breach("tickets.right_judgement_gains", "gained " + n(was.gained) + " -> " + n(is.gained) +
-                                                               ", penalty " + n(was.penalty) + " -> " + n(is.penalty));
+            return breach("tickets.right_judgement_gains",
+                          "gained " + n(was.gained) + " -> " + n(is.gained) + ", penalty " + n(was.penalty) + " -> "
+                              + n(is.penalty));
         if (!right && is.penalty != was.penalty + 1)
             return breach("tickets.wrong_judgement_costs", "penalty " + n(was.penalty) + " -> " + n(is.penalty));
     }
@@ -400,8 +411,8 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
     if (g.ride().running() != (g.screen() == play::Screen::Riding))
         return breach("screen.riding_while_ride_runs", "");
     if (session.scheduler().nextDue(due) && due <= session.scheduler().now())
-        return breach("scheduler.nothing_overdue", "a timer due at " + n(due) + " still pending at " +
-                                                        n(session.scheduler().now()));
+        return breach("scheduler.nothing_overdue",
+                      "a timer due at " + n(due) + " still pending at " + n(session.scheduler().now()));
     if (g.messages().shown() && !g.messages().exists())
         return breach("messages.shown_exists", "");
     if (session.timersWindowShown() && !g.passengers())
@@ -439,7 +450,8 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
         QSqlQuery last(QSqlDatabase::database(session.journal().connectionName()));
         if (!last.exec(QStringLiteral("SELECT MAX(id) FROM rides")) || !last.next())
             return breach("journal.keeps_every_ride", "cannot read the journal");
-        const journal::RideRecord kept = session.journal().ride(last.value(0).toLongLong()).value_or(journal::RideRecord{});
+        const journal::RideRecord kept =
+            session.journal().ride(last.value(0).toLongLong()).value_or(journal::RideRecord {});
         journal::RideRecord board = kept;
         board.points = is.gained - rideStart_.gained;
         board.penalty = is.penalty - rideStart_.penalty;
@@ -450,22 +462,22 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
         if (figures(kept) != figures(board))
             return breach("journal.ride_agrees_with_board", "journal " + figures(kept) + ", board " + figures(board));
         const auto& summary = session.recorder().lastRide();
-        if (kept.ending != journal::RideEnding::ProgramClosed &&
-            (!summary || summary->ride.id != kept.id || figures(summary->ride) != figures(kept)))
+        if (kept.ending != journal::RideEnding::ProgramClosed
+            && (!summary || summary->ride.id != kept.id || figures(summary->ride) != figures(kept)))
             return breach("journal.summary_agrees_with_journal",
-                          "summary " + (summary ? figures(summary->ride) : std::string("none")) + ", journal " +
-                              figures(kept));
+                          "summary " + (summary ? figures(summary->ride) : std::string("none")) + ", journal "
+                              + figures(kept));
     }
     std::optional<journal::RideTotals> boardNow;
     if (judged && is.running)
-        boardNow = journal::RideTotals{is.gained - rideStart_.gained, is.penalty - rideStart_.penalty,
-                                       is.tickets - rideStart_.tickets, is.judgedWrong - rideStart_.judgedWrong};
+        boardNow = journal::RideTotals {is.gained - rideStart_.gained, is.penalty - rideStart_.penalty,
+                                        is.tickets - rideStart_.tickets, is.judgedWrong - rideStart_.judgedWrong};
     if (auto b = checkCrashNow(session, boardNow))
         return b;
     if (started) {
         const ride::Ride& r = g.ride();
-        if (r.order() != ride::Order::None || r.dutyStep() != ride::DutyStep::LightLamps || r.lampsLit() ||
-            !r.standsAtStation() || !r.dutyPossible() || r.departureTimeout().running())
+        if (r.order() != ride::Order::None || r.dutyStep() != ride::DutyStep::LightLamps || r.lampsLit()
+            || !r.standsAtStation() || !r.dutyPossible() || r.departureTimeout().running())
             return breach("ride.starts_clean", "a new ride finds an order, lit lamps or a running time-out");
     }
     if (ended && step.action == Action::PressEndButton) {
@@ -473,8 +485,8 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
             if (g.seats().taken(seat))
                 return breach("ride.end_empties_coach", "seat " + n(seat) + " still taken");
         }
-        if (g.walk().wantedPosition() != 0 || g.walk().stripOffset() != 0 || g.walk().timer().running() ||
-            (g.passengers() && g.passengers()->finalAlightingTimer().running()))
+        if (g.walk().wantedPosition() != 0 || g.walk().stripOffset() != 0 || g.walk().timer().running()
+            || (g.passengers() && g.passengers()->finalAlightingTimer().running()))
             return breach("ride.end_empties_coach", "the conductor or the alighting goes on");
     }
 
@@ -483,8 +495,7 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
     // Game time never runs back; after every ride the game is back on the
     // computer's clock.
     if (session.scheduler().gameNow() < was.gameNow)
-        return breach("fast_time.game_time_forward",
-                      n(was.gameNow) + " -> " + n(session.scheduler().gameNow()));
+        return breach("fast_time.game_time_forward", n(was.gameNow) + " -> " + n(session.scheduler().gameNow()));
     if (ended && (g.fastTime() || g.clock().ahead() != 0 || session.scheduler().pace() != 1))
         return breach("fast_time.back_on_computer_clock", "ahead by " + n(g.clock().ahead()) + " ms");
     if (auto b = checkFastTime(session, false))

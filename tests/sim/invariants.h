@@ -41,14 +41,14 @@ private:
         int gained = 0;
         int penalty = 0;
         bool running = false;
-        std::array<bool, routes::kRows + 1> fired{};
+        std::array<bool, routes::kRows + 1> fired {};
         int tickets = 0;
         int judgedWrong = 0;
         core::Millis gameNow = 0;
         // Each seat's passenger (0: empty), and the stages that seat nobody:
         // count 0 in the settings and in the running machinery.
-        std::array<int, passengers::kSeats + 1> passenger{};
-        std::array<bool, passengers::kStages> stageSeatsNobody{};
+        std::array<int, passengers::kSeats + 1> passenger {};
+        std::array<bool, passengers::kStages> stageSeatsNobody {};
         // The ticket open before the step: its passenger, and whether the
         // ride as it stood made it valid.
         int openPassenger = 0;
@@ -62,7 +62,7 @@ private:
     // The board when the ride that runs or ran last began.
     Seen rideStart_;
     // When each row fired in this ride, as the ticks saw it; -1 not yet.
-    std::array<core::Millis, routes::kRows + 1> firedAt_{};
+    std::array<core::Millis, routes::kRows + 1> firedAt_ {};
     bool tickRunning_ = false;
     std::set<int> judged_; // the passengers judged so far
     std::optional<Breach> inWait_;

@@ -12,7 +12,11 @@ namespace {
 class CheckedSession {
 public:
     CheckedSession(const Start& start, Outcome& out, const Watch& watch, const Look& look = {})
-        : session_(start), invariants_(session_), out_(out), watch_(watch), look_(look)
+        : session_(start),
+          invariants_(session_),
+          out_(out),
+          watch_(watch),
+          look_(look)
     {
         out_.start = start;
         session_.afterEveryClockTick([this] { invariants_.afterClockTick(session_); });
@@ -29,9 +33,9 @@ public:
             applied = session_.apply(s);
             breach = invariants_.check(session_, s, applied);
         } catch (const std::exception& e) {
-            breach = Breach{"nothing_throws", e.what()};
+            breach = Breach {"nothing_throws", e.what()};
         } catch (...) {
-            breach = Breach{"nothing_throws", "an exception of unknown type"};
+            breach = Breach {"nothing_throws", "an exception of unknown type"};
         }
         out_.steps.push_back(s);
         out_.applied.push_back(applied);
@@ -90,12 +94,12 @@ std::string stateLine(const play::Game& g)
 {
     const ride::Ride& r = g.ride();
     std::string line = r.running() ? "riding at " + r.station() + (r.standsAtStation() ? "" : " (running)") : "no ride";
-    line += ", duty " + std::to_string(static_cast<int>(r.dutyStep())) + ", order " +
-            std::to_string(static_cast<int>(r.order())) + ", score " + std::to_string(g.score().total()) + "/" +
-            std::to_string(g.score().gained()) + "/" + std::to_string(g.score().penalty());
+    line += ", duty " + std::to_string(static_cast<int>(r.dutyStep())) + ", order "
+        + std::to_string(static_cast<int>(r.order())) + ", score " + std::to_string(g.score().total()) + "/"
+        + std::to_string(g.score().gained()) + "/" + std::to_string(g.score().penalty());
     if (const passengers::PassengerMachinery* m = g.passengers()) {
-        line += ", pointers " + std::to_string(m->alightingPointer()) + " " + std::to_string(m->boardingPointer()) +
-                ", " + passengers::stageCode(m->ticketStage()) + " " + std::to_string(m->stageCount(m->ticketStage()));
+        line += ", pointers " + std::to_string(m->alightingPointer()) + " " + std::to_string(m->boardingPointer())
+            + ", " + passengers::stageCode(m->ticketStage()) + " " + std::to_string(m->stageCount(m->ticketStage()));
     }
     line += ", seats";
     for (int n = 1; n <= passengers::kSeats; ++n) {

@@ -42,7 +42,7 @@ Millis wrapDay(Millis t)
 // One choice of several, each with a weight; a weight of 0 leaves it out.
 class Menu {
 public:
-    explicit Menu(Draw& draw) : draw_(draw) {}
+    explicit Menu(Draw& draw) : draw_(draw) { }
     Menu& add(int weight, int choice)
     {
         if (weight > 0)
@@ -73,13 +73,18 @@ private:
 };
 
 const std::vector<std::string> kOdd = {
-    "„Doksy“", "😀🚂", "Ωμέγα", "עברית", "Doksy\u0301", "' OR 1=1 --", "%s%n%d", "../..", "Česká  Lípa",
-    "česká lípa", "ČESKÁ LÍPA", "\\", "\\n", "\u202EDoksy", "Doksy\u00A0", "0", "-", " ", "\u3000", "ž",
-    "Bakov nad Jizerou Bakov nad Jizerou", "NUL\\0", "𝔇𝔬𝔨𝔰𝔶", "Děčín hl.n.\u200B",
+    "„Doksy“",    "😀🚂",          "Ωμέγα",
+    "עברית",      "Doksy\u0301", "' OR 1=1 --",
+    "%s%n%d",     "../..",       "Česká  Lípa",
+    "česká lípa", "ČESKÁ LÍPA",  "\\",
+    "\\n",        "\u202EDoksy", "Doksy\u00A0",
+    "0",          "-",           " ",
+    "\u3000",     "ž",           "Bakov nad Jizerou Bakov nad Jizerou",
+    "NUL\\0",     "𝔇𝔬𝔨𝔰𝔶",       "Děčín hl.n.\u200B",
 };
 // Texts of at most two UTF-16 units that are no clean number.
-const std::vector<std::string> kJunkTime = {"ab", "é", "😀", "٣", "１", "+1", " 8", "8 ", "1.", "", " ", "-", "x9",
-                                            "-0", "0x", "٠٩"};
+const std::vector<std::string> kJunkTime = {"ab", "é", "😀", "٣", "１", "+1", " 8", "8 ",
+                                            "1.", "",  " ", "-", "x9", "-0", "0x", "٠٩"};
 const std::vector<std::string> kTimersBoxes = {"Výstup", "Nástup", "Pocet", "VýstupNumber", "NástupNumber", "Druh"};
 
 } // namespace
@@ -123,16 +128,27 @@ Step Player::next(const Session& s)
     if (r <= (riding ? 40 : 20))
         return waitStep(s);
     switch (g.screen()) {
-    case play::Screen::NewRide: return newRideStep(s);
-    case play::Screen::Settings: return settingsStep();
-    case play::Screen::Riding: return ridingStep(s);
+        case play::Screen::NewRide: return newRideStep(s);
+        case play::Screen::Settings: return settingsStep();
+        case play::Screen::Riding: return ridingStep(s);
     }
     return waitStep(s);
 }
 
 Step Player::newRideStep(const Session& s)
 {
-    enum { Route, Direction, From, To, Hour, Minute, Start, Settings, EndGame, Close };
+    enum {
+        Route,
+        Direction,
+        From,
+        To,
+        Hour,
+        Minute,
+        Start,
+        Settings,
+        EndGame,
+        Close
+    };
     const bool canStart = s.game().selection().startEnabled();
     const int choice = Menu(draw_)
                            .add(canStart ? 8 : 30, Route)
@@ -147,22 +163,29 @@ Step Player::newRideStep(const Session& s)
                            .add(draw_.chance(10) ? 1 : 0, Close)
                            .choose();
     switch (choice) {
-    case Route: return make(Action::ChooseRoute, static_cast<int>(draw_.between(1, routes::kRouteCount)));
-    case Direction: return make(Action::ChooseDirection, static_cast<int>(draw_.between(0, 1)));
-    case From: return make(Action::TypeFrom, 0, stationText(s));
-    case To: return make(Action::TypeTo, 0, stationText(s));
-    case Hour: return make(Action::TypeHour, 0, hourText(s));
-    case Minute: return make(Action::TypeMinute, 0, minuteText(s));
-    case Start: return make(Action::StartRide);
-    case Settings: return make(Action::OpenSettings);
-    case EndGame: return make(Action::PressEndButton);
-    default: return make(Action::Quit);
+        case Route: return make(Action::ChooseRoute, static_cast<int>(draw_.between(1, routes::kRouteCount)));
+        case Direction: return make(Action::ChooseDirection, static_cast<int>(draw_.between(0, 1)));
+        case From: return make(Action::TypeFrom, 0, stationText(s));
+        case To: return make(Action::TypeTo, 0, stationText(s));
+        case Hour: return make(Action::TypeHour, 0, hourText(s));
+        case Minute: return make(Action::TypeMinute, 0, minuteText(s));
+        case Start: return make(Action::StartRide);
+        case Settings: return make(Action::OpenSettings);
+        case EndGame: return make(Action::PressEndButton);
+        default: return make(Action::Quit);
     }
 }
 
 Step Player::settingsStep()
 {
-    enum { Option, Count, Ok, TimersWindow, EndGame, FastFactor };
+    enum {
+        Option,
+        Count,
+        Ok,
+        TimersWindow,
+        EndGame,
+        FastFactor
+    };
     const int choice = Menu(draw_)
                            .add(4, Option)
                            .add(8, Count)
@@ -172,12 +195,13 @@ Step Player::settingsStep()
                            .add(2, FastFactor)
                            .choose();
     switch (choice) {
-    case Option: return make(Action::ChoosePassengerLimit, static_cast<int>(draw_.between(0, 6)));
-    case Count: return make(Action::TypeCount, static_cast<int>(draw_.between(0, passengers::kStages - 1)), countText());
-    case Ok: return make(Action::ConfirmSettings);
-    case TimersWindow: return make(Action::OpenPassengerWindow);
-    case FastFactor: return make(Action::ChooseFastFactor, draw_.pick(std::vector<int>{5, 10, 30}));
-    default: return make(Action::PressEndButton);
+        case Option: return make(Action::ChoosePassengerLimit, static_cast<int>(draw_.between(0, 6)));
+        case Count:
+            return make(Action::TypeCount, static_cast<int>(draw_.between(0, passengers::kStages - 1)), countText());
+        case Ok: return make(Action::ConfirmSettings);
+        case TimersWindow: return make(Action::OpenPassengerWindow);
+        case FastFactor: return make(Action::ChooseFastFactor, draw_.pick(std::vector<int> {5, 10, 30}));
+        default: return make(Action::PressEndButton);
     }
 }
 
@@ -190,7 +214,16 @@ Step Player::ridingStep(const Session& s)
             inView.push_back(n);
     }
     const bool open = g.openTicket().has_value();
-    enum { Duty, Front, Rear, Inspect, Judge, Back, End, Fast };
+    enum {
+        Duty,
+        Front,
+        Rear,
+        Inspect,
+        Judge,
+        Back,
+        End,
+        Fast
+    };
     const bool fastPossible = g.fastTime() || play::fastTimeRefusal(play::fastTimeFacts(g)).empty();
     const int choice = Menu(draw_)
                            .add(g.ride().dutyPossible() ? 30 : 0, Duty)
@@ -204,21 +237,21 @@ Step Player::ridingStep(const Session& s)
                            .choose();
     Step st;
     switch (choice) {
-    case Duty: st = make(Action::PressDuty); break;
-    case Front: st = make(Action::WalkTowardsFront); break;
-    case Rear: st = make(Action::WalkTowardsRear); break;
-    case Inspect: return make(Action::Inspect, draw_.pick(inView));
-    case Judge: {
-        // A careful reader most of the time, now and then a blind click.
-        const passengers::Ticket& t = g.seats().ticket(*g.openTicket());
-        const bool valid = draw_.chance(75) ? passengers::ticketFault(t, g.rideFacts(), g.trainNow()).empty()
-                                            : draw_.chance(50);
-        st = make(Action::JudgeTicket, valid ? 1 : 0);
-        break;
-    }
-    case Back: st = make(Action::PutTicketBack); break;
-    case Fast: st = make(Action::PressFastTime); break;
-    default: return make(Action::PressEndButton);
+        case Duty: st = make(Action::PressDuty); break;
+        case Front: st = make(Action::WalkTowardsFront); break;
+        case Rear: st = make(Action::WalkTowardsRear); break;
+        case Inspect: return make(Action::Inspect, draw_.pick(inView));
+        case Judge: {
+            // A careful reader most of the time, now and then a blind click.
+            const passengers::Ticket& t = g.seats().ticket(*g.openTicket());
+            const bool valid =
+                draw_.chance(75) ? passengers::ticketFault(t, g.rideFacts(), g.trainNow()).empty() : draw_.chance(50);
+            st = make(Action::JudgeTicket, valid ? 1 : 0);
+            break;
+        }
+        case Back: st = make(Action::PutTicketBack); break;
+        case Fast: st = make(Action::PressFastTime); break;
+        default: return make(Action::PressEndButton);
     }
     st.byKey = draw_.chance(30);
     return st;
@@ -243,7 +276,7 @@ Step Player::timersWindowStep()
         st.text = draw_.chance(10) ? "" : std::to_string(draw_.between(0, 99));
     else if (st.box == "Druh")
         st.text = draw_.chance(70) ? passengers::stageCode(static_cast<int>(draw_.between(0, 15)))
-                                   : draw_.pick(std::vector<std::string>{"", "St", "Xy9", "SP3", "st1", "Q"});
+                                   : draw_.pick(std::vector<std::string> {"", "St", "Xy9", "SP3", "st1", "Q"});
     else
         st.text = countText();
     return st;
@@ -321,7 +354,8 @@ std::string Player::stationText(const Session& s)
     if (r <= 63)
         return {};
     if (r <= 71 && !shown.empty())
-        return std::string(static_cast<std::size_t>(draw_.between(1, 3)), ' ') + draw_.pick(shown) + (draw_.chance(50) ? "  " : " ");
+        return std::string(static_cast<std::size_t>(draw_.between(1, 3)), ' ') + draw_.pick(shown)
+            + (draw_.chance(50) ? "  " : " ");
     if (r <= 76) {
         std::string s;
         const long long n = draw_.between(20, 120);
@@ -330,7 +364,7 @@ std::string Player::stationText(const Session& s)
         return s;
     }
     if (r <= 86)
-        return draw_.pick(std::vector<std::string>{"Praha hl.n.", "Brno", "Bakov", "Doksy ", "Liberec2", "Jedlova"});
+        return draw_.pick(std::vector<std::string> {"Praha hl.n.", "Brno", "Bakov", "Doksy ", "Liberec2", "Jedlova"});
     return oddText();
 }
 
@@ -343,7 +377,7 @@ std::string Player::hourText(const Session& s)
         return draw_.chance(50) ? core::twoDigits(h) : std::to_string(h);
     }
     if (r <= 70)
-        return draw_.pick(std::vector<std::string>{"0", "00", "23", "24", "-1", "99", "12"});
+        return draw_.pick(std::vector<std::string> {"0", "00", "23", "24", "-1", "99", "12"});
     if (r <= 85)
         return draw_.pick(kJunkTime);
     return std::to_string(draw_.between(0, 30));
@@ -358,7 +392,7 @@ std::string Player::minuteText(const Session& s)
         return draw_.chance(50) ? core::twoDigits(m) : std::to_string(m);
     }
     if (r <= 70)
-        return draw_.pick(std::vector<std::string>{"0", "00", "59", "60", "-1", "99", "5"});
+        return draw_.pick(std::vector<std::string> {"0", "00", "59", "60", "-1", "99", "5"});
     if (r <= 85)
         return draw_.pick(kJunkTime);
     return std::to_string(draw_.between(0, 70));
@@ -371,7 +405,7 @@ std::string Player::countText()
     if (r <= 10)
         return {};
     if (r <= 15)
-        return draw_.pick(std::vector<std::string>{"007", "000", "00", "0", "100"});
+        return draw_.pick(std::vector<std::string> {"007", "000", "00", "0", "100"});
     if (r <= 25)
         return "999";
     if (r <= 55)

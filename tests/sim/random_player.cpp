@@ -50,16 +50,15 @@ void summary(long long sessions, std::uint64_t first, std::uint64_t last, long l
     std::printf("%lld sessions (seeds %llu..%llu), %lld steps, %.1f simulated hours in %.2f s: %.0f sessions/s; "
                 "%lld broke an invariant\n",
                 sessions, static_cast<unsigned long long>(first), static_cast<unsigned long long>(last), steps,
-                static_cast<double>(simulated) / 3.6e6, seconds, seconds > 0 ? static_cast<double>(sessions) / seconds : 0.0,
-                failures);
+                static_cast<double>(simulated) / 3.6e6, seconds,
+                seconds > 0 ? static_cast<double>(sessions) / seconds : 0.0, failures);
     std::fflush(stdout);
 }
 
 // Plays seeds while more() says so; prints every failure and a summary,
 // and on a long run the summary so far every ten minutes, so a soak that
 // is stopped early still tells what it did.
-template <typename More>
-int playSeeds(std::uint64_t first, More more)
+template <typename More> int playSeeds(std::uint64_t first, More more)
 {
     const auto began = Clock::now();
     auto nextNote = began + std::chrono::minutes(10);
@@ -89,12 +88,17 @@ int playSeeds(std::uint64_t first, More more)
 
 int replay(std::uint64_t seed)
 {
-    const sim::Outcome o = sim::playSeed(seed, [](int i, const sim::Step& s, bool applied, core::Millis at) {
-        std::printf("%4d %s %s%s\n", i, timeText(at).c_str(), applied ? "" : "(not taken) ", sim::scenarioLines(s).c_str());
-    }, [](const play::Game& g) { std::printf("     %s\n", sim::stateLine(g).c_str()); });
+    const sim::Outcome o = sim::playSeed(
+        seed,
+        [](int i, const sim::Step& s, bool applied, core::Millis at) {
+            std::printf("%4d %s %s%s\n", i, timeText(at).c_str(), applied ? "" : "(not taken) ",
+                        sim::scenarioLines(s).c_str());
+        },
+        [](const play::Game& g) { std::printf("     %s\n", sim::stateLine(g).c_str()); });
     std::printf("start: seed %u, clock %s\n", o.start.gameSeed, core::clockText(o.start.timeOfDay).c_str());
     if (!o.failed()) {
-        std::printf("seed %llu: %zu steps, no invariant broken\n", static_cast<unsigned long long>(seed), o.steps.size());
+        std::printf("seed %llu: %zu steps, no invariant broken\n", static_cast<unsigned long long>(seed),
+                    o.steps.size());
         return 0;
     }
     report(seed, o);
@@ -122,7 +126,8 @@ bool number(const char* text, std::uint64_t& out)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: random_player --seeds A..B | --seconds N | --replay SEED | --shrink SEED | --script SEED\n");
+    std::fprintf(stderr,
+                 "usage: random_player --seeds A..B | --seconds N | --replay SEED | --shrink SEED | --script SEED\n");
     return 2;
 }
 
@@ -138,17 +143,18 @@ int main(int argc, char* argv[])
     if (option == "--seeds") {
         const auto dots = value.find("..");
         std::uint64_t first = 0, last = 0;
-        if (dots == std::string::npos || !number(value.substr(0, dots).c_str(), first) ||
-            !number(value.substr(dots + 2).c_str(), last) || last < first)
+        if (dots == std::string::npos || !number(value.substr(0, dots).c_str(), first)
+            || !number(value.substr(dots + 2).c_str(), last) || last < first)
             return usage();
         return playSeeds(first, [last](std::uint64_t seed, long long) { return seed <= last; });
     }
     if (option == "--seconds" && number(value.c_str(), n)) {
         // Fresh seeds every run, from where the last one cannot guess.
-        const std::uint64_t first = (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
-                                    static_cast<std::uint64_t>(Clock::now().time_since_epoch().count());
+        const std::uint64_t first = (static_cast<std::uint64_t>(std::random_device {}()) << 32)
+            ^ static_cast<std::uint64_t>(Clock::now().time_since_epoch().count());
         const auto until = Clock::now() + std::chrono::seconds(n);
-        return playSeeds(first, [until](std::uint64_t, long long sessions) { return sessions % 64 || Clock::now() < until; });
+        return playSeeds(first,
+                         [until](std::uint64_t, long long sessions) { return sessions % 64 || Clock::now() < until; });
     }
     if (option == "--replay" && number(value.c_str(), n))
         return replay(n);

@@ -38,8 +38,8 @@ void wholeRideOfLine1(benchmark::State& state)
     core::Millis simulated = 0;
     for (auto _ : state)
         simulated += playRide();
-    state.counters["rides_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                            benchmark::Counter::kIsRate);
+    state.counters["rides_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     // Rules time per simulated minute, in microseconds.
     state.counters["us_per_simulated_minute"] = benchmark::Counter(
         static_cast<double>(simulated) / 60000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

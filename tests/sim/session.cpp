@@ -25,7 +25,9 @@ long long number(const std::string& text) { return core::toNumber(text).value_or
 } // namespace
 
 Session::Session(const Start& start)
-    : clock_(scheduler_, start.timeOfDay), game_(scheduler_, clock_, [this] { ended_ = true; }, start.gameSeed),
+    : clock_(scheduler_, start.timeOfDay),
+      game_(
+          scheduler_, clock_, [this] { ended_ = true; }, start.gameSeed),
       // A notice is only noted: the windows' sessions keep their journals
       // in a folder, and a word shown here alone would part the two.
       recorder_(game_, *journal_, [this](const std::string& text) { notices_.push_back(text); })
@@ -63,42 +65,42 @@ bool Session::possible(const Step& s) const
     const bool settings = main && screen == play::Screen::Settings;
     const bool riding = main && screen == play::Screen::Riding;
     switch (s.action) {
-    case Action::ChooseRoute: return newRide && s.number >= 1 && s.number <= routes::kRouteCount;
-    case Action::ChooseDirection:
-    case Action::TypeFrom:
-    case Action::TypeTo:
-    case Action::TypeHour:
-    case Action::TypeMinute:
-    case Action::OpenSettings: return newRide;
-    case Action::StartRide: return newRide && game_.selection().startEnabled();
-    case Action::ChoosePassengerLimit:
-        return settings && s.number >= 0 && s.number < static_cast<int>(passengers::kPassengerLimits.size());
-    case Action::TypeCount: return settings && s.number >= 0 && s.number < passengers::kStages;
-    case Action::ConfirmSettings:
-    case Action::OpenPassengerWindow: return settings;
-    case Action::ClosePassengerWindow:
-    case Action::TypeTimersBox: return game_.passengers() && timersWindowShown_;
-    case Action::WalkTowardsFront:
-    case Action::WalkTowardsRear: return riding;
-    // Space does nothing while a ticket is open; the button takes a click.
-    case Action::PressDuty: return riding && game_.ride().dutyPossible() && !(s.byKey && game_.openTicket());
-    case Action::Inspect:
-        // The open ticket lies over the coach: the player hands it back or
-        // judges it before clicking another passenger.
-        return riding && s.number >= 1 && s.number <= passengers::kSeats && game_.seats().taken(s.number) &&
-               seatInView(s.number) && !game_.openTicket();
-    case Action::JudgeTicket:
-    case Action::PutTicketBack: return riding && game_.openTicket().has_value();
-    case Action::PressEndButton:
-    case Action::Quit: return main;
-    case Action::AcknowledgeMessage: return game_.messages().shown();
-    case Action::Wait:
-    case Action::WaitLate:
-    case Action::SetClock: return s.ms >= 0;
-    // The button takes a click only where fast time can start, or stop.
-    case Action::PressFastTime:
-        return riding && (game_.fastTime() || play::fastTimeRefusal(play::fastTimeFacts(game_)).empty());
-    case Action::ChooseFastFactor: return settings && play::isFastFactor(s.number);
+        case Action::ChooseRoute: return newRide && s.number >= 1 && s.number <= routes::kRouteCount;
+        case Action::ChooseDirection:
+        case Action::TypeFrom:
+        case Action::TypeTo:
+        case Action::TypeHour:
+        case Action::TypeMinute:
+        case Action::OpenSettings: return newRide;
+        case Action::StartRide: return newRide && game_.selection().startEnabled();
+        case Action::ChoosePassengerLimit:
+            return settings && s.number >= 0 && s.number < static_cast<int>(passengers::kPassengerLimits.size());
+        case Action::TypeCount: return settings && s.number >= 0 && s.number < passengers::kStages;
+        case Action::ConfirmSettings:
+        case Action::OpenPassengerWindow: return settings;
+        case Action::ClosePassengerWindow:
+        case Action::TypeTimersBox: return game_.passengers() && timersWindowShown_;
+        case Action::WalkTowardsFront:
+        case Action::WalkTowardsRear: return riding;
+        // Space does nothing while a ticket is open; the button takes a click.
+        case Action::PressDuty: return riding && game_.ride().dutyPossible() && !(s.byKey && game_.openTicket());
+        case Action::Inspect:
+            // The open ticket lies over the coach: the player hands it back or
+            // judges it before clicking another passenger.
+            return riding && s.number >= 1 && s.number <= passengers::kSeats && game_.seats().taken(s.number)
+                && seatInView(s.number) && !game_.openTicket();
+        case Action::JudgeTicket:
+        case Action::PutTicketBack: return riding && game_.openTicket().has_value();
+        case Action::PressEndButton:
+        case Action::Quit: return main;
+        case Action::AcknowledgeMessage: return game_.messages().shown();
+        case Action::Wait:
+        case Action::WaitLate:
+        case Action::SetClock: return s.ms >= 0;
+        // The button takes a click only where fast time can start, or stop.
+        case Action::PressFastTime:
+            return riding && (game_.fastTime() || play::fastTimeRefusal(play::fastTimeFacts(game_)).empty());
+        case Action::ChooseFastFactor: return settings && play::isFastFactor(s.number);
     }
     return false;
 }
@@ -108,40 +110,42 @@ bool Session::apply(const Step& s)
     if (!possible(s))
         return false;
     switch (s.action) {
-    case Action::ChooseRoute: game_.chooseRoute(s.number); break;
-    case Action::ChooseDirection: game_.chooseDirection(s.number ? routes::Direction::Zpet : routes::Direction::Tam); break;
-    case Action::TypeFrom: game_.typeFrom(s.text); break;
-    case Action::TypeTo: game_.typeTo(s.text); break;
-    case Action::TypeHour: game_.typeHour(s.text); break;
-    case Action::TypeMinute: game_.typeMinute(s.text); break;
-    case Action::StartRide: game_.startRide(); break;
-    case Action::OpenSettings: game_.openSettings(); break;
-    case Action::ChoosePassengerLimit: game_.choosePassengerLimit(s.number); break;
-    case Action::TypeCount: game_.typeCount(s.number, s.text); break;
-    case Action::ConfirmSettings: game_.confirmSettings(); break;
-    case Action::OpenPassengerWindow:
-        game_.watchPassengers();
-        timersWindowShown_ = true;
-        break;
-    case Action::ClosePassengerWindow:
-        game_.discardPassengers();
-        timersWindowShown_ = false;
-        break;
-    case Action::TypeTimersBox: typeIntoTimersWindow(s.box, s.text); break;
-    case Action::WalkTowardsFront: game_.walkTowardsFront(); break;
-    case Action::WalkTowardsRear: game_.walkTowardsRear(); break;
-    case Action::PressDuty: game_.pressDuty(); break;
-    case Action::Inspect: game_.inspect(s.number); break;
-    case Action::JudgeTicket: game_.judgeTicket(s.number == 1); break;
-    case Action::PutTicketBack: game_.putTicketBack(); break;
-    case Action::PressEndButton: game_.pressEndButton(); break;
-    case Action::Quit: game_.quit(); break;
-    case Action::AcknowledgeMessage: game_.acknowledgeMessage(); break;
-    case Action::Wait: scheduler_.advanceTo(scheduler_.now() + s.ms); break;
-    case Action::WaitLate: clock_.runLate(scheduler_, s.ms); break;
-    case Action::SetClock: clock_.set(s.ms); break;
-    case Action::PressFastTime: game_.pressFastTime(); break;
-    case Action::ChooseFastFactor: game_.chooseFastFactor(s.number); break;
+        case Action::ChooseRoute: game_.chooseRoute(s.number); break;
+        case Action::ChooseDirection:
+            game_.chooseDirection(s.number ? routes::Direction::Zpet : routes::Direction::Tam);
+            break;
+        case Action::TypeFrom: game_.typeFrom(s.text); break;
+        case Action::TypeTo: game_.typeTo(s.text); break;
+        case Action::TypeHour: game_.typeHour(s.text); break;
+        case Action::TypeMinute: game_.typeMinute(s.text); break;
+        case Action::StartRide: game_.startRide(); break;
+        case Action::OpenSettings: game_.openSettings(); break;
+        case Action::ChoosePassengerLimit: game_.choosePassengerLimit(s.number); break;
+        case Action::TypeCount: game_.typeCount(s.number, s.text); break;
+        case Action::ConfirmSettings: game_.confirmSettings(); break;
+        case Action::OpenPassengerWindow:
+            game_.watchPassengers();
+            timersWindowShown_ = true;
+            break;
+        case Action::ClosePassengerWindow:
+            game_.discardPassengers();
+            timersWindowShown_ = false;
+            break;
+        case Action::TypeTimersBox: typeIntoTimersWindow(s.box, s.text); break;
+        case Action::WalkTowardsFront: game_.walkTowardsFront(); break;
+        case Action::WalkTowardsRear: game_.walkTowardsRear(); break;
+        case Action::PressDuty: game_.pressDuty(); break;
+        case Action::Inspect: game_.inspect(s.number); break;
+        case Action::JudgeTicket: game_.judgeTicket(s.number == 1); break;
+        case Action::PutTicketBack: game_.putTicketBack(); break;
+        case Action::PressEndButton: game_.pressEndButton(); break;
+        case Action::Quit: game_.quit(); break;
+        case Action::AcknowledgeMessage: game_.acknowledgeMessage(); break;
+        case Action::Wait: scheduler_.advanceTo(scheduler_.now() + s.ms); break;
+        case Action::WaitLate: clock_.runLate(scheduler_, s.ms); break;
+        case Action::SetClock: clock_.set(s.ms); break;
+        case Action::PressFastTime: game_.pressFastTime(); break;
+        case Action::ChooseFastFactor: game_.chooseFastFactor(s.number); break;
     }
     return true;
 }

@@ -25,8 +25,8 @@ std::string sessionScript(std::uint64_t seed)
             break;
         steps.push_back(played.steps[i]);
     }
-    std::string out = "seed " + std::to_string(played.start.gameSeed) + "\nclock " +
-                      core::clockText(played.start.timeOfDay) + "\n";
+    std::string out =
+        "seed " + std::to_string(played.start.gameSeed) + "\nclock " + core::clockText(played.start.timeOfDay) + "\n";
     Session session(played.start);
     std::vector<Step> taken;
     for (const Step& s : steps) {

@@ -8,7 +8,7 @@ namespace {
 
 class Shrinker {
 public:
-    Shrinker(const Start& start, std::string invariant) : start_(start), invariant_(std::move(invariant)) {}
+    Shrinker(const Start& start, std::string invariant) : start_(start), invariant_(std::move(invariant)) { }
 
     // Whether the steps still break the same invariant; keeps those up to
     // the failing one, without the steps the windows did not take.
@@ -99,13 +99,13 @@ std::optional<Shrunk> shrink(std::uint64_t seed)
     s.dropRuns(steps);
     s.simplify(steps);
     s.dropRuns(steps);
-    return Shrunk{first.start, steps, s.breach, s.replays + 1};
+    return Shrunk {first.start, steps, s.breach, s.replays + 1};
 }
 
 std::string scenarioText(const Shrunk& shrunk)
 {
-    std::string out = "# Found by the random player: " + shrunk.breach.invariant + " (" + shrunk.breach.detail +
-                      ") after the last step.\n";
+    std::string out = "# Found by the random player: " + shrunk.breach.invariant + " (" + shrunk.breach.detail
+        + ") after the last step.\n";
     out += "seed " + std::to_string(shrunk.start.gameSeed) + "\n";
     out += "clock " + core::clockText(shrunk.start.timeOfDay) + "\n";
     return out + scenarioBody(shrunk.steps);

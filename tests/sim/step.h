@@ -10,34 +10,34 @@ namespace sim {
 // What a player can do: the calls the windows make, and the passing of
 // time with the clock's faults.
 enum class Action {
-    ChooseRoute,        // number: the line 1 .. 10
-    ChooseDirection,    // number: 0 Tam, 1 Zpět
-    TypeFrom,           // text
-    TypeTo,             // text
-    TypeHour,           // text
-    TypeMinute,         // text
+    ChooseRoute, // number: the line 1 .. 10
+    ChooseDirection, // number: 0 Tam, 1 Zpět
+    TypeFrom, // text
+    TypeTo, // text
+    TypeHour, // text
+    TypeMinute, // text
     StartRide,
     OpenSettings,
     ChoosePassengerLimit, // number: the limit 0 .. 6 (options 11 .. 17)
-    TypeCount,          // number: the stage 0 .. 15; text
+    TypeCount, // number: the stage 0 .. 15; text
     ConfirmSettings,
     OpenPassengerWindow,
     ClosePassengerWindow,
-    TypeTimersBox,      // box: the box's name in the Timers window; text
+    TypeTimersBox, // box: the box's name in the Timers window; text
     WalkTowardsFront,
     WalkTowardsRear,
     PressDuty,
-    Inspect,            // number: the seat
-    JudgeTicket,        // number: 1 "Platná", 0 "Neplatná"
-    PutTicketBack,      // Esc or "Vrátit"
+    Inspect, // number: the seat
+    JudgeTicket, // number: 1 "Platná", 0 "Neplatná"
+    PutTicketBack, // Esc or "Vrátit"
     PressEndButton,
-    Quit,               // the main window's close box
+    Quit, // the main window's close box
     AcknowledgeMessage,
-    Wait,               // ms
-    WaitLate,           // ms: a late catch-up, the clock reading its end
-    SetClock,           // ms: the new time of day, whole seconds
-    PressFastTime,      // "Zrychlit" or Z
-    ChooseFastFactor,   // number: 5, 10 or 30, in the settings
+    Wait, // ms
+    WaitLate, // ms: a late catch-up, the clock reading its end
+    SetClock, // ms: the new time of day, whole seconds
+    PressFastTime, // "Zrychlit" or Z
+    ChooseFastFactor, // number: 5, 10 or 30, in the settings
 };
 
 struct Step {

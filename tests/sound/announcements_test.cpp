@@ -127,7 +127,8 @@ TEST(Announcements, SpokenByEspeakNotSilentAndOfASensibleLength)
     char* argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
     QTemporaryDir cache;
-    sound::Speech speech(cache.path(), [](std::shared_ptr<const sound::Samples>) {}, nullptr, {}, 4);
+    sound::Speech speech(
+        cache.path(), [](std::shared_ptr<const sound::Samples>) {}, nullptr, {}, 4);
     std::set<std::string> all;
     for (const ride::Plan& plan : everyWholeRide()) {
         for (const std::string& t : sound::SoundDirector::rideAnnouncements(plan))

@@ -27,7 +27,8 @@ std::shared_ptr<const sound::Samples> tone(double seconds)
     const auto n = static_cast<std::size_t>(seconds * sound::kSampleRate);
     s->data.resize(n);
     for (std::size_t i = 0; i < n; ++i)
-        s->data[i] = static_cast<std::int16_t>(20000 * std::sin(2 * M_PI * 220 * static_cast<double>(i) / sound::kSampleRate));
+        s->data[i] =
+            static_cast<std::int16_t>(20000 * std::sin(2 * M_PI * 220 * static_cast<double>(i) / sound::kSampleRate));
     return s;
 }
 
@@ -44,7 +45,7 @@ TEST(Mixer, FadeOutEndsEveryVoiceSoonAndWithoutAClick)
         ASSERT_TRUE(mixer.playing());
         mixer.fadeOut();
         auto faded = read(mixer, sound::kSampleRate / 10);
-        ASSERT_EQ(faded.size(), std::size_t{sound::kSampleRate / 10});
+        ASSERT_EQ(faded.size(), std::size_t {sound::kSampleRate / 10});
         // From the last sample heard before the fade on.
         faded.insert(faded.begin(), before.back());
         // The envelope falls from the tone's loudness to nothing: no sample
@@ -55,8 +56,8 @@ TEST(Mixer, FadeOutEndsEveryVoiceSoonAndWithoutAClick)
             ASSERT_LE(std::abs(faded[i]), 6000 * voices + 1);
         // No jump: neighbouring samples differ no more than the tone itself
         // moves (220 Hz at this loudness) in a frame, and the fade's slope.
-        const int step = static_cast<int>(2 * M_PI * 220 * 6000 * voices / sound::kSampleRate) +
-                         6000 * voices / sound::Mixer::kFadeFrames + 2;
+        const int step = static_cast<int>(2 * M_PI * 220 * 6000 * voices / sound::kSampleRate)
+            + 6000 * voices / sound::Mixer::kFadeFrames + 2;
         for (std::size_t i = 1; i < faded.size(); ++i)
             ASSERT_LE(std::abs(faded[i] - faded[i - 1]), step) << "at frame " << i;
         EXPECT_FALSE(mixer.playing());

@@ -70,9 +70,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     app::nameOurLines(); // as the game names its lines
-    const QString source = argc == 3 && QString::fromUtf8(argv[1]) == QLatin1String("--record")
-                               ? QString::fromUtf8(argv[2])
-                               : QString();
+    const QString source =
+        argc == 3 && QString::fromUtf8(argv[1]) == QLatin1String("--record") ? QString::fromUtf8(argv[2]) : QString();
     QTemporaryDir cache;
     core::Scheduler scheduler;
     sound::SoundSwitches switches;
@@ -126,9 +125,9 @@ int main(int argc, char** argv)
                 recordingStart = clock.elapsed() - pending.size() / 2 * 1000 / kRate;
         });
         clock.start();
-        parec.start(QStringLiteral("parec"), {QStringLiteral("-d"), source, QStringLiteral("--format=s16le"),
-                                               QStringLiteral("--rate=44100"), QStringLiteral("--channels=1"),
-                                               QStringLiteral("--latency-msec=10"), QStringLiteral("--raw")});
+        parec.start(QStringLiteral("parec"),
+                    {QStringLiteral("-d"), source, QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
+                     QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=10"), QStringLiteral("--raw")});
         if (!parec.waitForStarted(3000)) {
             std::fprintf(stderr, "cannot start parec\n");
             return 1;
@@ -173,8 +172,8 @@ int main(int argc, char** argv)
     std::printf("whistle heard %d ms after the order\n", whistleHeard - kOrder);
     std::printf("first word heard %d ms after the departure (%d ms after the doors shut)\n", wordHeard - kDeparted,
                 wordHeard - announcementDue);
-    bool ok = quiet < 0.002 && whistle > 0.03 && doors > 0.02 && whistleHeard >= kOrder - 50 &&
-              whistleHeard < kOrder + 400;
+    bool ok =
+        quiet < 0.002 && whistle > 0.03 && doors > 0.02 && whistleHeard >= kOrder - 50 && whistleHeard < kOrder + 400;
     if (player.speech().available())
         ok = ok && speech > 0.02 && wordHeard >= announcementDue - 50 && wordHeard < announcementDue + 1500;
     else

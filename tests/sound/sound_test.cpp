@@ -15,7 +15,7 @@ using Kind = play::GameEvent::Kind;
 
 class Recorder : public sound::SoundOutput {
 public:
-    explicit Recorder(const core::Scheduler& s) : sched_(s) {}
+    explicit Recorder(const core::Scheduler& s) : sched_(s) { }
     void play(sound::Effect e) override { heard.push_back(at() + sound::effectName(e)); }
     void announce(const std::string& text) override { heard.push_back(at() + text); }
     void prepare(const std::vector<std::string>& texts) override { prepared = texts; }
@@ -46,8 +46,8 @@ struct Fixture {
     core::Scheduler sched;
     ride::Plan plan = threeStops();
     sound::SoundSwitches switches;
-    Recorder out{sched};
-    sound::SoundDirector director{sched, plan, switches, out};
+    Recorder out {sched};
+    sound::SoundDirector director {sched, plan, switches, out};
 
     void at(core::Millis t, Kind kind, int row = 0)
     {
@@ -81,23 +81,18 @@ TEST(SoundDirector, AWholeRideInOrder)
     Fixture f;
     f.wholeRide();
     const std::vector<std::string> expected = {
-        "1000 switch",
-        "20000 whistle",
-        "21000 doors",
-        "24500 Příští stanice Děčín - Přípeř.",
-        "30000 punch",
-        "120000 brakes",
-        "150000 penalty",
-        "160000 whistle",
-        "161000 doors",
-        "164500 Konečná stanice Dolní Žleb zastávka, prosíme, vystupte.",
-        "240000 brakes",
-        "250000 switch",
+        "1000 switch",    "20000 whistle",
+        "21000 doors",    "24500 Příští stanice Děčín - Přípeř.",
+        "30000 punch",    "120000 brakes",
+        "150000 penalty", "160000 whistle",
+        "161000 doors",   "164500 Konečná stanice Dolní Žleb zastávka, prosíme, vystupte.",
+        "240000 brakes",  "250000 switch",
     };
     EXPECT_EQ(f.out.heard, expected);
     // Every announcement of the ride was prepared at its start.
-    EXPECT_EQ(f.out.prepared, (std::vector<std::string>{"Příští stanice Děčín - Přípeř.",
-                                                       "Konečná stanice Dolní Žleb zastávka, prosíme, vystupte."}));
+    EXPECT_EQ(f.out.prepared,
+              (std::vector<std::string> {"Příští stanice Děčín - Přípeř.",
+                                         "Konečná stanice Dolní Žleb zastávka, prosíme, vystupte."}));
 }
 
 TEST(SoundDirector, SwitchesSilenceWhatTheyShould)
@@ -131,7 +126,7 @@ TEST(SoundDirector, MutedWhileTheDoorsCloseSaysNothing)
     f.at(21000, Kind::Departed, 2);
     f.switches.toggleMute();
     f.sched.advanceTo(30000);
-    EXPECT_EQ(f.out.heard, (std::vector<std::string>{"21000 doors"}));
+    EXPECT_EQ(f.out.heard, (std::vector<std::string> {"21000 doors"}));
 }
 
 TEST(SoundDirector, ARideEndedBeforeTheAnnouncementSaysNothing)
@@ -141,7 +136,7 @@ TEST(SoundDirector, ARideEndedBeforeTheAnnouncementSaysNothing)
         f.at(21000, Kind::Departed, 2);
         f.at(22000, end, 2);
         f.sched.advanceTo(30000);
-        EXPECT_EQ(f.out.heard, (std::vector<std::string>{"21000 doors"}));
+        EXPECT_EQ(f.out.heard, (std::vector<std::string> {"21000 doors"}));
     }
 }
 

@@ -5,7 +5,4 @@
 
 extern "C" Q_DECL_EXPORT const char* kolvanaSpeakersBuild() { return "0.0-another-build"; }
 
-extern "C" Q_DECL_EXPORT void* kolvanaOpenSpeakers(const void*, const void*, void*)
-{
-    std::abort();
-}
+extern "C" Q_DECL_EXPORT void* kolvanaOpenSpeakers(const void*, const void*, void*) { std::abort(); }

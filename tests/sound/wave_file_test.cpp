@@ -23,8 +23,8 @@ struct Header {
     quint16 channels = 1;
     quint32 rate = sound::kSpeechRate;
     quint16 bits = 16;
-    qint64 samples = 22050;      // samples written
-    qint64 claimedSamples = -1;  // what the data chunk's size says; -1: the truth
+    qint64 samples = 22050; // samples written
+    qint64 claimedSamples = -1; // what the data chunk's size says; -1: the truth
     bool formatChunk = true;
 };
 
@@ -78,7 +78,7 @@ std::vector<Case> cases()
         change(h);
         return wave(h);
     };
-    const QByteArray good = wave(Header{});
+    const QByteArray good = wave(Header {});
     return {
         {"AsSpeechWritesIt", good, true},
         {"Empty", QByteArray(), false},
@@ -96,12 +96,12 @@ std::vector<Case> cases()
         {"NotPcm", with([](Header& h) { h.format = 3; }), false},
         {"NoFormatChunk", with([](Header& h) { h.formatChunk = false; }), false},
         {"LongerThanAPhrase",
-         with([](Header& h) { h.samples = qint64{sound::kSpeechRate} * (sound::kSpeechMaxSeconds + 1); }), false},
+         with([](Header& h) { h.samples = qint64 {sound::kSpeechRate} * (sound::kSpeechMaxSeconds + 1); }), false},
         {"NotAWave", QByteArray(5000, 'x'), false},
     };
 }
 
-class WaveFile : public testing::TestWithParam<Case> {};
+class WaveFile : public testing::TestWithParam<Case> { };
 
 TEST_P(WaveFile, OnlyWhatTheSpeechProgramWrites)
 {
@@ -129,7 +129,7 @@ TEST(Speech, ARefusedFileInTheCacheIsSaidAnew)
     {
         QFile f(good);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(wave(Header{}));
+        f.write(wave(Header {}));
     }
     // Called as espeak-ng is: -v cs -s 150 -w FILE TEXT.
     const QString program = dir.filePath(QStringLiteral("speak"));
@@ -145,10 +145,13 @@ TEST(Speech, ARefusedFileInTheCacheIsSaidAnew)
         SCOPED_TRACE(c.name);
         int played = 0;
         std::size_t length = 0;
-        sound::Speech speech(dir.filePath(QStringLiteral("cache")), [&](std::shared_ptr<const sound::Samples> s) {
-            ++played;
-            length = s->data.size();
-        }, nullptr, program);
+        sound::Speech speech(
+            dir.filePath(QStringLiteral("cache")),
+            [&](std::shared_ptr<const sound::Samples> s) {
+                ++played;
+                length = s->data.size();
+            },
+            nullptr, program);
         const QString text = QStringLiteral("Příští stanice Dolní Žleb.");
         {
             QFile f(speech.fileFor(text));
@@ -165,7 +168,7 @@ TEST(Speech, ARefusedFileInTheCacheIsSaidAnew)
         EXPECT_EQ(length, 2u * 22050u);
         QFile kept(speech.fileFor(text));
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-        EXPECT_EQ(kept.readAll(), wave(Header{}));
+        EXPECT_EQ(kept.readAll(), wave(Header {}));
     }
 }
 

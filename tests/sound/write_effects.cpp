@@ -54,7 +54,8 @@ QImage waveform(const sound::Samples& s)
     p.setPen(QColor(0, 60, 160));
     const std::size_t n = s.data.size();
     for (int x = 0; x < 1000; ++x) {
-        const std::size_t from = n * static_cast<std::size_t>(x) / 1000, to = n * static_cast<std::size_t>(x + 1) / 1000;
+        const std::size_t from = n * static_cast<std::size_t>(x) / 1000,
+                          to = n * static_cast<std::size_t>(x + 1) / 1000;
         int lo = 0, hi = 0;
         for (std::size_t i = from; i < to; ++i) {
             lo = std::min<int>(lo, s.data[i]);

@@ -27,9 +27,9 @@ struct Size {
 };
 
 const Size kPictures[] = {
-    {"icon", 32, 32},     {"pointer", 32, 32},  {"marker", 32, 32}, {"plan", 625, 89},
-    {"interior", 2869, 337}, {"legend", 297, 209}, {"C1a", 104, 66}, {"C2b", 104, 66},
-    {"C3z", 104, 66},     {"C4a", 104, 66},     {"C4b", 104, 66},   {"C1z", 104, 66},
+    {"icon", 32, 32},        {"pointer", 32, 32},  {"marker", 32, 32}, {"plan", 625, 89},
+    {"interior", 2869, 337}, {"legend", 297, 209}, {"C1a", 104, 66},   {"C2b", 104, 66},
+    {"C3z", 104, 66},        {"C4a", 104, 66},     {"C4b", 104, 66},   {"C1z", 104, 66},
 };
 
 int opaquePixels(const QImage& image)

@@ -18,10 +18,10 @@ namespace {
 
 struct Riding {
     core::Scheduler scheduler;
-    core::VirtualClock clock{scheduler, 8LL * 3600 * 1000};
+    core::VirtualClock clock {scheduler, 8LL * 3600 * 1000};
     int quits = 0;
-    play::Game game{scheduler, clock, [this] { ++quits; }};
-    shell::MainWindow form{game};
+    play::Game game {scheduler, clock, [this] { ++quits; }};
+    shell::MainWindow form {game};
     Riding()
     {
         scheduler.setAfterRun([this] { form.refresh(); });

@@ -17,9 +17,9 @@ namespace {
 
 struct Playing {
     core::Scheduler scheduler;
-    core::VirtualClock clock{scheduler, 8LL * 3600 * 1000};
-    play::Game game{scheduler, clock, [] {}};
-    shell::MainWindow form{game};
+    core::VirtualClock clock {scheduler, 8LL * 3600 * 1000};
+    play::Game game {scheduler, clock, [] {}};
+    shell::MainWindow form {game};
     Playing()
     {
         scheduler.setAfterRun([this] { form.refresh(); });

@@ -46,8 +46,9 @@ void ride(Journal& j, int n)
     }
     const int points = 3 + (n * 7) % 9;
     const int penalty = (n * 5) % 4;
-    j.finishRide(id, {n % 7 == 3 ? RideEnding::EndedEarly : RideEnding::ShiftClosed, {points, penalty, (n * 3) % 12},
-                      1 + penalty});
+    j.finishRide(
+        id,
+        {n % 7 == 3 ? RideEnding::EndedEarly : RideEnding::ShiftClosed, {points, penalty, (n * 3) % 12}, 1 + penalty});
 }
 
 void fill(const QString& folder, int rides)
@@ -63,7 +64,7 @@ double ms(qint64 ns) { return static_cast<double>(ns) / 1e6; }
 
 struct Opened {
     qint64 journal = 0; // the file opened and checked, as at the game's start
-    qint64 window = 0;  // then the window made, read and drawn, as the button does
+    qint64 window = 0; // then the window made, read and drawn, as the button does
 };
 
 Opened openWindow(const QString& folder, const QString& screenshot)

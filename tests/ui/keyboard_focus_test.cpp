@@ -63,9 +63,9 @@ QStringList tabRound(QWidget& form)
 
 struct Play {
     core::Scheduler scheduler;
-    core::VirtualClock clock{scheduler, 8LL * 3600 * 1000};
-    play::Game game{scheduler, clock, [] {}};
-    shell::MainWindow form{game};
+    core::VirtualClock clock {scheduler, 8LL * 3600 * 1000};
+    play::Game game {scheduler, clock, [] {}};
+    shell::MainWindow form {game};
     Play()
     {
         scheduler.setAfterRun([this] { form.refresh(); });
@@ -151,23 +151,39 @@ TEST(PlainText, TypedTextReachesTheMessageAsTyped)
     const auto fixed = [](const char* text) { return [text](const QString&) { return QString::fromUtf8(text); }; };
     const Place places[] = {
         {"Ze stanice", [](play::Game& g, const std::string& t) { g.typeFrom(t); },
-         [](const QString& q) { return QStringLiteral("Stanice „") + q + QStringLiteral("“ na zvolené trati není. Zadejte výchozí stanici z jízdního řádu."); },
-         [](const QString& q) { return QStringLiteral("There is no station “") + q + QStringLiteral("” on the chosen line. Enter a station to start from out of the timetable."); }},
+         [](const QString& q) {
+             return QStringLiteral("Stanice „") + q
+                 + QStringLiteral("“ na zvolené trati není. Zadejte výchozí stanici z jízdního řádu.");
+         },
+         [](const QString& q) {
+             return QStringLiteral("There is no station “") + q
+                 + QStringLiteral("” on the chosen line. Enter a station to start from out of the timetable.");
+         }},
         {"Do stanice",
          [](play::Game& g, const std::string& t) {
              g.typeFrom("Děčín hl.n.");
              g.typeTo(t);
          },
-         [](const QString& q) { return QStringLiteral("Stanice „") + q + QStringLiteral("“ na trati za stanicí „Děčín hl.n.“ neleží. Zadejte cílovou stanici z jízdního řádu."); },
-         [](const QString& q) { return QStringLiteral("The station “") + q + QStringLiteral("” does not lie on the line beyond “Děčín hl.n.”. Enter a station to go to out of the timetable."); }},
+         [](const QString& q) {
+             return QStringLiteral("Stanice „") + q
+                 + QStringLiteral(
+                        "“ na trati za stanicí „Děčín hl.n.“ neleží. Zadejte cílovou stanici z jízdního řádu.");
+         },
+         [](const QString& q) {
+             return QStringLiteral("The station “") + q
+                 + QStringLiteral("” does not lie on the line beyond “Děčín hl.n.”. Enter a station to go to out of "
+                                  "the timetable.");
+         }},
         {"Hodina", [](play::Game& g, const std::string& t) { g.typeHour(t); },
-         fixed("Hodina odjezdu musí být celé číslo od 0 do 23."), fixed("The departure hour must be a whole number from 0 to 23.")},
+         fixed("Hodina odjezdu musí být celé číslo od 0 do 23."),
+         fixed("The departure hour must be a whole number from 0 to 23.")},
         {"Minuta",
          [](play::Game& g, const std::string& t) {
              g.typeHour("9");
              g.typeMinute(t);
          },
-         fixed("Minuta odjezdu musí být celé číslo od 0 do 59."), fixed("The departure minute must be a whole number from 0 to 59.")},
+         fixed("Minuta odjezdu musí být celé číslo od 0 do 59."),
+         fixed("The departure minute must be a whole number from 0 to 59.")},
         {"JP1", [](play::Game& g, const std::string& t) { g.typeCount(10, t); },
          fixed("Vyplňte počet dokladů „Junior pas“ ve sloupci Správných: celé číslo od 0 do 999."),
          fixed("Fill in the number of “Junior pass” in the column Valid: a whole number from 0 to 999.")},
@@ -177,8 +193,8 @@ TEST(PlainText, TypedTextReachesTheMessageAsTyped)
         words.install();
         for (const Place& place : places) {
             for (const std::string& text : typed) {
-                SCOPED_TRACE(std::string(place.box) + ": " + text.substr(0, 20) +
-                             (language == app::Language::Czech ? " (Czech)" : " (English)"));
+                SCOPED_TRACE(std::string(place.box) + ": " + text.substr(0, 20)
+                             + (language == app::Language::Czech ? " (Czech)" : " (English)"));
                 Play play;
                 const bool count = std::string(place.box) == "JP1";
                 if (count) {
@@ -203,8 +219,9 @@ TEST(PlainText, TypedTextReachesTheMessageAsTyped)
     app::Translations(app::Language::Czech).install();
 
     // A count's sentence keeps its number where an argument reads "%n".
-    const core::PlayerText next{"play::Card", "Další stanice: %1 %2, za %n\u00A0min", {"%n", "%1"}, 5};
+    const core::PlayerText next {"play::Card", "Další stanice: %1 %2, za %n\u00A0min", {"%n", "%1"}, 5};
     EXPECT_EQ(forms::say(next), QStringLiteral("Další stanice: %n %1, za 5\u00A0min"));
-    EXPECT_EQ(forms::fillArguments(QStringLiteral("%2 %1 %1 %5"), {QStringLiteral("a%1"), QStringLiteral("b%2")}), QStringLiteral("b%2 a%1 a%1 %5"))
+    EXPECT_EQ(forms::fillArguments(QStringLiteral("%2 %1 %1 %5"), {QStringLiteral("a%1"), QStringLiteral("b%2")}),
+              QStringLiteral("b%2 a%1 a%1 %5"))
         << "the lowest placeholder takes the first argument, one without an argument stays";
 }

@@ -15,7 +15,7 @@
 // few script lines against it.
 class MainWindowOnly : public script::ScriptHost {
 public:
-    explicit MainWindowOnly(QWidget& form) : form_(form) {}
+    explicit MainWindowOnly(QWidget& form) : form_(form) { }
     QWidget* window(const QString& name) const override { return name == mainWindow() ? &form_ : nullptr; }
     bool knowsWindow(const QString& name) const override { return name == mainWindow(); }
     QString mainWindow() const override { return QStringLiteral("Form1"); }
@@ -50,12 +50,12 @@ struct ScriptedMainWindow {
     }
 
     core::Scheduler scheduler;
-    core::VirtualClock clock{scheduler, 8LL * 3600 * 1000};
-    play::Game game{scheduler, clock, [] {}, 1};
-    shell::MainWindow form{game};
-    MainWindowOnly host{form};
+    core::VirtualClock clock {scheduler, 8LL * 3600 * 1000};
+    play::Game game {scheduler, clock, [] {}, 1};
+    shell::MainWindow form {game};
+    MainWindowOnly host {form};
     bool started = false;
     QString said;
-    QTextStream out{&said};
-    script::ScriptRunner runner{host, scheduler, clock, out, [] { return false; }};
+    QTextStream out {&said};
+    script::ScriptRunner runner {host, scheduler, clock, out, [] { return false; }};
 };

@@ -30,21 +30,15 @@ QT_END_NAMESPACE
 
 namespace {
 
-
 // Passengers aboard, a ticket held out, the strip scrolled, the plan shown.
 const QStringList kMidWalk = {
-    QStringLiteral("clock 9:59:00"),         QStringLiteral("click Option4"),
-    QStringLiteral("type Hodina 10"),        QStringLiteral("type Minuta 00"),
-    QStringLiteral("click Start1"),          QStringLiteral("click Command4"),
-    QStringLiteral("wait 20s"),              QStringLiteral("tab SSTab1 Plán vozu"),
-    QStringLiteral("click Command2"),        QStringLiteral("click Command2"),
-    QStringLiteral("wait 300ms"),
+    QStringLiteral("clock 9:59:00"),  QStringLiteral("click Option4"),        QStringLiteral("type Hodina 10"),
+    QStringLiteral("type Minuta 00"), QStringLiteral("click Start1"),         QStringLiteral("click Command4"),
+    QStringLiteral("wait 20s"),       QStringLiteral("tab SSTab1 Plán vozu"), QStringLiteral("click Command2"),
+    QStringLiteral("click Command2"), QStringLiteral("wait 300ms"),
 };
 
-int devicePixels(int layoutPixels, qreal ratio)
-{
-    return static_cast<int>(std::ceil(layoutPixels * ratio - 1e-6));
-}
+int devicePixels(int layoutPixels, qreal ratio) { return static_cast<int>(std::ceil(layoutPixels * ratio - 1e-6)); }
 
 QScreen* screenAt(qreal ratio)
 {
@@ -61,8 +55,8 @@ bool dark(QRgb c) { return qGray(c) < 64; }
 std::array<int, 4> borderThickness(const QImage& shot, const QWidget* w, qreal ratio)
 {
     const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
-    const QRect r(static_cast<int>(at.x() * ratio), static_cast<int>(at.y() * ratio),
-                  devicePixels(w->width(), ratio), devicePixels(w->height(), ratio));
+    const QRect r(static_cast<int>(at.x() * ratio), static_cast<int>(at.y() * ratio), devicePixels(w->width(), ratio),
+                  devicePixels(w->height(), ratio));
     auto run = [&shot](QPoint p, QPoint step, int limit) {
         while (limit-- > 0 && !dark(shot.pixel(p)))
             p += step;
@@ -148,8 +142,9 @@ TEST(ScreenRatio, MainWindowSharpOnEveryScreen)
                 continue;
             bool overlapped = false;
             for (const QLabel* other : form.findChildren<QLabel*>())
-                overlapped = overlapped || (other != label && isPassenger(other) && other->parent() == label->parent() &&
-                                            other->geometry().intersects(label->geometry()));
+                overlapped = overlapped
+                    || (other != label && isPassenger(other) && other->parent() == label->parent()
+                        && other->geometry().intersects(label->geometry()));
             if (!overlapped)
                 seat = label;
         }
@@ -174,7 +169,7 @@ TEST(ScreenRatio, MainWindowSharpOnEveryScreen)
         // device pixels thick.
         const int line = static_cast<int>(std::floor(ratio));
         const auto sides = borderThickness(shot, form.findChild<QWidget*>(QStringLiteral("Shape5")), ratio);
-        EXPECT_EQ(sides, (std::array<int, 4>{line, line, line, line}));
+        EXPECT_EQ(sides, (std::array<int, 4> {line, line, line, line}));
 
         // The icon in the title bar and the task bar.
         EXPECT_EQ(form.windowIcon().pixmap(QSize(16, 16), ratio).size(),

@@ -149,8 +149,8 @@ QRect drawnTitle(const QGroupBox* box)
     if (box->title().isEmpty())
         return {};
     const QRect label = titleRoom(box);
-    return QRect(label.topLeft(), QSize(QFontMetrics(box->font()).horizontalAdvance(withoutMnemonic(box->title())),
-                                        label.height()));
+    return QRect(label.topLeft(),
+                 QSize(QFontMetrics(box->font()).horizontalAdvance(withoutMnemonic(box->title())), label.height()));
 }
 
 QString shownText(const QWidget* w)
@@ -231,7 +231,8 @@ QString misfit(const QWidget* w)
 
 QString named(const QWidget* w)
 {
-    return QStringLiteral("%1 \"%2\"").arg(w->objectName(), shownText(w).left(40).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    return QStringLiteral("%1 \"%2\"")
+        .arg(w->objectName(), shownText(w).left(40).replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
 
 namespace {
@@ -301,7 +302,7 @@ const QSet<QString>& czechOnly()
 // window that it owns).
 QList<const QWidget*> shownIn(const QWidget* window)
 {
-    QList<const QWidget*> shown{window};
+    QList<const QWidget*> shown {window};
     for (const QWidget* w : window->findChildren<QWidget*>())
         if (w->isVisible() && w->window() == window)
             shown.push_back(w);
@@ -331,7 +332,7 @@ QStringList untranslated(const QWidget* window, const QString& where)
 {
     QStringList found;
     for (const QWidget* w : shownIn(window)) {
-        QStringList texts{shownText(w), w->toolTip()};
+        QStringList texts {shownText(w), w->toolTip()};
         if (w->isWindow())
             texts << w->windowTitle();
         if (const auto* bar = qobject_cast<const QTabBar*>(w))

@@ -50,7 +50,7 @@ QScreen* screenAt(qreal ratio)
     return nullptr;
 }
 
-class TextFit : public ::testing::TestWithParam<app::Language> {};
+class TextFit : public ::testing::TestWithParam<app::Language> { };
 
 // Each window as it is now, on each screen.
 void checkOnEveryScreen(QWidget* window, const QString& where, QStringList& found, app::Language language)
@@ -90,10 +90,13 @@ void keepRides(journal::Journal& j)
         start.departure = (6 + n) * 3600000LL;
         const journal::RideId id = j.beginRide(start);
         for (int s = 0; s < 4; ++s)
-            j.addStation(id, {stops[static_cast<std::size_t>(s)], start.departure + s * 180000LL,
-                              start.departure + s * 180000LL + n * 60000LL});
-        j.finishRide(id, {n == 2 ? journal::RideEnding::EndedEarly : journal::RideEnding::ShiftClosed, {3 + n, n, 2 * n},
-                          1 + n % 3});
+            j.addStation(id,
+                         {stops[static_cast<std::size_t>(s)], start.departure + s * 180000LL,
+                          start.departure + s * 180000LL + n * 60000LL});
+        j.finishRide(id,
+                     {n == 2 ? journal::RideEnding::EndedEarly : journal::RideEnding::ShiftClosed,
+                      {3 + n, n, 2 * n},
+                      1 + n % 3});
     }
 }
 
@@ -115,8 +118,7 @@ journal::RideSummary summaryOfARide()
     s.ride.stationsReached = 2;
     s.ride.endDelay = 90000;
     s.gained = {{"Rozsvícení koncovek", 1}, {"Návěst Pohotovi k odjezdu", 1}, {"Správně posouzená jízdenka", 8}};
-    s.lost = {{"Koncovky nerozsvícené do odjezdu", 1}, {"Vlak odjel bez návěsti", 1},
-              {"Chybně posouzená jízdenka", 1}};
+    s.lost = {{"Koncovky nerozsvícené do odjezdu", 1}, {"Vlak odjel bez návěsti", 1}, {"Chybně posouzená jízdenka", 1}};
     s.previousBest = s.ride;
     s.previousBest->points = 20;
     s.kept = true;
@@ -182,7 +184,8 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     for (int stage = 0; stage < passengers::kStages; ++stage) {
         const QString box = QString::fromStdString(passengers::stageCode(stage));
         zeros << QStringLiteral("type %1 0").arg(box);
-        counts << QStringLiteral("type %1 %2").arg(box).arg(passengers::initialCounts()[static_cast<std::size_t>(stage)]);
+        counts
+            << QStringLiteral("type %1 %2").arg(box).arg(passengers::initialCounts()[static_cast<std::size_t>(stage)]);
     }
     run(zeros);
     run({QStringLiteral("expect NikdoNenastoupí visible true")});
@@ -203,7 +206,8 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     for (int i = 0; i < tabs->captions().size(); ++i) {
         tabs->setCurrent(i);
         form.refresh();
-        checkOnEveryScreen(&form, QStringLiteral("game, ticket open, tab %1").arg(tabs->captions()[i]), found, GetParam());
+        checkOnEveryScreen(&form, QStringLiteral("game, ticket open, tab %1").arg(tabs->captions()[i]), found,
+                           GetParam());
     }
     checkOnEveryScreen(form.timersWindow(), QStringLiteral("Timers"), found, GetParam());
     found << everyStationOnTheTicket(form);
@@ -211,7 +215,8 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     // The order to depart with the card counting down, then the card of a
     // ride ended early.
     const QString depart = GetParam() == app::Language::English ? QStringLiteral("Depart") : QStringLiteral("Odjezd");
-    run({QStringLiteral("click Vrátit"), QStringLiteral("waituntil 15:00:01"), QStringLiteral("expect Label2 text ") + depart});
+    run({QStringLiteral("click Vrátit"), QStringLiteral("waituntil 15:00:01"),
+         QStringLiteral("expect Label2 text ") + depart});
     checkOnEveryScreen(&form, QStringLiteral("game, order to depart"), found, GetParam());
     run({QStringLiteral("click Command3")});
     checkOnEveryScreen(&form, QStringLiteral("ride ended early"), found, GetParam());
@@ -240,7 +245,8 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     for (int i = 0; i < mockUpTabs->captions().size(); ++i) {
         mockUpTabs->setCurrent(i);
         mockUp.refresh();
-        checkOnEveryScreen(&mockUp, QStringLiteral("prototype, tab %1").arg(mockUpTabs->captions()[i]), found, GetParam());
+        checkOnEveryScreen(&mockUp, QStringLiteral("prototype, tab %1").arg(mockUpTabs->captions()[i]), found,
+                           GetParam());
     }
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }

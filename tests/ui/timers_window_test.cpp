@@ -16,9 +16,9 @@ namespace {
 
 struct OpenTimersWindow {
     core::Scheduler scheduler;
-    core::VirtualClock clock{scheduler, 8LL * 3600 * 1000};
-    play::Game game{scheduler, clock, [] {}};
-    shell::MainWindow form{game};
+    core::VirtualClock clock {scheduler, 8LL * 3600 * 1000};
+    play::Game game {scheduler, clock, [] {}};
+    shell::MainWindow form {game};
     OpenTimersWindow()
     {
         scheduler.setAfterRun([this] { form.refresh(); });

@@ -54,8 +54,8 @@ int main(int argc, char** argv)
     std::vector<double> work;
     double lastTick = -1;
     double lastLeft = game.walk().stripOffset();
-    int ticks = 0;      // animation steps of 120 twips
-    int doubled = 0;    // runs that had to catch up more than one step
+    int ticks = 0; // animation steps of 120 twips
+    int doubled = 0; // runs that had to catch up more than one step
     scheduler.setAfterRun([&] {
         const double start = since.nsecsElapsed() / 1e6;
         form.refresh();
@@ -110,7 +110,8 @@ int main(int argc, char** argv)
             QApplication::quit();
             return;
         }
-        auto* button = form.findChild<QPushButton*>(steps < 10 ? QStringLiteral("Command2") : QStringLiteral("Command1"));
+        auto* button =
+            form.findChild<QPushButton*>(steps < 10 ? QStringLiteral("Command2") : QStringLiteral("Command1"));
         driver.catchUp(); // as before a click of the player's
         button->click();
         ++steps;

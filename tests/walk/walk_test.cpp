@@ -18,7 +18,7 @@ bool atAnEnd(const walk::Walk& w) { return w.atEitherEnd(); }
 struct Walker {
     core::Scheduler scheduler;
     int endsReported = 0;
-    walk::Walk walk{scheduler, [this] { ++endsReported; }};
+    walk::Walk walk {scheduler, [this] { ++endsReported; }};
 
     void advance(core::Millis ms) { scheduler.advanceTo(scheduler.now() + ms); }
 
@@ -94,9 +94,9 @@ TEST(Walk, OneClickAtATimeRestsOnEveryPosition)
         double marker;
         core::Millis took; // from the click until at rest
     } cases[] = {
-        {1, -1320, 680, 110},    {2, -5280, 1630, 330},   {3, -9240, 2590, 330},  {4, -13200, 3550, 330},
-        {5, -17160, 4390, 330},  {6, -21120, 5350, 330},  {7, -25200, 6310, 340}, {8, -29160, 7270, 330},
-        {9, -33120, 8235, 330},  {10, -34320, 8900, 100},
+        {1, -1320, 680, 110},   {2, -5280, 1630, 330},   {3, -9240, 2590, 330},  {4, -13200, 3550, 330},
+        {5, -17160, 4390, 330}, {6, -21120, 5350, 330},  {7, -25200, 6310, 340}, {8, -29160, 7270, 330},
+        {9, -33120, 8235, 330}, {10, -34320, 8900, 100},
     };
     Walker w;
     for (const Case& c : cases) {

@@ -30,7 +30,10 @@ void count(std::vector<ScoredFor>& list, const std::string& reason)
 
 RideRecorder::RideRecorder(play::Game& game, Journal& journal, std::function<void(const std::string&)> tellPlayer,
                            Now now)
-    : game_(game), journal_(journal), tellPlayer_(std::move(tellPlayer)), now_(std::move(now))
+    : game_(game),
+      journal_(journal),
+      tellPlayer_(std::move(tellPlayer)),
+      now_(std::move(now))
 {
     game.listen([this](const play::GameEvent& e) { heard(e); });
 }
@@ -44,44 +47,33 @@ void RideRecorder::open(const QString& folder)
 void RideRecorder::heard(const play::GameEvent& e)
 {
     switch (e.kind) {
-    case Kind::RideStarted:
-        started(e);
-        break;
-    case Kind::Departed:
-        // The first station is kept when the train leaves it, with the
-        // time it left.
-        if (riding_ && lastRow_ == 0)
-            station(ride_.from, ride_.departure + dayBase_, game_.rideClock().lastTick());
-        break;
-    case Kind::Arrived: {
-        // A station in two rows of the timetable is one stop, reached once.
-        const ride::Plan& plan = game_.ride().plan();
-        if (riding_ && !(lastRow_ != 0 && plan.sameStop(e.row, lastRow_))) {
-            station(e.station, e.timetabled, e.actual);
-            lastRow_ = e.row;
+        case Kind::RideStarted: started(e); break;
+        case Kind::Departed:
+            // The first station is kept when the train leaves it, with the
+            // time it left.
+            if (riding_ && lastRow_ == 0)
+                station(ride_.from, ride_.departure + dayBase_, game_.rideClock().lastTick());
+            break;
+        case Kind::Arrived: {
+            // A station in two rows of the timetable is one stop, reached once.
+            const ride::Plan& plan = game_.ride().plan();
+            if (riding_ && !(lastRow_ != 0 && plan.sameStop(e.row, lastRow_))) {
+                station(e.station, e.timetabled, e.actual);
+                lastRow_ = e.row;
+            }
+            break;
         }
-        break;
-    }
-    case Kind::PointGained:
-    case Kind::PenaltyCharged:
-        scored(e);
-        break;
-    case Kind::FastTimeStarted:
-        // Kept with the next station or judgement.
-        if (riding_)
-            ride_.fasterTime = true;
-        break;
-    case Kind::ShiftClosed:
-        finished(RideEnding::ShiftClosed);
-        break;
-    case Kind::RideEndedEarly:
-        finished(RideEnding::EndedEarly);
-        break;
-    case Kind::GameClosing:
-        finished(RideEnding::ProgramClosed);
-        break;
-    default:
-        break;
+        case Kind::PointGained:
+        case Kind::PenaltyCharged: scored(e); break;
+        case Kind::FastTimeStarted:
+            // Kept with the next station or judgement.
+            if (riding_)
+                ride_.fasterTime = true;
+            break;
+        case Kind::ShiftClosed: finished(RideEnding::ShiftClosed); break;
+        case Kind::RideEndedEarly: finished(RideEnding::EndedEarly); break;
+        case Kind::GameClosing: finished(RideEnding::ProgramClosed); break;
+        default: break;
     }
     tellIfQuiet();
 }
@@ -167,8 +159,8 @@ void RideRecorder::keep(const RideTotals& t, const std::function<bool()>& write)
 {
     const auto log = [&](const char* what) {
         qCDebug(recorderLog, "ride %lld %s: points %d penalty %d tickets %d wrong %d unjudged %d faster %d",
-                static_cast<long long>(id_), what, t.points, t.penalty, t.tickets, t.judgedWrong,
-                t.invalidUnjudged, t.fasterTime ? 1 : 0);
+                static_cast<long long>(id_), what, t.points, t.penalty, t.tickets, t.judgedWrong, t.invalidUnjudged,
+                t.fasterTime ? 1 : 0);
     };
     log("writing");
     const bool written = write();
@@ -185,14 +177,14 @@ const char* RideRecorder::reasonText(ride::ScoreReason why)
 {
     using R = ride::ScoreReason;
     switch (why) {
-    case R::LampsLit: return PLAYER_TEXT("journal::Reason", "Rozsvícení koncovek");
-    case R::ReadyReported: return PLAYER_TEXT("journal::Reason", "Návěst Pohotovi k odjezdu");
-    case R::LampsOut: return PLAYER_TEXT("journal::Reason", "Zhasnutí koncovek");
-    case R::TicketRight: return PLAYER_TEXT("journal::Reason", "Správně posouzená jízdenka");
-    case R::LampsLate: return PLAYER_TEXT("journal::Reason", "Koncovky nerozsvícené do odjezdu");
-    case R::EarlyReport: return PLAYER_TEXT("journal::Reason", "Návěst před rozkazem Odjezd");
-    case R::NoReport: return PLAYER_TEXT("journal::Reason", "Vlak odjel bez návěsti");
-    case R::TicketWrong: return PLAYER_TEXT("journal::Reason", "Chybně posouzená jízdenka");
+        case R::LampsLit: return PLAYER_TEXT("journal::Reason", "Rozsvícení koncovek");
+        case R::ReadyReported: return PLAYER_TEXT("journal::Reason", "Návěst Pohotovi k odjezdu");
+        case R::LampsOut: return PLAYER_TEXT("journal::Reason", "Zhasnutí koncovek");
+        case R::TicketRight: return PLAYER_TEXT("journal::Reason", "Správně posouzená jízdenka");
+        case R::LampsLate: return PLAYER_TEXT("journal::Reason", "Koncovky nerozsvícené do odjezdu");
+        case R::EarlyReport: return PLAYER_TEXT("journal::Reason", "Návěst před rozkazem Odjezd");
+        case R::NoReport: return PLAYER_TEXT("journal::Reason", "Vlak odjel bez návěsti");
+        case R::TicketWrong: return PLAYER_TEXT("journal::Reason", "Chybně posouzená jízdenka");
     }
     return "";
 }

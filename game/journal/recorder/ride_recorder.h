@@ -46,8 +46,7 @@ public:
     // tellPlayer shows a short message; it is called only while no other
     // message is shown, so the game's own messages are never covered. now
     // is the moment a ride starts; by default the game's clock.
-    RideRecorder(play::Game& game, Journal& journal, std::function<void(const std::string&)> tellPlayer,
-                 Now now = {});
+    RideRecorder(play::Game& game, Journal& journal, std::function<void(const std::string&)> tellPlayer, Now now = {});
 
     // Opens the journal in the folder (after the first window is shown).
     void open(const QString& folder);

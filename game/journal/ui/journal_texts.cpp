@@ -8,15 +8,9 @@ namespace journal::texts {
 
 using forms::say;
 
-QString departureText(const RideRecord& ride)
-{
-    return departureAt(ride).toString(QStringLiteral("d. M. yyyy H:mm"));
-}
+QString departureText(const RideRecord& ride) { return departureAt(ride).toString(QStringLiteral("d. M. yyyy H:mm")); }
 
-QString departureDateText(const RideRecord& ride)
-{
-    return departureAt(ride).toString(QStringLiteral("d. M. yyyy"));
-}
+QString departureDateText(const RideRecord& ride) { return departureAt(ride).toString(QStringLiteral("d. M. yyyy")); }
 
 QString sectionText(const RideRecord& ride)
 {
@@ -30,10 +24,7 @@ QString delayText(RideMillis delay)
     return sign + QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
-QString delayText(const std::optional<RideMillis>& delay)
-{
-    return delay ? delayText(*delay) : QStringLiteral("–");
-}
+QString delayText(const std::optional<RideMillis>& delay) { return delay ? delayText(*delay) : QStringLiteral("–"); }
 
 QString clockText(RideMillis ms)
 {
@@ -49,17 +40,14 @@ QString endingText(const std::optional<RideEnding>& ending)
     if (!ending)
         return say("journal::Texts", "právě jede");
     switch (*ending) {
-    case RideEnding::ShiftClosed: return say("journal::Texts", "směna uzavřena");
-    case RideEnding::EndedEarly: return say("journal::Texts", "jízda ukončena");
-    case RideEnding::ProgramClosed: return say("journal::Texts", "hra zavřena");
-    case RideEnding::Interrupted: return say("journal::Texts", "přerušena");
+        case RideEnding::ShiftClosed: return say("journal::Texts", "směna uzavřena");
+        case RideEnding::EndedEarly: return say("journal::Texts", "jízda ukončena");
+        case RideEnding::ProgramClosed: return say("journal::Texts", "hra zavřena");
+        case RideEnding::Interrupted: return say("journal::Texts", "přerušena");
     }
     return {};
 }
 
-QString gradeText(int grade)
-{
-    return grade > 0 ? QString::number(grade) : QStringLiteral("–");
-}
+QString gradeText(int grade) { return grade > 0 ? QString::number(grade) : QStringLiteral("–"); }
 
 } // namespace journal::texts

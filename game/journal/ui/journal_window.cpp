@@ -59,7 +59,8 @@ QVBoxLayout* column(QGroupBox* frame)
 {
     auto* l = new QVBoxLayout(frame);
     const int caption = QFontMetrics(frame->font()).height();
-    l->setContentsMargins(forms::px(120), std::max(0, caption - frame->contentsRect().top()) + forms::px(60), forms::px(120), forms::px(120));
+    l->setContentsMargins(forms::px(120), std::max(0, caption - frame->contentsRect().top()) + forms::px(60),
+                          forms::px(120), forms::px(120));
     l->setSpacing(forms::px(90));
     return l;
 }
@@ -89,14 +90,14 @@ QTableWidgetItem* cell(const QString& text, bool number = false)
     return item;
 }
 
-QString number(long long n)
-{
-    return QLocale().toString(n);
-}
+QString number(long long n) { return QLocale().toString(n); }
 
 } // namespace
 
-JournalWindow::JournalWindow(Journal& journal, QWidget* mainWindow) : QWidget(nullptr), journal_(journal), mainWindow_(mainWindow)
+JournalWindow::JournalWindow(Journal& journal, QWidget* mainWindow)
+    : QWidget(nullptr),
+      journal_(journal),
+      mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("DenikJizd"));
     setWindowTitle(say("journal::JournalWindow", "Deník jízd"));
@@ -125,9 +126,10 @@ void JournalWindow::buildRides(QGridLayout& grid)
     grid.addWidget(frame, 0, 0, 2, 1);
     QVBoxLayout* ridesColumn = column(frame);
     rides_ = table(frame, "Jizdy",
-                   {say("journal::JournalWindow", "Datum"), say("journal::JournalWindow", "Linka"), say("journal::JournalWindow", "Úsek"),
-                    say("journal::JournalWindow", "Body"),
-                    say("journal::JournalWindow", "Trestné"), say("journal::JournalWindow", "Klas."), say("journal::JournalWindow", "Zpoždění")},
+                   {say("journal::JournalWindow", "Datum"), say("journal::JournalWindow", "Linka"),
+                    say("journal::JournalWindow", "Úsek"), say("journal::JournalWindow", "Body"),
+                    say("journal::JournalWindow", "Trestné"), say("journal::JournalWindow", "Klas."),
+                    say("journal::JournalWindow", "Zpoždění")},
                    2);
     ridesColumn->addWidget(rides_, 1);
     QObject::connect(rides_, &QTableWidget::currentCellChanged, this,
@@ -153,16 +155,17 @@ void JournalWindow::buildRides(QGridLayout& grid)
     QObject::connect(newer_, &QPushButton::clicked, this, [this] { showPage(first_ - kPageSize); });
     QObject::connect(older_, &QPushButton::clicked, this, [this] { showPage(first_ + kPageSize); });
 
-    auto* stationsFrame = forms::captionFrame(this, "FrameStanice", say("journal::JournalWindow", "Stanice vybrané jízdy"), kGrey);
+    auto* stationsFrame =
+        forms::captionFrame(this, "FrameStanice", say("journal::JournalWindow", "Stanice vybrané jízdy"), kGrey);
     grid.addWidget(stationsFrame, 2, 0);
     QVBoxLayout* stationsColumn = column(stationsFrame);
-    stationsCaption_ = forms::label(stationsFrame, "JizdaVybrana", {}, Qt::AlignLeft | Qt::AlignVCenter,
-                                    forms::dialogFont());
+    stationsCaption_ =
+        forms::label(stationsFrame, "JizdaVybrana", {}, Qt::AlignLeft | Qt::AlignVCenter, forms::dialogFont());
     stationsCaption_->setWordWrap(true);
     stationsColumn->addWidget(stationsCaption_);
     stations_ = table(stationsFrame, "Stanice",
-                      {say("journal::JournalWindow", "Stanice"), say("journal::JournalWindow", "Jízdní řád"), say("journal::JournalWindow", "Skutečnost"),
-                       say("journal::JournalWindow", "Zpoždění")},
+                      {say("journal::JournalWindow", "Stanice"), say("journal::JournalWindow", "Jízdní řád"),
+                       say("journal::JournalWindow", "Skutečnost"), say("journal::JournalWindow", "Zpoždění")},
                       0);
     stationsColumn->addWidget(stations_, 1);
 }
@@ -171,11 +174,13 @@ void JournalWindow::buildTotals(QGridLayout& grid)
 {
     auto* totalsFrame = forms::captionFrame(this, "FrameCelkem", say("journal::JournalWindow", "Celkem"), kGrey);
     grid.addWidget(totalsFrame, 0, 1);
-    totals_ = forms::label(totalsFrame, "Celkem", {}, Qt::AlignLeft | Qt::AlignTop, forms::arial(forms::FontSize::Caption));
+    totals_ =
+        forms::label(totalsFrame, "Celkem", {}, Qt::AlignLeft | Qt::AlignTop, forms::arial(forms::FontSize::Caption));
     totals_->setContentsMargins(0, 0, 0, forms::px(30));
     column(totalsFrame)->addWidget(totals_);
 
-    auto* bestFrame = forms::captionFrame(this, "FrameNejlepsi", say("journal::JournalWindow", "Nejlepší jízda na lince"), kGrey);
+    auto* bestFrame =
+        forms::captionFrame(this, "FrameNejlepsi", say("journal::JournalWindow", "Nejlepší jízda na lince"), kGrey);
     grid.addWidget(bestFrame, 1, 1);
     best_ = table(bestFrame, "Nejlepsi",
                   {say("journal::JournalWindow", "Linka"), say("journal::JournalWindow", "Body"),
@@ -183,7 +188,8 @@ void JournalWindow::buildTotals(QGridLayout& grid)
                   3);
     column(bestFrame)->addWidget(best_);
 
-    auto* chartFrame = forms::captionFrame(this, "FrameGraf", say("journal::JournalWindow", "Body posledních jízd"), kGrey);
+    auto* chartFrame =
+        forms::captionFrame(this, "FrameGraf", say("journal::JournalWindow", "Body posledních jízd"), kGrey);
     grid.addWidget(chartFrame, 2, 1);
     chart_ = new PointsChart(chartFrame);
     chart_->setMinimumSize(forms::px(3000), forms::px(2000));
@@ -211,10 +217,10 @@ void JournalWindow::keyPressEvent(QKeyEvent* e)
 void JournalWindow::reload()
 {
     const JournalTotals t = journal_.totals();
-    const QString average = t.averageGrade > 0 ? QLocale().toString(t.averageGrade, 'f', 1)
-                                               : QStringLiteral("–");
-    totals_->setText(say("journal::JournalWindow", "Jízd: %1\nZkontrolovaných jízdenek: %2\nZískaných bodů: %3\n"
-                                    "Trestných bodů: %4\nPrůměrná klasifikace: %5")
+    const QString average = t.averageGrade > 0 ? QLocale().toString(t.averageGrade, 'f', 1) : QStringLiteral("–");
+    totals_->setText(say("journal::JournalWindow",
+                         "Jízd: %1\nZkontrolovaných jízdenek: %2\nZískaných bodů: %3\n"
+                         "Trestných bodů: %4\nPrůměrná klasifikace: %5")
                          .arg(number(t.rides), number(t.tickets), number(t.points), number(t.penalty), average));
 
     best_->setRowCount(0);
@@ -273,8 +279,8 @@ void JournalWindow::showPage(int first)
     older_->setEnabled(first_ + kPageSize < total_);
     pageLabel_->setText(page.empty() ? say("journal::JournalWindow", "Zatím žádné jízdy.")
                                      : say("journal::JournalWindow", "Jízdy %1–%2 z %3")
-                                           .arg(number(first_ + 1), number(first_ + static_cast<long long>(page.size())),
-                                                number(total_)));
+                                           .arg(number(first_ + 1),
+                                                number(first_ + static_cast<long long>(page.size())), number(total_)));
     if (page.empty())
         showStations(-1);
     else
@@ -285,14 +291,15 @@ void JournalWindow::showStations(int row)
 {
     stations_->setRowCount(0);
     if (row < 0 || row >= static_cast<int>(page_.size())) {
-        stationsCaption_->setText(page_.empty() ? QString() : say("journal::JournalWindow", "Vyberte jízdu v seznamu."));
+        stationsCaption_->setText(page_.empty() ? QString()
+                                                : say("journal::JournalWindow", "Vyberte jízdu v seznamu."));
         return;
     }
     const RideRecord& r = page_[static_cast<std::size_t>(row)];
     const std::vector<StationRecord> list = journal_.stations(r.id);
-    stationsCaption_->setText(say("journal::JournalWindow", "%1, linka %2, %3: %4")
-                                  .arg(texts::departureText(r), QString::number(r.line), texts::sectionText(r),
-                                       texts::endingText(r.ending)));
+    stationsCaption_->setText(
+        say("journal::JournalWindow", "%1, linka %2, %3: %4")
+            .arg(texts::departureText(r), QString::number(r.line), texts::sectionText(r), texts::endingText(r.ending)));
     stations_->setRowCount(static_cast<int>(list.size()));
     for (int n = 0; n < static_cast<int>(list.size()); ++n) {
         const StationRecord& s = list[static_cast<std::size_t>(n)];

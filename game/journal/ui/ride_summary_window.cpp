@@ -69,8 +69,9 @@ QString comparisonText(const RideSummary& s)
         const RideRecord& b = *s.previousBest;
         const int mine = r.points - r.penalty;
         const int best = b.points - b.penalty;
-        const QString was = say("journal::RideSummary", "Vaše dosud nejlepší jízda na lince %1 v úseku %2 (%3): "
-                                                        "získané body %4, trestné body %5.")
+        const QString was = say("journal::RideSummary",
+                                "Vaše dosud nejlepší jízda na lince %1 v úseku %2 (%3): "
+                                "získané body %4, trestné body %5.")
                                 .arg(QString::number(r.line), texts::sectionText(b), texts::departureText(b),
                                      QString::number(b.points), QString::number(b.penalty));
         if (mine > best)
@@ -81,7 +82,8 @@ QString comparisonText(const RideSummary& s)
             text = was + say("journal::RideSummary", " Tentokrát je výsledek o %1 horší.").arg(best - mine);
     }
     if (!s.kept)
-        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + say("journal::RideSummary", "Jízda nebyla celá uložena do deníku.");
+        text += (text.isEmpty() ? QString() : QStringLiteral(" "))
+            + say("journal::RideSummary", "Jízda nebyla celá uložena do deníku.");
     return text;
 }
 
@@ -141,7 +143,8 @@ void RideSummaryWindow::showRide(const RideSummary& s)
     const RideRecord& r = s.ride;
     const QString how = r.ending == RideEnding::ShiftClosed ? say("journal::RideSummary", "Směna uzavřena")
                                                             : say("journal::RideSummary", "Jízda ukončena předčasně");
-    heading_->setText(say("journal::RideSummary", "%1: linka %2, %3").arg(how, QString::number(r.line), texts::sectionText(r)));
+    heading_->setText(
+        say("journal::RideSummary", "%1: linka %2, %3").arg(how, QString::number(r.line), texts::sectionText(r)));
     QStringList names, values;
     for (const SummaryLine& line : summaryLines(s)) {
         names << line.name;
@@ -164,7 +167,7 @@ void RideSummaryWindow::showRide(const RideSummary& s)
 QString RideSummaryWindow::text() const
 {
     return heading_->text() + QLatin1Char('\n') + names_->text() + QLatin1Char('\n') + values_->text()
-           + QLatin1Char('\n') + comparison_->text();
+        + QLatin1Char('\n') + comparison_->text();
 }
 
 void RideSummaryWindow::keyPressEvent(QKeyEvent* e)

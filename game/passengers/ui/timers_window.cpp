@@ -25,7 +25,9 @@ int number(const std::string& text) { return static_cast<int>(core::toNumber(tex
 } // namespace
 
 TimersWindow::TimersWindow(play::Game& game, std::function<void()> changed)
-    : QWidget(nullptr), game_(game), changed_(std::move(changed))
+    : QWidget(nullptr),
+      game_(game),
+      changed_(std::move(changed))
 {
     setObjectName(QStringLiteral("Timers"));
     setWindowTitle(forms::say("passengers::TimersWindow", "Timers"));
@@ -75,17 +77,19 @@ void TimersWindow::addPhaseBoxes()
            [this](const std::string& t) { game_.setPointer(Pointer::Alighting, number(t)); });
     addBox("NástupNumber", 1080, 3840, 855, kPointer, shown(&PassengerMachinery::boardingPointer),
            [this](const std::string& t) { game_.setPointer(Pointer::Boarding, number(t)); });
-    addBox("Druh", 2160, 3840, 855, kStageCode, [machinery] { return stageCode(machinery()->ticketStage()); },
-           [this](const std::string& t) { game_.setTicketStage(stageIndex(t)); });
+    addBox(
+        "Druh", 2160, 3840, 855, kStageCode, [machinery] { return stageCode(machinery()->ticketStage()); },
+        [this](const std::string& t) { game_.setTicketStage(stageIndex(t)); });
 }
 
 // The ticks each stage of the rotation has left, two columns of kinds.
 void TimersWindow::addStageBoxes()
 {
     for (int stage = 0; stage < kStages; ++stage) {
-        addBox(stageCode(stage).c_str(), stageIsInvalid(stage) ? 7800 : 7080, 120 + 360 * stageKind(stage), 615,
-               kCount, [this, stage] { return std::to_string(game_.passengers()->stageCount(stage)); },
-               [this, stage](const std::string& t) { game_.setStageCount(stage, number(t)); });
+        addBox(
+            stageCode(stage).c_str(), stageIsInvalid(stage) ? 7800 : 7080, 120 + 360 * stageKind(stage), 615, kCount,
+            [this, stage] { return std::to_string(game_.passengers()->stageCount(stage)); },
+            [this, stage](const std::string& t) { game_.setStageCount(stage, number(t)); });
     }
 }
 

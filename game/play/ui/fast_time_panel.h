@@ -22,7 +22,7 @@ public:
 private:
     Game& game_;
     QGroupBox* frame_;
-    std::array<QRadioButton*, 3> factors_{};
+    std::array<QRadioButton*, 3> factors_ {};
 };
 
 } // namespace play

@@ -48,7 +48,8 @@ QLabel* caption(QWidget* parent, const char* name, const QString& text, int l, i
 } // namespace
 
 NewRideScreen::NewRideScreen(QWidget* parent, play::Game& game, std::function<void()> changed)
-    : game_(game), changed_(std::move(changed))
+    : game_(game),
+      changed_(std::move(changed))
 {
     frame6_ = forms::captionFrame(parent, "Frame6", say("routes::NewRide", "Vaše nová jízda"), kGrey);
     place(frame6_, 0, 840, 9240, 5640);
@@ -103,10 +104,11 @@ void NewRideScreen::addSection()
                 game_.typeTo(t.toStdString());
         };
         QObject::connect(box, &QLineEdit::textEdited, frame8, typed);
-        QObject::connect(completer, qOverload<const QString&>(&QCompleter::activated), frame8, [this, typed](const QString& t) {
-            typed(t);
-            changed_();
-        });
+        QObject::connect(completer, qOverload<const QString&>(&QCompleter::activated), frame8,
+                         [this, typed](const QString& t) {
+                             typed(t);
+                             changed_();
+                         });
     }
 }
 
@@ -119,7 +121,7 @@ void NewRideScreen::addDirection()
     place(tam_, 240, 360, 735, 255);
     zpet_ = make<QRadioButton>(frame9, "Zpet", say("routes::NewRide", "Zpět"));
     place(zpet_, 240, 720, 735, 255);
-    for (const auto& choice : {std::pair{tam_, Direction::Tam}, std::pair{zpet_, Direction::Zpet}}) {
+    for (const auto& choice : {std::pair {tam_, Direction::Tam}, std::pair {zpet_, Direction::Zpet}}) {
         QRadioButton* button = choice.first;
         const Direction direction = choice.second;
         button->setFont(forms::dialogFont());

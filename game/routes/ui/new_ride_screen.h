@@ -36,7 +36,7 @@ private:
     play::Game& game_;
     std::function<void()> changed_;
     QGroupBox* frame6_;
-    std::array<QRadioButton*, 10> options_{};
+    std::array<QRadioButton*, 10> options_ {};
     QButtonGroup* routeGroup_;
     QRadioButton* tam_;
     QRadioButton* zpet_;

@@ -52,6 +52,9 @@ QStringList StationCompleter::splitPath(const QString& path) const
     return {QString::fromStdString(foldedName(path.toStdString()))};
 }
 
-QString StationCompleter::pathFromIndex(const QModelIndex& index) const { return index.data(Qt::DisplayRole).toString(); }
+QString StationCompleter::pathFromIndex(const QModelIndex& index) const
+{
+    return index.data(Qt::DisplayRole).toString();
+}
 
 } // namespace routes

@@ -26,7 +26,7 @@ private:
         QLabel* station;
         QLabel* departure;
     };
-    std::array<RowLabels, 21> rows_{};
+    std::array<RowLabels, 21> rows_ {};
     int marked_ = 0;
 };
 

@@ -15,7 +15,7 @@ namespace sound {
 // The voices playing now, mixed into one stream for the sound card.
 class Mixer : public QIODevice {
 public:
-    explicit Mixer(QObject* parent) : QIODevice(parent) {}
+    explicit Mixer(QObject* parent) : QIODevice(parent) { }
     void add(std::shared_ptr<const Samples> samples, double gain);
     // Ends every voice playing now, each faded out over kFadeFrames so the
     // speakers do not click.

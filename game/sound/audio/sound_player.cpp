@@ -6,8 +6,9 @@ namespace sound {
 
 SoundPlayer::SoundPlayer(const SoundSwitches& switches, const QString& speechCache, const QString& speechProgram)
     : switches_(switches),
-      speech_(speechCache, [this](std::shared_ptr<const Samples> s) { out_.play(std::move(s), gain()); }, nullptr,
-              speechProgram)
+      speech_(
+          speechCache, [this](std::shared_ptr<const Samples> s) { out_.play(std::move(s), gain()); }, nullptr,
+          speechProgram)
 {
     for (int e = 0; e < kEffectCount; ++e)
         effects_[static_cast<std::size_t>(e)] = std::make_shared<const Samples>(synthesize(static_cast<Effect>(e)));

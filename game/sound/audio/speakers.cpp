@@ -12,10 +12,7 @@ using OpenSpeakers = SoundOutput* (*)(const SoundSwitches*, const QString*, QStr
 using SpeakersBuild = const char* (*)();
 
 // Beside the program in a build, else where the installation put it.
-QStringList moduleFolders()
-{
-    return {QCoreApplication::applicationDirPath(), QStringLiteral(KOLVANA_MODULE_DIR)};
-}
+QStringList moduleFolders() { return {QCoreApplication::applicationDirPath(), QStringLiteral(KOLVANA_MODULE_DIR)}; }
 } // namespace
 
 Speakers openSpeakers(const SoundSwitches& switches, const QString& speechCache)

@@ -16,7 +16,7 @@ namespace sound {
 struct Speakers {
     std::unique_ptr<SoundOutput> output;
     QString speechProblem; // why the announcements are silent, if they are
-    QString problem;       // why there is no sound at all, if there is none
+    QString problem; // why there is no sound at all, if there is none
 };
 Speakers openSpeakers(const SoundSwitches& switches, const QString& speechCache);
 // The same from the first of these folders that holds a module of this

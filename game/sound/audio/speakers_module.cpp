@@ -7,7 +7,7 @@
 #include "sound/audio/sound_player.h"
 
 extern "C" Q_DECL_EXPORT sound::SoundOutput* kolvanaOpenSpeakers(const sound::SoundSwitches* switches,
-                                                                  const QString* speechCache, QString* speechProblem)
+                                                                 const QString* speechCache, QString* speechProblem)
 {
     auto* player = new sound::SoundPlayer(*switches, *speechCache);
     *speechProblem = player->speech().problem();

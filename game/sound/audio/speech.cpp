@@ -25,8 +25,11 @@ constexpr qint64 kLateMs = 8000;
 } // namespace
 
 Speech::Speech(const QString& cacheFolder, Play play, QObject* parent, const QString& program, int parallel)
-    : QObject(parent), program_(program.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("espeak-ng")) : program),
-      cache_(cacheFolder), play_(std::move(play)), parallel_(parallel)
+    : QObject(parent),
+      program_(program.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("espeak-ng")) : program),
+      cache_(cacheFolder),
+      play_(std::move(play)),
+      parallel_(parallel)
 {
     if (available() && !cache_.mkpath(QStringLiteral(".")))
         program_.clear();
@@ -41,10 +44,7 @@ Speech::~Speech()
     }
 }
 
-QString Speech::problem() const
-{
-    return available() ? QString() : speechMissingText();
-}
+QString Speech::problem() const { return available() ? QString() : speechMissingText(); }
 
 QString Speech::fileFor(const QString& text) const
 {
@@ -120,8 +120,8 @@ void Speech::next()
         });
         // Said into a file of its own first, so a half-written file is
         // never taken for the phrase.
-        process->start(program_, QStringList(kVoice) << QStringLiteral("-w") << fileFor(text) + QStringLiteral(".part")
-                                                     << text);
+        process->start(program_,
+                       QStringList(kVoice) << QStringLiteral("-w") << fileFor(text) + QStringLiteral(".part") << text);
     }
 }
 

@@ -43,8 +43,8 @@ std::optional<Samples> readWave(const QByteArray& file)
         if (size > file.size() - body)
             return std::nullopt; // cut short, or lying about its length
         if (id == "fmt ") {
-            if (size < 16 || u16(file, body) != 1 /* PCM */ || u16(file, body + 2) != 1 /* channels */ ||
-                u32(file, body + 4) != kSpeechRate || u16(file, body + 14) != 16 /* bits */)
+            if (size < 16 || u16(file, body) != 1 /* PCM */ || u16(file, body + 2) != 1 /* channels */
+                || u32(file, body + 4) != kSpeechRate || u16(file, body + 14) != 16 /* bits */)
                 return std::nullopt;
             format = true;
         } else if (id == "data") {

@@ -13,7 +13,7 @@ namespace sound {
 constexpr int kSpeechRate = 22050;
 constexpr int kSpeechMaxSeconds = 60;
 // The largest file such a phrase makes, its header included.
-constexpr qsizetype kSpeechMaxFileBytes = qsizetype{kSpeechRate} * 2 * kSpeechMaxSeconds + 4096;
+constexpr qsizetype kSpeechMaxFileBytes = qsizetype {kSpeechRate} * 2 * kSpeechMaxSeconds + 4096;
 
 // The samples of a WAV file as the speech program writes it, brought to
 // kSampleRate; nothing for any other file (another format, rate or channel

@@ -23,7 +23,8 @@ SoundBox::SoundBox(SoundSwitches& switches) : switches_(switches)
     frame_ = captionFrame(nullptr, "Zvuk", say("sound::SoundBox", "Zvuk"), QColor(192, 192, 192));
     sound_ = make<QCheckBox>(frame_, "Zvuky", say("sound::SoundBox", "Zvuky (klávesa M)"));
     announcements_ = make<QCheckBox>(frame_, "Hlášení", say("sound::SoundBox", "Hlášení stanic"));
-    auto* caption = label(frame_, "Label60", say("sound::SoundBox", "Hlasitost"), Qt::AlignLeft | Qt::AlignVCenter, dialogFont());
+    auto* caption =
+        label(frame_, "Label60", say("sound::SoundBox", "Hlasitost"), Qt::AlignLeft | Qt::AlignVCenter, dialogFont());
     volume_ = make<QSlider>(frame_, "Hlasitost", Qt::Horizontal);
     volume_->setRange(0, 100);
     volume_->setPageStep(10);
@@ -44,11 +45,13 @@ SoundBox::SoundBox(SoundSwitches& switches) : switches_(switches)
     for (QWidget* w : frame_->findChildren<QWidget*>())
         w->setFont(dialogFont());
     // The game's keys (Space, the arrows, M) stay with the game.
-    for (QWidget* w : {static_cast<QWidget*>(sound_), static_cast<QWidget*>(announcements_), static_cast<QWidget*>(volume_)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(sound_), static_cast<QWidget*>(announcements_), static_cast<QWidget*>(volume_)})
         w->setFocusPolicy(Qt::NoFocus);
 
     QObject::connect(sound_, &QCheckBox::toggled, frame_, [this](bool on) { switches_.setSoundOn(on); });
-    QObject::connect(announcements_, &QCheckBox::toggled, frame_, [this](bool on) { switches_.setAnnouncementsOn(on); });
+    QObject::connect(announcements_, &QCheckBox::toggled, frame_,
+                     [this](bool on) { switches_.setAnnouncementsOn(on); });
     QObject::connect(volume_, &QSlider::valueChanged, frame_, [this](int v) { switches_.setVolume(v); });
     refresh();
 }

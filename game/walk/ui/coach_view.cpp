@@ -22,8 +22,8 @@ using forms::place;
 
 int CoachView::seatLeft(int n)
 {
-    const int column = (n + 3) / 4;     // 1 .. 18
-    const int pair = (column - 1) / 2;  // 0 .. 8, a bay of two facing columns
+    const int column = (n + 3) / 4; // 1 .. 18
+    const int pair = (column - 1) / 2; // 0 .. 8, a bay of two facing columns
     const int beyondPartition = pair >= 4 ? 120 : 0;
     const int second = (column - 1) % 2 ? 2410 : 0;
     return 3630 + 3960 * pair + beyondPartition + second;
@@ -41,7 +41,8 @@ std::string CoachView::seatPicture(int n, bool holdsOutTicket)
 }
 
 CoachView::CoachView(QWidget* parent, play::Game& game, std::function<void()> changed)
-    : game_(game), changed_(std::move(changed))
+    : game_(game),
+      changed_(std::move(changed))
 {
     hra_ = forms::captionFrame(parent, "Hra", say("walk::CoachView", "Vaše hra"), QColor(192, 192, 192));
     place(hra_, 0, 840, 9240, 5640);

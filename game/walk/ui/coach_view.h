@@ -30,7 +30,6 @@ public:
     // The open ticket's keys: P, N, Esc; true when the key was used.
     bool ticketKey(int key);
 
-
     // The picture of seat n's passenger: plain, or holding out a ticket.
     static std::string seatPicture(int n, bool holdsOutTicket);
     // Where seat n (1 .. 72) stands in the strip, in twips.
@@ -46,7 +45,7 @@ private:
     std::function<void()> changed_;
     QGroupBox* hra_;
     QFrame* oddil_;
-    std::array<QLabel*, 72> seats_{};
+    std::array<QLabel*, 72> seats_ {};
     std::unique_ptr<TicketView> ticket_;
 };
 

@@ -20,8 +20,8 @@ struct SeatSquare {
 };
 // The twelve seats of the neighbouring coach.
 const SeatSquare kNeighbourSeats[] = {
-    {"Shape89", 240, 1680}, {"Shape88", 240, 1440}, {"Shape87", 240, 840},  {"Shape86", 240, 600},
-    {"Shape85", 600, 1680}, {"Shape84", 600, 1440}, {"Shape83", 600, 840},  {"Shape82", 600, 600},
+    {"Shape89", 240, 1680},  {"Shape88", 240, 1440}, {"Shape87", 240, 840}, {"Shape86", 240, 600},
+    {"Shape85", 600, 1680},  {"Shape84", 600, 1440}, {"Shape83", 600, 840}, {"Shape82", 600, 600},
     {"Shape81", 1200, 1440}, {"Shape3", 1200, 1680}, {"Shape2", 1200, 840}, {"Shape1", 1200, 600},
 };
 } // namespace

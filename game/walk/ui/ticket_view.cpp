@@ -78,8 +78,8 @@ std::string printedMoment(core::Minute m)
     const core::Day day = m / core::kMinutesPerDay;
     const core::Minute inDay = m - day * core::kMinutesPerDay;
     const core::Date d = core::dateOf(day);
-    return core::twoDigits(d.day) + "." + core::twoDigits(d.month) + "." + core::twoDigits(d.year % 100) + " " +
-           std::to_string(inDay / 60) + ":" + core::twoDigits(inDay % 60);
+    return core::twoDigits(d.day) + "." + core::twoDigits(d.month) + "." + core::twoDigits(d.year % 100) + " "
+        + std::to_string(inDay / 60) + ":" + core::twoDigits(inDay % 60);
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left)
@@ -117,10 +117,14 @@ std::string spacedToFit(const QLabel* field, const std::string& text)
     return fits ? wide : text;
 }
 
-void TicketView::showSpaced(const char* name, const std::string& text) { show(name, spacedToFit(values_.at(name), text)); }
+void TicketView::showSpaced(const char* name, const std::string& text)
+{
+    show(name, spacedToFit(values_.at(name), text));
+}
 
 TicketView::TicketView(QWidget* hra, play::Game& game, std::function<void()> changed)
-    : game_(game), changed_(std::move(changed))
+    : game_(game),
+      changed_(std::move(changed))
 {
     ticket_ = forms::plainFrame(hra, "Jízdenka", kPaper);
     place(ticket_, 1260, 600, 6255, 4380);
@@ -137,8 +141,8 @@ TicketView::TicketView(QWidget* hra, play::Game& game, std::function<void()> cha
     title->setContentsMargins(0, 0, 4, 0);
 
     place(new forms::Shape(ticket_, "Shape2", Qt::transparent, kPrint, false), 360, 300, 315, 195);
-    place(printed(ticket_, "Label2", QStringLiteral("54"), ticketFont(9, true), kPrint, Qt::AlignCenter), 360, 300,
-          315, 195);
+    place(printed(ticket_, "Label2", QStringLiteral("54"), ticketFont(9, true), kPrint, Qt::AlignCenter), 360, 300, 315,
+          195);
     QLabel* number = value("Label15", 720, 560, 1800, 225);
     number->setFont(ticketFont(13, true));
     pal = number->palette();
@@ -267,9 +271,10 @@ void TicketView::refresh()
     auto validityPart = [](const char* words, core::Minute m) {
         return spaced(say("walk::TicketView", words).arg(QString::fromStdString(printedMoment(m))).toStdString());
     };
-    show("Platnost", validityPart(QT_TRANSLATE_NOOP("walk::TicketView", "od %1"), t.validFrom) + "    " +
-                         validityPart(QT_TRANSLATE_NOOP("walk::TicketView", "do %1"), t.validTo) + "   " +
-                         spaced(say("walk::TicketView", "hod.").toStdString()));
+    show("Platnost",
+         validityPart(QT_TRANSLATE_NOOP("walk::TicketView", "od %1"), t.validFrom) + "    "
+             + validityPart(QT_TRANSLATE_NOOP("walk::TicketView", "do %1"), t.validTo) + "   "
+             + spaced(say("walk::TicketView", "hod.").toStdString()));
     show("Sleva1a", std::to_string(t.persons));
     show("Label14", std::to_string(t.discount));
     showSpaced("Druh", printedWord(t.category));
