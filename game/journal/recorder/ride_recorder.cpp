@@ -15,8 +15,6 @@ namespace {
 
 using Kind = play::GameEvent::Kind;
 
-core::Millis floorMod(core::Millis t, core::Millis unit) { return ((t % unit) + unit) % unit; }
-
 void count(std::vector<ScoredFor>& list, const std::string& reason)
 {
     const auto it = std::find_if(list.begin(), list.end(), [&](const ScoredFor& s) { return s.reason == reason; });
@@ -104,7 +102,7 @@ void RideRecorder::started(const play::GameEvent& e)
     lastRow_ = 0;
     // The ride clock counts on over the midnights since the program began;
     // the journal keeps times from the midnight of the departure's day.
-    dayBase_ = e.timetabled - floorMod(e.timetabled, core::kDayMs);
+    dayBase_ = e.timetabled - timeOfDay(e.timetabled);
 
     ride_ = {};
     ride_.startedLocal = gameNow();
