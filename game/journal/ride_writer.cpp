@@ -33,6 +33,15 @@ constexpr const char* kKeepTotals =
     "invalid_unjudged = :unjudged, faster_time = MAX(faster_time, :faster) "
     "WHERE id = :ride AND session = :session AND ending IS NULL";
 
+// Runs a write of one ride's row: it must touch exactly that row, which
+// only a ride this program began and has not yet ended has.
+QSqlError execOnRunningRide(QSqlQuery& q)
+{
+    if (!q.exec())
+        return q.lastError();
+    return q.numRowsAffected() == 1 ? QSqlError() : notRunning();
+}
+
 } // namespace
 
 RideWriter::RideWriter(JournalFile& file) : file_(file) { }
@@ -110,10 +119,8 @@ bool RideWriter::addStation(RideId ride, const StationVisit& visit, const std::o
         q.bindValue(QStringLiteral(":actual"), qint64(visit.actual));
         q.bindValue(QStringLiteral(":delay"), qint64(visit.actual - visit.timetabled));
         q.bindValue(QStringLiteral(":session"), file_.session());
-        if (!q.exec())
-            return q.lastError();
-        if (q.numRowsAffected() != 1)
-            return notRunning();
+        if (const QSqlError error = execOnRunningRide(q); error.isValid())
+            return error;
         return totals ? updateTotals(ride, *totals) : QSqlError();
     });
 }
@@ -130,9 +137,7 @@ QSqlError RideWriter::updateTotals(RideId ride, const RideTotals& totals)
     bindTotals(q, totals);
     q.bindValue(QStringLiteral(":ride"), qint64(ride));
     q.bindValue(QStringLiteral(":session"), file_.session());
-    if (!q.exec())
-        return q.lastError();
-    return q.numRowsAffected() == 1 ? QSqlError() : notRunning();
+    return execOnRunningRide(q);
 }
 
 bool RideWriter::finishRide(RideId ride, const RideResult& result)
@@ -151,9 +156,7 @@ bool RideWriter::finishRide(RideId ride, const RideResult& result)
                                                            : QVariant(QMetaType(QMetaType::Int)));
         q.bindValue(QStringLiteral(":ride"), qint64(ride));
         q.bindValue(QStringLiteral(":session"), file_.session());
-        if (!q.exec())
-            return q.lastError();
-        return q.numRowsAffected() == 1 ? QSqlError() : notRunning();
+        return execOnRunningRide(q);
     });
 }
 
