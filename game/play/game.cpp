@@ -5,7 +5,6 @@
 #include "play/ride_facts.h"
 #include "ride/ride_plan.h"
 #include "routes/ride_start.h"
-#include "routes/station_names.h"
 
 namespace play {
 
@@ -13,8 +12,6 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
     : scheduler_(s),
       clock_(c, s),
       quit_(std::move(quit)),
-      random_(seed),
-      seed_(seed),
       departure_(clock_),
       messages_(s),
       orderFlash_(s),
@@ -28,24 +25,19 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
                   [this](bool lastRow) {
                       // The last judgement was about the stretch behind.
                       inspection_.forgetVerdict();
-                      if (lastRow)
-                          touchPassengers().startFinalAlighting();
-                      else
-                          touchPassengers().startAlighting();
+                      flow_.arrived(lastRow);
                       const int row = ride_.row();
                       tell(GameEvent::Kind::Arrived, row, ride_.timetabled(row).value_or(0), rideClock_.lastTick());
                   },
               .reachedEnd =
                   [this] {
-                      touchPassengers().stopAlighting();
-                      touchPassengers().startFinalAlighting();
+                      flow_.reachedEnd();
                       tell(GameEvent::Kind::EndReached, ride_.row());
                   },
               .departed =
                   [this] {
                       orderFlash_.stop();
-                      if (passengers_)
-                          passengers_->endBoarding();
+                      flow_.departed();
                       tell(GameEvent::Kind::Departed, ride_.row());
                   },
               .conductorAtEnd = [this] { return walk_.atEitherEnd(); },
@@ -68,7 +60,12 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
       inspection_(
           s, seats_, score_,
           {.fault = [this](const passengers::Ticket& t) { return passengers::ticketFault(t, rideFacts(), trainNow()); },
-           .inspected = [this] { tell(GameEvent::Kind::TicketInspected); }})
+           .inspected = [this] { tell(GameEvent::Kind::TicketInspected); }}),
+      flow_(s, seats_, settings_, seed,
+            {.boardingEnded = [this] { ride_.boardingEnded(); },
+             .train = [this] { return trainNow(); },
+             .riding = [this] { return ride_.running(); },
+             .plannedRide = [this] { return rideFacts(); }})
 {
     score_.onScored([this](bool gained, ride::ScoreReason why) {
         GameEvent event;
@@ -125,32 +122,16 @@ void Game::clockTick()
     fast_.check();
 }
 
-passengers::PassengerMachinery& Game::touchPassengers()
-{
-    if (!passengers_) {
-        passengers::PassengerMachinery::Hooks hooks;
-        hooks.boardingEnded = [this] { ride_.boardingEnded(); };
-        hooks.settingsCount = [this](int stage) { return settings_.count(stage); };
-        hooks.train = [this] { return trainNow(); };
-        // The tickets draw from a stream of their own, seeded with the game.
-        passengers_ = std::make_unique<passengers::PassengerMachinery>(scheduler_, random_, seats_, std::move(hooks),
-                                                                       seed_ * 2654435761U + 97U);
-        if (ride_.running())
-            passengers_->setRide(rideFacts());
-    }
-    return *passengers_;
-}
-
 passengers::RideFacts Game::rideFacts() const
 {
-    if (passengers_ && !passengers_->ride().stops.empty())
-        return passengers_->ride();
+    if (flow_.machinery() && !flow_.machinery()->ride().stops.empty())
+        return flow_.machinery()->ride();
     return play::rideFacts(timetable_, ride_.plan(), selection_.route());
 }
 
 passengers::TrainNow Game::trainNow() const
 {
-    const passengers::RideFacts facts = passengers_ ? passengers_->ride() : rideFacts();
+    const passengers::RideFacts facts = flow_.machinery() ? flow_.machinery()->ride() : rideFacts();
     return {trainStop(facts, ride_), clock_.moment()};
 }
 
@@ -167,12 +148,7 @@ void Game::startRide()
     // A ride starts only from the new-ride screen in front.
     if (screen() != Screen::NewRide || !selection_.startEnabled())
         return;
-    // A station typed loosely is taken as the one it stands for, in the
-    // timetable's own spelling.
-    if (const auto from = routes::stationTyped(timetable_, selection_.from()); from && *from != selection_.from())
-        selection_.typeFrom(*from);
-    if (const auto to = routes::stationTyped(timetable_, selection_.to()); to && *to != selection_.to())
-        selection_.typeTo(*to);
+    selection_.takeTimetableSpelling();
     const routes::StartCheck check = routes::checkStart(timetable_, selection_.from(), selection_.to(),
                                                         departure_.hour(), departure_.minute(), rideClock_.now());
     if (!check.times) {
@@ -185,16 +161,10 @@ void Game::startRide()
     ride_.start(ride::planRide(timetable_, *check.times, check.departure));
     tell(GameEvent::Kind::RideStarted, ride_.row(), check.departure, check.departure);
 
-    // Boarding at the first station, for tickets of this ride; passengers
-    // still leaving from the last ride's end station leave the new ride's
-    // seats alone.
     seats_.emptyAll();
     seats_.beginCount();
     inspection_.clear();
-    passengers::PassengerMachinery& passengers = touchPassengers();
-    passengers.setRide(play::rideFacts(timetable_, ride_.plan(), selection_.route()));
-    passengers.stopFinalAlighting();
-    passengers.startBoarding();
+    flow_.rideStarts(play::rideFacts(timetable_, ride_.plan(), selection_.route()));
 
     routes::writeDepartures(timetable_, *check.times);
 }
@@ -202,7 +172,7 @@ void Game::startRide()
 void Game::choosePassengerLimit(int limit)
 {
     if (const auto perPhase = settings_.choosePassengerLimit(limit))
-        touchPassengers().setPassengersPerPhase(*perPhase);
+        flow_.touch().setPassengersPerPhase(*perPhase);
 }
 
 void Game::typeCount(int stage, const std::string& text) { settings_.typeCount(stage, text); }
@@ -213,37 +183,8 @@ void Game::confirmSettings()
         showMessage(*refusal, false);
         return;
     }
-    touchPassengers().copySettings(settings_.counts());
+    flow_.touch().copySettings(settings_.counts());
 }
-
-void Game::watchPassengers() { touchPassengers().setLive(true); }
-
-void Game::discardPassengers()
-{
-    const bool phaseRan = passengers_ && passengers_->phaseRuns();
-    passengers_.reset();
-    // The station's phase is gone with the machinery; it ends as a phase
-    // ends, with the order to depart, so the train never stands for ever.
-    if (phaseRan)
-        ride_.boardingEnded();
-}
-
-// The machinery's own values, while it exists.
-void Game::setPointer(Pointer pointer, int seat)
-{
-    if (passengers_)
-        pointer == Pointer::Alighting ? passengers_->setAlightingPointer(seat) : passengers_->setBoardingPointer(seat);
-}
-
-void Game::setTicksLeft(Phase phase, int ticks)
-{
-    if (passengers_)
-        phase == Phase::Alighting ? passengers_->setAlightingLeft(ticks) : passengers_->setBoardingLeft(ticks);
-}
-
-void Game::setPassengersPerPhase(int n) { passengers_ ? passengers_->setPassengersPerPhase(n) : void(); }
-void Game::setTicketStage(int stage) { passengers_ ? passengers_->setTicketStage(stage) : void(); }
-void Game::setStageCount(int stage, int ticks) { passengers_ ? passengers_->setStageCount(stage, ticks) : void(); }
 
 void Game::walkTowardsFront()
 {
@@ -276,7 +217,7 @@ void Game::pressDuty()
 
 void Game::inspect(int seat)
 {
-    touchPassengers();
+    flow_.touch();
     if (screen() == Screen::Riding)
         inspection_.open(seat);
 }
@@ -309,8 +250,7 @@ void Game::endRide()
     inspection_.clear();
     tell(GameEvent::Kind::RideEndedEarly, ride_.row());
     orderFlash_.stop();
-    if (passengers_)
-        passengers_->endRide(); // nothing goes on in the hidden coach
+    flow_.rideEnds();
     ride_.end();
     walk_.reset();
     selection_.reset();

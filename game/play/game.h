@@ -1,13 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/clock.h"
 #include "core/game_clock.h"
-#include "core/random.h"
 #include "core/scheduler.h"
 #include "passengers/passenger_machinery.h"
 #include "passengers/ride_settings.h"
@@ -17,6 +15,7 @@
 #include "play/inspection.h"
 #include "play/message_dialog.h"
 #include "play/order_flash.h"
+#include "play/passenger_flow.h"
 #include "ride/ride.h"
 #include "ride/ride_clock.h"
 #include "ride/score_board.h"
@@ -68,7 +67,7 @@ public:
     // The passenger machinery while it exists (nullptr before the game first
     // touches it and after the player discarded it); the Timers window
     // shows it.
-    const passengers::PassengerMachinery* passengers() const { return passengers_.get(); }
+    const passengers::PassengerMachinery* passengers() const { return flow_.machinery(); }
 
     // The new-ride screen.
     void chooseRoute(int number);
@@ -88,23 +87,10 @@ public:
     // The player looks into the passenger machinery (the Timers window,
     // opened from the settings screen): it exists and runs where it is
     // seen. Discarding it (closing that window) ends the station's phase.
-    void watchPassengers();
-    void discardPassengers();
-    // What the player sets in the machinery, while it exists; each value it
-    // cannot run with is ignored.
-    enum class Pointer {
-        Alighting,
-        Boarding
-    };
-    void setPointer(Pointer pointer, int seat);
-    enum class Phase {
-        Alighting,
-        Boarding
-    };
-    void setTicksLeft(Phase phase, int ticks);
-    void setPassengersPerPhase(int n);
-    void setTicketStage(int stage);
-    void setStageCount(int stage, int ticks);
+    void watchPassengers() { flow_.watch(); }
+    void discardPassengers() { flow_.discard(); }
+    // What the player sets in the machinery, while it exists.
+    PassengerFlow& passengerFlow() { return flow_; }
 
     // The conductor.
     void walkTowardsFront();
@@ -156,7 +142,6 @@ public:
     void listen(GameListener fn) { listeners_.push_back(std::move(fn)); }
 
 private:
-    passengers::PassengerMachinery& touchPassengers();
     void clockTick();
     void endRide();
     void backToNewRide();
@@ -167,8 +152,6 @@ private:
     core::Scheduler& scheduler_;
     core::GameClock clock_;
     std::function<void()> quit_;
-    core::Random random_;
-    unsigned seed_;
 
     routes::Timetable timetable_;
     routes::RouteSelection selection_ {timetable_};
@@ -178,12 +161,12 @@ private:
     OrderFlash orderFlash_;
     passengers::Seats seats_;
     passengers::RideSettings settings_;
-    std::unique_ptr<passengers::PassengerMachinery> passengers_;
     walk::Walk walk_;
     ride::RideClock rideClock_;
     ride::Ride ride_;
     FastTime fast_;
     Inspection inspection_;
+    PassengerFlow flow_;
     std::vector<GameListener> listeners_;
 };
 

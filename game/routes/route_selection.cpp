@@ -1,5 +1,7 @@
 #include "routes/route_selection.h"
 
+#include "routes/station_names.h"
+
 namespace routes {
 
 void RouteSelection::chooseRoute(int number)
@@ -46,6 +48,14 @@ void RouteSelection::showList(bool clearRest)
     }
     from_ = list.front().station;
     to_ = list.back().station;
+}
+
+void RouteSelection::takeTimetableSpelling()
+{
+    if (const auto from = stationTyped(timetable_, from_))
+        from_ = *from;
+    if (const auto to = stationTyped(timetable_, to_))
+        to_ = *to;
 }
 
 } // namespace routes

@@ -35,6 +35,9 @@ public:
     const std::string& to() const { return to_; }
     void typeFrom(const std::string& text) { from_ = text; }
     void typeTo(const std::string& text) { to_ = text; }
+    // A station typed loosely is taken as the one it stands for, in the
+    // timetable's own spelling.
+    void takeTimetableSpelling();
 
 private:
     void showList(bool clearRest);

@@ -155,23 +155,23 @@ bool Session::apply(const Step& s)
 // values in range. The seat boxes hold their text in the window alone.
 void Session::typeIntoTimersWindow(const std::string& box, const std::string& text)
 {
-    using Phase = play::Game::Phase;
-    using Pointer = play::Game::Pointer;
+    using Phase = play::PassengerFlow::Phase;
+    using Pointer = play::PassengerFlow::Pointer;
     const int n = static_cast<int>(number(text));
     if (box == "Výstup")
-        game_.setTicksLeft(Phase::Alighting, n);
+        game_.passengerFlow().setTicksLeft(Phase::Alighting, n);
     else if (box == "Nástup")
-        game_.setTicksLeft(Phase::Boarding, n);
+        game_.passengerFlow().setTicksLeft(Phase::Boarding, n);
     else if (box == "Pocet")
-        game_.setPassengersPerPhase(n);
+        game_.passengerFlow().setPassengersPerPhase(n);
     else if (box == "VýstupNumber")
-        game_.setPointer(Pointer::Alighting, n);
+        game_.passengerFlow().setPointer(Pointer::Alighting, n);
     else if (box == "NástupNumber")
-        game_.setPointer(Pointer::Boarding, n);
+        game_.passengerFlow().setPointer(Pointer::Boarding, n);
     else if (box == "Druh")
-        game_.setTicketStage(passengers::stageIndex(text));
+        game_.passengerFlow().setTicketStage(passengers::stageIndex(text));
     else if (const int stage = passengers::stageIndex(box); stage >= 0)
-        game_.setStageCount(stage, n);
+        game_.passengerFlow().setStageCount(stage, n);
 }
 
 } // namespace sim

@@ -61,25 +61,25 @@ void TimersWindow::addPictures()
 // pointers and the running stage of the rotation.
 void TimersWindow::addPhaseBoxes()
 {
-    using Phase = play::Game::Phase;
-    using Pointer = play::Game::Pointer;
+    using Phase = play::PassengerFlow::Phase;
+    using Pointer = play::PassengerFlow::Pointer;
     const auto machinery = [this] { return game_.passengers(); };
     const auto shown = [machinery](int (PassengerMachinery::*value)() const) {
         return [machinery, value] { return std::to_string((machinery()->*value)()); };
     };
     addBox("Výstup", 120, 3480, 855, kCount, shown(&PassengerMachinery::alightingLeft),
-           [this](const std::string& t) { game_.setTicksLeft(Phase::Alighting, number(t)); });
+           [this](const std::string& t) { game_.passengerFlow().setTicksLeft(Phase::Alighting, number(t)); });
     addBox("Nástup", 1080, 3480, 855, kCount, shown(&PassengerMachinery::boardingLeft),
-           [this](const std::string& t) { game_.setTicksLeft(Phase::Boarding, number(t)); });
+           [this](const std::string& t) { game_.passengerFlow().setTicksLeft(Phase::Boarding, number(t)); });
     addBox("Pocet", 2160, 3480, 855, kCount, shown(&PassengerMachinery::passengersPerPhase),
-           [this](const std::string& t) { game_.setPassengersPerPhase(number(t)); });
+           [this](const std::string& t) { game_.passengerFlow().setPassengersPerPhase(number(t)); });
     addBox("VýstupNumber", 120, 3840, 855, kPointer, shown(&PassengerMachinery::alightingPointer),
-           [this](const std::string& t) { game_.setPointer(Pointer::Alighting, number(t)); });
+           [this](const std::string& t) { game_.passengerFlow().setPointer(Pointer::Alighting, number(t)); });
     addBox("NástupNumber", 1080, 3840, 855, kPointer, shown(&PassengerMachinery::boardingPointer),
-           [this](const std::string& t) { game_.setPointer(Pointer::Boarding, number(t)); });
+           [this](const std::string& t) { game_.passengerFlow().setPointer(Pointer::Boarding, number(t)); });
     addBox(
         "Druh", 2160, 3840, 855, kStageCode, [machinery] { return stageCode(machinery()->ticketStage()); },
-        [this](const std::string& t) { game_.setTicketStage(stageIndex(t)); });
+        [this](const std::string& t) { game_.passengerFlow().setTicketStage(stageIndex(t)); });
 }
 
 // The ticks each stage of the rotation has left, two columns of kinds.
@@ -89,7 +89,7 @@ void TimersWindow::addStageBoxes()
         addBox(
             stageCode(stage).c_str(), stageIsInvalid(stage) ? 7800 : 7080, 120 + 360 * stageKind(stage), 615, kCount,
             [this, stage] { return std::to_string(game_.passengers()->stageCount(stage)); },
-            [this, stage](const std::string& t) { game_.setStageCount(stage, number(t)); });
+            [this, stage](const std::string& t) { game_.passengerFlow().setStageCount(stage, number(t)); });
     }
 }
 
