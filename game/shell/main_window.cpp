@@ -101,6 +101,10 @@ MainWindow::MainWindow(play::Game& game, journal::RideRecorder* recorder)
     fastTimePanel_ = std::make_unique<play::FastTimePanel>(game_, [this] { refresh(); });
     settings_->addPanel(fastTimePanel_->panel());
     buildHeader();
+    // The windows beside this one are made once, hidden; each shows itself
+    // while the game has something for it.
+    messageWindow_ = std::make_unique<MessageWindow>(game_, this, [this] { refresh(); });
+    timersWindow_ = std::make_unique<passengers::TimersWindow>(game_, [this] { refresh(); });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -275,18 +279,12 @@ void MainWindow::refresh()
     plan_->refresh();
     timetable_->refresh(riding ? ride.row() : 0);
     score_->refresh();
-    if (game_.messages().exists() && !messageWindow_)
-        messageWindow_ = std::make_unique<MessageWindow>(game_, this, [this] { refresh(); });
-    if (messageWindow_)
-        messageWindow_->refresh();
+    messageWindow_->refresh();
     // Keys go to the window once the control that had them is gone (the
     // new-ride screen's boxes when a ride starts).
     if (QWidget* f = focusWidget(); f && f != this && !f->isVisibleTo(this))
         setFocus();
-    if (game_.passengers() && !timersWindow_)
-        timersWindow_ = std::make_unique<passengers::TimersWindow>(game_, [this] { refresh(); });
-    if (timersWindow_)
-        timersWindow_->refresh();
+    timersWindow_->refresh();
     showRideSummary();
 }
 
@@ -312,14 +310,9 @@ void MainWindow::openJournal()
     journalWindow_->showOver();
 }
 
-QWidget* MainWindow::chyba() const { return messageWindow_.get(); }
+QWidget* MainWindow::chyba() const { return game_.messages().exists() ? messageWindow_.get() : nullptr; }
 
-void MainWindow::openTimersWindow()
-{
-    if (!timersWindow_)
-        timersWindow_ = std::make_unique<passengers::TimersWindow>(game_, [this] { refresh(); });
-    timersWindow_->open();
-}
+void MainWindow::openTimersWindow() { timersWindow_->open(); }
 
 QWidget* MainWindow::timersWindow() const { return game_.passengers() ? timersWindow_.get() : nullptr; }
 

@@ -42,9 +42,6 @@ MessageWindow::MessageWindow(play::Game& game, QWidget* mainWindow, std::functio
     // Kept in front of the main window, which takes no input while the
     // dialog is shown, yet keeps its look; the Timers window stays usable.
     setWindowModality(Qt::WindowModal);
-    winId();
-    if (QWindow* w = windowHandle())
-        w->setTransientParent(mainWindow_->windowHandle());
 }
 
 void MessageWindow::ok()
@@ -62,6 +59,11 @@ void MessageWindow::refresh()
         centred_ = true;
     }
     if (game_.messages().shown() != isVisible()) {
+        // The main window has its own window by the first message, not yet
+        // when this one is made beside it.
+        winId();
+        if (QWindow* w = windowHandle(); w && !w->transientParent())
+            w->setTransientParent(mainWindow_->windowHandle());
         setVisible(game_.messages().shown());
         // Brought to the front so that Enter and Escape reach it.
         if (game_.messages().shown() && QGuiApplication::platformName() != QLatin1String("offscreen")) {
