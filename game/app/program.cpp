@@ -23,6 +23,11 @@ namespace app {
 
 namespace {
 
+// Screenshots are for looking at and for tests, not for keeping: zlib's
+// fastest level (Qt's quality 80) writes one in a third of the time of the
+// default level, for a file half again as large.
+constexpr int kScreenshotQuality = 80;
+
 // Whether the window system Qt will open needs a display this session does
 // not have (Qt would abort with a message of its own).
 bool displayMissing(int argc, char* argv[])
@@ -154,7 +159,7 @@ int runProgram(int argc, char* argv[], const QString& name, const char* descript
 
     if (!options.screenshot.isEmpty()) {
         QApplication::processEvents();
-        return window.grab().save(options.screenshot, "PNG") ? 0 : 1;
+        return window.grab().save(options.screenshot, "PNG", kScreenshotQuality) ? 0 : 1;
     }
 
     // The journal and the sounds once the window is drawn, so the first

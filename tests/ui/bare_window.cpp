@@ -12,5 +12,7 @@ int main(int argc, char* argv[])
     window.setFixedSize(792, 581); // 11880 x 8715 twips
     window.show();
     QApplication::processEvents();
-    return argc > 1 && window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+    return argc > 1 && window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG", 80)
+        ? 0
+        : 1; // as the game writes its screenshots
 }
