@@ -2,32 +2,24 @@
 
 #include "core/text.h"
 
+#include <chrono>
+
 namespace core {
 
-// Days from civil dates and back, counting in eras of 400 years, which
-// repeat exactly in the Gregorian calendar.
 Day dayOf(Date d)
 {
-    const long long y = d.year - (d.month <= 2 ? 1 : 0);
-    const long long era = (y >= 0 ? y : y - 399) / 400;
-    const long long yearOfEra = y - era * 400;
-    const long long dayOfYear = (153 * (d.month + (d.month > 2 ? -3 : 9)) + 2) / 5 + d.day - 1;
-    const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
+    using namespace std::chrono;
+    const year_month_day date {year {d.year}, month {static_cast<unsigned>(d.month)},
+                               day {static_cast<unsigned>(d.day)}};
+    return sys_days {date}.time_since_epoch().count();
 }
 
-Date dateOf(Day day)
+Date dateOf(Day d)
 {
-    const long long z = day + 719468;
-    const long long era = (z >= 0 ? z : z - 146096) / 146097;
-    const long long dayOfEra = z - era * 146097;
-    const long long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const long long mp = (5 * dayOfYear + 2) / 153;
-    const int dayOfMonth = static_cast<int>(dayOfYear - (153 * mp + 2) / 5 + 1);
-    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    const int year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
-    return {year, month, dayOfMonth};
+    using namespace std::chrono;
+    const year_month_day date {sys_days {days {d}}};
+    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day()))};
 }
 
 std::string dateText(Day day)

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace core {
@@ -10,22 +11,17 @@ std::string toText(long long n) { return std::to_string(n); }
 
 std::optional<long long> toNumber(const std::string& text)
 {
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && text[i] == '-') {
-        negative = true;
-        ++i;
-    }
-    if (i == text.size() || text.size() - i > 15)
+    // At most 15 digits after the sign: every such number fits, and a longer
+    // text is no number a player means.
+    const std::size_t digits = text.size() - (text.starts_with('-') ? 1 : 0);
+    if (digits == 0 || digits > 15)
         return std::nullopt;
     long long value = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return negative ? -value : value;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
 }
 
 std::string twoDigits(long long n) { return (n < 10 ? "0" : "") + std::to_string(n); }

@@ -22,7 +22,12 @@ TEST(Text, ReadsDecimalTexts)
                  {"-", std::nullopt},
                  {"1.5", std::nullopt},
                  {" 8", std::nullopt},
-                 {"8a", std::nullopt}};
+                 {"8a", std::nullopt},
+                 {"+8", std::nullopt},
+                 {"--5", std::nullopt},
+                 {"999999999999999", 999999999999999},
+                 {"-999999999999999", -999999999999999},
+                 {"1000000000000000", std::nullopt}};
     for (const Case& c : cases)
         EXPECT_EQ(core::toNumber(c.text), c.value) << '"' << c.text << '"';
 }
