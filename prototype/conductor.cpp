@@ -13,7 +13,7 @@ constexpr int kNextToFront = kMarkerPlaces[1];
 constexpr int kNextToRear = kMarkerPlaces[kMarkerPlaces.size() - 2];
 } // namespace
 
-std::string Conductor::command4() const
+core::PlayerText Conductor::command4() const
 {
     switch (duty_) {
         case Duty::LightLamps: return PLAYER_TEXT("proto::Conductor", "Rozsvítit koncovky");

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "core/player_text.h"
+
 namespace proto {
 
 // The eleven places of the conductor's marker on the coach plan, in twips,
@@ -17,7 +19,7 @@ class Conductor {
 public:
     int image1Left() const { return image1Left_; }
     // The caption of the duty button, in Czech (context "proto::Conductor").
-    std::string command4() const;
+    core::PlayerText command4() const;
     bool command4Enabled() const { return command4Enabled_; }
     bool lampsShown() const { return lampsShown_; }
 

@@ -1,6 +1,7 @@
 #include "prototype/main_window.h"
 
 #include "forms/say.h"
+#include "forms/say_player_text.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -89,7 +90,7 @@ void MainWindow::buildPanel()
 
     QGroupBox* frame3 = forms::captionFrame(this, "Frame3", say("proto::MainWindow", "Povinnosti Kolvana"), background);
     place(frame3, 9240, 4200, 2655, 1095);
-    command4_ = make<QPushButton>(frame3, "Command4", forms::say("proto::Conductor", rules_.conductor.command4()));
+    command4_ = make<QPushButton>(frame3, "Command4", forms::say(rules_.conductor.command4()));
     command4_->setFont(caption);
     place(command4_, 240, 360, 2175, 495);
     connect(command4_, &QPushButton::clicked, this, [this] {
@@ -134,7 +135,7 @@ void MainWindow::refresh()
     const QString clock = QString::fromStdString(rules_.clock.hodiny());
     if (hodiny_->text() != clock)
         hodiny_->setText(clock);
-    const QString duty = forms::say("proto::Conductor", rules_.conductor.command4());
+    const QString duty = forms::say(rules_.conductor.command4());
     if (command4_->text() != duty)
         command4_->setText(duty);
     command4_->setEnabled(rules_.conductor.command4Enabled());

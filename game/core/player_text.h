@@ -4,16 +4,21 @@
 #include <string>
 #include <vector>
 
-// Marks a text the player reads where the rules keep it (plain C++, no
-// toolkit): it stays the Czech literal, and Qt's lupdate, told to read
-// PLAYER_TEXT as QT_TRANSLATE_NOOP, files it under its context for the
-// translators. The windows look the text up by the same context when they
-// show it (forms::say).
-#define PLAYER_TEXT(context, text) text
+// A text the player reads, as the rules hand it to the windows: a
+// core::PlayerText of the Czech literal, filed under its context. Qt's
+// lupdate, told to read PLAYER_TEXT as QT_TRANSLATE_NOOP, files the literal
+// under that context for the translators, and the windows look it up by the
+// same context when they show it (forms::say). Arguments follow the text:
+// PLAYER_TEXT("play::Card", "Do %1").with({station}).
+#define PLAYER_TEXT(context, text) ::core::PlayerText(context, text)
 // The same for a text with %n, whose words change with the number: lupdate
 // (reading it as QT_TRANSLATE_N_NOOP) asks each language for its plural
-// forms, Czech too ("1 bod", "2 body", "5 bodů").
-#define PLAYER_TEXT_N(context, text) text
+// forms, Czech too ("1 bod", "2 body", "5 bodů"). The count follows:
+// PLAYER_TEXT_N(...).count(n).
+#define PLAYER_TEXT_N(context, text) ::core::PlayerText(context, text)
+// Only the Czech literal, for a table or a record that keeps the source and
+// whose window translates it by the same context.
+#define PLAYER_TEXT_NOOP(context, text) text
 
 namespace core {
 
@@ -51,6 +56,25 @@ struct PlayerText {
     static PlayerText verbatim(std::string text) { return {"core::PlayerText", "%1", {std::move(text)}}; }
 
     bool empty() const { return context == nullptr; }
+    // The text with its arguments, its count, or its words put in.
+    PlayerText with(std::vector<std::string> values) const
+    {
+        PlayerText t = *this;
+        t.args = std::move(values);
+        return t;
+    }
+    PlayerText count(long long value) const
+    {
+        PlayerText t = *this;
+        t.n = value;
+        return t;
+    }
+    PlayerText withWords(std::vector<PlayerText> values) const
+    {
+        PlayerText t = *this;
+        t.words = std::move(values);
+        return t;
+    }
     // This sentence with another after it.
     PlayerText followedBy(PlayerText next) const
     {

@@ -41,18 +41,14 @@ std::optional<core::PlayerText> RideSettings::confirm()
         const auto n = core::toNumber(texts_[static_cast<std::size_t>(i)]);
         if (!n || *n < 0 || *n > 999) {
             const core::PlayerText kind {"passengers::Kind", kindNames()[static_cast<std::size_t>(stageKind(i))]};
-            return stageIsInvalid(i) ? core::PlayerText {"passengers::Settings",
-                                                         PLAYER_TEXT("passengers::Settings",
-                                                                     "Vyplňte počet dokladů „%1“ ve sloupci "
-                                                                     "Špatných: celé číslo od 0 do 999."),
-                                                         {},
-                                                         {kind}}
-                                     : core::PlayerText {"passengers::Settings",
-                                                         PLAYER_TEXT("passengers::Settings",
-                                                                     "Vyplňte počet dokladů „%1“ ve sloupci "
-                                                                     "Správných: celé číslo od 0 do 999."),
-                                                         {},
-                                                         {kind}};
+            return stageIsInvalid(i) ? PLAYER_TEXT("passengers::Settings",
+                                                   "Vyplňte počet dokladů „%1“ ve sloupci "
+                                                   "Špatných: celé číslo od 0 do 999.")
+                                           .withWords({kind})
+                                     : PLAYER_TEXT("passengers::Settings",
+                                                   "Vyplňte počet dokladů „%1“ ve sloupci "
+                                                   "Správných: celé číslo od 0 do 999.")
+                                           .withWords({kind});
         }
     }
     open_ = false;

@@ -76,42 +76,30 @@ core::PlayerText ticketFault(const Ticket& ticket, const RideFacts& facts, const
             if (train.now > ticket.validTo) {
                 const std::string until = core::momentText(ticket.validTo);
                 return ticket.isPass()
-                    ? core::PlayerText {"passengers::Verdict",
-                                        PLAYER_TEXT("passengers::Verdict", "Průkaz platil jen do %1."),
-                                        {until}}
-                    : core::PlayerText {"passengers::Verdict",
-                                        PLAYER_TEXT("passengers::Verdict", "Jízdenka platila jen do %1."),
-                                        {until}};
+                    ? PLAYER_TEXT("passengers::Verdict", "Průkaz platil jen do %1.").with({until})
+                    : PLAYER_TEXT("passengers::Verdict", "Jízdenka platila jen do %1.").with({until});
             }
             if (ticket.isPass())
-                return core::PlayerText {"passengers::Verdict",
-                                         PLAYER_TEXT("passengers::Verdict", "Průkaz platí až od %1."),
-                                         {core::momentText(ticket.validFrom)}};
-            return core::PlayerText {"passengers::Verdict",
-                                     PLAYER_TEXT("passengers::Verdict", "Jízdenka platí až od %1."),
-                                     {core::momentText(ticket.validFrom)}};
+                return PLAYER_TEXT("passengers::Verdict", "Průkaz platí až od %1.")
+                    .with({core::momentText(ticket.validFrom)});
+            return PLAYER_TEXT("passengers::Verdict", "Jízdenka platí až od %1.")
+                .with({core::momentText(ticket.validFrom)});
         case TicketCheck::Section:
             if (!onLine(s))
-                return core::PlayerText {"passengers::Verdict",
-                                         PLAYER_TEXT("passengers::Verdict", "Stanice %1 a %2 nejsou na této trati."),
-                                         {ticket.from, ticket.to}};
+                return PLAYER_TEXT("passengers::Verdict", "Stanice %1 a %2 nejsou na této trati.")
+                    .with({ticket.from, ticket.to});
             if (!kindRunsBothWays(ticket.kind) && s.from >= s.to)
-                return core::PlayerText {"passengers::Verdict",
-                                         PLAYER_TEXT("passengers::Verdict", "Jízdenka platí jen opačným směrem.")};
+                return PLAYER_TEXT("passengers::Verdict", "Jízdenka platí jen opačným směrem.");
             if (std::max(s.from, s.to) < train.stop)
-                return core::PlayerText {
-                    "passengers::Verdict",
-                    PLAYER_TEXT("passengers::Verdict", "Jízdenka platí jen do stanice %1 a vlak ji už projel."),
-                    {facts.stops.at(static_cast<std::size_t>(std::max(s.from, s.to))).station}};
-            return core::PlayerText {"passengers::Verdict",
-                                     PLAYER_TEXT("passengers::Verdict", "Jízdenka platí až ze stanice %1."),
-                                     {facts.stops.at(static_cast<std::size_t>(std::min(s.from, s.to))).station}};
+                return PLAYER_TEXT("passengers::Verdict", "Jízdenka platí jen do stanice %1 a vlak ji už projel.")
+                    .with({facts.stops.at(static_cast<std::size_t>(std::max(s.from, s.to))).station});
+            return PLAYER_TEXT("passengers::Verdict", "Jízdenka platí až ze stanice %1.")
+                .with({facts.stops.at(static_cast<std::size_t>(std::min(s.from, s.to))).station});
         case TicketCheck::Distance:
-            return core::PlayerText {
-                "passengers::Verdict",
-                PLAYER_TEXT("passengers::Verdict",
-                            "Ze stanice %1 do stanice %2 je podle jízdního řádu %3 km, jízdenka uvádí %4 km."),
-                {ticket.from, ticket.to, std::to_string(lineKm(s, facts)), std::to_string(ticket.km.value_or(0))}};
+            return PLAYER_TEXT("passengers::Verdict",
+                               "Ze stanice %1 do stanice %2 je podle jízdního řádu %3 km, jízdenka uvádí %4 km.")
+                .with(
+                    {ticket.from, ticket.to, std::to_string(lineKm(s, facts)), std::to_string(ticket.km.value_or(0))});
     }
     return {};
 }
@@ -120,12 +108,10 @@ Verdict judge(const core::PlayerText& fault, bool judgedValid)
 {
     const bool valid = fault.empty();
     if (judgedValid != valid)
-        return {false,
-                valid ? core::PlayerText {"play::Verdict", PLAYER_TEXT("play::Verdict", "Jízdenka byla v pořádku.")}
-                      : fault};
+        return {false, valid ? PLAYER_TEXT("play::Verdict", "Jízdenka byla v pořádku.") : fault};
     if (valid)
-        return {true, {"play::Verdict", PLAYER_TEXT("play::Verdict", "Správně, jízdenka platí.")}};
-    return {true, core::PlayerText {"play::Verdict", PLAYER_TEXT("play::Verdict", "Správně.")}.followedBy(fault)};
+        return {true, PLAYER_TEXT("play::Verdict", "Správně, jízdenka platí.")};
+    return {true, PLAYER_TEXT("play::Verdict", "Správně.").followedBy(fault)};
 }
 
 } // namespace passengers

@@ -13,14 +13,14 @@ namespace passengers {
 const char* printedKind(int kind)
 {
     // What the railway prints, in the player's language on the ticket view.
-    static const char* const kinds[] = {PLAYER_TEXT("passengers::Printed", "Zákaznická jednoduchá"),
-                                        PLAYER_TEXT("passengers::Printed", "Zákaznická zpáteční"),
-                                        PLAYER_TEXT("passengers::Printed", "Traťová týdenní"),
-                                        PLAYER_TEXT("passengers::Printed", "Psaná ve vlaku"),
-                                        PLAYER_TEXT("passengers::Printed", "Režijní průkaz"),
-                                        PLAYER_TEXT("passengers::Printed", "Junior pas"),
-                                        PLAYER_TEXT("passengers::Printed", "Junior pas ISIC"),
-                                        PLAYER_TEXT("passengers::Printed", "Senior pas")};
+    static const char* const kinds[] = {PLAYER_TEXT_NOOP("passengers::Printed", "Zákaznická jednoduchá"),
+                                        PLAYER_TEXT_NOOP("passengers::Printed", "Zákaznická zpáteční"),
+                                        PLAYER_TEXT_NOOP("passengers::Printed", "Traťová týdenní"),
+                                        PLAYER_TEXT_NOOP("passengers::Printed", "Psaná ve vlaku"),
+                                        PLAYER_TEXT_NOOP("passengers::Printed", "Režijní průkaz"),
+                                        PLAYER_TEXT_NOOP("passengers::Printed", "Junior pas"),
+                                        PLAYER_TEXT_NOOP("passengers::Printed", "Junior pas ISIC"),
+                                        PLAYER_TEXT_NOOP("passengers::Printed", "Senior pas")};
     return kinds[kind];
 }
 
@@ -89,7 +89,7 @@ void setStations(core::Random& r, Ticket& t, const std::vector<LineStop>& stops,
         std::swap(from, to);
     t.from = stops[static_cast<std::size_t>(from)].station;
     t.to = stops[static_cast<std::size_t>(to)].station;
-    t.office = t.kind == 3 ? PLAYER_TEXT("passengers::Printed", "Vlak") : t.from;
+    t.office = t.kind == 3 ? PLAYER_TEXT_NOOP("passengers::Printed", "Vlak") : t.from;
 }
 
 // A section the train runs in from the boarding stop to the ride's end.
@@ -131,8 +131,8 @@ std::vector<TicketFlaw> possibleFlaws(const Ticket& t, const RideFacts& f, int b
 void passenger(core::Random& r, Ticket& t)
 {
     static const char* const holders[] = {
-        PLAYER_TEXT("passengers::Printed", "Zaměstnanec"), PLAYER_TEXT("passengers::Printed", "Junior"),
-        PLAYER_TEXT("passengers::Printed", "Junior ISIC"), PLAYER_TEXT("passengers::Printed", "Senior")};
+        PLAYER_TEXT_NOOP("passengers::Printed", "Zaměstnanec"), PLAYER_TEXT_NOOP("passengers::Printed", "Junior"),
+        PLAYER_TEXT_NOOP("passengers::Printed", "Junior ISIC"), PLAYER_TEXT_NOOP("passengers::Printed", "Senior")};
     static const int passDiscounts[] = {100, 25, 25, 25};
     if (t.isPass()) {
         t.category = holders[t.kind - 4];
@@ -144,9 +144,9 @@ void passenger(core::Random& r, Ticket& t)
     }
     t.persons = r.between(1, 5) == 1 ? 2 : 1;
     t.travelClass = r.between(1, 7) == 1 ? 1 : 2;
-    static const char* const categories[] = {PLAYER_TEXT("passengers::Printed", "Obyčejná"), "Obyčejná", "Obyčejná",
-                                             PLAYER_TEXT("passengers::Printed", "Dítě"),
-                                             PLAYER_TEXT("passengers::Printed", "Žák")};
+    static const char* const categories[] = {PLAYER_TEXT_NOOP("passengers::Printed", "Obyčejná"), "Obyčejná",
+                                             "Obyčejná", PLAYER_TEXT_NOOP("passengers::Printed", "Dítě"),
+                                             PLAYER_TEXT_NOOP("passengers::Printed", "Žák")};
     t.category = categories[r.between(0, 4)];
     t.discount = t.category == std::string("Obyčejná") ? 0 : 50;
 }

@@ -26,10 +26,6 @@ DutyFacts dutyFacts(const Game& game)
     return facts;
 }
 
-namespace {
-core::PlayerText cardLine(const char* source) { return {"play::Card", source}; }
-} // namespace
-
 core::PlayerText dutyLine(const DutyFacts& f)
 {
     if (!f.riding)
@@ -37,27 +33,24 @@ core::PlayerText dutyLine(const DutyFacts& f)
     // The order stands and the train will not wait long: how long is said
     // (a number and its unit never part at the end of a line).
     const core::PlayerText hurry = f.order == ride::Order::Depart && f.secondsToReport
-        ? core::PlayerText {"play::Card",
-                            PLAYER_TEXT_N("play::Card", "Ohlaste pohotovost do %n s."),
-                            {},
-                            *f.secondsToReport}
+        ? PLAYER_TEXT_N("play::Card", "Ohlaste pohotovost do %n s.").count(*f.secondsToReport)
         : core::PlayerText {};
     // The train stands, the button waits only for the conductor at an end.
     if (f.standsAtStation && !f.dutyPossible)
-        return cardLine(PLAYER_TEXT("play::Card", "Jděte na konec vozu (←/→).")).followedBy(hurry);
+        return PLAYER_TEXT("play::Card", "Jděte na konec vozu (←/→).").followedBy(hurry);
     switch (f.step) {
-        case ride::DutyStep::LightLamps: return cardLine(PLAYER_TEXT("play::Card", "Rozsvíťte koncovky."));
+        case ride::DutyStep::LightLamps: return PLAYER_TEXT("play::Card", "Rozsvíťte koncovky.");
         case ride::DutyStep::ReadyToDepart:
             // Between stations the tickets held out are the duty; with none,
             // the next station is.
             if (!f.standsAtStation)
-                return f.ticketsHeldOut ? cardLine(PLAYER_TEXT("play::Card", "Kontrolujte jízdenky."))
-                                        : cardLine(PLAYER_TEXT("play::Card", "Počkejte na příští stanici."));
+                return f.ticketsHeldOut ? PLAYER_TEXT("play::Card", "Kontrolujte jízdenky.")
+                                        : PLAYER_TEXT("play::Card", "Počkejte na příští stanici.");
             if (f.order != ride::Order::Depart)
-                return cardLine(PLAYER_TEXT("play::Card", "Počkejte na rozkaz Odjezd."));
-            return hurry.empty() ? cardLine(PLAYER_TEXT("play::Card", "Hlaste Pohotovi k odjezdu.")) : hurry;
-        case ride::DutyStep::LampsOut: return cardLine(PLAYER_TEXT("play::Card", "Zhasněte koncovky."));
-        case ride::DutyStep::CloseShift: return cardLine(PLAYER_TEXT("play::Card", "Uzavřete směnu."));
+                return PLAYER_TEXT("play::Card", "Počkejte na rozkaz Odjezd.");
+            return hurry.empty() ? PLAYER_TEXT("play::Card", "Hlaste Pohotovi k odjezdu.") : hurry;
+        case ride::DutyStep::LampsOut: return PLAYER_TEXT("play::Card", "Zhasněte koncovky.");
+        case ride::DutyStep::CloseShift: return PLAYER_TEXT("play::Card", "Uzavřete směnu.");
     }
     return {};
 }
@@ -65,30 +58,24 @@ core::PlayerText dutyLine(const DutyFacts& f)
 core::PlayerText dutyUnavailableReason(const DutyFacts& f)
 {
     if (!f.riding)
-        return f.rideCanStart
-            ? core::PlayerText {"play::Card", PLAYER_TEXT("play::Card", "Další jízdu začnete tlačítkem OK.")}
-            : core::PlayerText {"play::Card",
-                                PLAYER_TEXT("play::Card", "Nejdříve zvolte trať a odjezd a stiskněte OK.")};
+        return f.rideCanStart ? PLAYER_TEXT("play::Card", "Další jízdu začnete tlačítkem OK.")
+                              : PLAYER_TEXT("play::Card", "Nejdříve zvolte trať a odjezd a stiskněte OK.");
     if (f.dutyPossible)
         return {};
     if (!f.standsAtStation)
-        return core::PlayerText {"play::Card", PLAYER_TEXT("play::Card", "Vlak ještě nestojí ve stanici.")};
-    return core::PlayerText {"play::Card", PLAYER_TEXT("play::Card", "Hlásit lze jen z konce vozu.")};
+        return PLAYER_TEXT("play::Card", "Vlak ještě nestojí ve stanici.");
+    return PLAYER_TEXT("play::Card", "Hlásit lze jen z konce vozu.");
 }
 
 core::PlayerText walkUnavailableReason(const DutyFacts& f)
 {
-    return f.riding
-        ? core::PlayerText()
-        : core::PlayerText {"play::Card", PLAYER_TEXT("play::Card", "Vozem lze procházet jen během jízdy.")};
+    return f.riding ? core::PlayerText() : PLAYER_TEXT("play::Card", "Vozem lze procházet jen během jízdy.");
 }
 
 core::PlayerText startUnavailableReason(const DutyFacts& f)
 {
-    return f.rideCanStart
-        ? core::PlayerText()
-        : core::PlayerText {"play::Card",
-                            PLAYER_TEXT("play::Card", "Nejdříve zvolte trať v rámečku „Kam chcete jet ?“.")};
+    return f.rideCanStart ? core::PlayerText()
+                          : PLAYER_TEXT("play::Card", "Nejdříve zvolte trať v rámečku „Kam chcete jet ?“.");
 }
 
 ConductorCard conductorCard(const Game& game)
@@ -96,7 +83,7 @@ ConductorCard conductorCard(const Game& game)
     ConductorCard card;
     const DutyFacts facts = dutyFacts(game);
     card.duty = dutyLine(facts);
-    card.date = {"play::Card", PLAYER_TEXT("play::Card", "Dnes je %1."), {core::dateText(game.today())}};
+    card.date = PLAYER_TEXT("play::Card", "Dnes je %1.").with({core::dateText(game.today())});
     card.ahead = clockAheadLine(game.clock().ahead());
     card.aheadInWords = clockAheadText(game.clock().ahead());
     if (!facts.riding) {
@@ -104,16 +91,14 @@ ConductorCard conductorCard(const Game& game)
         // jízdenka ušla", "2 neplatné jízdenky ušly", "5 neplatných jízdenek
         // ušlo": the forms are the translation's).
         if (const int missed = game.invalidTicketsLeftUnjudged(); missed > 0)
-            card.nextStation = {"play::Card",
-                                PLAYER_TEXT_N("play::Card", "Minulá jízda: %n neplatných jízdenek ušlo kontrole."),
-                                {},
-                                missed};
+            card.nextStation =
+                PLAYER_TEXT_N("play::Card", "Minulá jízda: %n neplatných jízdenek ušlo kontrole.").count(missed);
         return card;
     }
 
     const ride::Ride& ride = game.ride();
     if (ride.order() == ride::Order::RideOver) {
-        card.nextStation = {"play::Card", PLAYER_TEXT("play::Card", "Konečná stanice: %1"), {ride.station()}};
+        card.nextStation = PLAYER_TEXT("play::Card", "Konečná stanice: %1").with({ride.station()});
     } else {
         // Standing, the next station is where the departure leads; running,
         // the one the train runs to, with the minutes left.
@@ -121,17 +106,18 @@ ConductorCard conductorCard(const Game& game)
         const auto time = row ? game.timetable().row(row).departure : std::nullopt;
         if (time) {
             const std::vector<std::string> where {game.timetable().row(row).station, routes::departureText(*time)};
-            card.nextStation = {"play::Card", PLAYER_TEXT("play::Card", "Další stanice: %1 %2"), where};
+            card.nextStation = PLAYER_TEXT("play::Card", "Další stanice: %1 %2").with(where);
             const auto due = ride.due(row);
             if (!ride.standsAtStation() && due) {
                 const core::Millis left = std::max<core::Millis>(0, *due - game.rideClock().lastTick());
-                card.nextStation = {"play::Card", PLAYER_TEXT_N("play::Card", "Další stanice: %1 %2, za %n min"), where,
-                                    (left + 59999) / 60000};
+                card.nextStation = PLAYER_TEXT_N("play::Card", "Další stanice: %1 %2, za %n min")
+                                       .with(where)
+                                       .count((left + 59999) / 60000);
             }
         }
     }
     if (ride.delayMinutes() > 0)
-        card.delay = {"play::Card", PLAYER_TEXT_N("play::Card", "Zpoždění: +%n min"), {}, ride.delayMinutes()};
+        card.delay = PLAYER_TEXT_N("play::Card", "Zpoždění: +%n min").count(ride.delayMinutes());
     return card;
 }
 

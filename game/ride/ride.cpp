@@ -55,7 +55,7 @@ void Ride::departureOrder()
     if (hooks_.ordered)
         hooks_.ordered();
     if (duty_ == DutyStep::LightLamps) {
-        hooks_.message({"ride::Ride", PLAYER_TEXT("ride::Ride", "Nerozsvítil(a) jste včas koncovky.")}, true);
+        hooks_.message(PLAYER_TEXT("ride::Ride", "Nerozsvítil(a) jste včas koncovky."), true);
         duty_ = DutyStep::ReadyToDepart;
         score_.charge(ScoreReason::LampsLate);
         switchLamps(true);
@@ -101,10 +101,9 @@ void Ride::pressDuty()
             break;
         case DutyStep::ReadyToDepart:
             if (order_ == Order::None) {
-                hooks_.message({"ride::Ride",
-                                PLAYER_TEXT("ride::Ride",
-                                            "Ještě nebyl dán rozkaz Odjezd. Proto vaše návěst "
-                                            "Pohotovi k odjezdu nebyla brána na vědomí.")},
+                hooks_.message(PLAYER_TEXT("ride::Ride",
+                                           "Ještě nebyl dán rozkaz Odjezd. Proto vaše návěst "
+                                           "Pohotovi k odjezdu nebyla brána na vědomí."),
                                false);
                 score_.charge(ScoreReason::EarlyReport);
             } else if (order_ == Order::Depart) {
@@ -138,10 +137,9 @@ void Ride::boardingEnded()
 void Ride::timeoutExpired()
 {
     timeout_.stop();
-    hooks_.message({"ride::Ride",
-                    PLAYER_TEXT("ride::Ride",
-                                "Nedal(a) jste návěst Pohotovi k odjezdu. Aby nevznikalo "
-                                "zbytečné zpoždění, vlakvedoucí na vás nečekal.")},
+    hooks_.message(PLAYER_TEXT("ride::Ride",
+                               "Nedal(a) jste návěst Pohotovi k odjezdu. Aby nevznikalo "
+                               "zbytečné zpoždění, vlakvedoucí na vás nečekal."),
                    true);
     score_.charge(ScoreReason::NoReport);
     depart();

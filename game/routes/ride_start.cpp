@@ -35,21 +35,20 @@ StartCheck checkStart(const Timetable& timetable, const std::string& from, const
     check.departure = nearestOccurrence(now, result.times->startMinuteOfDay);
     const core::Millis thisMinute = floorTo(now, 60000);
     if (check.departure < thisMinute) {
-        check.refusal = {"routes::Departure",
-                         PLAYER_TEXT("routes::Departure", "Odjezd v %1 už byl. Zadejte pozdější čas odjezdu."),
-                         {departureText(result.times->startMinuteOfDay)}};
+        check.refusal = PLAYER_TEXT("routes::Departure", "Odjezd v %1 už byl. Zadejte pozdější čas odjezdu.")
+                            .with({departureText(result.times->startMinuteOfDay)});
         check.departureGone = true;
         return check;
     }
     const long long ahead = (check.departure - thisMinute) / 60000;
     if (ahead > kLatestDepartureAhead) {
-        check.refusal = {"routes::Departure",
-                         PLAYER_TEXT("routes::Departure",
-                                     "Odjezd v %1 by byl až za %2 h %3 min. Zadejte čas odjezdu nejvýš "
-                                     "dvě hodiny dopředu, nejpozději %4."),
-                         {departureText(result.times->startMinuteOfDay), std::to_string(ahead / 60),
-                          std::to_string(ahead % 60),
-                          departureText(static_cast<int>((thisMinute / 60000 + kLatestDepartureAhead) % 1440))}};
+        check.refusal =
+            PLAYER_TEXT("routes::Departure",
+                        "Odjezd v %1 by byl až za %2 h %3 min. Zadejte čas odjezdu nejvýš "
+                        "dvě hodiny dopředu, nejpozději %4.")
+                .with({departureText(result.times->startMinuteOfDay), std::to_string(ahead / 60),
+                       std::to_string(ahead % 60),
+                       departureText(static_cast<int>((thisMinute / 60000 + kLatestDepartureAhead) % 1440))});
         return check;
     }
     check.times = result.times;

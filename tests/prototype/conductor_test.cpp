@@ -60,7 +60,7 @@ TEST(PrototypeConductor, CaptionsAtTheEndsOnceTheLampsAreLit)
     for (const Case& k : cases) {
         Conductor c;
         play(c, k.clicks);
-        EXPECT_EQ(c.command4(), k.caption) << k.clicks;
+        EXPECT_EQ(std::string(c.command4().source), k.caption) << k.clicks;
         EXPECT_EQ(c.command4Enabled(), k.enabled) << k.clicks;
         EXPECT_EQ(c.lampsShown(), k.lamps) << k.clicks;
     }

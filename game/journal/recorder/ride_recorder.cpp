@@ -175,14 +175,14 @@ const char* RideRecorder::reasonText(ride::ScoreReason why)
 {
     using R = ride::ScoreReason;
     switch (why) {
-        case R::LampsLit: return PLAYER_TEXT("journal::Reason", "Rozsvícení koncovek");
-        case R::ReadyReported: return PLAYER_TEXT("journal::Reason", "Návěst Pohotovi k odjezdu");
-        case R::LampsOut: return PLAYER_TEXT("journal::Reason", "Zhasnutí koncovek");
-        case R::TicketRight: return PLAYER_TEXT("journal::Reason", "Správně posouzená jízdenka");
-        case R::LampsLate: return PLAYER_TEXT("journal::Reason", "Koncovky nerozsvícené do odjezdu");
-        case R::EarlyReport: return PLAYER_TEXT("journal::Reason", "Návěst před rozkazem Odjezd");
-        case R::NoReport: return PLAYER_TEXT("journal::Reason", "Vlak odjel bez návěsti");
-        case R::TicketWrong: return PLAYER_TEXT("journal::Reason", "Chybně posouzená jízdenka");
+        case R::LampsLit: return PLAYER_TEXT_NOOP("journal::Reason", "Rozsvícení koncovek");
+        case R::ReadyReported: return PLAYER_TEXT_NOOP("journal::Reason", "Návěst Pohotovi k odjezdu");
+        case R::LampsOut: return PLAYER_TEXT_NOOP("journal::Reason", "Zhasnutí koncovek");
+        case R::TicketRight: return PLAYER_TEXT_NOOP("journal::Reason", "Správně posouzená jízdenka");
+        case R::LampsLate: return PLAYER_TEXT_NOOP("journal::Reason", "Koncovky nerozsvícené do odjezdu");
+        case R::EarlyReport: return PLAYER_TEXT_NOOP("journal::Reason", "Návěst před rozkazem Odjezd");
+        case R::NoReport: return PLAYER_TEXT_NOOP("journal::Reason", "Vlak odjel bez návěsti");
+        case R::TicketWrong: return PLAYER_TEXT_NOOP("journal::Reason", "Chybně posouzená jízdenka");
     }
     return "";
 }
