@@ -1,5 +1,6 @@
 #include "core/date.h"
 
+#include "core/floor_division.h"
 #include "core/text.h"
 
 #include <chrono>
@@ -30,9 +31,8 @@ std::string dateText(Day day)
 
 std::string momentText(Minute moment)
 {
-    const Day day = moment >= 0 ? moment / kMinutesPerDay : (moment - kMinutesPerDay + 1) / kMinutesPerDay;
-    const Minute inDay = moment - day * kMinutesPerDay;
-    return dateText(day) + " " + std::to_string(inDay / 60) + ":" + twoDigits(inDay % 60);
+    const Minute inDay = floorMod(moment, kMinutesPerDay);
+    return dateText((moment - inDay) / kMinutesPerDay) + " " + std::to_string(inDay / 60) + ":" + twoDigits(inDay % 60);
 }
 
 } // namespace core

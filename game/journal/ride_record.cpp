@@ -1,14 +1,13 @@
 #include "journal/ride_record.h"
 
+#include "core/clock.h"
+#include "core/floor_division.h"
+
 #include <cstdlib>
 
 namespace journal {
 
-RideMillis timeOfDay(RideMillis ms)
-{
-    constexpr RideMillis kDay = 24LL * 3600 * 1000;
-    return ((ms % kDay) + kDay) % kDay;
-}
+RideMillis timeOfDay(RideMillis ms) { return core::floorMod(ms, core::kDayMs); }
 
 QDateTime departureAt(const RideRecord& ride)
 {

@@ -1,18 +1,16 @@
 #include "routes/ride_start.h"
 
 #include "core/clock.h"
+#include "core/floor_division.h"
 
 namespace routes {
 
 namespace {
-// t rounded down to a whole multiple of unit, also before the first day.
-core::Millis floorTo(core::Millis t, core::Millis unit) { return t - ((t % unit) + unit) % unit; }
-
 // The typed time means its occurrence nearest to now, so a departure in the
 // current minute is simply due and one after midnight is tonight's.
 core::Millis nearestOccurrence(core::Millis now, int minuteOfDay)
 {
-    core::Millis start = floorTo(now, core::kDayMs) + minuteOfDay * 60000LL;
+    core::Millis start = core::floorTo(now, core::kDayMs) + minuteOfDay * 60000LL;
     if (start - now > core::kDayMs / 2)
         start -= core::kDayMs;
     else if (now - start > core::kDayMs / 2)
@@ -33,7 +31,7 @@ StartCheck checkStart(const Timetable& timetable, const std::string& from, const
     // A departure already gone would be charged before the player could act;
     // one far ahead is most likely a mistyped hour.
     check.departure = nearestOccurrence(now, result.times->startMinuteOfDay);
-    const core::Millis thisMinute = floorTo(now, 60000);
+    const core::Millis thisMinute = core::floorTo(now, 60000);
     if (check.departure < thisMinute) {
         check.refusal = PLAYER_TEXT("routes::Departure", "Odjezd v %1 už byl. Zadejte pozdější čas odjezdu.")
                             .with({departureText(result.times->startMinuteOfDay)});
