@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/date_words.h"
 #include "passengers/fare_table.h"
 
 namespace passengers {
@@ -74,16 +75,16 @@ core::PlayerText ticketFault(const Ticket& ticket, const RideFacts& facts, const
     switch (failed.front()) {
         case TicketCheck::Validity:
             if (train.now > ticket.validTo) {
-                const std::string until = core::momentText(ticket.validTo);
+                const std::vector<core::PlayerText> until {core::momentWords(ticket.validTo)};
                 return ticket.isPass()
-                    ? PLAYER_TEXT("passengers::Verdict", "Průkaz platil jen do %1.").with({until})
-                    : PLAYER_TEXT("passengers::Verdict", "Jízdenka platila jen do %1.").with({until});
+                    ? PLAYER_TEXT("passengers::Verdict", "Průkaz platil jen do %1.").withWords(until)
+                    : PLAYER_TEXT("passengers::Verdict", "Jízdenka platila jen do %1.").withWords(until);
             }
             if (ticket.isPass())
                 return PLAYER_TEXT("passengers::Verdict", "Průkaz platí až od %1.")
-                    .with({core::momentText(ticket.validFrom)});
+                    .withWords({core::momentWords(ticket.validFrom)});
             return PLAYER_TEXT("passengers::Verdict", "Jízdenka platí až od %1.")
-                .with({core::momentText(ticket.validFrom)});
+                .withWords({core::momentWords(ticket.validFrom)});
         case TicketCheck::Section:
             if (!onLine(s))
                 return PLAYER_TEXT("passengers::Verdict", "Stanice %1 a %2 nejsou na této trati.")

@@ -2,7 +2,7 @@
 
 #include "core/player_text.h"
 
-#include "core/date.h"
+#include "core/date_words.h"
 #include "play/fast_time.h"
 #include "play/game.h"
 #include "routes/departure_times.h"
@@ -83,7 +83,7 @@ ConductorCard conductorCard(const Game& game)
     ConductorCard card;
     const DutyFacts facts = dutyFacts(game);
     card.duty = dutyLine(facts);
-    card.date = PLAYER_TEXT("play::Card", "Dnes je %1.").with({core::dateText(game.today())});
+    card.date = PLAYER_TEXT("play::Card", "Dnes je %1.").withWords({core::dateWords(game.today())});
     card.ahead = clockAheadLine(game.clock().ahead());
     card.aheadInWords = clockAheadText(game.clock().ahead());
     if (!facts.riding) {
@@ -97,23 +97,30 @@ ConductorCard conductorCard(const Game& game)
     }
 
     const ride::Ride& ride = game.ride();
-    if (ride.order() == ride::Order::RideOver) {
+    const ride::Plan& plan = ride.plan();
+    const routes::Timetable& timetable = game.timetable();
+    auto timeOf = [&](int row) {
+        const auto time = row > 0 ? timetable.row(row).departure : std::nullopt;
+        return time ? routes::departureText(*time) : std::string();
+    };
+    if (ride.order() == ride::Order::RideOver || (ride.standsAtStation() && ride.nextRow() == 0)) {
         card.nextStation = PLAYER_TEXT("play::Card", "Konečná stanice: %1").with({ride.station()});
-    } else {
-        // Standing, the next station is where the departure leads; running,
-        // the one the train runs to, with the minutes left.
-        const int row = ride.standsAtStation() ? ride.nextRow() : ride.row();
-        const auto time = row ? game.timetable().row(row).departure : std::nullopt;
-        if (time) {
-            const std::vector<std::string> where {game.timetable().row(row).station, routes::departureText(*time)};
-            card.nextStation = PLAYER_TEXT("play::Card", "Další stanice: %1 %2").with(where);
-            const auto due = ride.due(row);
-            if (!ride.standsAtStation() && due) {
-                const core::Millis left = std::max<core::Millis>(0, *due - game.rideClock().lastTick());
-                card.nextStation = PLAYER_TEXT_N("play::Card", "Další stanice: %1 %2, za %n min")
-                                       .with(where)
-                                       .count((left + 59999) / 60000);
-            }
+    } else if (ride.standsAtStation()) {
+        // Standing: where, and when the train leaves (a station in two rows
+        // leaves at the later one's time).
+        card.nextStation =
+            PLAYER_TEXT("play::Card", "Stanice %1, odjezd %2").with({ride.station(), timeOf(ride.nextRow() - 1)});
+    } else if (ride.row() > plan.fromRow) {
+        // Running: from where to where, when the timetable has the train
+        // there, and how many minutes that is.
+        const int row = ride.row();
+        card.nextStation =
+            PLAYER_TEXT("play::Card", "Z %1 do %2, příjezd %3")
+                .with({plan.stations.at(static_cast<std::size_t>(row - 1)), ride.station(), timeOf(row)});
+        if (const auto due = ride.due(row)) {
+            const core::Millis left = std::max<core::Millis>(0, *due - game.rideClock().lastTick());
+            card.nextStation =
+                card.nextStation.followedBy(PLAYER_TEXT_N("play::Card", "(za %n min)").count((left + 59999) / 60000));
         }
     }
     if (ride.delayMinutes() > 0)

@@ -11,10 +11,12 @@ namespace play {
 class Game;
 
 // What the conductor's card tells the player: what to do now, where the
-// train goes next and when, and how late it is. Each is one short line,
-// empty where there is nothing to say.
+// train is, how late it is and today's date. Each is one short line, empty
+// where there is nothing to say.
 struct ConductorCard {
     core::PlayerText duty;
+    // Standing, the station and when the train leaves it; running, where
+    // from, where to and when it arrives there by the timetable.
     core::PlayerText nextStation;
     core::PlayerText delay;
     // Today's date, which tickets are valid on.

@@ -21,17 +21,17 @@ QLabel* cardLine(QWidget* frame, const char* name, int top, int height)
 
 ConductorCardPanel::ConductorCardPanel(QWidget* frame, const play::Game& game)
     : game_(game),
-      duty_(cardLine(frame, "Povinnost", 330, 675)),
-      nextStation_(cardLine(frame, "DalšíStanice", 1020, 540)),
-      delay_(cardLine(frame, "Zpoždění", 1890, 240)),
-      ahead_(cardLine(frame, "Náskok", 1890, 240)),
-      date_(cardLine(frame, "Datum", 2130, 240))
+      duty_(cardLine(frame, "Povinnost", 285, 600)),
+      nextStation_(cardLine(frame, "DalšíStanice", 885, 780)),
+      delay_(cardLine(frame, "Zpoždění", 1980, 195)),
+      ahead_(cardLine(frame, "Náskok", 1980, 195)),
+      date_(cardLine(frame, "Datum", 2175, 195))
 {
     QFont bold = forms::dialogFont();
     bold.setBold(true);
     duty_->setFont(bold);
     // On the delay's line, at its right end: both are short.
-    forms::place(ahead_, 1335, 1890, 1140, 240);
+    forms::place(ahead_, 1335, 1980, 1140, 195);
     ahead_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     ahead_->setWordWrap(false);
     refresh();

@@ -13,6 +13,7 @@
 #include <QScreen>
 
 #include "assets/art.h"
+#include "core/date_words.h"
 #include "core/text.h"
 #include "play/ui/fast_time_panel.h"
 #include "settings/settings_screen.h"
@@ -155,7 +156,7 @@ void MainWindow::buildPanel()
     // Faster time between stations, between the next station and the delay.
     fastTimeButton_ = make<QPushButton>(frame4, "Zrychlit", say("play::FastTime", "Zrychlit"));
     fastTimeButton_->setFont(caption);
-    place(fastTimeButton_, 240, 1575, 2175, 300);
+    place(fastTimeButton_, 240, 1680, 2175, 285);
     connect(fastTimeButton_, &QPushButton::clicked, this, [this] {
         game_.pressFastTime();
         refresh();
@@ -198,9 +199,9 @@ void MainWindow::buildPanel()
 
 void MainWindow::buildTabs()
 {
-    // The tabs end where the first row of every page begins (480 twips
-    // down), so no row lies under them.
-    tabs_ = new TabStrip(this, "SSTab1", 480);
+    // The tabs end above the first row of every page (480 twips down),
+    // leaving a line for the timetable's column headings.
+    tabs_ = new TabStrip(this, "SSTab1", 300);
     place(tabs_, 0, 6480, 11895, 2295);
     plan_ = std::make_unique<walk::PlanPage>(tabs_->addPage(say("shell::MainWindow", "Plán vozu")), game_);
     timetable_ = std::make_unique<routes::TimetablePage>(tabs_->addPage(say("shell::MainWindow", "Jízdní řád")),
@@ -217,8 +218,7 @@ void MainWindow::refresh()
     // A game clock ahead of the computer's shows its digits in white and
     // says by how much.
     const core::PlayerText ahead = play::clockAheadText(game_.clock().ahead());
-    QString clockTip =
-        say("shell::MainWindow", "Dnes je %1").arg(QString::fromStdString(core::dateText(game_.today())));
+    QString clockTip = say("shell::MainWindow", "Dnes je %1").arg(say(core::dateWords(game_.today())));
     if (!ahead.empty())
         clockTip += QStringLiteral(".\n") + say(ahead);
     clock_->setToolTip(clockTip);

@@ -1,16 +1,31 @@
 #include "journal/ui/journal_texts.h"
 
 #include "forms/say.h"
+#include "forms/say_player_text.h"
+
+#include <QDate>
+#include <QDateTime>
 
 #include <cstdlib>
+
+#include "core/date_words.h"
 
 namespace journal::texts {
 
 using forms::say;
 
-QString departureText(const RideRecord& ride) { return departureAt(ride).toString(QStringLiteral("d. M. yyyy H:mm")); }
+QString dateText(const QDate& date)
+{
+    return forms::say(core::dateWords(core::dayOf({date.year(), date.month(), date.day()})));
+}
 
-QString departureDateText(const RideRecord& ride) { return departureAt(ride).toString(QStringLiteral("d. M. yyyy")); }
+QString departureText(const RideRecord& ride)
+{
+    const QDateTime at = departureAt(ride);
+    return dateText(at.date()) + QLatin1Char(' ') + at.toString(QStringLiteral("H:mm"));
+}
+
+QString departureDateText(const RideRecord& ride) { return dateText(departureAt(ride).date()); }
 
 QString sectionText(const RideRecord& ride)
 {

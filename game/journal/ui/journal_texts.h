@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <optional>
 
@@ -8,6 +9,8 @@
 // How the journal's windows write its values, in one place.
 namespace journal::texts {
 
+// A date in the player's language: "5. 3. 2024", "5 March 2024".
+QString dateText(const QDate& date);
 // "5. 3. 2024 8:01": the ride's timetabled departure, in the local time
 // of its start.
 QString departureText(const RideRecord& ride);

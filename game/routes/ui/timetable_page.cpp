@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "core/text.h"
+#include "forms/say.h"
 #include "forms/form_widgets.h"
 #include "routes/departure_times.h"
 #include "routes/timetable.h"
@@ -10,6 +11,7 @@
 namespace routes {
 
 using forms::place;
+using forms::say;
 
 TimetablePage::TimetablePage(QWidget* page, const Timetable& timetable) : timetable_(timetable)
 {
@@ -26,6 +28,30 @@ TimetablePage::TimetablePage(QWidget* page, const Timetable& timetable) : timeta
         place(row.station, 480 + d, top, 2655, 255);
         row.departure = forms::label(page, ("Odj" + num).c_str(), {}, Qt::AlignHCenter | Qt::AlignTop, font);
         place(row.departure, 3240 + d, top, 495, 255);
+    }
+    // Over each block, what its columns are: the km (by the timetable the
+    // train runs a kilometre a minute, so they are the minutes from the
+    // line's first station too, and what a ticket's km are counted in),
+    // the station and its departure.
+    QFont small = font;
+    small.setBold(false);
+    small.setPixelSize(9);
+    const QString kmTip = say("routes::Timetable",
+                              "Kilometry od výchozí stanice trati. Vlak ujede kilometr za minutu, takže jsou to i "
+                              "minuty jízdy; km na jízdence jsou rozdíl dvou stanic v tomto sloupci.");
+    for (int block = 0; block < 3; ++block) {
+        const int d = 3960 * block;
+        const std::string n = std::to_string(block + 1);
+        QLabel* km = forms::label(page, ("NadpisKm" + n).c_str(), say("routes::Timetable", "km"),
+                                  Qt::AlignHCenter | Qt::AlignBottom, small);
+        place(km, 60 + d, 300, 375, 180);
+        km->setToolTip(kmTip);
+        place(forms::label(page, ("NadpisStanice" + n).c_str(), say("routes::Timetable", "Stanice"),
+                           Qt::AlignLeft | Qt::AlignBottom, small),
+              480 + d, 300, 2655, 180);
+        place(forms::label(page, ("NadpisOdj" + n).c_str(), say("routes::Timetable", "Odjezd"),
+                           Qt::AlignHCenter | Qt::AlignBottom, small),
+              3180 + d, 300, 660, 180);
     }
     new forms::Line(page, "Line9", 3900, 480, 3900, 2160);
     new forms::Line(page, "Line10", 7860, 480, 7860, 2160);
