@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -174,24 +175,67 @@ void NewRideScreen::addButtons()
 
 void NewRideScreen::offerJournal(std::function<void()> open)
 {
-    // In the strip between the settings and the guide, leaving both as
-    // they are.
+    // Under the settings and as high as their button, the guide a little
+    // lower to make room.
     auto* journal = make<QPushButton>(frame6_, "Denik", say("routes::NewRide", "Deník jízd"));
     journal->setFont(forms::dialogFont());
-    place(journal, 7560, 3060, 1335, 285);
+    place(journal, 7560, 3075, 1335, 375);
     QObject::connect(journal, &QPushButton::clicked, frame6_, [open = std::move(open)] { open(); });
+}
+
+namespace {
+
+// A heading of the guide: a line in capitals.
+bool isHeading(const QString& line)
+{
+    bool letter = false;
+    for (const QChar c : line) {
+        if (c.isLower())
+            return false;
+        letter = letter || c.isLetter();
+    }
+    return letter;
+}
+
+} // namespace
+
+QString guideHtml(const QString& guide)
+{
+    // The first line is the title; under it the headings, each a link to
+    // its part; each heading links back to that list.
+    const QStringList lines = guide.split(QLatin1Char('\n'));
+    QStringList contents;
+    QString body;
+    int heading = 0;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString line = lines[i].toHtmlEscaped();
+        if (isHeading(lines[i])) {
+            ++heading;
+            contents << QStringLiteral("<a href=\"#part%1\">%2</a>").arg(heading).arg(line);
+            body += QStringLiteral("<a name=\"part%1\"></a><b>%2</b>  <a href=\"#top\">↑</a>").arg(heading).arg(line);
+        } else {
+            body += line;
+        }
+        if (i + 1 < lines.size())
+            body += QLatin1Char('\n');
+    }
+    return QStringLiteral("<a name=\"top\"></a><div style=\"white-space: pre-wrap\"><b>%1</b>\n%2 %3\n%4</div>")
+        .arg(lines.value(0).toHtmlEscaped(), say("routes::NewRide", "Obsah:"), contents.join(QStringLiteral(" · ")),
+             body);
 }
 
 // The guide to the game, below the choices.
 void NewRideScreen::addGuide()
 {
-    auto* text1 = make<QPlainTextEdit>(frame6_, "Text1");
+    auto* text1 = make<QTextBrowser>(frame6_, "Text1");
     text1->setFont(forms::dialogFont());
-    text1->setPlainText(say("shell::Guide", shell::kGameGuide));
-    text1->setReadOnly(true);
+    text1->setOpenLinks(false);
+    text1->setHtml(guideHtml(say("shell::Guide", shell::kGameGuide)));
+    QObject::connect(text1, &QTextBrowser::anchorClicked, text1,
+                     [text1](const QUrl& link) { text1->scrollToAnchor(link.fragment()); });
     text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1->setTabChangesFocus(true);
-    place(text1, 240, 3360, 8775, 2055);
+    place(text1, 240, 3480, 8775, 1935);
 }
 
 void NewRideScreen::refresh()

@@ -3,6 +3,8 @@
 #include <array>
 #include <functional>
 
+#include <QString>
+
 class QWidget;
 class QGroupBox;
 class QRadioButton;
@@ -15,6 +17,10 @@ class Game;
 }
 
 namespace routes {
+
+// The game's guide as the box shows it: the title, a list of the
+// headings, each a link to its part, then the parts.
+QString guideHtml(const QString& guide);
 
 // The new-ride screen (Frame6): the line, the section, the direction, the
 // departure, OK and the way to the settings.
