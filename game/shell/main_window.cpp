@@ -215,14 +215,14 @@ void MainWindow::refresh()
     const ride::Ride& ride = game_.ride();
     const bool riding = game_.screen() == play::Screen::Riding;
     showText(clock_, clockText(game_.rideClock()));
-    // A game clock ahead of the computer's shows its digits in white and
-    // says by how much.
+    // A game clock ahead of the computer's shows its digits in dark blue
+    // (white would not read on the bright green) and says by how much.
     const core::PlayerText ahead = play::clockAheadText(game_.clock().ahead());
     QString clockTip = say("shell::MainWindow", "Dnes je %1").arg(say(core::dateWords(game_.today())));
     if (!ahead.empty())
         clockTip += QStringLiteral(".\n") + say(ahead);
     clock_->setToolTip(clockTip);
-    const QColor digits = ahead.empty() ? QColor(Qt::black) : QColor(Qt::white);
+    const QColor digits = ahead.empty() ? QColor(Qt::black) : QColor(0, 0, 160);
     if (clock_->palette().color(QPalette::WindowText) != digits) {
         QPalette pal = clock_->palette();
         pal.setColor(QPalette::WindowText, digits);

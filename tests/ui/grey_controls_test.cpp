@@ -6,7 +6,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
 
+#include <cmath>
+
+#include "app/look.h"
 #include "core/clock.h"
 #include "core/scheduler.h"
 #include "forms/tab_strip.h"
@@ -99,4 +104,37 @@ TEST(GreyControls, EverySaysWhyInEveryState)
     p.game.pressEndButton();
     p.refresh();
     EXPECT_EQ(greyWithoutReason(p.form), QStringList()) << "after a ride ended early";
+}
+
+namespace {
+
+// The contrast of two colours as the web's accessibility guidelines count
+// it: 1 (the same) to 21 (black on white).
+double contrast(const QColor& a, const QColor& b)
+{
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+// A control that takes no input now still says what it is: its grey text
+// reads on the window's grey as ordinary text must (4.5 : 1), in every
+// role a label, a check box or a button draws its text in.
+TEST(GreyControls, TheirTextStaysReadable)
+{
+    const QPalette before = QApplication::palette();
+    const QString style = QApplication::style()->name();
+    app::setUpLook(*qApp);
+    const QPalette pal = QApplication::palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        EXPECT_GE(contrast(pal.color(QPalette::Disabled, role), pal.color(QPalette::Disabled, QPalette::Window)), 4.5)
+            << "role " << role << ": " << pal.color(QPalette::Disabled, role).name().toStdString();
+    QApplication::setStyle(QStyleFactory::create(style));
+    QApplication::setPalette(before);
 }

@@ -5,6 +5,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
+#include <vector>
 
 #include "core/date.h"
 #include "core/text.h"
@@ -112,9 +114,42 @@ void TicketView::show(const char* name, const std::string& text) { forms::showTe
 std::string spacedToFit(const QLabel* field, const std::string& text)
 {
     // Spaced out: "D ě č í n  h l . n ."
+    const QFontMetrics metrics(field->font());
+    auto fits = [&](const std::string& line) {
+        return metrics.horizontalAdvance(QString::fromStdString(line)) < field->width();
+    };
     const std::string wide = spaced(text);
-    const bool fits = QFontMetrics(field->font()).horizontalAdvance(QString::fromStdString(wide)) < field->width();
-    return fits ? wide : text;
+    if (fits(wide))
+        return wide;
+    // A long name goes on as many lines as the field has, each spaced out as
+    // every other field is, rather than printed smaller or plainly.
+    const int room = field->height() / std::max(1, metrics.lineSpacing());
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t space = std::min(text.find(' ', from), text.size());
+        const std::string word = text.substr(from, space - from);
+        from = space + 1;
+        if (word.empty())
+            continue;
+        const std::string longer = line.empty() ? word : line + ' ' + word;
+        if (line.empty() || fits(spaced(longer))) {
+            line = longer;
+        } else {
+            lines.push_back(spaced(line));
+            line = word;
+        }
+    }
+    lines.push_back(spaced(line));
+    const bool wrapped = static_cast<int>(lines.size()) <= room
+        && std::all_of(lines.begin(), lines.end(), [&](const std::string& l) { return fits(l); });
+    if (!wrapped)
+        return text;
+    std::string out;
+    for (const std::string& l : lines)
+        out += (out.empty() ? "" : "\n") + l;
+    return out;
 }
 
 void TicketView::showSpaced(const char* name, const std::string& text)
@@ -151,6 +186,9 @@ TicketView::TicketView(QWidget* hra, play::Game& game, std::function<void()> cha
     forms::Row(2640, 360)
         .add(heading(ticket_, "Label3", say("walk::TicketView", "Výdejna")), kHeadingHeight, 60, 540)
         .add(value("Výdejna"), kValueHeight, 0, 2600);
+    // Two lines high, for the long names of a few booking offices.
+    const QRect office = forms::twipsGeometry(values_.at("Výdejna"));
+    place(values_.at("Výdejna"), office.x(), office.y(), office.width(), 2 * kValueHeight);
 
     new forms::Line(ticket_, "Line1", 360, 820, 5880, 820);
     new forms::Line(ticket_, "Line2", 360, 1440, 5880, 1440);
@@ -160,7 +198,7 @@ TicketView::TicketView(QWidget* hra, play::Game& game, std::function<void()> cha
     forms::Row(3060, 960)
         .add(heading(ticket_, "Label4", say("walk::TicketView", "Osob")), kHeadingHeight, 45, 375)
         .add(value("Osob"), kValueHeight, 120, 300)
-        .add(heading(ticket_, "Label5", say("walk::TicketView", "Třída")), kHeadingHeight, 15, 345)
+        .add(heading(ticket_, "Label5", say("walk::TicketView", "Třída")), kHeadingHeight, 60, 345)
         .add(value("Třída"), kValueHeight, 60, 300)
         .add(heading(ticket_, "Label6", QStringLiteral("Km")), kHeadingHeight, 60, 300)
         .add(value("Vzdálenost"), kValueHeight, 0, 600);
@@ -255,13 +293,8 @@ void TicketView::refresh()
     // stay as they are.
     auto printedWord = [](const std::string& czech) { return say("passengers::Printed", czech).toStdString(); };
     showSpaced("Výdejna", printedWord(t.office));
-    // Two lines high: each word of the kind on a line of its own.
-    std::string kind = printedWord(passengers::printedKind(t.kind));
-    if (const auto space = kind.find(' '); space != std::string::npos)
-        kind = spaced(kind.substr(0, space)) + "\n" + spaced(kind.substr(space + 1));
-    else
-        kind = spaced(kind);
-    show("Jednoduchá", kind);
+    // Two lines high: the kind's words spaced out over both.
+    showSpaced("Jednoduchá", printedWord(passengers::printedKind(t.kind)));
     show("Osob", std::to_string(t.persons));
     show("Třída", std::to_string(t.travelClass));
     show("Vzdálenost", t.km ? std::to_string(*t.km) : std::string());
