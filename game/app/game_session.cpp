@@ -81,6 +81,7 @@ private:
             if (!speakers.output) {
                 // No module, no sound: one line says why, and the game plays on.
                 qCWarning(lcSound, "no sound: %s", qPrintable(speakers.problem));
+                soundBox_.setProblem(sound::noSoundModuleText());
                 log_ = std::make_unique<sound::SoundLog>(setup_.clock); // a sink that plays nothing
                 output = log_.get();
             } else {

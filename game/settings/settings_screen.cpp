@@ -142,10 +142,10 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
     // The row of the other parts' panels, under the passenger limit's frame,
     // above the point of the bare background that opens the Timers window.
     panels_ = forms::plainFrame(frame11_, "Panely", kGrey);
-    place(panels_, 240, 3495, 3615, 1740);
+    place(panels_, 240, 3495, 3720, 1740);
     auto* row = new QHBoxLayout(panels_);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(forms::px(120));
+    row->setSpacing(forms::px(60));
 
     frame11_->installEventFilter(this);
     frame11_->raise();

@@ -108,6 +108,7 @@ int main(int argc, char** argv)
             app.processEvents(QEventLoop::WaitForMoreEvents, 50);
         app.processEvents();
         std::printf("stream open at the end: %s\n", player.out().streamOpen() ? "yes" : "no");
+        std::printf("the settings say: %s\n", qPrintable(sound::noSpeakersProblem()));
         std::printf("played without a sound server: no crash\n");
         return 0;
     }

@@ -31,6 +31,8 @@ if [[ ${2:-} == --no-server ]]; then
   cat "$dir/stdout" "$dir/stderr"
   ((status == 0)) || { echo "FAILED: the check ended with exit status $status"; exit 1; }
   grep -qx "played without a sound server: no crash" "$dir/stdout" || { echo "FAILED: the check did not play to its end"; exit 1; }
+  # The player is told in the game, not only on standard error.
+  grep -qi "^the settings say: .*bez zvuku" "$dir/stdout" || { echo "FAILED: the settings do not say the game is silent"; exit 1; }
   # Our lines (Qt's own, such as its sound-server client's, are not ours):
   # one, naming the program.
   lines=$(grep -cv "XDG_RUNTIME_DIR\|does not support raise\|^PulseAudioService:" "$dir/stderr" || true)

@@ -178,6 +178,12 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     soundBox.setProblem(sound::speechMissingText());
     run({QStringLiteral("click Nastavení")});
     checkOnEveryScreen(&form, QStringLiteral("settings"), found, GetParam());
+    // And each of the other things it may say: the game is silent, and why.
+    for (const QString& silent : {sound::noSoundDeviceText(), sound::noSoundModuleText()}) {
+        soundBox.setProblem(silent);
+        checkOnEveryScreen(&form, QStringLiteral("settings, ") + silent, found, GetParam());
+    }
+    soundBox.setProblem(sound::speechMissingText());
     // Every count 0: the screen says nobody boards; then the counts back.
     QStringList zeros;
     QStringList counts;

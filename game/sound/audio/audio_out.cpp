@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "sound/audio/sound_logging.h"
+#include "sound/audio/speakers.h"
 
 namespace sound {
 
@@ -60,6 +61,13 @@ qint64 Mixer::readData(char* data, qint64 maxSize)
     for (qint64 i = 0; i < frames; ++i)
         out[i] = static_cast<std::int16_t>(std::clamp(sum[static_cast<std::size_t>(i)], -32767, 32767));
     return frames * 2;
+}
+
+QString noSpeakersProblem()
+{
+    if (!QMediaDevices::defaultAudioOutput().isNull())
+        return {};
+    return noSoundDeviceText();
 }
 
 AudioOut::AudioOut(QObject* parent) : QObject(parent), mixer_(new Mixer(this))

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QObject>
+#include <QString>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,10 @@ private:
     // holds before the stream closes.
     qint64 tail_ = 0;
 };
+
+// Why the game cannot be heard on this computer, as the settings say it:
+// no sound device or sound server; empty when there is one.
+QString noSpeakersProblem();
 
 // The speakers: a stream to the desktop's sound server, opened when a
 // sound starts and closed when the last one has ended, so an idle game

@@ -57,6 +57,16 @@ QString speechMissingText()
     return QCoreApplication::translate("sound::SoundBox", "Hlášení mlčí: chybí program espeak-ng.");
 }
 
+QString noSoundDeviceText()
+{
+    return QCoreApplication::translate("sound::SoundBox", "Bez zvuku: chybí zvukové zařízení.");
+}
+
+QString noSoundModuleText()
+{
+    return QCoreApplication::translate("sound::SoundBox", "Bez zvuku: chybí zvukový modul hry.");
+}
+
 QString speechProblemHere()
 {
     return QStandardPaths::findExecutable(QStringLiteral("espeak-ng")).isEmpty() ? speechMissingText() : QString();

@@ -28,5 +28,9 @@ Speakers openSpeakers(const SoundSwitches& switches, const QString& speechCache,
 QString speechProblemHere();
 // What the settings say when the speech program is missing.
 QString speechMissingText();
+// What the settings say when the game cannot be heard at all: no sound
+// device (or server), or no sound module.
+QString noSoundDeviceText();
+QString noSoundModuleText();
 
 } // namespace sound

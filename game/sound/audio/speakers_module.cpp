@@ -10,7 +10,10 @@ extern "C" Q_DECL_EXPORT sound::SoundOutput* kolvanaOpenSpeakers(const sound::So
                                                                  const QString* speechCache, QString* speechProblem)
 {
     auto* player = new sound::SoundPlayer(*switches, *speechCache);
-    *speechProblem = player->speech().problem();
+    // With nothing to play on, that is what the settings say; else why the
+    // announcements are silent, if they are.
+    const QString silent = sound::noSpeakersProblem();
+    *speechProblem = silent.isEmpty() ? player->speech().problem() : silent;
     return player;
 }
 

@@ -44,6 +44,9 @@ SoundBox::SoundBox(SoundSwitches& switches) : switches_(switches)
     grid->setColumnStretch(1, 1);
     for (QWidget* w : frame_->findChildren<QWidget*>())
         w->setFont(dialogFont());
+    // Beside the other panels, this one takes whatever room is left: its
+    // texts are the longest.
+    frame_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     // The game's keys (Space, the arrows, M) stay with the game.
     for (QWidget* w :
          {static_cast<QWidget*>(sound_), static_cast<QWidget*>(announcements_), static_cast<QWidget*>(volume_)})
