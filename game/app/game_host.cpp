@@ -57,13 +57,16 @@ QWidget* GameHost::window(const QString& name) const
         return form_.journalWindow();
     if (name == QLatin1String("Souhrn"))
         return form_.summaryWindow();
+    // The question of the close box during a ride, once asked.
+    if (name == QLatin1String("ZavritHru"))
+        return form_.quitQuestion();
     return nullptr;
 }
 
 bool GameHost::knowsWindow(const QString& name) const
 {
     return name == QLatin1String("Form1") || name == QLatin1String("Timers") || name == QLatin1String("Chyba")
-        || name == QLatin1String("DenikJizd") || name == QLatin1String("Souhrn");
+        || name == QLatin1String("DenikJizd") || name == QLatin1String("Souhrn") || name == QLatin1String("ZavritHru");
 }
 
 const core::Clock* GameHost::gameClock() const { return &game_.clock(); }

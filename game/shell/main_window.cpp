@@ -22,6 +22,7 @@
 #include "routes/ui/new_ride_screen.h"
 #include "routes/ui/timetable_page.h"
 #include "shell/message_window.h"
+#include "shell/quit_question.h"
 #include "forms/form_widgets.h"
 #include "forms/single_click.h"
 #include "journal/recorder/ride_recorder.h"
@@ -342,9 +343,23 @@ void MainWindow::keyPressEvent(QKeyEvent* e)
 
 void MainWindow::closeEvent(QCloseEvent* e)
 {
-    // The close box ends the whole program, every other window with it.
+    // During a ride the close box asks first (a question already open is
+    // only brought to the front); between rides it ends the whole
+    // program at once, every other window with it.
+    if (game_.screen() == play::Screen::Riding && !quitting_) {
+        e->ignore();
+        if (!quitQuestion_)
+            quitQuestion_ = std::make_unique<QuitQuestion>(this, [this] {
+                quitting_ = true;
+                close();
+            });
+        quitQuestion_->ask();
+        return;
+    }
     e->accept();
     game_.quit();
 }
+
+QWidget* MainWindow::quitQuestion() const { return quitQuestion_.get(); }
 
 } // namespace shell

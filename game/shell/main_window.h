@@ -49,6 +49,7 @@ class RideSummaryWindow;
 namespace shell {
 
 class MessageWindow;
+class QuitQuestion;
 
 // The main window: header band, the three screens, the conductor's panel
 // and the tab strip. It composes the parts, turns clicks into calls on the
@@ -68,6 +69,8 @@ public:
     forms::TabStrip* tabs() const { return tabs_; }
     // The message dialog's window, once a message has been shown.
     QWidget* chyba() const;
+    // The question the close box asks during a ride, once it was asked.
+    QWidget* quitQuestion() const;
     // The Timers window while the passenger machinery exists.
     // The Timers window, opened from the settings screen.
     void openTimersWindow();
@@ -114,6 +117,8 @@ private:
     std::unique_ptr<journal::JournalWindow> journalWindow_;
     std::unique_ptr<journal::RideSummaryWindow> summary_;
     int summariesShown_ = 0;
+    std::unique_ptr<QuitQuestion> quitQuestion_;
+    bool quitting_ = false;
 };
 
 } // namespace shell

@@ -35,6 +35,7 @@
 #include "script/script_runner.h"
 #include "settings/settings_screen.h"
 #include "shell/main_window.h"
+#include "shell/quit_question.h"
 #include "sound/audio/speakers.h"
 #include "sound/sound_switches.h"
 #include "sound/ui/sound_box.h"
@@ -242,6 +243,10 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     journal::RideSummaryWindow summary(&form);
     summary.showRide(summaryOfARide());
     checkOnEveryScreen(&summary, QStringLiteral("ride summary"), found, GetParam());
+
+    shell::QuitQuestion question(&form, [] {});
+    question.ask();
+    checkOnEveryScreen(&question, QStringLiteral("close question"), found, GetParam());
 
     proto::Rules mockUpRules(w.scheduler, w.clock, [] {});
     proto::MainWindow mockUp(mockUpRules);
