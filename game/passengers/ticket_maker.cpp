@@ -158,7 +158,8 @@ Ticket makeTicket(core::Random& r, int stage, const RideFacts& f, int boarding, 
     Ticket t;
     t.stage = stage;
     t.kind = stageKind(stage);
-    t.carrier = "ČD";
+    // The game's own railway, the one the prototype's ticket shows.
+    t.carrier = "KSŽ";
     static const char letters[] = "ABCDEFHKLMNPRSTUVZ";
     t.number = std::string {letters[r.between(0, 17)], letters[r.between(0, 17)]} + "  "
         + std::to_string(r.between(100000, 999999));
