@@ -11,6 +11,7 @@
 
 #include "journal/journal.h"
 #include "journal/ui/journal_window.h"
+#include "journal/ui/points_chart.h"
 
 namespace {
 
@@ -76,4 +77,55 @@ TEST(JournalWindow, ComesUpOverTheMainWindowInsideTheScreenAndClosesWithEsc)
         << "centred over the main window";
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
+}
+
+// The chart tells its story without the table: each bar names its ride
+// (number, date, line, section, points, how it ended), the best ride is
+// found, and the list says how each ride ended in a column of its own,
+// its section never cut short.
+TEST(JournalWindow, TheChartNamesEachRideAndTheListHowItEnded)
+{
+    QTemporaryDir dir;
+    journal::Journal kept;
+    ASSERT_FALSE(kept.open(dir.path()));
+    const struct {
+        int points;
+        int penalty;
+        journal::RideEnding ending;
+    } rides[] = {
+        {4, 0, journal::RideEnding::ShiftClosed},
+        {9, 1, journal::RideEnding::ProgramClosed},
+        {7, 3, journal::RideEnding::Interrupted},
+    };
+    for (int n = 0; n < 3; ++n) {
+        journal::RideResult result;
+        result.ending = rides[n].ending;
+        result.totals.points = rides[n].points;
+        result.totals.penalty = rides[n].penalty;
+        journal::RideStart start = line1At(60 * n);
+        start.departure = (60LL * n + 5) * 60000; // five minutes after the start
+        kept.finishRide(kept.beginRide(start), result);
+    }
+    QWidget mainWindow;
+    journal::JournalWindow window(kept, &mainWindow);
+    window.reload();
+    auto* chart = window.findChild<journal::PointsChart*>(QStringLiteral("GrafBodu"));
+    ASSERT_TRUE(chart);
+    ASSERT_EQ(chart->rides().size(), 3u);
+    EXPECT_EQ(chart->best(), 1) << "9 - 1 beats 4 - 0 and 7 - 3";
+    const QString second = journal::PointsChart::rideText(chart->rides()[1]);
+    for (const char* part : {"Jízda č. 2", "1. 6. 2026 1:05", "Linka 1", "Liberec – Děčín hl.n.", "Body: 9",
+                             "trestné body: 1", "Konec: hra zavřena"})
+        EXPECT_TRUE(second.contains(QString::fromUtf8(part))) << part << " in " << second.toStdString();
+    chart->resize(400, 200);
+    EXPECT_EQ(chart->barAt(0), -1) << "the scale is no bar";
+    EXPECT_EQ(chart->barAt(399), -1) << "right of the last bar";
+
+    QTableWidget* list = window.rides();
+    ASSERT_EQ(list->columnCount(), 8);
+    EXPECT_EQ(list->horizontalHeaderItem(7)->text().toStdString(), "Konec");
+    EXPECT_EQ(list->item(0, 7)->text().toStdString(), "přerušena") << "newest first";
+    EXPECT_EQ(list->item(1, 7)->text().toStdString(), "hra zavřena");
+    EXPECT_EQ(list->item(0, 2)->text().toStdString(), "Liberec –\nDěčín hl.n.");
+    EXPECT_EQ(list->item(0, 0)->text().toStdString(), "1. 6. 2026 2:05") << "the departure's time";
 }

@@ -76,7 +76,8 @@ void askForColumns(QTableWidget* t, int wide)
         int column = t->horizontalHeader()->sectionSizeHint(c);
         for (int row = 0; row < t->rowCount(); ++row) {
             if (const QTableWidgetItem* item = t->item(row, c))
-                column = std::max(column, fm.horizontalAdvance(item->text()) + margins);
+                for (const QString& line : item->text().split(QLatin1Char('\n')))
+                    column = std::max(column, fm.horizontalAdvance(line) + margins);
         }
         width += c == wide ? std::min(column, forms::px(2700)) : column;
     }
@@ -129,7 +130,7 @@ void JournalWindow::buildRides(QGridLayout& grid)
                    {say("journal::JournalWindow", "Datum"), say("journal::JournalWindow", "Linka"),
                     say("journal::JournalWindow", "Úsek"), say("journal::JournalWindow", "Body"),
                     say("journal::JournalWindow", "Trestné"), say("journal::JournalWindow", "Klas."),
-                    say("journal::JournalWindow", "Zpoždění")},
+                    say("journal::JournalWindow", "Zpoždění"), say("journal::JournalWindow", "Konec")},
                    2);
     ridesColumn->addWidget(rides_, 1);
     QObject::connect(rides_, &QTableWidget::currentCellChanged, this,
@@ -234,7 +235,12 @@ void JournalWindow::reload()
         best_->item(row, 0)->setToolTip(texts::sectionText(r));
     }
     askForColumns(best_, 3);
-    chart_->setPoints(journal_.lastPoints(kChartRides));
+    // The chart's rides oldest first, each with its number in the journal.
+    const RidesPage last = journal_.ridesPage(kChartRides, 0);
+    std::vector<PointsChart::Bar> bars;
+    for (int i = static_cast<int>(last.rides.size()) - 1; i >= 0; --i)
+        bars.push_back({last.rides[static_cast<std::size_t>(i)], last.total - i});
+    chart_->setRides(std::move(bars));
     showPage(0);
 
     // Whatever the journal could not do, said in the window too.
@@ -267,11 +273,14 @@ void JournalWindow::showPage(int first)
         const RideRecord& r = page[static_cast<std::size_t>(row)];
         rides_->setItem(row, 0, cell(texts::departureText(r)));
         rides_->setItem(row, 1, cell(QString::number(r.line), true));
-        rides_->setItem(row, 2, cell(texts::sectionText(r)));
+        // The section on two lines, so its names are never cut short.
+        rides_->setItem(row, 2,
+                        cell(QString::fromStdString(r.from) + QStringLiteral(" –\n") + QString::fromStdString(r.to)));
         rides_->setItem(row, 3, cell(QString::number(r.points), true));
         rides_->setItem(row, 4, cell(QString::number(r.penalty), true));
         rides_->setItem(row, 5, cell(texts::gradeText(r.grade), true));
         rides_->setItem(row, 6, cell(texts::delayText(r.endDelay), true));
+        rides_->setItem(row, 7, cell(texts::endingText(r.ending)));
         rides_->item(row, 2)->setToolTip(texts::sectionText(r) + QStringLiteral(": ") + texts::endingText(r.ending));
     }
     askForColumns(rides_, 2);
