@@ -20,19 +20,19 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Další stanice: %1 %2, za %n&#xa0;min</source>
-        <translation>
-            <numerusform>Další stanice: %1 %2, za %n&#xa0;min</numerusform>
-            <numerusform>Další stanice: %1 %2, za %n&#xa0;min</numerusform>
-            <numerusform>Další stanice: %1 %2, za %n&#xa0;min</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Zpoždění: +%n&#xa0;min</source>
         <translation>
             <numerusform>Zpoždění: +%n&#xa0;min</numerusform>
             <numerusform>Zpoždění: +%n&#xa0;min</numerusform>
             <numerusform>Zpoždění: +%n&#xa0;min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(za %n&#xa0;min)</source>
+        <translation>
+            <numerusform>(za %n&#xa0;min)</numerusform>
+            <numerusform>(za %n&#xa0;min)</numerusform>
+            <numerusform>(za %n&#xa0;min)</numerusform>
         </translation>
     </message>
 </context>

@@ -77,6 +77,68 @@
     </message>
 </context>
 <context>
+    <name>core::Date</name>
+    <message>
+        <source>%2 %1</source>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>%1. %3 %2</source>
+        <translation>%1 %3 %2</translation>
+    </message>
+</context>
+<context>
+    <name>core::Month</name>
+    <message>
+        <source>1.</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>2.</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>3.</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>4.</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>5.</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>6.</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>7.</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>8.</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>9.</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>10.</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>11.</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>12.</source>
+        <translation>December</translation>
+    </message>
+</context>
+<context>
     <name>journal::JournalWindow</name>
     <message>
         <source>Deník jízd</source>
@@ -112,7 +174,7 @@
     </message>
     <message>
         <source>Stanice vybrané jízdy</source>
-        <translation>Stations of the ride selected</translation>
+        <translation>Stations of the selected ride</translation>
     </message>
     <message>
         <source>Jízdní řád</source>
@@ -132,7 +194,7 @@
     </message>
     <message>
         <source>Body posledních jízd</source>
-        <translation>Points of the last rides</translation>
+        <translation>Points in recent rides</translation>
     </message>
     <message>
         <source>Jízd: %1
@@ -186,20 +248,42 @@ Average grade: %5</translation>
         <source>Stanice</source>
         <translation>Station</translation>
     </message>
+    <message>
+        <source>Konec</source>
+        <translation>Ending</translation>
+    </message>
+    <message>
+        <source>Jízda č. %1, %2
+Linka %3, %4
+Body: %5, trestné body: %6
+Konec: %7</source>
+        <translation>Ride %1, %2
+Line %3, %4
+Points: %5, penalty points: %6
+Ending: %7</translation>
+    </message>
+    <message>
+        <source>Číslo jízdy</source>
+        <translation>Ride number</translation>
+    </message>
+    <message>
+        <source>Nejlepší jízda (žlutě): č. %1, %2, body %3, trestné %4</source>
+        <translation>Best ride (in yellow): no. %1, %2, %3 points, %4 penalty points</translation>
+    </message>
 </context>
 <context>
     <name>journal::Problem</name>
     <message>
         <source>Deník jízd nelze uložit do složky %1%2. Hra pokračuje, uložit jízdu se zkusí znovu při další jízdě.</source>
-        <translation>The ride journal cannot be saved in the folder %1%2. The game goes on; saving is tried again at the next ride.</translation>
+        <translation>The ride journal cannot be saved in the folder %1%2. The game carries on and will try to save again on the next ride.</translation>
     </message>
     <message>
         <source>Na disku není místo pro deník jízd %1. Jízda se dál neukládá, uložit se zkusí znovu při další jízdě.</source>
-        <translation>There is no room on the disk for the ride journal %1. The ride is no longer saved; saving is tried again at the next ride.</translation>
+        <translation>There is no room on the disk for the ride journal %1. This ride is no longer being saved; the game will try again on the next ride.</translation>
     </message>
     <message>
         <source>Do deníku jízd %1 nelze zapisovat%2. Uložit se zkusí znovu při další jízdě.</source>
-        <translation>The ride journal %1 cannot be written%2. Saving is tried again at the next ride.</translation>
+        <translation>The ride journal %1 cannot be written to%2. The game will try to save again on the next ride.</translation>
     </message>
     <message>
         <source>Deník jízd %1 nelze přečíst%2.</source>
@@ -207,11 +291,11 @@ Average grade: %5</translation>
     </message>
     <message>
         <source>Deník jízd byl poškozen. Původní soubor je uschován jako %1, jízdy se ukládají do nového deníku %2.</source>
-        <translation>The ride journal was damaged. The old file is kept as %1; rides are saved in a new journal %2.</translation>
+        <translation>The ride journal was damaged. The old file has been kept as %1; rides are now saved in a new journal, %2.</translation>
     </message>
     <message>
         <source>Deník jízd %1 uložila novější verze hry (verze deníku %2, tato hra zná nejvýše %3). Deník se nečte ani nemění a jízdy se neukládají.</source>
-        <translation>The ride journal %1 was saved by a newer version of the game (journal version %2; this game knows up to %3). The journal is neither read nor changed, and rides are not saved.</translation>
+        <translation>The ride journal %1 was saved by a newer version of the game (journal version %2; this game knows versions up to %3). The journal is neither read nor changed, and rides are not saved.</translation>
     </message>
     <message>
         <source>Deník jízd nelze vyvézt do souboru %1%2.</source>
@@ -219,7 +303,7 @@ Average grade: %5</translation>
     </message>
     <message>
         <source>Deník jízd %1 neexistuje: v této složce dosud nebyla uložena žádná jízda.</source>
-        <translation>The ride journal %1 does not exist: no ride has been kept in this folder yet.</translation>
+        <translation>The ride journal %1 does not exist: no ride has been saved in this folder yet.</translation>
     </message>
 </context>
 <context>
@@ -230,7 +314,7 @@ Average grade: %5</translation>
     </message>
     <message>
         <source>Návěst Pohotovi k odjezdu</source>
-        <translation>Ready to depart reported</translation>
+        <translation>&quot;Ready to depart&quot; reported</translation>
     </message>
     <message>
         <source>Zhasnutí koncovek</source>
@@ -238,23 +322,23 @@ Average grade: %5</translation>
     </message>
     <message>
         <source>Správně posouzená jízdenka</source>
-        <translation>Ticket judged right</translation>
+        <translation>Tickets judged correctly</translation>
     </message>
     <message>
         <source>Koncovky nerozsvícené do odjezdu</source>
-        <translation>Tail lamps not lit by the departure</translation>
+        <translation>Tail lamps not lit before departure</translation>
     </message>
     <message>
         <source>Návěst před rozkazem Odjezd</source>
-        <translation>Report before the order Depart</translation>
+        <translation>Reported before the &quot;Depart&quot; order</translation>
     </message>
     <message>
         <source>Vlak odjel bez návěsti</source>
-        <translation>Train left without the report</translation>
+        <translation>Train left without your report</translation>
     </message>
     <message>
         <source>Chybně posouzená jízdenka</source>
-        <translation>Ticket judged wrong</translation>
+        <translation>Tickets judged incorrectly</translation>
     </message>
 </context>
 <context>
@@ -273,19 +357,19 @@ Average grade: %5</translation>
     </message>
     <message>
         <source>   posouzené špatně</source>
-        <translation>   judged wrongly</translation>
+        <translation>   judged incorrectly</translation>
     </message>
     <message>
         <source>   neplatné, které odjely neposouzené</source>
-        <translation>   invalid ones that left unjudged</translation>
+        <translation>   invalid tickets that left unjudged</translation>
     </message>
     <message>
         <source>Zpoždění na konci</source>
-        <translation>Delay at the end</translation>
+        <translation>Delay at the last station</translation>
     </message>
     <message>
         <source>Klasifikace jízdy</source>
-        <translation>Grade of the ride</translation>
+        <translation>Ride grade</translation>
     </message>
     <message>
         <source> Tato jízda je nová nejlepší!</source>
@@ -293,15 +377,15 @@ Average grade: %5</translation>
     </message>
     <message>
         <source> Tato jízda ji vyrovnala.</source>
-        <translation> This ride equalled it.</translation>
+        <translation> This ride matched it.</translation>
     </message>
     <message>
         <source> Tentokrát je výsledek o %1 horší.</source>
-        <translation> This time the result is %1 worse.</translation>
+        <translation> This ride scored %1 points less.</translation>
     </message>
     <message>
         <source>Jízda nebyla celá uložena do deníku.</source>
-        <translation>The ride was not wholly kept in the journal.</translation>
+        <translation>The ride could not be fully saved in the journal.</translation>
     </message>
     <message>
         <source>Souhrn jízdy</source>
@@ -329,18 +413,18 @@ Average grade: %5</translation>
     </message>
     <message>
         <source>První dokončená jízda na lince %1 v úseku %2.</source>
-        <translation>Your first completed ride on line %1 from %2.</translation>
+        <translation>Your first completed ride on line %1, %2.</translation>
     </message>
     <message>
         <source>Vaše dosud nejlepší jízda na lince %1 v úseku %2 (%3): získané body %4, trestné body %5.</source>
-        <translation>Your best ride so far on line %1 from %2 (%3): %4 points gained, %5 penalty points.</translation>
+        <translation>Your best ride so far on line %1, %2 (%3): %4 points gained, %5 penalty points.</translation>
     </message>
 </context>
 <context>
     <name>journal::Texts</name>
     <message>
         <source>právě jede</source>
-        <translation>running now</translation>
+        <translation>in progress</translation>
     </message>
     <message>
         <source>směna uzavřena</source>
@@ -348,7 +432,7 @@ Average grade: %5</translation>
     </message>
     <message>
         <source>jízda ukončena</source>
-        <translation>ride ended</translation>
+        <translation>ended early</translation>
     </message>
     <message>
         <source>hra zavřena</source>
@@ -375,7 +459,7 @@ Average grade: %5</translation>
     </message>
     <message>
         <source>Psaná jízdenka vydaná ve vlaku</source>
-        <translation>Ticket written on the train</translation>
+        <translation>Ticket issued on the train</translation>
     </message>
     <message>
         <source>Režijka</source>
@@ -387,7 +471,7 @@ Average grade: %5</translation>
     </message>
     <message>
         <source>Junior pas - ISIC</source>
-        <translation>Junior pass - ISIC</translation>
+        <translation>Junior pass ISIC</translation>
     </message>
     <message>
         <source>Senior pas</source>
@@ -398,19 +482,19 @@ Average grade: %5</translation>
     <name>passengers::Printed</name>
     <message>
         <source>Zákaznická jednoduchá</source>
-        <translation>Customer single</translation>
+        <translation>Single ticket</translation>
     </message>
     <message>
         <source>Zákaznická zpáteční</source>
-        <translation>Customer return</translation>
+        <translation>Return ticket</translation>
     </message>
     <message>
         <source>Traťová týdenní</source>
-        <translation>Line weekly</translation>
+        <translation>Weekly line ticket</translation>
     </message>
     <message>
         <source>Psaná ve vlaku</source>
-        <translation>Written on-board</translation>
+        <translation>Ticket issued on the train</translation>
     </message>
     <message>
         <source>Režijní průkaz</source>
@@ -430,7 +514,7 @@ Average grade: %5</translation>
     </message>
     <message>
         <source>Vlak</source>
-        <translation>Train</translation>
+        <translation>On the train</translation>
     </message>
     <message>
         <source>Zaměstnanec</source>
@@ -450,7 +534,7 @@ Average grade: %5</translation>
     </message>
     <message>
         <source>Obyčejná</source>
-        <translation>Standard</translation>
+        <translation>Adult</translation>
     </message>
     <message>
         <source>Dítě</source>
@@ -489,7 +573,7 @@ Average grade: %5</translation>
     </message>
     <message>
         <source>Více než 60 cestujících ve voze</source>
-        <translation>More than 60 passengers in the coach</translation>
+        <translation>More than 60 passengers aboard</translation>
     </message>
     <message>
         <source>Nastavení jízd</source>
@@ -497,19 +581,19 @@ Average grade: %5</translation>
     </message>
     <message>
         <source>Počet jednotlivých druhů jízdních dokladů</source>
-        <translation>Number of each kind of travel document</translation>
+        <translation>Ticket mix</translation>
     </message>
     <message>
         <source>Maximální počet cestujících</source>
-        <translation>Most passengers</translation>
+        <translation>Maximum passengers</translation>
     </message>
     <message>
         <source>Vyplňte počet dokladů „%1“ ve sloupci Špatných: celé číslo od 0 do 999.</source>
-        <translation>Fill in the number of “%1” in the column Invalid: a whole number from 0 to 999.</translation>
+        <translation>Enter the number of “%1” in the Invalid column: a whole number from 0 to 999.</translation>
     </message>
     <message>
         <source>Vyplňte počet dokladů „%1“ ve sloupci Správných: celé číslo od 0 do 999.</source>
-        <translation>Fill in the number of “%1” in the column Valid: a whole number from 0 to 999.</translation>
+        <translation>Enter the number of “%1” in the Valid column: a whole number from 0 to 999.</translation>
     </message>
     <message>
         <source>Správných</source>
@@ -521,14 +605,14 @@ Average grade: %5</translation>
     </message>
     <message>
         <source>Se všemi počty 0 nenastoupí nikdo.</source>
-        <translation>With every count at 0, nobody boards.</translation>
+        <translation>With every count at 0, nobody gets on.</translation>
     </message>
 </context>
 <context>
     <name>passengers::SettingsScreen</name>
     <message>
         <source>Zrychlený čas</source>
-        <translation>Faster time</translation>
+        <translation>Time acceleration</translation>
     </message>
 </context>
 <context>
@@ -542,19 +626,19 @@ Average grade: %5</translation>
     <name>passengers::Verdict</name>
     <message>
         <source>Průkaz platil jen do %1.</source>
-        <translation>The pass was valid only until %1.</translation>
+        <translation>The pass was only valid until %1.</translation>
     </message>
     <message>
         <source>Jízdenka platila jen do %1.</source>
-        <translation>The ticket was valid only until %1.</translation>
+        <translation>The ticket was only valid until %1.</translation>
     </message>
     <message>
         <source>Průkaz platí až od %1.</source>
-        <translation>The pass is valid only from %1.</translation>
+        <translation>The pass is only valid from %1.</translation>
     </message>
     <message>
         <source>Jízdenka platí až od %1.</source>
-        <translation>The ticket is valid only from %1.</translation>
+        <translation>The ticket is only valid from %1.</translation>
     </message>
     <message>
         <source>Stanice %1 a %2 nejsou na této trati.</source>
@@ -562,15 +646,15 @@ Average grade: %5</translation>
     </message>
     <message>
         <source>Jízdenka platí jen opačným směrem.</source>
-        <translation>The ticket is valid only in the other direction.</translation>
+        <translation>The ticket is only valid in the other direction.</translation>
     </message>
     <message>
         <source>Jízdenka platí jen do stanice %1 a vlak ji už projel.</source>
-        <translation>The ticket is valid only as far as %1, and the train has passed it.</translation>
+        <translation>The ticket is only valid as far as %1, and the train has already passed it.</translation>
     </message>
     <message>
         <source>Jízdenka platí až ze stanice %1.</source>
-        <translation>The ticket is valid only from %1 on.</translation>
+        <translation>The ticket is only valid from %1 onwards.</translation>
     </message>
     <message>
         <source>Ze stanice %1 do stanice %2 je podle jízdního řádu %3 km, jízdenka uvádí %4 km.</source>
@@ -593,11 +677,11 @@ Average grade: %5</translation>
     </message>
     <message>
         <source>Počkejte na rozkaz Odjezd.</source>
-        <translation>Wait for the order Depart.</translation>
+        <translation>Wait for the &quot;Depart&quot; order.</translation>
     </message>
     <message>
         <source>Hlaste Pohotovi k odjezdu.</source>
-        <translation>Report Ready to depart.</translation>
+        <translation>Report &quot;Ready to depart&quot;.</translation>
     </message>
     <message>
         <source>Zhasněte koncovky.</source>
@@ -605,7 +689,7 @@ Average grade: %5</translation>
     </message>
     <message>
         <source>Uzavřete směnu.</source>
-        <translation>Close the shift.</translation>
+        <translation>End the shift.</translation>
     </message>
     <message>
         <source>Další jízdu začnete tlačítkem OK.</source>
@@ -617,19 +701,19 @@ Average grade: %5</translation>
     </message>
     <message>
         <source>Vlak ještě nestojí ve stanici.</source>
-        <translation>The train is not standing at a station yet.</translation>
+        <translation>The train is not standing at a station.</translation>
     </message>
     <message>
         <source>Hlásit lze jen z konce vozu.</source>
-        <translation>You can report only from the end of the coach.</translation>
+        <translation>You can only report from an end of the coach.</translation>
     </message>
     <message>
         <source>Vozem lze procházet jen během jízdy.</source>
-        <translation>You can walk through the coach only during a ride.</translation>
+        <translation>You can only walk through the coach during a ride.</translation>
     </message>
     <message>
         <source>Nejdříve zvolte trať v rámečku „Kam chcete jet ?“.</source>
-        <translation>First choose a line in the frame &quot;Where do you want to go?&quot;.</translation>
+        <translation>First choose a line in the &quot;Where do you want to go?&quot; frame.</translation>
     </message>
     <message numerus="yes">
         <source>Ohlaste pohotovost do %n&#xa0;s.</source>
@@ -645,24 +729,13 @@ Average grade: %5</translation>
     <message numerus="yes">
         <source>Minulá jízda: %n neplatných jízdenek ušlo kontrole.</source>
         <translation>
-            <numerusform>Last ride: %n invalid ticket escaped inspection.</numerusform>
-            <numerusform>Last ride: %n invalid tickets escaped inspection.</numerusform>
+            <numerusform>Last ride: %n invalid ticket went unchecked.</numerusform>
+            <numerusform>Last ride: %n invalid tickets went unchecked.</numerusform>
         </translation>
     </message>
     <message>
         <source>Konečná stanice: %1</source>
-        <translation>End station: %1</translation>
-    </message>
-    <message>
-        <source>Další stanice: %1 %2</source>
-        <translation>Next station: %1 %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>Další stanice: %1 %2, za %n&#xa0;min</source>
-        <translation>
-            <numerusform>Next station: %1 %2, in %n&#xa0;min</numerusform>
-            <numerusform>Next station: %1 %2, in %n&#xa0;min</numerusform>
-        </translation>
+        <translation>Final station: %1</translation>
     </message>
     <message numerus="yes">
         <source>Zpoždění: +%n&#xa0;min</source>
@@ -675,12 +748,27 @@ Average grade: %5</translation>
         <source>Počkejte na příští stanici.</source>
         <translation>Wait for the next station.</translation>
     </message>
+    <message>
+        <source>Stanice %1, odjezd %2</source>
+        <translation>At %1, departure %2</translation>
+    </message>
+    <message>
+        <source>Z %1 do %2, příjezd %3</source>
+        <translation>From %1 to %2, arriving %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>(za %n&#xa0;min)</source>
+        <translation>
+            <numerusform>(in %n&#xa0;min)</numerusform>
+            <numerusform>(in %n&#xa0;min)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>play::FastTime</name>
     <message>
         <source>Zrychlit lze jen během jízdy.</source>
-        <translation>Time can be sped up only during a ride.</translation>
+        <translation>Time can only be sped up during a ride.</translation>
     </message>
     <message>
         <source>Nejdříve zavřete zprávu.</source>
@@ -688,7 +776,7 @@ Average grade: %5</translation>
     </message>
     <message>
         <source>Ve stanici čas nezrychlíte; zrychlit lze až za jízdy.</source>
-        <translation>Time cannot be sped up at a station; only while the train runs.</translation>
+        <translation>Time cannot be sped up at a station, only while the train is moving.</translation>
     </message>
     <message>
         <source>Nejdříve rozsvíťte koncovky.</source>
@@ -696,11 +784,11 @@ Average grade: %5</translation>
     </message>
     <message>
         <source>Do odjezdu zbývá minuta nebo méně.</source>
-        <translation>A minute or less is left before the departure.</translation>
+        <translation>The departure is a minute away or less.</translation>
     </message>
     <message>
         <source>Do příjezdu zbývá minuta nebo méně.</source>
-        <translation>A minute or less is left before the arrival.</translation>
+        <translation>The arrival is a minute away or less.</translation>
     </message>
     <message>
         <source>Hodiny hry jdou o %1 napřed proti hodinám počítače.</source>
@@ -735,11 +823,11 @@ Average grade: %5</translation>
     <name>play::Verdict</name>
     <message>
         <source>Správně, jízdenka platí.</source>
-        <translation>Right, the ticket is valid.</translation>
+        <translation>Correct: the ticket is valid.</translation>
     </message>
     <message>
         <source>Správně.</source>
-        <translation>Right.</translation>
+        <translation>Correct.</translation>
     </message>
     <message>
         <source>Jízdenka byla v pořádku.</source>
@@ -754,11 +842,11 @@ Average grade: %5</translation>
     </message>
     <message>
         <source>Ještě nebyl dán rozkaz Odjezd. Proto vaše návěst Pohotovi k odjezdu nebyla brána na vědomí.</source>
-        <translation>The order Depart has not been given yet, so your report Ready to depart was not taken.</translation>
+        <translation>The &quot;Depart&quot; order has not been given yet, so your &quot;Ready to depart&quot; report did not count.</translation>
     </message>
     <message>
         <source>Nedal(a) jste návěst Pohotovi k odjezdu. Aby nevznikalo zbytečné zpoždění, vlakvedoucí na vás nečekal.</source>
-        <translation>You did not report Ready to depart. To cause no needless delay, the train driver did not wait for you.</translation>
+        <translation>You did not report &quot;Ready to depart&quot;. To avoid needless delay, the train manager left without waiting for you.</translation>
     </message>
 </context>
 <context>
@@ -769,7 +857,7 @@ Average grade: %5</translation>
     </message>
     <message>
         <source>Celkový počet jízdenek</source>
-        <translation>Total tickets</translation>
+        <translation>Tickets judged</translation>
     </message>
     <message>
         <source>Počet získaných bodů</source>
@@ -800,27 +888,27 @@ Average grade: %5</translation>
     </message>
     <message>
         <source>Zadejte výchozí stanici (Ze stanice).</source>
-        <translation>Enter the station to start from (From).</translation>
+        <translation>Enter the starting station (From).</translation>
     </message>
     <message>
         <source>Stanice „%1“ na zvolené trati není. Zadejte výchozí stanici z jízdního řádu.</source>
-        <translation>There is no station “%1” on the chosen line. Enter a station to start from out of the timetable.</translation>
+        <translation>There is no station “%1” on the chosen line. Enter a starting station from the timetable.</translation>
     </message>
     <message>
         <source>Zadejte cílovou stanici (Do stanice).</source>
-        <translation>Enter the station to go to (To).</translation>
+        <translation>Enter the destination station (To).</translation>
     </message>
     <message>
         <source>Stanice „%1“ na trati za stanicí „%2“ neleží. Zadejte cílovou stanici z jízdního řádu.</source>
-        <translation>The station “%1” does not lie on the line beyond “%2”. Enter a station to go to out of the timetable.</translation>
+        <translation>The station “%1” is not on the line after “%2”. Enter a destination station from the timetable.</translation>
     </message>
     <message>
         <source>Odjezd v %1 už byl. Zadejte pozdější čas odjezdu.</source>
-        <translation>The departure at %1 has gone. Enter a later departure time.</translation>
+        <translation>The departure time %1 has already passed. Enter a later departure time.</translation>
     </message>
     <message>
         <source>Odjezd v %1 by byl až za %2 h %3 min. Zadejte čas odjezdu nejvýš dvě hodiny dopředu, nejpozději %4.</source>
-        <translation>The departure at %1 would be %2 h %3 min from now. Enter a departure at most two hours ahead, %4 at the latest.</translation>
+        <translation>A departure at %1 would be %2 h %3 min from now. Enter a departure time no more than two hours ahead, %4 at the latest.</translation>
     </message>
 </context>
 <context>
@@ -835,7 +923,7 @@ Average grade: %5</translation>
     </message>
     <message>
         <source>Případné zkrácení cesty</source>
-        <translation>Shorten the ride if you wish</translation>
+        <translation>Shorten the ride (optional)</translation>
     </message>
     <message>
         <source>Ze stanice</source>
@@ -859,7 +947,7 @@ Average grade: %5</translation>
     </message>
     <message>
         <source>Odjezd</source>
-        <translation>Depart</translation>
+        <translation>Departure</translation>
     </message>
     <message>
         <source>Hodina</source>
@@ -881,6 +969,29 @@ Average grade: %5</translation>
         <source>Začít jízdu</source>
         <translation>Start the ride</translation>
     </message>
+    <message>
+        <source>Obsah:</source>
+        <translation>Contents:</translation>
+    </message>
+</context>
+<context>
+    <name>routes::Timetable</name>
+    <message>
+        <source>Kilometry od výchozí stanice trati. Vlak ujede kilometr za minutu, takže jsou to i minuty jízdy; km na jízdence jsou rozdíl dvou stanic v tomto sloupci.</source>
+        <translation>Kilometres from the line&apos;s first station. The train runs a kilometre a minute, so these are also the minutes of the ride; a ticket&apos;s km are the difference between its two stations in this column.</translation>
+    </message>
+    <message>
+        <source>km</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>Stanice</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Odjezd</source>
+        <translation>Departs</translation>
+    </message>
 </context>
 <context>
     <name>shell::Chyba</name>
@@ -896,6 +1007,14 @@ Average grade: %5</translation>
 
 Jste průvodčí osobního vlaku v severních Čechách. Jízda běží podle hodin vašeho počítače: vlak přijíždí do stanic přesně v časech jízdního řádu. Plňte povinnosti včas, kontrolujte jízdenky a sbírejte body.
 
+PRVNÍ JÍZDA
+1. V rámečku „Kam chcete jet ?“ zvolte trať a stiskněte OK.
+2. Stiskněte „Rozsvítit koncovky“ (nebo mezerník).
+3. Až výpravčí vpravo nahoře dá rozkaz „Odjezd“, stiskněte „Pohotovi k odjezdu“ – jen z konce vozu.
+4. Mezi stanicemi klikejte na cestující s jízdenkou v ruce a posuďte ji: P platná, N neplatná.
+5. V cílové stanici stiskněte „Zhasnout koncovky“ a „Uzavřít směnu“.
+Co máte právě udělat, říká vždy karta průvodčího v rámečku „Výbava Kolvana“. Podrobnosti následují.
+
 NOVÁ JÍZDA
 1. V rámečku „Kam chcete jet ?“ zvolte trať. Dole na kartě „Jízdní řád“ uvidíte její stanice.
 2. Volbou „Tam“ nebo „Zpět“ určete směr jízdy.
@@ -910,79 +1029,93 @@ Všechno se dělá jedním tlačítkem v rámečku „Povinnosti Kolvana“ (neb
 3. „Pohotovi k odjezdu“ lze hlásit jen z konce vozu: od čela (úplně vlevo) nebo od zadního konce (úplně vpravo).
 4. V cílové stanici stiskněte „Zhasnout koncovky“ a potom „Uzavřít směnu“.
 
+KARTA PRŮVODČÍHO
+V rámečku „Výbava Kolvana“ je vždy napsáno, co máte udělat, dnešní datum a kde vlak je: ve stanici její jméno a čas odjezdu, mezi stanicemi odkud a kam jede a kdy tam přijede; k tomu o kolik má zpoždění. Šedé tlačítko po najetí myší řekne, proč ho teď nelze stisknout.
+
 CHŮZE VOZEM A KONTROLA JÍZDENEK
-Tlačítky „&lt;&lt;&lt;&lt;“ a „&gt;&gt;&gt;&gt;“ nebo šipkami ← a → procházíte vozem; na kartě „Plán vozu“ vidíte, kde stojíte. Kliknutím na cestujícího, který drží jízdenku v ruce, ji otevřete; hra přitom běží dál a povinnosti mají přednost. Jízdenku posuďte tlačítkem „Platná“ (P) nebo „Neplatná“ (N); Esc nebo krok vozem ji vrátí neposouzenou. Zkontrolujte:
+Tlačítky „&lt;&lt;&lt;&lt;“ a „&gt;&gt;&gt;&gt;“ nebo šipkami ← a → procházíte vozem; na kartě „Plán vozu“ vidíte, kde stojíte. Kliknutím na cestujícího, který drží jízdenku v ruce, ji otevřete; hra přitom běží dál a povinnosti mají přednost. Jízdenky vydává dopravce KSŽ; jeho zkratka je nahoře na každé jízdence. Jízdenku posuďte tlačítkem „Platná“ (P) nebo „Neplatná“ (N); Esc nebo krok vozem ji vrátí neposouzenou. Zkontrolujte:
 – platnost: dnešní datum (v kartě průvodčího a v bublině u hodin) a čas musí ležet mezi „od“ a „do“; u průkazů je to jediná kontrola;
 – úsek: stanice „Z“ a „Do“ musí být na této trati a vlak musí jet mezi nimi (jednoduchá a psaná jízdenka jen ve směru ze „Z“ do „Do“);
-– km: podle jízdního řádu ujede vlak za minutu kilometr, takže km na jízdence jsou rozdíl minut mezi oběma stanicemi.
+– km: podle jízdního řádu ujede vlak za minutu kilometr; sloupec minut na kartě „Jízdní řád“ jsou proto i kilometry od výchozí stanice trati a km na jízdence jsou rozdíl minut mezi oběma stanicemi.
 Každá neplatná jízdenka má právě jednu chybu. Správný posudek dává bod, chybný trestný bod a řádek s vysvětlením pod vozem. Neplatné jízdenky, které odejdou neposouzené, karta ukáže po jízdě.
 
 BODY
 Bod dostanete za rozsvícení koncovek, za každé včasné hlášení „Pohotovi k odjezdu“, za zhasnutí koncovek a za každý správný posudek jízdenky. Trestný bod dostanete za koncovky nerozsvícené do odjezdu, za hlášení před rozkazem, za hlášení, které nepřišlo včas, a za každý chybný posudek jízdenky. Karta „Bodování“ ukazuje body, posouzené jízdenky, dokončené jízdy a klasifikaci: školní známku od 1 (nejlepší) do 5 podle podílu získaných bodů. Mezi jízdami se na ni můžete podívat také.
 
-DENÍK JÍZD
-Každá jízda se ukládá. Tlačítkem „Deník jízd“ otevřete přehled dřívějších jízd s body, zpožděním a stanicemi a graf bodů posledních jízd.
-
-KARTA PRŮVODČÍHO
-V rámečku „Výbava Kolvana“ je vždy napsáno, co máte udělat, kam vlak jede a kdy tam bude, a o kolik má zpoždění. Šedé tlačítko po najetí myší řekne, proč ho teď nelze stisknout.
+ZVUK
+Hra píská rozkaz k odjezdu, pípá a zavírá dveře, brzdí, cvaká koncovkami i kleštěmi a hlásí příští stanici. V nastavení (tlačítko „Nastavení“) je rámeček „Zvuk“: zvuky a hlášení stanic zapnete či vypnete a nastavíte hlasitost. Klávesa M zvuk kdykoli ztlumí nebo vrátí. Nemá-li počítač zvukové zařízení nebo chybí-li program pro hlášení, rámeček „Zvuk“ to napíše a hra hraje potichu.
 
 ZRYCHLENÝ ČAS
-Mezi stanicemi (a v první stanici s rozsvícenými koncovkami) můžete tlačítkem „Zrychlit“ v kartě průvodčího nebo klávesou Z zrychlit čas hry – 10× nebo jak zvolíte v nastavení; chůze vozem běží dál normálně. Minutu před příjezdem či odjezdem, při každém hlášení a s koncem jízdy se čas sám vrátí k normálu, takže všechny povinnosti plníte v klidu. Dokud hodiny hry předbíhají hodiny počítače, mají bílé číslice; po jízdě hra opět jede podle počítače.
+Mezi stanicemi (a v první stanici s rozsvícenými koncovkami) můžete tlačítkem „Zrychlit“ v kartě průvodčího nebo klávesou Z zrychlit čas hry – 10× nebo jak zvolíte v nastavení; chůze vozem běží dál normálně. Minutu před příjezdem či odjezdem, při každém hlášení a s koncem jízdy se čas sám vrátí k normálu, takže všechny povinnosti plníte v klidu. Dokud hodiny hry předbíhají hodiny počítače, mají modré číslice; po jízdě hra opět jede podle počítače.
+
+DENÍK JÍZD
+Každá jízda se ukládá. Tlačítkem „Deník jízd“ otevřete přehled dřívějších jízd s body, zpožděním, stanicemi a tím, jak skončily, a graf bodů posledních jízd.
 
 KLÁVESY
-← a →: chůze vozem. Mezerník: tlačítko povinností. Z: zrychlit čas. P, N, Esc: platná, neplatná, vrátit jízdenku. Enter nebo Esc: zavře hlášení.
+← a →: chůze vozem. Mezerník: tlačítko povinností. Z: zrychlit čas. M: zvuk vypnout a zapnout. P, N, Esc: platná, neplatná, vrátit jízdenku. Enter nebo Esc: zavře hlášení.
 
 NASTAVENÍ
-Tlačítkem „Nastavení“ zvolíte, kolik cestujících nejvýš nastupuje a vystupuje, v jakém poměru přicházejí jednotlivé druhy jízdních dokladů, platných i neplatných, a jak rychle běží zrychlený čas. Potvrďte tlačítkem OK.
+Tlačítkem „Nastavení“ zvolíte, kolik cestujících nejvýš nastupuje a vystupuje, v jakém poměru přicházejí jednotlivé druhy jízdních dokladů, platných i neplatných, jak rychle běží zrychlený čas a zvuk. Potvrďte tlačítkem OK.
 
 KONEC
-„Skončit jízdu“ ukončí jízdu předčasně, „Ukončit hru“ zavře hru.
+„Skončit jízdu“ ukončí jízdu předčasně, „Ukončit hru“ zavře hru. Zavřete-li okno hry během jízdy, hra se nejdřív zeptá; jízda zůstane v deníku jízd tak jako tak.
 </source>
         <translation>How to play
 
-You are the conductor of a regional train in northern Bohemia. The ride runs by your computer&apos;s clock: the train arrives at the stations exactly at the timetable&apos;s times. Do your duties on time, check tickets and collect points.
+You are the conductor of a regional train in northern Bohemia. The ride runs by your computer&apos;s clock: the train arrives at each station exactly when the timetable says. Do your duties on time, check tickets and collect points.
+
+YOUR FIRST RIDE
+1. Choose a line in the &quot;Where do you want to go?&quot; frame and press OK.
+2. Press &quot;Light the tail lamps&quot; (or Space).
+3. When the dispatcher gives the &quot;Depart&quot; order (top right), press &quot;Ready to depart&quot; – only from an end of the coach.
+4. Between stations, click passengers holding out a ticket and judge it: P valid, N invalid.
+5. At the last station press &quot;Put out the tail lamps&quot; and then &quot;End the shift&quot;.
+The &quot;Conductor&apos;s card&quot; frame always tells you what to do next. The details follow.
 
 A NEW RIDE
-1. In the frame &quot;Where do you want to go?&quot; choose a line. Below, on the tab &quot;Timetable&quot;, you will see its stations.
-2. Choose &quot;Out&quot; or &quot;Back&quot; for the direction of the ride.
-3. To ride only part of the line, change &quot;From&quot; and &quot;To&quot;. Just start typing and pick the station from the list; capitals and accents do not matter. (Station names stay Czech: they are names.)
-4. The departure&apos;s hour and minute are filled in two minutes ahead. You may enter a later time, at most two hours ahead; the game refuses a time that has passed. The train never leaves earlier than the timetable says.
+1. Choose a line in the &quot;Where do you want to go?&quot; frame. The &quot;Timetable&quot; tab at the bottom shows its stations.
+2. Choose &quot;Out&quot; or &quot;Back&quot; to set the direction.
+3. To ride only part of the line, change &quot;From&quot; and &quot;To&quot;. Just start typing and pick the station from the list; capitals and accents do not matter. (Station names stay in Czech: they are names.)
+4. The departure time is preset two minutes ahead. You can enter a later time, up to two hours ahead; the game does not accept a time that has already passed. The train never leaves earlier than the timetable says.
 5. Press OK.
 
 THE CONDUCTOR&apos;S DUTIES
-Everything is done with one button in the frame &quot;Kolvan&apos;s duties&quot; (or with Space):
-1. Right after the ride starts press &quot;Light tail lamps&quot;. Whoever has not lit them by the departure gets a penalty point.
-2. Wait until the dispatcher gives the order &quot;Depart&quot; (it flashes at the top right) and press &quot;Ready to depart&quot;. Reporting before the order costs a penalty point. Whoever does not report within 15 seconds of the order gets a penalty point and the train leaves without the report; the conductor&apos;s card shows how many seconds are left.
-3. &quot;Ready to depart&quot; can be reported only from an end of the coach: from the front (far left) or from the rear (far right).
-4. At the last station press &quot;Put out tail lamps&quot; and then &quot;Close the shift&quot;.
-
-WALKING THROUGH THE COACH AND CHECKING TICKETS
-With the buttons &quot;&lt;&lt;&lt;&lt;&quot; and &quot;&gt;&gt;&gt;&gt;&quot; or the arrows ← and → you walk through the coach; the tab &quot;Coach plan&quot; shows where you stand. Click a passenger who holds a ticket out to open it; the game runs on meanwhile and the duties come first. Judge the ticket with &quot;Valid&quot; (P) or &quot;Invalid&quot; (N); Esc or a step through the coach gives it back unjudged. Check:
-– validity: today&apos;s date (on the conductor&apos;s card and in the tip of the clock) and the time must lie between &quot;from&quot; and &quot;to&quot;; for passes this is the only check;
-– section: the stations &quot;From&quot; and &quot;To&quot; must be on this line and the train must run between them (a single ticket and a ticket written on the train only in the direction from &quot;From&quot; to &quot;To&quot;);
-– km: by the timetable the train covers a kilometre a minute, so the km on the ticket are the difference in minutes between the two stations.
-Each invalid ticket has exactly one fault. A right judgement gives a point, a wrong one a penalty point and a line explaining it under the coach. Invalid tickets that leave unjudged are shown on the card after the ride.
-
-POINTS
-You get a point for lighting the tail lamps, for each report &quot;Ready to depart&quot; on time, for putting out the tail lamps and for each right judgement of a ticket. You get a penalty point for tail lamps not lit by the departure, for a report before the order, for a report that did not come in time and for each wrong judgement of a ticket. The tab &quot;Score&quot; shows the points, the tickets judged, the rides finished and the grade: a school mark from 1 (best) to 5 by the share of points gained. You can look at it between rides too.
-
-RIDE JOURNAL
-Every ride is kept. The button &quot;Ride journal&quot; opens an overview of earlier rides with their points, delay and stations, and a chart of the last rides&apos; points.
+Everything is done with one button in the &quot;Duties&quot; frame (or with Space):
+1. As soon as the ride starts, press &quot;Light the tail lamps&quot;. If they are not lit by the departure, you get a penalty point.
+2. Wait for the dispatcher&apos;s &quot;Depart&quot; order (it flashes at the top right), then press &quot;Ready to depart&quot;. Reporting before the order costs a penalty point. If you do not report within 15 seconds of the order, you get a penalty point and the train leaves without your report; the conductor&apos;s card shows how many seconds are left.
+3. You can only report &quot;Ready to depart&quot; from an end of the coach: the front (far left) or the rear (far right).
+4. At the last station press &quot;Put out the tail lamps&quot; and then &quot;End the shift&quot;.
 
 THE CONDUCTOR&apos;S CARD
-The frame &quot;Kolvan&apos;s kit&quot; always says what you should do, where the train goes next and when it will be there, and how late it is. A grey button tells, when the mouse rests on it, why it cannot be pressed now.
+The &quot;Conductor&apos;s card&quot; frame always shows what to do next, today&apos;s date and where the train is: at a station, its name and the departure time; between stations, where it comes from, where it is going and when it arrives there; and how late it is running. Hover over a grey button to see why it can&apos;t be pressed.
 
-FASTER TIME
-Between stations (and at the first station with the tail lamps lit) the button &quot;Speed up&quot; on the conductor&apos;s card or the key Z makes the game&apos;s time run faster – 10× or as chosen in the settings; walking through the coach goes on at its usual pace. A minute before an arrival or a departure, at every message and at the end of the ride time returns to normal by itself, so you do every duty at ease. While the game&apos;s clock runs ahead of the computer&apos;s, its digits are white; after the ride the game runs by the computer again.
+WALKING THROUGH THE COACH AND CHECKING TICKETS
+Walk through the coach with the &quot;&lt;&lt;&lt;&lt;&quot; and &quot;&gt;&gt;&gt;&gt;&quot; buttons or the ← and → arrow keys; the &quot;Coach plan&quot; tab shows where you are. Click a passenger holding out a ticket to open it; the game keeps running and your duties come first. Tickets are issued by the KSŽ railway; its initials are printed at the top of every ticket. Judge the ticket with &quot;Valid&quot; (P) or &quot;Invalid&quot; (N); Esc, or a step through the coach, hands it back unjudged. Check:
+– validity: today&apos;s date (on the conductor&apos;s card and in the clock&apos;s tooltip) and the time must lie between &quot;from&quot; and &quot;to&quot;; for passes this is the only check;
+– section: the &quot;From&quot; and &quot;To&quot; stations must be on this line and the train must be running between them (single tickets and tickets issued on the train only in the direction from &quot;From&quot; to &quot;To&quot;);
+– km: by the timetable the train covers a kilometre a minute, so the minutes column on the &quot;Timetable&quot; tab is also the kilometres from the line&apos;s first station, and the km on a ticket are the difference in minutes between its two stations.
+Every invalid ticket has exactly one fault. A correct judgement earns a point; a wrong one costs a penalty point and a line under the coach explains why. Invalid tickets that leave unjudged are shown on the card after the ride.
+
+POINTS
+You earn a point for lighting the tail lamps, for each &quot;Ready to depart&quot; reported on time, for putting out the tail lamps and for each ticket judged correctly. You get a penalty point for tail lamps not lit before the departure, for reporting before the order, for a report that did not come in time and for each ticket judged wrongly. The &quot;Score&quot; tab shows your points, the tickets judged, the rides finished and your grade: a school mark from 1 (best) to 5, by the share of points earned. You can look at it between rides too.
+
+SOUND
+The game plays the dispatcher&apos;s whistle, the door beeps and the closing doors, the brakes, the click of the tail lamps and of the ticket punch, and announces the next station. The &quot;Sound&quot; frame in the settings (the &quot;Settings&quot; button) turns sounds and station announcements on or off and sets the volume. The M key mutes the sound, or brings it back, at any time. If the computer has no sound device, or the announcement program is missing, the &quot;Sound&quot; frame says so and the game plays silently.
+
+TIME ACCELERATION
+Between stations (and at the first station once the tail lamps are lit), the &quot;Speed up&quot; button on the conductor&apos;s card or the Z key makes game time run faster – 10×, or as set in the settings; walking through the coach keeps its normal pace. A minute before an arrival or a departure, at every message and at the end of the ride, time returns to normal by itself, so you can do every duty without hurrying. While the game&apos;s clock is ahead of the computer&apos;s, its digits are blue; after the ride the game follows the computer&apos;s clock again.
+
+RIDE JOURNAL
+Every ride is saved. The &quot;Ride journal&quot; button opens a list of your earlier rides with their points, delays, stations and how they ended, and a chart of the points of your recent rides.
 
 KEYS
-← and →: walk through the coach. Space: the duty button. Z: speed time up. P, N, Esc: valid, invalid, give the ticket back. Enter or Esc: closes a message.
+← and →: walk through the coach. Space: the duty button. Z: speed up time. M: sound off and on. P, N, Esc: valid, invalid, hand the ticket back. Enter or Esc: close a message.
 
 SETTINGS
-With the button &quot;Settings&quot; you choose how many passengers at most get on and off, in what proportion each kind of travel document comes, valid and invalid, and how fast the faster time runs. Confirm with OK.
+With the &quot;Settings&quot; button you choose the maximum number of passengers getting on and off, the mix of ticket kinds, valid and invalid, how fast time acceleration runs, and the sound. Confirm with OK.
 
-THE END
-&quot;End the ride&quot; ends the ride early, &quot;Quit the game&quot; closes the game.
+QUITTING
+&quot;End the ride&quot; ends the ride early; &quot;Quit the game&quot; closes the game. If you close the game&apos;s window during a ride, the game asks first; the ride stays in the ride journal either way.
 </translation>
     </message>
 </context>
@@ -990,7 +1123,7 @@ THE END
     <name>shell::MainWindow</name>
     <message>
         <source>Rozsvítit koncovky</source>
-        <translation>Light tail lamps</translation>
+        <translation>Light the tail lamps</translation>
     </message>
     <message>
         <source>Pohotovi k odjezdu</source>
@@ -998,11 +1131,11 @@ THE END
     </message>
     <message>
         <source>Zhasnout koncovky</source>
-        <translation>Put out tail lamps</translation>
+        <translation>Put out the tail lamps</translation>
     </message>
     <message>
         <source>Uzavřít směnu</source>
-        <translation>Close the shift</translation>
+        <translation>End the shift</translation>
     </message>
     <message>
         <source>Odjezd</source>
@@ -1014,7 +1147,7 @@ THE END
     </message>
     <message>
         <source>Tlačítko poslední záchrany</source>
-        <translation>Last-resort button</translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>Ukončit hru</source>
@@ -1022,15 +1155,15 @@ THE END
     </message>
     <message>
         <source>Výbava Kolvana</source>
-        <translation>Kolvan&apos;s kit</translation>
+        <translation>Conductor&apos;s card</translation>
     </message>
     <message>
         <source>Povinnosti Kolvana</source>
-        <translation>Kolvan&apos;s duties</translation>
+        <translation>Duties</translation>
     </message>
     <message>
         <source>Pohyb Kolvana</source>
-        <translation>Kolvan&apos;s walk</translation>
+        <translation>Walk</translation>
     </message>
     <message>
         <source>Plán vozu</source>
@@ -1058,11 +1191,32 @@ THE END
     </message>
     <message>
         <source>Průvodčí jde k čelu vozu (šipka vlevo)</source>
-        <translation>The conductor walks to the front of the coach (Left arrow)</translation>
+        <translation>Walk to the front of the coach (Left arrow)</translation>
     </message>
     <message>
         <source>Průvodčí jde ke konci vozu (šipka vpravo)</source>
-        <translation>The conductor walks to the rear of the coach (Right arrow)</translation>
+        <translation>Walk to the rear of the coach (Right arrow)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::QuitQuestion</name>
+    <message>
+        <source>Zavřít hru?</source>
+        <translation>Close the game?</translation>
+    </message>
+    <message>
+        <source>Jízda ještě neskončila. Opravdu chcete hru zavřít?
+Jízda zůstane v deníku jízd v každém případě; zavřete-li hru, bude v něm zapsána jako „hra zavřena“.</source>
+        <translation>The ride is not over yet. Do you really want to close the game?
+The ride stays in the ride journal either way; if you close the game, it is recorded there as &quot;game closed&quot;.</translation>
+    </message>
+    <message>
+        <source>Zavřít hru</source>
+        <translation>Close the game</translation>
+    </message>
+    <message>
+        <source>Pokračovat v jízdě</source>
+        <translation>Continue the ride</translation>
     </message>
 </context>
 <context>
@@ -1073,11 +1227,11 @@ THE END
     </message>
     <message>
         <source>Zvuky (klávesa M)</source>
-        <translation>Sounds (M key)</translation>
+        <translation>Sound (M key)</translation>
     </message>
     <message>
         <source>Hlášení stanic</source>
-        <translation>Announcements</translation>
+        <translation>Announce stops</translation>
     </message>
     <message>
         <source>Hlasitost</source>
@@ -1085,14 +1239,22 @@ THE END
     </message>
     <message>
         <source>Hlášení mlčí: chybí program espeak-ng.</source>
-        <translation>No announcements: espeak-ng is missing.</translation>
+        <translation>No announcements: no espeak-ng.</translation>
+    </message>
+    <message>
+        <source>Bez zvuku: chybí zvukové zařízení.</source>
+        <translation>Silent: no sound device found.</translation>
+    </message>
+    <message>
+        <source>Bez zvuku: chybí zvukový modul hry.</source>
+        <translation>Silent: no sound module found.</translation>
     </message>
 </context>
 <context>
     <name>walk::CoachView</name>
     <message>
         <source>Vaše hra</source>
-        <translation>Your game</translation>
+        <translation>The coach</translation>
     </message>
 </context>
 <context>
@@ -1123,7 +1285,7 @@ THE END
     </message>
     <message>
         <source>Platnost</source>
-        <translation>Valid</translation>
+        <translation>Validity</translation>
     </message>
     <message>
         <source>Platná (P)</source>
@@ -1135,7 +1297,7 @@ THE END
     </message>
     <message>
         <source>Vrátit (Esc)</source>
-        <translation>Give back (Esc)</translation>
+        <translation>Hand back (Esc)</translation>
     </message>
     <message>
         <source>Sleva</source>
@@ -1143,7 +1305,7 @@ THE END
     </message>
     <message>
         <source>Druh</source>
-        <translation>Fare</translation>
+        <translation>Passenger</translation>
     </message>
     <message>
         <source>celá síť</source>

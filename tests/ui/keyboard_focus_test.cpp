@@ -157,7 +157,7 @@ TEST(PlainText, TypedTextReachesTheMessageAsTyped)
          },
          [](const QString& q) {
              return QStringLiteral("There is no station “") + q
-                 + QStringLiteral("” on the chosen line. Enter a station to start from out of the timetable.");
+                 + QStringLiteral("” on the chosen line. Enter a starting station from the timetable.");
          }},
         {"Do stanice",
          [](play::Game& g, const std::string& t) {
@@ -171,8 +171,8 @@ TEST(PlainText, TypedTextReachesTheMessageAsTyped)
          },
          [](const QString& q) {
              return QStringLiteral("The station “") + q
-                 + QStringLiteral("” does not lie on the line beyond “Děčín hl.n.”. Enter a station to go to out of "
-                                  "the timetable.");
+                 + QStringLiteral("” is not on the line after “Děčín hl.n.”. Enter a destination station from the "
+                                  "timetable.");
          }},
         {"Hodina", [](play::Game& g, const std::string& t) { g.typeHour(t); },
          fixed("Hodina odjezdu musí být celé číslo od 0 do 23."),
@@ -186,7 +186,7 @@ TEST(PlainText, TypedTextReachesTheMessageAsTyped)
          fixed("The departure minute must be a whole number from 0 to 59.")},
         {"JP1", [](play::Game& g, const std::string& t) { g.typeCount(10, t); },
          fixed("Vyplňte počet dokladů „Junior pas“ ve sloupci Správných: celé číslo od 0 do 999."),
-         fixed("Fill in the number of “Junior pass” in the column Valid: a whole number from 0 to 999.")},
+         fixed("Enter the number of “Junior pass” in the Valid column: a whole number from 0 to 999.")},
     };
     for (const app::Language language : {app::Language::Czech, app::Language::English}) {
         const app::Translations words(language);
