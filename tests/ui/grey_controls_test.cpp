@@ -138,3 +138,13 @@ TEST(GreyControls, TheirTextStaysReadable)
     QApplication::setStyle(QStyleFactory::create(style));
     QApplication::setPalette(before);
 }
+
+// The main window keeps its designed size: it offers no maximise button it
+// could not honour, only the close box.
+TEST(GreyControls, TheMainWindowOffersNoMaximiseButton)
+{
+    Playing p;
+    EXPECT_FALSE(p.form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(p.form.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(p.form.minimumSize(), p.form.maximumSize());
+}
