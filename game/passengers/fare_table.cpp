@@ -12,19 +12,25 @@ int baseFare(int km)
     return price;
 }
 
-int ticketPrice(int kind, int km, int persons, int travelClass, int discount)
+Fare fareOf(const Ticket& t) { return {t.kind, t.km.value_or(0), t.persons, t.travelClass, t.discount}; }
+
+int ticketPrice(const Fare& fare)
 {
-    static constexpr int kPassPrices[] = {0, 290, 250, 290}; // Režijka, JP, JI, SP
-    if (kind >= 4)
-        return kPassPrices[kind - 4];
-    int single = baseFare(km) * persons;
-    if (travelClass == 1)
+    switch (fare.kind) {
+        case TicketKind::Staff: return 0;
+        case TicketKind::Junior: return 290;
+        case TicketKind::JuniorIsic: return 250;
+        case TicketKind::Senior: return 290;
+        default: break;
+    }
+    int single = baseFare(fare.km) * fare.persons;
+    if (fare.travelClass == 1)
         single = single * 3 / 2;
-    single = single * (100 - discount) / 100;
-    switch (kind) {
-        case 1: return single * 2 * 90 / 100;
-        case 2: return single * 10 * 60 / 100;
-        case 3: return single + 20;
+    single = single * (100 - fare.discount) / 100;
+    switch (fare.kind) {
+        case TicketKind::Return: return single * 2 * 90 / 100;
+        case TicketKind::Weekly: return single * 10 * 60 / 100;
+        case TicketKind::Written: return single + 20;
         default: return single;
     }
 }

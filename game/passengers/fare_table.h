@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "passengers/ticket.h"
+
 namespace passengers {
 
 // The fare of one adult in second class by distance: the least km of each
@@ -25,11 +27,23 @@ constexpr std::array<std::pair<int, int>, 12> kFareBands = {{
 // One adult's second-class single fare for km (1 or more).
 int baseFare(int km);
 
+// What a ticket's price depends on.
+struct Fare {
+    TicketKind kind = TicketKind::Single;
+    int km = 0;
+    int persons = 1;
+    int travelClass = 2;
+    int discount = 0; // per cent, from the fare category
+};
+
+// The fare a ticket was priced by (a pass has no km: 0).
+Fare fareOf(const Ticket& ticket);
+
 // The price a ticket of a kind shows: the base fare for its km, times its
 // persons, half as much again in first class, less its discount; a return
 // ticket is two singles less 10 %, a week's season ticket ten singles less
 // 40 %, a ticket written on the train a single with 20 Kč added. A pass
 // costs what the pass costs, whatever the distance.
-int ticketPrice(int kind, int km, int persons, int travelClass, int discount);
+int ticketPrice(const Fare& fare);
 
 } // namespace passengers

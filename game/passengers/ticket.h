@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/date.h"
+#include "passengers/ticket_kinds.h"
 
 namespace passengers {
 
@@ -22,7 +23,7 @@ enum class TicketFlaw {
 // (Režijka, Junior pas, Junior pas - ISIC, Senior pas) has no stations, km or
 // persons: only its holder and validity.
 struct Ticket {
-    int kind = 0; // 0 .. 7, as passengers::kindCodes()
+    TicketKind kind = TicketKind::Single;
     int stage = 0; // the rotation's stage the passenger boarded under
     std::string carrier;
     std::string office; // the issuing station
@@ -40,15 +41,10 @@ struct Ticket {
     int price = 0; // whole crowns
     TicketFlaw flaw = TicketFlaw::None;
 
-    bool isPass() const { return kind >= 4; }
+    bool isPass() const { return passengers::isPass(kind); }
 };
 
-// Whether a kind is a pass, and whether its ticket counts both ways (a
-// return ticket, a line's season ticket).
-constexpr bool kindIsPass(int kind) { return kind >= 4; }
-constexpr bool kindRunsBothWays(int kind) { return kind == 1 || kind == 2; }
-
 // The kind as the ticket prints it.
-const char* printedKind(int kind);
+const char* printedKind(TicketKind kind);
 
 } // namespace passengers

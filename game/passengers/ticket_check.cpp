@@ -28,7 +28,7 @@ bool sectionHolds(const Ticket& t, const Section& s, const TrainNow& train)
 {
     if (!onLine(s))
         return false;
-    if (!kindRunsBothWays(t.kind) && s.from >= s.to)
+    if (!runsBothWays(t.kind) && s.from >= s.to)
         return false;
     const int lo = std::min(s.from, s.to);
     const int hi = std::max(s.from, s.to);
@@ -46,7 +46,9 @@ bool distanceHolds(const Ticket& t, const Section& s, const RideFacts& facts)
     if (!onLine(s))
         return true; // nothing on the timetable to measure it by
     const int km = lineKm(s, facts);
-    return t.km == km && t.price == ticketPrice(t.kind, km, t.persons, t.travelClass, t.discount);
+    Fare fare = fareOf(t);
+    fare.km = km;
+    return t.km == km && t.price == ticketPrice(fare);
 }
 
 } // namespace
@@ -89,7 +91,7 @@ core::PlayerText ticketFault(const Ticket& ticket, const RideFacts& facts, const
             if (!onLine(s))
                 return PLAYER_TEXT("passengers::Verdict", "Stanice %1 a %2 nejsou na této trati.")
                     .with({ticket.from, ticket.to});
-            if (!kindRunsBothWays(ticket.kind) && s.from >= s.to)
+            if (!runsBothWays(ticket.kind) && s.from >= s.to)
                 return PLAYER_TEXT("passengers::Verdict", "Jízdenka platí jen opačným směrem.");
             if (std::max(s.from, s.to) < train.stop)
                 return PLAYER_TEXT("passengers::Verdict", "Jízdenka platí jen do stanice %1 a vlak ji už projel.")

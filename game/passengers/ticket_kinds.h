@@ -37,8 +37,43 @@ inline const std::array<const char*, kKinds>& kindNames()
     return names;
 }
 
-// A stage's kind (0 .. 7) and whether its column is the invalid one.
+// The kinds of travel document, in the order of kindCodes().
+enum class TicketKind {
+    Single, // Jízdenka zákaznická jednoduchá
+    Return, // Jízdenka zákaznická zpáteční
+    Weekly, // Jízdenka traťová týdenní
+    Written, // Psaná jízdenka vydaná ve vlaku
+    Staff, // Režijka
+    Junior, // Junior pas
+    JuniorIsic, // Junior pas - ISIC
+    Senior, // Senior pas
+};
+
+// A kind's place in the rotation's order, 0 .. 7, and the kind at a place.
+constexpr int kindIndex(TicketKind kind) { return static_cast<int>(kind); }
+constexpr TicketKind kindAt(int index) { return static_cast<TicketKind>(index); }
+
+// A pass names its holder and validity only: no stations, km or persons.
+constexpr bool isPass(TicketKind kind) { return kind >= TicketKind::Staff; }
+constexpr bool isReturn(TicketKind kind) { return kind == TicketKind::Return; }
+constexpr bool isWeekly(TicketKind kind) { return kind == TicketKind::Weekly; }
+// Written by the conductor on the train, not bought at a booking office.
+constexpr bool isWritten(TicketKind kind) { return kind == TicketKind::Written; }
+// A return or season ticket counts both ways between its stations.
+constexpr bool runsBothWays(TicketKind kind) { return isReturn(kind) || isWeekly(kind); }
+
+// The kind's short code ("St", "Zp" ...) and its name as the settings
+// screen's legend shows it.
+inline const char* kindCode(TicketKind kind) { return kindCodes()[static_cast<std::size_t>(kindIndex(kind))]; }
+inline core::PlayerText kindName(TicketKind kind)
+{
+    return {"passengers::Kind", kindNames()[static_cast<std::size_t>(kindIndex(kind))]};
+}
+
+// A stage's kind (0 .. 7, or as a kind) and whether its column is the
+// invalid one.
 constexpr int stageKind(int stage) { return stage / 2; }
+constexpr TicketKind stageTicketKind(int stage) { return kindAt(stageKind(stage)); }
 constexpr bool stageIsInvalid(int stage) { return stage % 2 == 1; }
 
 // No stage of the rotation runs: every count is 0, so nobody boards.

@@ -10,7 +10,7 @@
 
 namespace passengers {
 
-const char* printedKind(int kind)
+const char* printedKind(TicketKind kind)
 {
     // What the railway prints, in the player's language on the ticket view.
     static const char* const kinds[] = {PLAYER_TEXT_NOOP("passengers::Printed", "Zákaznická jednoduchá"),
@@ -21,7 +21,7 @@ const char* printedKind(int kind)
                                         PLAYER_TEXT_NOOP("passengers::Printed", "Junior pas"),
                                         PLAYER_TEXT_NOOP("passengers::Printed", "Junior pas ISIC"),
                                         PLAYER_TEXT_NOOP("passengers::Printed", "Senior pas")};
-    return kinds[kind];
+    return kinds[kindIndex(kind)];
 }
 
 namespace {
@@ -38,10 +38,14 @@ void validValidity(core::Random& r, Ticket& t, Minute now)
 {
     const Day today = now / kMinutesPerDay;
     switch (t.kind) {
-        case 0: t.validFrom = at(today, 0), t.validTo = at(today + 1, 6); break;
-        case 1: t.validFrom = at(today - r.between(0, 2), 0), t.validTo = at(today + r.between(1, 3), 6); break;
-        case 2: t.validFrom = at(today - r.between(0, 5), 0), t.validTo = t.validFrom + 7 * kMinutesPerDay; break;
-        case 3: t.validFrom = now, t.validTo = at(today + 1, 6); break;
+        case TicketKind::Single: t.validFrom = at(today, 0), t.validTo = at(today + 1, 6); break;
+        case TicketKind::Return:
+            t.validFrom = at(today - r.between(0, 2), 0), t.validTo = at(today + r.between(1, 3), 6);
+            break;
+        case TicketKind::Weekly:
+            t.validFrom = at(today - r.between(0, 5), 0), t.validTo = t.validFrom + 7 * kMinutesPerDay;
+            break;
+        case TicketKind::Written: t.validFrom = now, t.validTo = at(today + 1, 6); break;
         default: t.validFrom = at(today - r.between(30, 300), 0), t.validTo = t.validFrom + 365 * kMinutesPerDay; break;
     }
 }
@@ -51,10 +55,10 @@ void expiredValidity(core::Random& r, Ticket& t, Minute now)
 {
     const Day ended = now / kMinutesPerDay - r.between(1, 5);
     switch (t.kind) {
-        case 0:
-        case 3: t.validFrom = at(ended - 1, 0), t.validTo = at(ended, 6); break;
-        case 1: t.validFrom = at(ended - 2, 0), t.validTo = at(ended, 6); break;
-        case 2: t.validTo = at(ended, 0), t.validFrom = t.validTo - 7 * kMinutesPerDay; break;
+        case TicketKind::Single:
+        case TicketKind::Written: t.validFrom = at(ended - 1, 0), t.validTo = at(ended, 6); break;
+        case TicketKind::Return: t.validFrom = at(ended - 2, 0), t.validTo = at(ended, 6); break;
+        case TicketKind::Weekly: t.validTo = at(ended, 0), t.validFrom = t.validTo - 7 * kMinutesPerDay; break;
         default:
             t.validTo = at(now / kMinutesPerDay - r.between(1, 60), 0);
             t.validFrom = t.validTo - 365 * kMinutesPerDay;
@@ -67,7 +71,7 @@ void futureValidity(core::Random& r, Ticket& t, Minute now)
 {
     const Day begins = now / kMinutesPerDay + r.between(2, 5);
     t.validFrom = at(begins, 0);
-    t.validTo = t.kind == 2 ? t.validFrom + 7 * kMinutesPerDay : at(begins + (t.kind == 1 ? 2 : 1), 6);
+    t.validTo = isWeekly(t.kind) ? t.validFrom + 7 * kMinutesPerDay : at(begins + (isReturn(t.kind) ? 2 : 1), 6);
 }
 
 // The first junction strictly between two stops of a list, if any.
@@ -85,11 +89,11 @@ void setStations(core::Random& r, Ticket& t, const std::vector<LineStop>& stops,
     t.km = std::abs(stops[static_cast<std::size_t>(to)].km - stops[static_cast<std::size_t>(from)].km);
     t.via = viaOf(stops, from, to);
     // A return or season ticket may read the other way round.
-    if (kindRunsBothWays(t.kind) && r.between(0, 1) == 1)
+    if (runsBothWays(t.kind) && r.between(0, 1) == 1)
         std::swap(from, to);
     t.from = stops[static_cast<std::size_t>(from)].station;
     t.to = stops[static_cast<std::size_t>(to)].station;
-    t.office = t.kind == 3 ? PLAYER_TEXT_NOOP("passengers::Printed", "Vlak") : t.from;
+    t.office = isWritten(t.kind) ? PLAYER_TEXT_NOOP("passengers::Printed", "Vlak") : t.from;
 }
 
 // A section the train runs in from the boarding stop to the ride's end.
@@ -135,9 +139,10 @@ void passenger(core::Random& r, Ticket& t)
         PLAYER_TEXT_NOOP("passengers::Printed", "Junior ISIC"), PLAYER_TEXT_NOOP("passengers::Printed", "Senior")};
     static const int passDiscounts[] = {100, 25, 25, 25};
     if (t.isPass()) {
-        t.category = holders[t.kind - 4];
-        t.discount = passDiscounts[t.kind - 4];
-        t.travelClass = t.kind == 4 ? 1 : 2;
+        const auto pass = static_cast<std::size_t>(kindIndex(t.kind) - kindIndex(TicketKind::Staff));
+        t.category = holders[pass];
+        t.discount = passDiscounts[pass];
+        t.travelClass = t.kind == TicketKind::Staff ? 1 : 2;
         static const char* const offices[] = {"Děčín hl.n.", "Česká Lípa", "Liberec", "Ústí nad Labem hl.n."};
         t.office = offices[r.between(0, 3)];
         return;
@@ -157,7 +162,7 @@ Ticket makeTicket(core::Random& r, int stage, const RideFacts& f, int boarding, 
 {
     Ticket t;
     t.stage = stage;
-    t.kind = stageKind(stage);
+    t.kind = stageTicketKind(stage);
     // The game's own railway, the one the prototype's ticket shows.
     t.carrier = "KSŽ";
     static const char letters[] = "ABCDEFHKLMNPRSTUVZ";
@@ -179,7 +184,7 @@ Ticket makeTicket(core::Random& r, int stage, const RideFacts& f, int boarding, 
     else
         validValidity(r, t, now);
     if (t.isPass())
-        return t.price = ticketPrice(t.kind, 0, 1, t.travelClass, t.discount), t;
+        return t.price = ticketPrice({t.kind, 0, 1, t.travelClass, t.discount}), t;
 
     if (flaw == TicketFlaw::PastDestination) {
         const int to = r.between(1, boarding - 1);
@@ -200,7 +205,7 @@ Ticket makeTicket(core::Random& r, int stage, const RideFacts& f, int boarding, 
         const int off = r.between(5, 15);
         t.km = *t.km > off && r.between(0, 1) == 1 ? *t.km - off : *t.km + off;
     }
-    t.price = ticketPrice(t.kind, *t.km, t.persons, t.travelClass, t.discount);
+    t.price = ticketPrice(fareOf(t));
     return t;
 }
 

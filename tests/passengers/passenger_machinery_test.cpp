@@ -328,7 +328,7 @@ TEST(Boarding, EveryKindBoardsWithATicketOfItsStage)
             continue;
         const passengers::Ticket& t = m.seats.ticket(s);
         EXPECT_TRUE(m.seats.holdsOutTicket(s)) << s;
-        EXPECT_EQ(t.kind, passengers::stageKind(t.stage));
+        EXPECT_EQ(t.kind, passengers::stageTicketKind(t.stage));
         EXPECT_EQ(passengers::failedChecks(t, Machinery::ride(), m.train).empty(), !passengers::stageIsInvalid(t.stage))
             << passengers::stageCode(t.stage);
     }

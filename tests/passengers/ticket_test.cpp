@@ -79,7 +79,7 @@ TEST(Tickets, ValidPassEveryCheckInvalidFailExactlyOne)
                             ++tickets;
                             const bool invalid = passengers::stageIsInvalid(stage);
                             EXPECT_EQ(t.flaw != TicketFlaw::None, invalid);
-                            flawsSeen[t.kind].insert(t.flaw);
+                            flawsSeen[passengers::kindIndex(t.kind)].insert(t.flaw);
                             for (int stop = boarding; stop <= facts.lastStop; ++stop) {
                                 for (core::Minute later : {0, 30, 120}) {
                                     const auto failed = passengers::failedChecks(t, facts, {stop, now + later});
@@ -107,7 +107,7 @@ TEST(Tickets, ValidPassEveryCheckInvalidFailExactlyOne)
     EXPECT_GT(tickets, 10000);
     // Every flaw turns up on the ticket kinds, only an expiry on the passes.
     for (int kind = 0; kind < passengers::kKinds; ++kind) {
-        const std::set<TicketFlaw> expected = passengers::kindIsPass(kind)
+        const std::set<TicketFlaw> expected = passengers::isPass(passengers::kindAt(kind))
             ? std::set<TicketFlaw> {TicketFlaw::None, TicketFlaw::Expired}
             : std::set<TicketFlaw> {TicketFlaw::None,        TicketFlaw::Expired,
                                     TicketFlaw::NotYetValid, TicketFlaw::PastDestination,
@@ -144,7 +144,8 @@ TEST(FareTable, PricesByBandPersonsClassDiscountAndKind)
         {0, 120, 1, 2, 0, 116},
     };
     for (const Row& r : rows)
-        EXPECT_EQ(passengers::ticketPrice(r.kind, r.km, r.persons, r.travelClass, r.discount), r.price)
+        EXPECT_EQ(passengers::ticketPrice({passengers::kindAt(r.kind), r.km, r.persons, r.travelClass, r.discount}),
+                  r.price)
             << r.kind << " " << r.km;
 }
 
