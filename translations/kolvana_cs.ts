@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="cs_CZ">
 <context>
+    <name>passengers::Sale</name>
+    <message numerus="yes">
+        <source>Cestující chtěl jízdenku pro %n osob.</source>
+        <translation>
+            <numerusform>Cestující chtěl jízdenku pro %n osobu.</numerusform>
+            <numerusform>Cestující chtěl jízdenku pro %n osoby.</numerusform>
+            <numerusform>Cestující chtěl jízdenku pro %n osob.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>play::Card</name>
     <message numerus="yes">
         <source>Ohlaste pohotovost do %n&#xa0;s.</source>

@@ -40,7 +40,8 @@ QByteArray ridesCsv(const std::vector<RideRecord>& rides)
 {
     const QString crlf = QStringLiteral("\r\n");
     QString out = QStringLiteral("id,started_utc,started_local,line,direction,from,to,departure,ending,points,penalty,"
-                                 "tickets,grade,stations_reached,end_delay_s,faster_time,invalid_unjudged,judged_wrong")
+                                 "tickets,grade,stations_reached,end_delay_s,faster_time,invalid_unjudged,judged_wrong,"
+                                 "tickets_sold,sold_wrong,unserved,takings_czk")
         + crlf;
     for (const RideRecord& r : rides) {
         const QStringList row = {
@@ -62,6 +63,10 @@ QByteArray ridesCsv(const std::vector<RideRecord>& rides)
             number(r.fasterTime ? 1 : 0),
             number(r.invalidUnjudged),
             number(r.judgedWrong),
+            number(r.sold),
+            number(r.soldWrong),
+            number(r.unserved),
+            number(r.takings),
         };
         out += row.join(QLatin1Char(',')) + crlf;
     }

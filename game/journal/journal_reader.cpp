@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kRideColumns = R"(
     r.id, r.started_utc, r.started_local, r.line, r.direction, r.from_station, r.to_station,
     r.departure_ms, r.faster_time, r.ending, r.points, r.penalty, r.tickets, r.grade,
-    r.invalid_unjudged, r.judged_wrong,
+    r.invalid_unjudged, r.judged_wrong, r.tickets_sold, r.sold_wrong, r.unserved, r.takings,
     (SELECT COUNT(*) FROM stations s WHERE s.ride_id = r.id),
     (SELECT s.delay_ms FROM stations s WHERE s.ride_id = r.id ORDER BY s.seq DESC LIMIT 1))";
 
@@ -35,9 +35,13 @@ RideRecord readRide(const QSqlQuery& q)
     r.grade = q.value(13).isNull() ? 0 : q.value(13).toInt();
     r.invalidUnjudged = q.value(14).toInt();
     r.judgedWrong = q.value(15).toInt();
-    r.stationsReached = q.value(16).toInt();
-    if (!q.value(17).isNull())
-        r.endDelay = q.value(17).toLongLong();
+    r.sold = q.value(16).toInt();
+    r.soldWrong = q.value(17).toInt();
+    r.unserved = q.value(18).toInt();
+    r.takings = q.value(19).toInt();
+    r.stationsReached = q.value(20).toInt();
+    if (!q.value(21).isNull())
+        r.endDelay = q.value(21).toLongLong();
     return r;
 }
 

@@ -52,6 +52,10 @@ struct RideTotals {
     int judgedWrong = 0; // tickets judged wrong
     int invalidUnjudged = 0; // invalid tickets that left the train unjudged
     bool fasterTime = false; // time was sped up at least once in the ride
+    int sold = 0; // tickets sold on the train
+    int soldWrong = 0; // of them, those sold wrong
+    int unserved = 0; // passengers who left waiting for a ticket
+    int takings = 0; // what the sales took, Kč
     friend bool operator==(const RideTotals&, const RideTotals&) = default;
 };
 
@@ -80,6 +84,10 @@ struct RideRecord {
     int grade = 0; // 0: none
     int invalidUnjudged = 0;
     int judgedWrong = 0;
+    int sold = 0;
+    int soldWrong = 0;
+    int unserved = 0;
+    int takings = 0; // Kč
     int stationsReached = 0;
     std::optional<RideMillis> endDelay; // the delay at the last station reached
 };

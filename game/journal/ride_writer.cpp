@@ -25,12 +25,17 @@ void bindTotals(QSqlQuery& q, const RideTotals& t)
     q.bindValue(QStringLiteral(":tickets"), t.tickets);
     q.bindValue(QStringLiteral(":wrong"), t.judgedWrong);
     q.bindValue(QStringLiteral(":unjudged"), t.invalidUnjudged);
+    q.bindValue(QStringLiteral(":sold"), t.sold);
+    q.bindValue(QStringLiteral(":soldWrong"), t.soldWrong);
+    q.bindValue(QStringLiteral(":unserved"), t.unserved);
+    q.bindValue(QStringLiteral(":takings"), t.takings);
     q.bindValue(QStringLiteral(":faster"), t.fasterTime ? 1 : 0);
 }
 
 constexpr const char* kKeepTotals =
     "UPDATE rides SET points = :points, penalty = :penalty, tickets = :tickets, judged_wrong = :wrong, "
-    "invalid_unjudged = :unjudged, faster_time = MAX(faster_time, :faster) "
+    "invalid_unjudged = :unjudged, tickets_sold = :sold, sold_wrong = :soldWrong, unserved = :unserved, "
+    "takings = :takings, faster_time = MAX(faster_time, :faster) "
     "WHERE id = :ride AND session = :session AND ending IS NULL";
 
 // Runs a write of one ride's row: it must touch exactly that row, which
@@ -146,7 +151,8 @@ bool RideWriter::finishRide(RideId ride, const RideResult& result)
         QSqlQuery q(file_.database());
         q.prepare(QStringLiteral(
             "UPDATE rides SET ending = :ending, points = :points, penalty = :penalty, tickets = :tickets, "
-            "grade = :grade, invalid_unjudged = :unjudged, judged_wrong = :wrong, "
+            "grade = :grade, invalid_unjudged = :unjudged, judged_wrong = :wrong, tickets_sold = :sold, "
+            "sold_wrong = :soldWrong, unserved = :unserved, takings = :takings, "
             "faster_time = MAX(faster_time, :faster) "
             "WHERE id = :ride AND session = :session AND ending IS NULL"));
         q.bindValue(QStringLiteral(":ending"), QLatin1String(endingCode(result.ending)));

@@ -63,7 +63,17 @@ const QStringList kVersion3 = {
         "WHERE ending = 'shift-closed'"),
 };
 
-const QStringList* const kSteps[kLatestVersion] = {&kVersion1, &kVersion2, &kVersion3};
+// Version 4: the tickets sold on the train, those sold wrong, the
+// passengers who left waiting for a ticket and what the sales took in Kč.
+// A ride kept before sold nothing: 0 is its truth.
+const QStringList kVersion4 = {
+    QStringLiteral("ALTER TABLE rides ADD COLUMN tickets_sold INTEGER NOT NULL DEFAULT 0"),
+    QStringLiteral("ALTER TABLE rides ADD COLUMN sold_wrong INTEGER NOT NULL DEFAULT 0"),
+    QStringLiteral("ALTER TABLE rides ADD COLUMN unserved INTEGER NOT NULL DEFAULT 0"),
+    QStringLiteral("ALTER TABLE rides ADD COLUMN takings INTEGER NOT NULL DEFAULT 0"),
+};
+
+const QStringList* const kSteps[kLatestVersion] = {&kVersion1, &kVersion2, &kVersion3, &kVersion4};
 
 QSqlError runStep(QSqlDatabase& db, int toVersion, const QStringList& statements)
 {

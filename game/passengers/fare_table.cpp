@@ -12,7 +12,7 @@ int baseFare(int km)
     return price;
 }
 
-Fare fareOf(const Ticket& t) { return {t.kind, t.km.value_or(0), t.persons, t.travelClass, t.discount}; }
+Fare fareOf(const Ticket& t) { return {t.kind, t.km.value_or(0), t.persons, t.travelClass, t.discount, t.surcharge}; }
 
 int ticketPrice(const Fare& fare)
 {
@@ -30,7 +30,7 @@ int ticketPrice(const Fare& fare)
     switch (fare.kind) {
         case TicketKind::Return: return single * 2 * 90 / 100;
         case TicketKind::Weekly: return single * 10 * 60 / 100;
-        case TicketKind::Written: return single + 20;
+        case TicketKind::Written: return single + (fare.surcharge ? kSurcharge : 0);
         default: return single;
     }
 }

@@ -34,7 +34,12 @@ struct Fare {
     int persons = 1;
     int travelClass = 2;
     int discount = 0; // per cent, from the fare category
+    bool surcharge = false; // a written ticket's, see kSurcharge
 };
+
+// What a ticket written on the train costs more where the passenger boarded
+// at a station whose ticket office was open.
+constexpr int kSurcharge = 20;
 
 // The fare a ticket was priced by (a pass has no km: 0).
 Fare fareOf(const Ticket& ticket);
@@ -42,7 +47,8 @@ Fare fareOf(const Ticket& ticket);
 // The price a ticket of a kind shows: the base fare for its km, times its
 // persons, half as much again in first class, less its discount; a return
 // ticket is two singles less 10 %, a week's season ticket ten singles less
-// 40 %, a ticket written on the train a single with 20 Kč added. A pass
+// 40 %, a ticket written on the train a single, with kSurcharge added
+// where it carries the surcharge. A pass
 // costs what the pass costs, whatever the distance.
 int ticketPrice(const Fare& fare);
 

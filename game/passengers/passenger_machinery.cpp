@@ -1,6 +1,7 @@
 #include "passengers/passenger_machinery.h"
 
 #include "passengers/ticket_maker.h"
+#include "passengers/ticket_sale.h"
 
 namespace passengers {
 
@@ -14,6 +15,7 @@ PassengerMachinery::PassengerMachinery(core::Scheduler& s, core::Random& random,
                                        std::uint32_t ticketSeed)
     : random_(random),
       tickets_(ticketSeed),
+      ticketless_(ticketSeed ^ 0x9E3779B9U),
       seats_(seats),
       hooks_(std::move(hooks)),
       alightingPointerTimer_(
@@ -183,7 +185,12 @@ void PassengerMachinery::seatingAction(int kind)
     if (n < 1 || n > kSeats || seats_.taken(n) || ride_.stops.size() < 2 || !hooks_.train)
         return;
     const TrainNow train = hooks_.train();
-    seats_.seat(n, makeTicket(tickets_, armedStage_[static_cast<std::size_t>(kind)], ride_, train.stop, train.now));
+    Ticket ticket = makeTicket(tickets_, armedStage_[static_cast<std::size_t>(kind)], ride_, train.stop, train.now);
+    const int share = ticketlessShare(ride_, train.stop, hooks_.ticketlessShare ? hooks_.ticketlessShare() : 0);
+    if (share > 0 && ticketless_.between(1, 1000) <= share)
+        seats_.seatWithoutTicket(n, std::move(ticket), makeRequest(ticketless_, ride_, train.stop));
+    else
+        seats_.seat(n, std::move(ticket));
 }
 
 void PassengerMachinery::endBoarding()

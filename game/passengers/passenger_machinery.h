@@ -31,10 +31,15 @@ public:
         std::function<int(int stage)> settingsCount;
         // Where the train is and what time it is, when a passenger boards.
         std::function<TrainNow()> train;
+        // The settings' share of passengers boarding without a ticket, in
+        // per cent (none without it).
+        std::function<int()> ticketlessShare;
     };
 
     // random drifts the pointers; tickets are drawn from a generator of
-    // their own, so the pointers drift alike whoever boards.
+    // their own, so the pointers drift alike whoever boards, and who boards
+    // without a ticket from a third, so the tickets drawn stay the same
+    // whatever the share of passengers without one.
     PassengerMachinery(core::Scheduler& s, core::Random& random, Seats& seats, Hooks hooks,
                        std::uint32_t ticketSeed = 1);
     ~PassengerMachinery();
@@ -129,6 +134,7 @@ private:
 
     core::Random& random_;
     core::Random tickets_;
+    core::Random ticketless_;
     Seats& seats_;
     RideFacts ride_;
     std::array<int, kKinds> armedStage_ {};

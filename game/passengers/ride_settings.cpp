@@ -4,7 +4,7 @@
 
 namespace passengers {
 
-RideSettings::RideSettings()
+RideSettings::RideSettings() : ticketlessText_(std::to_string(kDefaultTicketless)), ticketless_(kDefaultTicketless)
 {
     for (int i = 0; i < kStages; ++i)
         texts_[static_cast<std::size_t>(i)] = std::to_string(valid_[static_cast<std::size_t>(i)]);
@@ -24,6 +24,14 @@ void RideSettings::typeCount(int stage, const std::string& text)
     const auto n = core::toNumber(text);
     if (n && *n >= 0 && *n <= 999 && text.size() <= 3)
         valid_[static_cast<std::size_t>(stage)] = static_cast<int>(*n);
+}
+
+void RideSettings::typeTicketless(const std::string& text)
+{
+    ticketlessText_ = text;
+    const auto n = core::toNumber(text);
+    if (n && *n >= 0 && *n <= kMostTicketless && text.size() <= 2)
+        ticketless_ = static_cast<int>(*n);
 }
 
 bool RideSettings::nobodyBoards() const
@@ -51,6 +59,10 @@ std::optional<core::PlayerText> RideSettings::confirm()
                                            .withWords({kind});
         }
     }
+    const auto share = core::toNumber(ticketlessText_);
+    if (!share || *share < 0 || *share > kMostTicketless)
+        return PLAYER_TEXT("passengers::Settings", "Vyplňte podíl cestujících bez jízdenky: celé číslo od 0 do %1 %.")
+            .with({std::to_string(kMostTicketless)});
     open_ = false;
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 
 #include "core/player_text.h"
 #include "passengers/ticket_kinds.h"
+#include "passengers/ticket_sale.h"
 
 namespace passengers {
 
@@ -40,8 +41,15 @@ public:
     // Every count is 0: no stage of the rotation runs, so nobody boards.
     bool nobodyBoards() const;
 
-    // OK: every box must hold a count. Closes the screen, or says which box
-    // to fill and keeps it open.
+    // The share of passengers boarding without a ticket, in per cent, as
+    // typed and as it holds: its box's last valid value, 0 .. 50.
+    const std::string& ticketlessText() const { return ticketlessText_; }
+    void typeTicketless(const std::string& text);
+    int ticketlessShare() const { return ticketless_; }
+
+    // OK: every box must hold a count and the share without a ticket one
+    // from 0 to 50. Closes the screen, or says which box to fill and keeps
+    // it open.
     std::optional<core::PlayerText> confirm();
 
 private:
@@ -49,6 +57,8 @@ private:
     int limit_ = 4; // fewer than 50
     std::array<std::string, kStages> texts_;
     std::array<int, kStages> valid_ = initialCounts();
+    std::string ticketlessText_;
+    int ticketless_ = 0;
 };
 
 } // namespace passengers

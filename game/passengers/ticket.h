@@ -39,6 +39,8 @@ struct Ticket {
     int discount = 0; // per cent
     std::string category;
     int price = 0; // whole crowns
+    // A written ticket's surcharge: boarding where the ticket office was open.
+    bool surcharge = false;
     TicketFlaw flaw = TicketFlaw::None;
 
     bool isPass() const { return passengers::isPass(kind); }

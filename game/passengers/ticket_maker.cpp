@@ -169,6 +169,8 @@ Ticket makeTicket(core::Random& r, int stage, const RideFacts& f, int boarding, 
     t.number = std::string {letters[r.between(0, 17)], letters[r.between(0, 17)]} + "  "
         + std::to_string(r.between(100000, 999999));
     passenger(r, t);
+    // The written tickets passengers bring were written where an office was open.
+    t.surcharge = isWritten(t.kind);
 
     TicketFlaw flaw = TicketFlaw::None;
     if (stageIsInvalid(stage)) {

@@ -23,6 +23,10 @@ DutyFacts dutyFacts(const Game& game)
         facts.secondsToReport = static_cast<int>((*deadline - game.now() + 999) / 1000);
     for (int n = 1; n <= passengers::kSeats && !facts.ticketsHeldOut; ++n)
         facts.ticketsHeldOut = game.seats().taken(n) && game.seats().holdsOutTicket(n);
+    for (int n = 1; n <= passengers::kSeats && !facts.waitingToBuy; ++n) {
+        if (game.seats().taken(n) && game.seats().wantsTicket(n))
+            facts.waitingToBuy = n;
+    }
     return facts;
 }
 
@@ -41,6 +45,11 @@ core::PlayerText dutyLine(const DutyFacts& f)
     switch (f.step) {
         case ride::DutyStep::LightLamps: return PLAYER_TEXT("play::Card", "Rozsvíťte koncovky.");
         case ride::DutyStep::ReadyToDepart:
+            // Until the order to leave, a passenger waiting to buy a ticket
+            // is the duty first.
+            if (f.waitingToBuy && (!f.standsAtStation || f.order != ride::Order::Depart))
+                return PLAYER_TEXT("play::Card", "V sedadle %1 čeká cestující na jízdenku")
+                    .with({std::to_string(*f.waitingToBuy)});
             // Between stations the tickets held out are the duty; with none,
             // the next station is.
             if (!f.standsAtStation)

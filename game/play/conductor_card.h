@@ -42,6 +42,8 @@ struct DutyFacts {
     // Somebody in the coach holds out a ticket now (or it is in the
     // conductor's hands).
     bool ticketsHeldOut = false;
+    // The first seat whose passenger waits to buy a ticket.
+    std::optional<int> waitingToBuy = std::nullopt;
 };
 
 DutyFacts dutyFacts(const Game& game);

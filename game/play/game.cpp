@@ -65,8 +65,14 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
             {.boardingEnded = [this] { ride_.boardingEnded(); },
              .train = [this] { return trainNow(); },
              .riding = [this] { return ride_.running(); },
-             .plannedRide = [this] { return rideFacts(); }})
+             .plannedRide = [this] { return rideFacts(); }}),
+      selling_(seats_, score_,
+               {.facts = [this] { return rideFacts(); },
+                .now = [this] { return clock_.moment(); },
+                .verdict = [this](bool right, core::PlayerText line) { inspection_.showLine(right, std::move(line)); },
+                .sold = [this] { tell(GameEvent::Kind::TicketSold); }})
 {
+    seats_.onLeftUnserved([this] { selling_.passengerLeftUnserved(); });
     score_.onScored([this](bool gained, ride::ScoreReason why) {
         GameEvent event;
         event.kind = gained ? GameEvent::Kind::PointGained : GameEvent::Kind::PenaltyCharged;
@@ -164,6 +170,7 @@ void Game::startRide()
     seats_.emptyAll();
     seats_.beginCount();
     inspection_.clear();
+    selling_.clear();
     flow_.rideStarts(play::rideFacts(timetable_, ride_.plan(), selection_.route()));
 
     routes::writeDepartures(timetable_, *check.times);
@@ -209,6 +216,7 @@ void Game::pressDuty()
         // Whoever is still aboard at the end station leaves now.
         seats_.emptyAll();
         inspection_.clear();
+        selling_.clear();
         score_.rideCompleted();
         tell(GameEvent::Kind::ShiftClosed, ride_.row());
         backToNewRide();
@@ -218,8 +226,15 @@ void Game::pressDuty()
 void Game::inspect(int seat)
 {
     flow_.touch();
-    if (screen() == Screen::Riding)
+    if (screen() != Screen::Riding)
+        return;
+    if (seat >= 1 && seat <= passengers::kSeats && seats_.taken(seat) && seats_.wantsTicket(seat)) {
+        inspection_.putBack();
+        selling_.open(seat);
+    } else if (seat >= 1 && seat <= passengers::kSeats && seats_.taken(seat) && seats_.holdsOutTicket(seat)) {
+        selling_.close();
         inspection_.open(seat);
+    }
 }
 
 void Game::pressEndButton()
@@ -248,6 +263,7 @@ void Game::endRide()
     // left unjudged is whole when the ride's end is told.
     seats_.emptyAll();
     inspection_.clear();
+    selling_.clear();
     tell(GameEvent::Kind::RideEndedEarly, ride_.row());
     orderFlash_.stop();
     flow_.rideEnds();

@@ -16,6 +16,7 @@
 #include "play/message_dialog.h"
 #include "play/order_flash.h"
 #include "play/passenger_flow.h"
+#include "play/ticket_selling.h"
 #include "ride/ride.h"
 #include "ride/ride_clock.h"
 #include "ride/score_board.h"
@@ -83,6 +84,8 @@ public:
     // into passengers::kPassengerLimits), the ticket-kind counts, OK.
     void choosePassengerLimit(int limit);
     void typeCount(int stage, const std::string& text);
+    // The share of passengers boarding without a ticket, in per cent.
+    void typeTicketless(const std::string& text) { settings_.typeTicketless(text); }
     void confirmSettings();
     // The player looks into the passenger machinery (the Timers window,
     // opened from the settings screen): it exists and runs where it is
@@ -98,7 +101,8 @@ public:
     void pressDuty();
     // The ticket inspection (play::Inspection). A click on a passenger
     // holding out a ticket opens it, over the coach, while the game runs
-    // on; another click opens another. It is judged valid ("Platná") or
+    // on; another click opens another. A click on a passenger waiting for
+    // a ticket opens the sale (play::TicketSelling) instead. It is judged valid ("Platná") or
     // invalid ("Neplatná"), or goes back unjudged (Esc, a walk step).
     void inspect(int seat);
     void judgeTicket(bool valid) { inspection_.judge(valid); }
@@ -107,6 +111,17 @@ public:
     std::optional<int> openTicket() const { return inspection_.openSeat(); }
     const passengers::TicketDesk& ticketDesk() const { return inspection_.desk(); }
     static constexpr core::Millis kVerdictShown = Inspection::kVerdictShown;
+    // Selling a ticket to a passenger who boarded without one: the form is
+    // filled in, then sold ("Prodat", Enter) or handed back (Esc).
+    std::optional<int> openSale() const { return selling_.openSeat(); }
+    const TicketSelling& selling() const { return selling_; }
+    void typeSaleDestination(const std::string& text) { selling_.typeDestination(text); }
+    void chooseSalePersons(int persons) { selling_.choosePersons(persons); }
+    void chooseSaleCategory(passengers::FareCategory category) { selling_.chooseCategory(category); }
+    void chooseSaleClass(int travelClass) { selling_.chooseClass(travelClass); }
+    void chooseSaleSurcharge(bool surcharge) { selling_.chooseSurcharge(surcharge); }
+    void sellTicket() { selling_.sell(); }
+    void handSaleBack() { selling_.close(); }
     // Invalid tickets that left the train unjudged in the ride that runs or
     // ran last.
     int invalidTicketsLeftUnjudged() const { return seats_.invalidLeftUnjudged(); }
@@ -167,6 +182,7 @@ private:
     FastTime fast_;
     Inspection inspection_;
     PassengerFlow flow_;
+    TicketSelling selling_;
     std::vector<GameListener> listeners_;
 };
 

@@ -30,6 +30,7 @@ struct GameEvent {
         FastTimeStarted, // game time runs faster than the computer's clock
         FastTimeStopped, // by the player, by itself before a station or a message, or with the ride
         FastFactorChosen, // in the settings: Game::fastFactor()
+        TicketSold, // a ticket was written and sold on the train
     };
     Kind kind = Kind::RideStarted;
     int row = 0;

@@ -27,12 +27,17 @@ void Inspection::judge(bool valid)
     desk_.close();
     score_.ticketInspected();
     hooks_.inspected();
-    desk_.tell(verdict.right, verdict.line);
+    showLine(verdict.right, verdict.line);
     if (verdict.right)
         score_.award(ride::ScoreReason::TicketRight);
     else
         score_.charge(ride::ScoreReason::TicketWrong);
-    // A fresh judgement is shown its whole time.
+}
+
+void Inspection::showLine(bool right, core::PlayerText line)
+{
+    desk_.tell(right, std::move(line));
+    // A fresh line is shown its whole time.
     verdictShown_.stop();
     verdictShown_.start();
 }

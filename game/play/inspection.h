@@ -39,6 +39,9 @@ public:
     // point, a wrong one costs one and says why.
     void judge(bool valid);
     void putBack() { desk_.close(); }
+    // Another line under the coach in place of the last judgement's (a
+    // sale's), shown as long.
+    void showLine(bool right, core::PlayerText line);
     // The line about the last judgement goes (the next station came).
     void forgetVerdict();
     // Nobody is left to inspect: no ticket open, no line.

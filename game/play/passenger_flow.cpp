@@ -21,6 +21,7 @@ passengers::PassengerMachinery& PassengerFlow::touch()
         hooks.boardingEnded = hooks_.boardingEnded;
         hooks.settingsCount = [this](int stage) { return settings_.count(stage); };
         hooks.train = hooks_.train;
+        hooks.ticketlessShare = [this] { return settings_.ticketlessShare(); };
         // The tickets draw from a stream of their own, seeded with the game.
         machinery_ = std::make_unique<passengers::PassengerMachinery>(scheduler_, random_, seats_, std::move(hooks),
                                                                       seed_ * 2654435761U + 97U);

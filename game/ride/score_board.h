@@ -15,6 +15,9 @@ enum class ScoreReason {
     EarlyReport, // "Pohotovi k odjezdu" before the order
     NoReport, // the train left without the report
     TicketWrong, // a ticket judged wrong
+    TicketSold, // a ticket sold right
+    TicketSoldWrong, // a ticket sold with a wrong destination, fare or surcharge
+    PassengerUnserved, // a passenger who wanted a ticket left without one
 };
 
 // The points of every ride of one run of the program, the tickets seen and
@@ -41,6 +44,14 @@ public:
             scored_(false, why);
     }
     void ticketInspected() { ++tickets_; }
+    // A ticket sold on the train for price crowns, right or wrong.
+    void ticketSold(int price, bool right)
+    {
+        ++sold_;
+        soldWrong_ += right ? 0 : 1;
+        takings_ += price;
+    }
+    void passengerUnserved() { ++unserved_; }
     void rideCompleted() { ++rides_; }
 
     int total() const { return total_; }
@@ -51,6 +62,12 @@ public:
     // right.
     int ticketsJudgedWrong() const { return judgedWrong_; }
     int rides() const { return rides_; }
+    // The tickets sold on the train, of them those sold wrong, the
+    // passengers who left waiting for one, and what the sales took in Kč.
+    int ticketsSold() const { return sold_; }
+    int ticketsSoldWrong() const { return soldWrong_; }
+    int passengersUnserved() const { return unserved_; }
+    int takings() const { return takings_; }
 
     // A school grade of the run so far, 1 (best) to 5, from the share of
     // points gained among all points scored; 1 while nothing is scored.
@@ -80,6 +97,10 @@ private:
     int tickets_ = 0;
     int judgedWrong_ = 0;
     int rides_ = 0;
+    int sold_ = 0;
+    int soldWrong_ = 0;
+    int unserved_ = 0;
+    int takings_ = 0;
     int total_ = 0;
     int gained_ = 0;
     int penalty_ = 0;

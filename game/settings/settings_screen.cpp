@@ -121,6 +121,33 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
     nobodyBoards_->setAttribute(Qt::WA_NoMousePropagation);
     place(nobodyBoards_, 4080, 4140, 4935, 390);
 
+    // The share of passengers boarding without a ticket, left of OK; laid
+    // out, so its words fit in any language.
+    auto* ticketless = forms::plainFrame(frame11_, "BezJízdenkyPanel", kGrey);
+    ticketless->setAttribute(Qt::WA_NoMousePropagation);
+    place(ticketless, 4080, 4620, 1740, 390);
+    auto* share = new QHBoxLayout(ticketless);
+    share->setContentsMargins(0, 0, 0, 0);
+    share->setSpacing(forms::px(60));
+    QLabel* shareCaption = forms::label(ticketless, "BezJízdenkyNadpis", say("passengers::Settings", "Bez jízdenky"),
+                                        Qt::AlignLeft | Qt::AlignVCenter, forms::dialogFont());
+    ticketless_ = make<QLineEdit>(ticketless, "BezJízdenky");
+    ticketless_->setFont(forms::dialogFont());
+    ticketless_->setAlignment(Qt::AlignCenter);
+    ticketless_->setFixedWidth(forms::px(435));
+    ticketless_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), ticketless_));
+    ticketless_->setToolTip(say("passengers::Settings", "Podíl cestujících, kteří nastoupí bez jízdenky: 0 až 50 %."));
+    QObject::connect(ticketless_, &QLineEdit::textEdited, ticketless_, [this](const QString& t) {
+        game_.typeTicketless(t.toStdString());
+        changed_();
+    });
+    share->addWidget(shareCaption);
+    share->addWidget(ticketless_);
+    share->addWidget(forms::label(ticketless, "BezJízdenkyProcent", QStringLiteral("%"),
+                                  Qt::AlignLeft | Qt::AlignVCenter, forms::dialogFont()));
+    share->addStretch();
+
     auto* frame12 =
         forms::captionFrame(frame11_, "Frame12", say("passengers::Settings", "Maximální počet cestujících"), kGrey);
     place(frame12, 240, 360, 3615, 3015);
@@ -180,6 +207,9 @@ void SettingsScreen::refresh()
             counts_[i]->setText(text);
     }
     nobodyBoards_->setVisible(game_.settings().nobodyBoards());
+    const QString share = QString::fromStdString(game_.settings().ticketlessText());
+    if (ticketless_->text() != share)
+        ticketless_->setText(share);
 }
 
 } // namespace settings

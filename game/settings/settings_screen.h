@@ -44,6 +44,7 @@ private:
     QGroupBox* frame11_;
     std::array<QLineEdit*, 16> counts_ {};
     QLabel* nobodyBoards_;
+    QLineEdit* ticketless_;
     std::array<QRadioButton*, 7> options_ {};
     QWidget* panels_;
 };

@@ -54,7 +54,8 @@ void SoundDirector::handle(const play::GameEvent& event)
         case Kind::Arrived: play(Effect::Brakes); break;
         case Kind::LampsLit:
         case Kind::LampsOut: play(Effect::LampSwitch); break;
-        case Kind::TicketInspected: play(Effect::TicketPunch); break;
+        case Kind::TicketInspected:
+        case Kind::TicketSold: play(Effect::TicketPunch); break;
         case Kind::PenaltyCharged: play(Effect::Penalty); break;
         case Kind::ShiftClosed:
         case Kind::RideEndedEarly:

@@ -34,6 +34,9 @@ struct Played {
             },
             [] { return QDateTime(QDate(2024, 3, 5), QTime(8, 0), Qt::UTC); })
     {
+        // The duties and judgements score exactly: nobody boards without a
+        // ticket (the sales have their own tests).
+        game.typeTicketless("0");
         recorder.open(folder);
     }
 

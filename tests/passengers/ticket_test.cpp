@@ -136,15 +136,17 @@ TEST(FareTable, PricesByBandPersonsClassDiscountAndKind)
 {
     struct Row {
         int kind, km, persons, travelClass, discount, price;
+        bool surcharge = false;
     };
     const Row rows[] = {
-        {0, 1, 1, 2, 0, 12},    {0, 4, 1, 2, 0, 12},  {0, 5, 1, 2, 0, 18},   {0, 38, 1, 2, 0, 52},
-        {0, 38, 2, 2, 0, 104},  {0, 38, 1, 1, 0, 78}, {0, 38, 1, 2, 50, 26}, {1, 38, 1, 2, 0, 93},
-        {2, 38, 1, 2, 0, 312},  {3, 38, 1, 2, 0, 72}, {4, 38, 1, 1, 100, 0}, {5, 0, 1, 2, 25, 290},
-        {0, 120, 1, 2, 0, 116},
+        {0, 1, 1, 2, 0, 12},   {0, 4, 1, 2, 0, 12},        {0, 5, 1, 2, 0, 18},   {0, 38, 1, 2, 0, 52},
+        {0, 38, 2, 2, 0, 104}, {0, 38, 1, 1, 0, 78},       {0, 38, 1, 2, 50, 26}, {1, 38, 1, 2, 0, 93},
+        {2, 38, 1, 2, 0, 312}, {3, 38, 1, 2, 0, 72, true}, {3, 38, 1, 2, 0, 52},  {4, 38, 1, 1, 100, 0},
+        {5, 0, 1, 2, 25, 290}, {0, 120, 1, 2, 0, 116},
     };
     for (const Row& r : rows)
-        EXPECT_EQ(passengers::ticketPrice({passengers::kindAt(r.kind), r.km, r.persons, r.travelClass, r.discount}),
+        EXPECT_EQ(passengers::ticketPrice(
+                      {passengers::kindAt(r.kind), r.km, r.persons, r.travelClass, r.discount, r.surcharge}),
                   r.price)
             << r.kind << " " << r.km;
 }

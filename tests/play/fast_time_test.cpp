@@ -31,6 +31,8 @@ Played playLine4(int factor)
     core::Scheduler scheduler;
     core::VirtualClock computer(scheduler, at(7, 59, 30));
     play::Game game(scheduler, computer, [] {});
+    // Only the duties score: nobody boards without a ticket.
+    game.typeTicketless("0");
     if (factor > 1)
         game.chooseFastFactor(factor);
     game.chooseRoute(4);

@@ -31,7 +31,12 @@ constexpr core::Millis at(int h, int m, int s = 0) { return ((h * 60LL + m) * 60
 
 // The whole game on virtual time, as the windows drive it.
 struct Session {
-    explicit Session(core::Millis startTimeOfDay = at(7, 59, 30)) : clock(scheduler, startTimeOfDay) { }
+    // The duties' points are counted exactly: nobody boards without a
+    // ticket, so nobody leaves unserved.
+    explicit Session(core::Millis startTimeOfDay = at(7, 59, 30)) : clock(scheduler, startTimeOfDay)
+    {
+        game.typeTicketless("0");
+    }
 
     void advance(core::Millis ms) { scheduler.advanceTo(scheduler.now() + ms); }
     void runTo(core::Millis timeOfDay) { advance(timeOfDay - clock.timeOfDay()); }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "passengers/ticket_check.h"
+#include "passengers/ticket_sale.h"
 #include "play/fast_time.h"
 #include "passengers/ticket_kinds.h"
 #include "walk/walk.h"
@@ -164,13 +165,15 @@ std::optional<Breach> checkJournal(const Session& session)
         return breach("journal.keeps_every_ride", session.journalNotices().front());
     const play::Game& g = session.game();
     QSqlQuery q(QSqlDatabase::database(session.journal().connectionName()));
-    if (!q.exec(QStringLiteral("SELECT TOTAL(points), TOTAL(penalty), TOTAL(tickets), "
+    if (!q.exec(QStringLiteral("SELECT TOTAL(points), TOTAL(penalty), TOTAL(tickets), TOTAL(tickets_sold), "
+                               "TOTAL(takings), TOTAL(unserved), "
                                "COUNT(*) FILTER (WHERE ending = 'shift-closed'), "
                                "COUNT(*) FILTER (WHERE ending IS NULL) FROM rides"))
         || !q.next())
         return breach("journal.keeps_every_ride", "cannot read the journal");
     const int points = q.value(0).toInt(), penalty = q.value(1).toInt(), tickets = q.value(2).toInt();
-    const int closed = q.value(3).toInt(), running = q.value(4).toInt();
+    const int sold = q.value(3).toInt(), takings = q.value(4).toInt(), unserved = q.value(5).toInt();
+    const int closed = q.value(6).toInt(), running = q.value(7).toInt();
     const ride::ScoreBoard& score = g.score();
     const bool riding = g.ride().running() && !session.ended();
     if (running != (riding ? 1 : 0))
@@ -178,23 +181,29 @@ std::optional<Breach> checkJournal(const Session& session)
     if (closed != score.rides())
         return breach("journal.agrees_with_score", n(closed) + " shifts closed, the board counts " + n(score.rides()));
     const bool agree = riding ? points <= score.gained() && penalty <= score.penalty() && tickets <= score.tickets()
-                              : points == score.gained() && penalty == score.penalty() && tickets == score.tickets();
+            && sold <= score.ticketsSold() && takings <= score.takings() && unserved <= score.passengersUnserved()
+                              : points == score.gained() && penalty == score.penalty() && tickets == score.tickets()
+            && sold == score.ticketsSold() && takings == score.takings() && unserved == score.passengersUnserved();
     if (!agree)
         return breach("journal.agrees_with_score",
-                      "journal " + n(points) + "/" + n(penalty) + "/" + n(tickets) + ", board " + n(score.gained())
-                          + "/" + n(score.penalty()) + "/" + n(score.tickets()));
+                      "journal " + n(points) + "/" + n(penalty) + "/" + n(tickets) + " sold " + n(sold) + "/"
+                          + n(takings) + "/" + n(unserved) + ", board " + n(score.gained()) + "/" + n(score.penalty())
+                          + "/" + n(score.tickets()) + " sold " + n(score.ticketsSold()) + "/" + n(score.takings())
+                          + "/" + n(score.passengersUnserved()));
     return std::nullopt;
 }
 
 std::string figures(const journal::RideTotals& t)
 {
     return n(t.points) + "/" + n(t.penalty) + "/" + n(t.tickets) + "/" + n(t.judgedWrong) + "/" + n(t.invalidUnjudged)
-        + "/" + n(t.fasterTime ? 1 : 0);
+        + "/" + n(t.fasterTime ? 1 : 0) + " sold " + n(t.sold) + "/" + n(t.soldWrong) + "/" + n(t.unserved) + "/"
+        + n(t.takings);
 }
 
 std::string figures(const journal::RideRecord& r)
 {
-    return figures(journal::RideTotals {r.points, r.penalty, r.tickets, r.judgedWrong, r.invalidUnjudged, r.fasterTime})
+    return figures(journal::RideTotals {r.points, r.penalty, r.tickets, r.judgedWrong, r.invalidUnjudged, r.fasterTime,
+                                        r.sold, r.soldWrong, r.unserved, r.takings})
         + " grade " + n(r.grade);
 }
 
@@ -204,13 +213,14 @@ std::string figures(const journal::RideRecord& r)
 std::optional<Breach> checkCrashNow(const Session& session, const std::optional<journal::RideTotals>& boardNow)
 {
     QSqlQuery q(QSqlDatabase::database(session.journal().connectionName()));
-    if (!q.exec(QStringLiteral("SELECT id, points, penalty, tickets, judged_wrong, invalid_unjudged, faster_time "
-                               "FROM rides WHERE ending IS NULL")))
+    if (!q.exec(QStringLiteral("SELECT id, points, penalty, tickets, judged_wrong, invalid_unjudged, faster_time, "
+                               "tickets_sold, sold_wrong, unserved, takings FROM rides WHERE ending IS NULL")))
         return breach("journal.keeps_every_ride", "cannot read the journal");
     if (!q.next())
         return std::nullopt;
-    const journal::RideTotals stored {q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
-                                      q.value(4).toInt(), q.value(5).toInt(), q.value(6).toInt() != 0};
+    const journal::RideTotals stored {
+        q.value(1).toInt(),      q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt(),
+        q.value(6).toInt() != 0, q.value(7).toInt(), q.value(8).toInt(), q.value(9).toInt(), q.value(10).toInt()};
     const Session::Write& last = session.lastWrite();
     const journal::RideTotals written = last.ride == q.value(0).toLongLong() ? last.totals : journal::RideTotals {};
     if (stored != written)
@@ -218,7 +228,9 @@ std::optional<Breach> checkCrashNow(const Session& session, const std::optional<
                       "stored " + figures(stored) + ", last written " + figures(written));
     if (boardNow
         && (stored.points != boardNow->points || stored.penalty != boardNow->penalty
-            || stored.tickets != boardNow->tickets || stored.judgedWrong != boardNow->judgedWrong))
+            || stored.tickets != boardNow->tickets || stored.judgedWrong != boardNow->judgedWrong
+            || stored.sold != boardNow->sold || stored.soldWrong != boardNow->soldWrong
+            || stored.unserved != boardNow->unserved || stored.takings != boardNow->takings))
         return breach("journal.judgement_kept_at_once", "stored " + figures(stored) + ", board " + figures(*boardNow));
     return std::nullopt;
 }
@@ -366,6 +378,20 @@ void Invariants::remember(const Session& session)
     }
     for (int row = 1; row <= routes::kRows; ++row)
         before_.fired[static_cast<std::size_t>(row)] = g.ride().fired(row);
+    before_.sold = g.score().ticketsSold();
+    before_.soldWrong = g.score().ticketsSoldWrong();
+    before_.unserved = g.score().passengersUnserved();
+    before_.takings = g.score().takings();
+    before_.salePassenger = 0;
+    before_.saleWanted = false;
+    before_.salePrice.reset();
+    before_.saleRight = false;
+    if (const auto seat = g.openSale()) {
+        before_.salePassenger = g.seats().passenger(*seat);
+        before_.saleWanted = g.seats().taken(*seat) && g.seats().wantsTicket(*seat);
+        before_.salePrice = g.selling().price();
+        before_.saleRight = passengers::checkSale(g.selling().written(), g.selling().request(), g.rideFacts()).right;
+    }
 }
 
 std::optional<Breach> Invariants::check(const Session& session, const Step& step, bool applied)
@@ -406,6 +432,34 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
     }
     if (g.openTicket() && !g.seats().holdsOutTicket(*g.openTicket()))
         return breach("tickets.open_only_while_held_out", "seat " + n(*g.openTicket()));
+
+    // Sales: only to a passenger who asked for a ticket, once each; the
+    // takings are the prices sold; a right sale gains a point, a wrong one
+    // costs one; a passenger who leaves unserved costs a penalty point.
+    const bool sale = applied && step.action == Action::SellTicket;
+    if (is.sold != was.sold + (sale ? 1 : 0))
+        return breach("sales.counted_per_sale", n(was.sold) + " -> " + n(is.sold));
+    if (sale) {
+        if (!was.salePassenger || !was.saleWanted || !was.salePrice)
+            return breach("sales.only_to_a_passenger_who_asked", "passenger " + n(was.salePassenger));
+        if (!sold_.insert(was.salePassenger).second)
+            return breach("sales.at_most_one_each", "passenger " + n(was.salePassenger) + " sold again");
+        if (is.takings != was.takings + *was.salePrice)
+            return breach("sales.takings_are_prices_sold",
+                          n(was.takings) + " + " + n(*was.salePrice) + " -> " + n(is.takings));
+        if (was.saleRight && (is.gained != was.gained + 1 || is.soldWrong != was.soldWrong))
+            return breach("sales.right_sale_gains", "gained " + n(was.gained) + " -> " + n(is.gained));
+        if (!was.saleRight && (is.penalty < was.penalty + 1 || is.soldWrong != was.soldWrong + 1))
+            return breach("sales.wrong_sale_costs", "penalty " + n(was.penalty) + " -> " + n(is.penalty));
+    } else if (is.takings != was.takings || is.soldWrong != was.soldWrong) {
+        return breach("sales.takings_are_prices_sold", "takings " + n(was.takings) + " -> " + n(is.takings));
+    }
+    if (is.unserved < was.unserved || is.penalty - was.penalty < is.unserved - was.unserved)
+        return breach("sales.unserved_costs_a_point",
+                      "unserved " + n(was.unserved) + " -> " + n(is.unserved) + ", penalty " + n(was.penalty) + " -> "
+                          + n(is.penalty));
+    if (g.openSale() && !(g.seats().taken(*g.openSale()) && g.seats().wantsTicket(*g.openSale())))
+        return breach("sales.open_only_while_waiting", "seat " + n(*g.openSale()));
 
     core::Millis due = 0;
     if (g.ride().running() != (g.screen() == play::Screen::Riding))
@@ -458,10 +512,23 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
         board.tickets = is.tickets - rideStart_.tickets;
         board.judgedWrong = is.judgedWrong - rideStart_.judgedWrong;
         board.invalidUnjudged = g.invalidTicketsLeftUnjudged();
+        board.sold = is.sold - rideStart_.sold;
+        board.soldWrong = is.soldWrong - rideStart_.soldWrong;
+        board.unserved = is.unserved - rideStart_.unserved;
+        board.takings = is.takings - rideStart_.takings;
         board.grade = ride::ScoreBoard::rideGradeOf(board.points, board.penalty);
         if (figures(kept) != figures(board))
             return breach("journal.ride_agrees_with_board", "journal " + figures(kept) + ", board " + figures(board));
         const auto& summary = session.recorder().lastRide();
+        // Each passenger who left unserved cost exactly one penalty point.
+        if (summary && summary->ride.id == kept.id) {
+            int unservedPoints = 0;
+            for (const journal::ScoredFor& lost : summary->lost)
+                unservedPoints += lost.reason == "Cestující vystoupil bez jízdenky" ? lost.count : 0;
+            if (unservedPoints != kept.unserved)
+                return breach("sales.unserved_costs_a_point",
+                              n(kept.unserved) + " left unserved, " + n(unservedPoints) + " penalty points for it");
+        }
         if (kept.ending != journal::RideEnding::ProgramClosed
             && (!summary || summary->ride.id != kept.id || figures(summary->ride) != figures(kept)))
             return breach("journal.summary_agrees_with_journal",
@@ -469,9 +536,14 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
                               + figures(kept));
     }
     std::optional<journal::RideTotals> boardNow;
-    if (judged && is.running)
+    if ((judged || sale) && is.running) {
         boardNow = journal::RideTotals {is.gained - rideStart_.gained, is.penalty - rideStart_.penalty,
                                         is.tickets - rideStart_.tickets, is.judgedWrong - rideStart_.judgedWrong};
+        boardNow->sold = is.sold - rideStart_.sold;
+        boardNow->soldWrong = is.soldWrong - rideStart_.soldWrong;
+        boardNow->unserved = is.unserved - rideStart_.unserved;
+        boardNow->takings = is.takings - rideStart_.takings;
+    }
     if (auto b = checkCrashNow(session, boardNow))
         return b;
     if (started) {

@@ -54,6 +54,17 @@ private:
         int openPassenger = 0;
         bool openHeldOut = false;
         bool openValid = false;
+        // The sales: tickets sold, sold wrong, passengers left unserved,
+        // takings; the form open before the step (its passenger, whether he
+        // waited to buy, the price as written and whether it was right).
+        int sold = 0;
+        int soldWrong = 0;
+        int unserved = 0;
+        int takings = 0;
+        int salePassenger = 0;
+        bool saleWanted = false;
+        std::optional<int> salePrice;
+        bool saleRight = false;
     };
     void remember(const Session& session);
     std::optional<Breach> checkLiveness(const Session& session);
@@ -65,6 +76,7 @@ private:
     std::array<core::Millis, routes::kRows + 1> firedAt_ {};
     bool tickRunning_ = false;
     std::set<int> judged_; // the passengers judged so far
+    std::set<int> sold_; // the passengers sold a ticket so far
     std::optional<Breach> inWait_;
     // Since when the train has stood at a station after its first without
     // an order (-1: it has not), and when the player last typed into the

@@ -7,6 +7,7 @@
 #include "play/fast_time.h"
 #include "passengers/ticket_kinds.h"
 #include "routes/route_catalogue.h"
+#include "routes/station_names.h"
 
 namespace sim {
 
@@ -184,9 +185,11 @@ Step Player::settingsStep()
         Ok,
         TimersWindow,
         EndGame,
-        FastFactor
+        FastFactor,
+        Ticketless
     };
     const int choice = Menu(draw_)
+                           .add(5, Ticketless)
                            .add(4, Option)
                            .add(8, Count)
                            .add(6, Ok)
@@ -201,6 +204,10 @@ Step Player::settingsStep()
         case Ok: return make(Action::ConfirmSettings);
         case TimersWindow: return make(Action::OpenPassengerWindow);
         case FastFactor: return make(Action::ChooseFastFactor, draw_.pick(std::vector<int> {5, 10, 30}));
+        case Ticketless:
+            return make(
+                Action::TypeTicketless, 0,
+                draw_.pick(std::vector<std::string> {"", "0", "2", "10", "25", "40", "50", "50", "51", "99", "07"}));
         default: return make(Action::PressEndButton);
     }
 }
@@ -213,6 +220,8 @@ Step Player::ridingStep(const Session& s)
         if (g.seats().taken(n) && s.seatInView(n))
             inView.push_back(n);
     }
+    if (g.openSale())
+        return saleStep(s);
     const bool open = g.openTicket().has_value();
     enum {
         Duty,
@@ -240,7 +249,16 @@ Step Player::ridingStep(const Session& s)
         case Duty: st = make(Action::PressDuty); break;
         case Front: st = make(Action::WalkTowardsFront); break;
         case Rear: st = make(Action::WalkTowardsRear); break;
-        case Inspect: return make(Action::Inspect, draw_.pick(inView));
+        case Inspect: {
+            // A passenger waiting to buy catches the eye more often.
+            std::vector<int> waiting;
+            for (int n : inView) {
+                if (g.seats().wantsTicket(n))
+                    waiting.push_back(n);
+            }
+            return make(Action::Inspect,
+                        !waiting.empty() && draw_.chance(60) ? draw_.pick(waiting) : draw_.pick(inView));
+        }
         case Judge: {
             // A careful reader most of the time, now and then a blind click.
             const passengers::Ticket& t = g.seats().ticket(*g.openTicket());
@@ -253,6 +271,55 @@ Step Player::ridingStep(const Session& s)
         case Fast: st = make(Action::PressFastTime); break;
         default: return make(Action::PressEndButton);
     }
+    st.byKey = draw_.chance(30);
+    return st;
+}
+
+// The sale form open: a careful seller (most sales) writes what the
+// passenger asks for and owes, field by field, then sells; a blind one
+// fills in anything and sells, and now and then one hands the form back.
+Step Player::saleStep(const Session& s)
+{
+    const play::Game& g = s.game();
+    const play::TicketSelling& sale = g.selling();
+    if (draw_.chance(4))
+        return withKey(make(Action::HandSaleBack));
+    const passengers::TicketRequest& r = sale.request();
+    const passengers::WrittenTicket& w = sale.written();
+    const std::vector<std::string> names = sale.destinationNames();
+    if (!careful_.count(g.seats().passenger(*g.openSale())))
+        careful_[g.seats().passenger(*g.openSale())] = draw_.chance(75);
+    if (careful_[g.seats().passenger(*g.openSale())]) {
+        const passengers::RideFacts facts = g.rideFacts();
+        const std::string to = facts.stops.at(static_cast<std::size_t>(r.to)).station;
+        if (w.to != r.to)
+            return make(Action::TypeSaleDestination, 0, draw_.chance(80) ? to : routes::foldedName(to));
+        if (w.persons != r.persons)
+            return make(Action::ChooseSalePersons, r.persons);
+        if (w.category != r.category)
+            return make(Action::ChooseSaleCategory, static_cast<int>(r.category));
+        if (w.travelClass != r.travelClass)
+            return make(Action::ChooseSaleClass, r.travelClass);
+        if (w.surcharge != r.surcharge)
+            return make(Action::ToggleSaleSurcharge);
+        return withKey(make(Action::SellTicket));
+    }
+    const int r2 = static_cast<int>(draw_.between(1, 10));
+    if (r2 <= 3 && !names.empty())
+        return make(Action::TypeSaleDestination, 0, draw_.chance(85) ? draw_.pick(names) : oddText());
+    if (r2 == 4)
+        return make(Action::ChooseSalePersons, static_cast<int>(draw_.between(1, passengers::kMostPersons)));
+    if (r2 == 5)
+        return make(Action::ChooseSaleCategory, static_cast<int>(draw_.between(0, passengers::kFareCategories - 1)));
+    if (r2 == 6)
+        return make(Action::ChooseSaleClass, static_cast<int>(draw_.between(1, 2)));
+    if (r2 == 7)
+        return make(Action::ToggleSaleSurcharge);
+    return withKey(make(Action::SellTicket));
+}
+
+Step Player::withKey(Step st)
+{
     st.byKey = draw_.chance(30);
     return st;
 }

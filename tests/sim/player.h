@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 #include "sim/draw.h"
 #include "sim/session.h"
@@ -27,6 +28,8 @@ private:
     Step newRideStep(const Session& s);
     Step settingsStep();
     Step ridingStep(const Session& s);
+    Step saleStep(const Session& s);
+    Step withKey(Step st);
     Step timersWindowStep();
     Step waitStep(const Session& s);
     Step clockFault(const Session& s);
@@ -37,6 +40,9 @@ private:
     std::string oddText();
 
     Draw draw_;
+    // Whether the seller is careful with each passenger, decided at his
+    // first look at the form.
+    std::map<int, bool> careful_;
     Start start_;
     int length_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "sim/session.h"
 
+#include <algorithm>
+
 #include "core/text.h"
 #include "play/fast_time.h"
 #include "passengers/ticket_kinds.h"
@@ -83,12 +85,13 @@ bool Session::possible(const Step& s) const
         case Action::WalkTowardsFront:
         case Action::WalkTowardsRear: return riding;
         // Space does nothing while a ticket is open; the button takes a click.
-        case Action::PressDuty: return riding && game_.ride().dutyPossible() && !(s.byKey && game_.openTicket());
+        case Action::PressDuty:
+            return riding && game_.ride().dutyPossible() && !(s.byKey && (game_.openTicket() || game_.openSale()));
         case Action::Inspect:
             // The open ticket lies over the coach: the player hands it back or
             // judges it before clicking another passenger.
             return riding && s.number >= 1 && s.number <= passengers::kSeats && game_.seats().taken(s.number)
-                && seatInView(s.number) && !game_.openTicket();
+                && seatInView(s.number) && !game_.openTicket() && !game_.openSale();
         case Action::JudgeTicket:
         case Action::PutTicketBack: return riding && game_.openTicket().has_value();
         case Action::PressEndButton:
@@ -101,6 +104,20 @@ bool Session::possible(const Step& s) const
         case Action::PressFastTime:
             return riding && (game_.fastTime() || play::fastTimeRefusal(play::fastTimeFacts(game_)).empty());
         case Action::ChooseFastFactor: return settings && play::isFastFactor(s.number);
+        // The share's box takes up to two digits.
+        case Action::TypeTicketless:
+            return settings && s.text.size() <= 2
+                && std::all_of(s.text.begin(), s.text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        case Action::TypeSaleDestination:
+        case Action::ToggleSaleSurcharge:
+        case Action::HandSaleBack: return riding && game_.openSale().has_value();
+        case Action::ChooseSalePersons:
+            return riding && game_.openSale() && s.number >= 1 && s.number <= passengers::kMostPersons;
+        case Action::ChooseSaleCategory:
+            return riding && game_.openSale() && s.number >= 0 && s.number < passengers::kFareCategories;
+        case Action::ChooseSaleClass: return riding && game_.openSale() && (s.number == 1 || s.number == 2);
+        // "Prodat" takes a click once the ticket has a destination.
+        case Action::SellTicket: return riding && game_.openSale() && game_.selling().price().has_value();
     }
     return false;
 }
@@ -146,6 +163,16 @@ bool Session::apply(const Step& s)
         case Action::SetClock: clock_.set(s.ms); break;
         case Action::PressFastTime: game_.pressFastTime(); break;
         case Action::ChooseFastFactor: game_.chooseFastFactor(s.number); break;
+        case Action::TypeTicketless: game_.typeTicketless(s.text); break;
+        case Action::TypeSaleDestination: game_.typeSaleDestination(s.text); break;
+        case Action::ChooseSalePersons: game_.chooseSalePersons(s.number); break;
+        case Action::ChooseSaleCategory:
+            game_.chooseSaleCategory(static_cast<passengers::FareCategory>(s.number));
+            break;
+        case Action::ChooseSaleClass: game_.chooseSaleClass(s.number); break;
+        case Action::ToggleSaleSurcharge: game_.chooseSaleSurcharge(!game_.selling().written().surcharge); break;
+        case Action::SellTicket: game_.sellTicket(); break;
+        case Action::HandSaleBack: game_.handSaleBack(); break;
     }
     return true;
 }

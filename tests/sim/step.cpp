@@ -77,6 +77,17 @@ std::string scenarioLines(const Step& s)
         case Action::SetClock: return "clock " + core::clockText(s.ms);
         case Action::PressFastTime: return click("Zrychlit", "Form1 Z", s);
         case Action::ChooseFastFactor: return "click Zrychlení" + std::to_string(s.number);
+        case Action::TypeTicketless: return "type BezJízdenky " + typed(s.text);
+        case Action::TypeSaleDestination: return "type ProdejDo " + typed(s.text);
+        case Action::ChooseSalePersons: return "click ProdejOsob" + std::to_string(s.number);
+        case Action::ChooseSaleCategory: {
+            static const char* const names[] = {"ProdejObyčejná", "ProdejDítě", "ProdejŽák"};
+            return std::string("click ") + names[s.number];
+        }
+        case Action::ChooseSaleClass: return "click ProdejTřída" + std::to_string(s.number);
+        case Action::ToggleSaleSurcharge: return "click ProdejPřirážka";
+        case Action::SellTicket: return click("Prodat", "Form1 Return", s);
+        case Action::HandSaleBack: return click("ProdejVrátit", "Form1 Escape", s);
     }
     return "# ?";
 }

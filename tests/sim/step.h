@@ -38,6 +38,14 @@ enum class Action {
     SetClock, // ms: the new time of day, whole seconds
     PressFastTime, // "Zrychlit" or Z
     ChooseFastFactor, // number: 5, 10 or 30, in the settings
+    TypeTicketless, // text: the share without a ticket, in the settings
+    TypeSaleDestination, // text: the sale form's "Do"
+    ChooseSalePersons, // number: 1 .. 4
+    ChooseSaleCategory, // number: 0 Obyčejná, 1 Dítě, 2 Žák
+    ChooseSaleClass, // number: 1 or 2
+    ToggleSaleSurcharge, // a click on the surcharge's box
+    SellTicket, // "Prodat" or Enter
+    HandSaleBack, // Esc or "Vrátit"
 };
 
 struct Step {
@@ -46,7 +54,7 @@ struct Step {
     std::string box;
     std::string text;
     core::Millis ms = 0;
-    bool byKey = false; // an arrow, Space, P, N or Escape instead of a click
+    bool byKey = false; // an arrow, Space, P, N, Enter or Escape instead of a click
 };
 
 // The step as lines of the scenario-script language (a late catch-up, which

@@ -98,6 +98,10 @@ void RideRecorder::started(const play::GameEvent& e)
     penaltyAtStart_ = score.penalty();
     ticketsAtStart_ = score.tickets();
     wrongAtStart_ = score.ticketsJudgedWrong();
+    soldAtStart_ = score.ticketsSold();
+    soldWrongAtStart_ = score.ticketsSoldWrong();
+    unservedAtStart_ = score.passengersUnserved();
+    takingsAtStart_ = score.takings();
     firstRow_ = e.row;
     lastRow_ = 0;
     // The ride clock counts on over the midnights since the program began;
@@ -135,6 +139,10 @@ RideTotals RideRecorder::totals() const
     t.tickets = score.tickets() - ticketsAtStart_;
     t.judgedWrong = score.ticketsJudgedWrong() - wrongAtStart_;
     t.invalidUnjudged = game_.invalidTicketsLeftUnjudged();
+    t.sold = score.ticketsSold() - soldAtStart_;
+    t.soldWrong = score.ticketsSoldWrong() - soldWrongAtStart_;
+    t.unserved = score.passengersUnserved() - unservedAtStart_;
+    t.takings = score.takings() - takingsAtStart_;
     t.fasterTime = ride_.fasterTime;
     return t;
 }
@@ -183,6 +191,9 @@ const char* RideRecorder::reasonText(ride::ScoreReason why)
         case R::EarlyReport: return PLAYER_TEXT_NOOP("journal::Reason", "Návěst před rozkazem Odjezd");
         case R::NoReport: return PLAYER_TEXT_NOOP("journal::Reason", "Vlak odjel bez návěsti");
         case R::TicketWrong: return PLAYER_TEXT_NOOP("journal::Reason", "Chybně posouzená jízdenka");
+        case R::TicketSold: return PLAYER_TEXT_NOOP("journal::Reason", "Správně prodaná jízdenka");
+        case R::TicketSoldWrong: return PLAYER_TEXT_NOOP("journal::Reason", "Chybně prodaná jízdenka");
+        case R::PassengerUnserved: return PLAYER_TEXT_NOOP("journal::Reason", "Cestující vystoupil bez jízdenky");
     }
     return "";
 }
@@ -192,9 +203,12 @@ void RideRecorder::scored(const play::GameEvent& e)
     if (!riding_)
         return;
     count(e.kind == Kind::PenaltyCharged ? lost_ : gained_, reasonText(e.why));
-    // A judgement is kept at once, on its own; other points go with the
-    // next station.
-    if (id_ != 0 && (e.why == ride::ScoreReason::TicketRight || e.why == ride::ScoreReason::TicketWrong)) {
+    // A judgement, a sale or a passenger left unserved is kept at once, on
+    // its own; other points go with the next station.
+    using R = ride::ScoreReason;
+    if (id_ != 0
+        && (e.why == R::TicketRight || e.why == R::TicketWrong || e.why == R::TicketSold || e.why == R::TicketSoldWrong
+            || e.why == R::PassengerUnserved)) {
         const RideTotals t = totals();
         keep(t, [&] { return journal_.keepTotals(id_, t); });
     }
@@ -212,6 +226,10 @@ void RideRecorder::finished(RideEnding ending)
     ride_.tickets = t.tickets;
     ride_.judgedWrong = t.judgedWrong;
     ride_.invalidUnjudged = t.invalidUnjudged;
+    ride_.sold = t.sold;
+    ride_.soldWrong = t.soldWrong;
+    ride_.unserved = t.unserved;
+    ride_.takings = t.takings;
     ride_.grade = ride::ScoreBoard::rideGradeOf(t.points, t.penalty);
 
     RideSummary summary;

@@ -94,6 +94,10 @@ private:
     int penaltyAtStart_ = 0;
     int ticketsAtStart_ = 0;
     int wrongAtStart_ = 0;
+    int soldAtStart_ = 0;
+    int soldWrongAtStart_ = 0;
+    int unservedAtStart_ = 0;
+    int takingsAtStart_ = 0;
     // The midnight of the departure's day on the ride clock's count: the
     // journal keeps times of day from it.
     core::Millis dayBase_ = 0;

@@ -130,7 +130,8 @@ void JournalWindow::buildRides(QGridLayout& grid)
                    {say("journal::JournalWindow", "Datum"), say("journal::JournalWindow", "Linka"),
                     say("journal::JournalWindow", "Úsek"), say("journal::JournalWindow", "Body"),
                     say("journal::JournalWindow", "Trestné"), say("journal::JournalWindow", "Klas."),
-                    say("journal::JournalWindow", "Zpoždění"), say("journal::JournalWindow", "Konec")},
+                    say("journal::JournalWindow", "Zpoždění"), say("journal::JournalWindow", "Konec"),
+                    say("journal::JournalWindow", "Prodáno"), say("journal::JournalWindow", "Tržba")},
                    2);
     ridesColumn->addWidget(rides_, 1);
     QObject::connect(rides_, &QTableWidget::currentCellChanged, this,
@@ -281,6 +282,15 @@ void JournalWindow::showPage(int first)
         rides_->setItem(row, 5, cell(texts::gradeText(r.grade), true));
         rides_->setItem(row, 6, cell(texts::delayText(r.endDelay), true));
         rides_->setItem(row, 7, cell(texts::endingText(r.ending)));
+        // The sales: tickets sold, and on their tip those sold wrong and
+        // the passengers who left without one.
+        rides_->setItem(row, 8, cell(QString::number(r.sold), true));
+        rides_->setItem(row, 9, cell(say("journal::JournalWindow", "%1 Kč").arg(QString::number(r.takings)), true));
+        const QString sales =
+            say("journal::JournalWindow", "Prodané jízdenky: %1, chybně: %2; bez jízdenky vystoupilo: %3")
+                .arg(QString::number(r.sold), QString::number(r.soldWrong), QString::number(r.unserved));
+        rides_->item(row, 8)->setToolTip(sales);
+        rides_->item(row, 9)->setToolTip(sales);
         rides_->item(row, 2)->setToolTip(texts::sectionText(r) + QStringLiteral(": ") + texts::endingText(r.ending));
     }
     askForColumns(rides_, 2);

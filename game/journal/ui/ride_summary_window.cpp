@@ -50,6 +50,19 @@ std::vector<SummaryLine> summaryLines(const RideSummary& s)
         lines.push_back({say("journal::RideSummary", "   neplatné, které odjely neposouzené"),
                          say("journal::RideSummary", "%1 (ušlo %2 b.)")
                              .arg(QString::number(r.invalidUnjudged), QString::number(r.invalidUnjudged))});
+    // The tickets sold on the train and what they took; those sold wrong
+    // and the passengers who left waiting for one each cost a point.
+    lines.push_back({say("journal::RideSummary", "Prodané jízdenky"), QString::number(r.sold)});
+    if (r.soldWrong > 0)
+        lines.push_back({say("journal::RideSummary", "   prodané chybně"),
+                         say("journal::RideSummary", "%1 (−%2 b.)")
+                             .arg(QString::number(r.soldWrong), QString::number(r.soldWrong))});
+    if (r.unserved > 0)
+        lines.push_back(
+            {say("journal::RideSummary", "   cestující, kteří vystoupili bez jízdenky"),
+             say("journal::RideSummary", "%1 (−%2 b.)").arg(QString::number(r.unserved), QString::number(r.unserved))});
+    lines.push_back(
+        {say("journal::RideSummary", "Tržba"), say("journal::RideSummary", "%1 Kč").arg(QString::number(r.takings))});
     lines.push_back({say("journal::RideSummary", "Zpoždění na konci"), texts::delayText(r.endDelay)});
     lines.push_back({say("journal::RideSummary", "Klasifikace jízdy"), texts::gradeText(r.grade)});
     return lines;

@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "forms/form_widgets.h"
 #include "forms/say.h"
+#include "passengers/ticket_sale.h"
 #include "play/game.h"
 
 namespace passengers {
@@ -151,11 +152,14 @@ void TimersWindow::refresh()
             if (box.edit->text() != text)
                 box.edit->setText(text);
         }
-        // Each seat's box tells who sits there: the stage they boarded under.
+        // Each seat's box tells who sits there: the stage they boarded under,
+        // or "Bez" while they wait to buy a ticket.
         for (int n = 1; n <= kSeats; ++n) {
             const Seats& seats = game_.seats();
-            forms::showText(seatBoxes_[static_cast<std::size_t>(n - 1)],
-                            seats.taken(n) ? stageCode(seats.ticket(n).stage) : std::string());
+            const std::string code = !seats.taken(n) ? std::string()
+                : seats.wantsTicket(n)               ? std::string(kTicketlessCode)
+                                                     : stageCode(seats.ticket(n).stage);
+            forms::showText(seatBoxes_[static_cast<std::size_t>(n - 1)], code);
         }
     }
     if (shown != isVisible())

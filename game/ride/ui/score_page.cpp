@@ -41,6 +41,10 @@ ScorePage::ScorePage(QWidget* page, const ScoreBoard& score) : score_(score)
     grade_ = scoreLabel(page, "Label47", {}, true, 11160, 1440, 495);
 
     new forms::Line(page, "Line8", 5880, 480, 5880, 1920);
+
+    // The sales on the train, one line under the points.
+    sales_ = forms::label(page, "ProdejBody", {}, Qt::AlignLeft | Qt::AlignVCenter, forms::dialogFont());
+    place(sales_, 240, 1935, 11415, 285);
     refresh();
 }
 
@@ -52,6 +56,10 @@ void ScorePage::refresh()
     tickets_->setText(QString::number(score_.tickets()));
     rides_->setText(QString::number(score_.rides()));
     grade_->setText(QString::number(score_.grade()));
+    sales_->setText(
+        say("ride::ScorePage", "Prodané jízdenky: %1, chybně: %2, bez jízdenky vystoupilo: %3, tržba: %4 Kč")
+            .arg(QString::number(score_.ticketsSold()), QString::number(score_.ticketsSoldWrong()),
+                 QString::number(score_.passengersUnserved()), QString::number(score_.takings())));
 }
 
 } // namespace ride

@@ -22,6 +22,7 @@ private:
     QLabel* tickets_;
     QLabel* rides_;
     QLabel* grade_;
+    QLabel* sales_;
 };
 
 } // namespace ride

@@ -11,6 +11,7 @@
 #include "passengers/seat.h"
 #include "forms/form_widgets.h"
 #include "play/game.h"
+#include "walk/ui/sale_view.h"
 #include "walk/ui/ticket_view.h"
 
 namespace walk {
@@ -35,9 +36,9 @@ int CoachView::seatTop(int n)
     return tops[(n - 1) % 4];
 }
 
-std::string CoachView::seatPicture(int n, bool holdsOutTicket)
+std::string CoachView::seatPicture(int n, bool holdsOutTicket, bool wantsTicket)
 {
-    return "C" + std::to_string(passengers::seatClass(n)) + (holdsOutTicket ? 'b' : 'a');
+    return "C" + std::to_string(passengers::seatClass(n)) + (wantsTicket ? 'k' : holdsOutTicket ? 'b' : 'a');
 }
 
 CoachView::CoachView(QWidget* parent, play::Game& game, std::function<void()> changed)
@@ -66,12 +67,13 @@ CoachView::CoachView(QWidget* parent, play::Game& game, std::function<void()> ch
         seats_[static_cast<std::size_t>(n - 1)] = seat;
     }
     ticket_ = std::make_unique<TicketView>(hra_, game_, changed_);
+    sale_ = std::make_unique<SaleView>(hra_, game_, changed_);
     refresh();
 }
 
 CoachView::~CoachView() = default;
 
-bool CoachView::ticketKey(int key) { return ticket_->key(key); }
+bool CoachView::ticketKey(int key) { return ticket_->key(key) || sale_->key(key); }
 
 bool CoachView::eventFilter(QObject* watched, QEvent* event)
 {
@@ -95,10 +97,13 @@ void CoachView::refresh()
         forms::setLeft(oddil_, game_.walk().stripOffset());
     for (int n = 1; n <= passengers::kSeats; ++n) {
         QLabel* seat = seats_[static_cast<std::size_t>(n - 1)];
-        art::show(seat, QString::fromStdString(seatPicture(n, game_.seats().holdsOutTicket(n))));
+        art::show(
+            seat,
+            QString::fromStdString(seatPicture(n, game_.seats().holdsOutTicket(n), game_.seats().wantsTicket(n))));
         seat->setVisible(game_.seats().taken(n));
     }
     ticket_->refresh();
+    sale_->refresh();
 }
 
 } // namespace walk

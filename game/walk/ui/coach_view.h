@@ -19,6 +19,7 @@ class Game;
 namespace walk {
 
 class TicketView;
+class SaleView;
 
 // The game screen (Hra): a window (Picture1) onto the coach interior
 // (Oddíl), a wide strip that carries the interior picture and the 72 seats.
@@ -27,11 +28,13 @@ public:
     CoachView(QWidget* parent, play::Game& game, std::function<void()> changed);
     ~CoachView() override;
     void refresh();
-    // The open ticket's keys: P, N, Esc; true when the key was used.
+    // The open ticket's keys: P, N, Esc, and the sale form's: Enter, Esc;
+    // true when the key was used.
     bool ticketKey(int key);
 
-    // The picture of seat n's passenger: plain, or holding out a ticket.
-    static std::string seatPicture(int n, bool holdsOutTicket);
+    // The picture of seat n's passenger: plain, holding out a ticket, or
+    // holding out coins to buy one.
+    static std::string seatPicture(int n, bool holdsOutTicket, bool wantsTicket = false);
     // Where seat n (1 .. 72) stands in the strip, in twips.
     static int seatLeft(int n);
     static int seatTop(int n);
@@ -47,6 +50,7 @@ private:
     QFrame* oddil_;
     std::array<QLabel*, 72> seats_ {};
     std::unique_ptr<TicketView> ticket_;
+    std::unique_ptr<SaleView> sale_;
 };
 
 } // namespace walk

@@ -1,0 +1,271 @@
+#include "walk/ui/sale_view.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCompleter>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringListModel>
+#include <QVBoxLayout>
+
+#include "forms/form_widgets.h"
+#include "forms/say_player_text.h"
+#include "passengers/ticket_sale.h"
+#include "play/game.h"
+
+namespace walk {
+
+using forms::say;
+
+namespace {
+
+// The railway's ticket colours, as the ticket a passenger holds out shows.
+const QColor kCard(192, 255, 255);
+const QColor kPrint(0, 0, 128);
+
+QFont ticketFont(int pixels, bool bold = false)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+void colour(QWidget* w, QColor c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    pal.setColor(QPalette::ButtonText, c);
+    pal.setColor(QPalette::Text, c);
+    w->setPalette(pal);
+}
+
+QLabel* heading(QWidget* parent, const char* name, const QString& text)
+{
+    QLabel* l = forms::label(parent, name, text, Qt::AlignLeft | Qt::AlignVCenter, ticketFont(11));
+    colour(l, kPrint);
+    return l;
+}
+
+template <class B> B* choice(QWidget* parent, const char* name, const QString& text)
+{
+    auto* b = forms::make<B>(parent, name, text);
+    b->setFont(ticketFont(12));
+    b->setFocusPolicy(Qt::NoFocus);
+    colour(b, Qt::black);
+    return b;
+}
+
+QHBoxLayout* row() { return new QHBoxLayout; }
+
+const char* const kCategoryNames[] = {"ProdejObyčejná", "ProdejDítě", "ProdejŽák"};
+
+} // namespace
+
+SaleView::SaleView(QWidget* hra, play::Game& game, std::function<void()> changed)
+    : game_(game),
+      changed_(std::move(changed))
+{
+    form_ = forms::plainFrame(hra, "Prodej", kCard);
+    auto* frame = static_cast<QFrame*>(form_);
+    frame->setFrameShape(QFrame::Box);
+    colour(frame, kPrint);
+    auto* column = new QVBoxLayout(form_);
+    column->setContentsMargins(0, 0, 0, forms::px(90));
+    column->setSpacing(forms::px(60));
+
+    QLabel* title = forms::label(form_, "ProdejNadpis", say("passengers::Kind", "Psaná jízdenka vydaná ve vlaku"),
+                                 Qt::AlignRight | Qt::AlignVCenter, ticketFont(16));
+    colour(title, Qt::white);
+    forms::paintBackground(title, kPrint);
+    title->setContentsMargins(forms::px(120), forms::px(15), forms::px(60), forms::px(15));
+    column->addWidget(title);
+
+    // What the passenger says, in his words.
+    request_ = forms::label(form_, "ProdejPožadavek", {}, Qt::AlignLeft | Qt::AlignVCenter, ticketFont(12, true));
+    request_->setWordWrap(true);
+    request_->setContentsMargins(forms::px(120), 0, forms::px(120), 0);
+    colour(request_, Qt::black);
+    column->addWidget(request_);
+
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(forms::px(120), 0, forms::px(120), 0);
+    grid->setHorizontalSpacing(forms::px(120));
+    grid->setVerticalSpacing(forms::px(45));
+    column->addLayout(grid);
+    int line = 0;
+    auto addRow = [&](const char* name, const QString& caption, QLayout* values) {
+        grid->addWidget(heading(form_, name, caption), line, 0);
+        grid->addLayout(values, line, 1);
+        ++line;
+    };
+
+    destination_ = forms::make<QLineEdit>(form_, "ProdejDo");
+    destination_->setFont(ticketFont(12));
+    stations_ = new QStringListModel(this);
+    auto* completer = new QCompleter(stations_, destination_);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchContains);
+    destination_->setCompleter(completer);
+    connect(destination_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        game_.typeSaleDestination(t.toStdString());
+        changed_();
+    });
+    connect(completer, qOverload<const QString&>(&QCompleter::activated), this, [this](const QString& t) {
+        game_.typeSaleDestination(t.toStdString());
+        changed_();
+    });
+    connect(destination_, &QLineEdit::returnPressed, this, [this] { key(Qt::Key_Return); });
+    auto* to = row();
+    to->addWidget(destination_, 1);
+    addRow("ProdejDoNadpis", say("walk::SaleView", "Do"), to);
+
+    // Each row's options exclude each other, not those of the other rows.
+    auto* personGroup = new QButtonGroup(form_);
+    auto* categoryGroup = new QButtonGroup(form_);
+    auto* classGroup = new QButtonGroup(form_);
+    auto* persons = row();
+    for (std::size_t i = 0; i < persons_.size(); ++i) {
+        const int n = static_cast<int>(i) + 1;
+        const std::string name = "ProdejOsob" + std::to_string(n);
+        persons_[i] = choice<QRadioButton>(form_, name.c_str(), QString::number(n));
+        persons->addWidget(persons_[i]);
+        personGroup->addButton(persons_[i]);
+        connect(persons_[i], &QRadioButton::clicked, this, [this, n] {
+            game_.chooseSalePersons(n);
+            changed_();
+        });
+    }
+    persons->addStretch();
+    addRow("ProdejOsobNadpis", say("walk::SaleView", "Osob"), persons);
+
+    auto* categories = row();
+    for (std::size_t i = 0; i < categories_.size(); ++i) {
+        const auto category = static_cast<passengers::FareCategory>(i);
+        categories_[i] = choice<QRadioButton>(form_, kCategoryNames[i],
+                                              say("passengers::Printed", passengers::categoryName(category)));
+        categories->addWidget(categories_[i]);
+        categoryGroup->addButton(categories_[i]);
+        connect(categories_[i], &QRadioButton::clicked, this, [this, category] {
+            game_.chooseSaleCategory(category);
+            changed_();
+        });
+    }
+    categories->addStretch();
+    addRow("ProdejDruhNadpis", say("walk::SaleView", "Jízdné"), categories);
+
+    auto* classes = row();
+    for (std::size_t i = 0; i < classes_.size(); ++i) {
+        const int travelClass = static_cast<int>(i) + 1;
+        const std::string name = "ProdejTřída" + std::to_string(travelClass);
+        classes_[i] = choice<QRadioButton>(form_, name.c_str(), QString::number(travelClass));
+        classes->addWidget(classes_[i]);
+        classGroup->addButton(classes_[i]);
+        connect(classes_[i], &QRadioButton::clicked, this, [this, travelClass] {
+            game_.chooseSaleClass(travelClass);
+            changed_();
+        });
+    }
+    classes->addStretch();
+    addRow("ProdejTřídaNadpis", say("walk::SaleView", "Třída"), classes);
+
+    auto* extra = row();
+    surcharge_ = choice<QCheckBox>(form_, "ProdejPřirážka", say("walk::SaleView", "přirážka 20 Kč"));
+    extra->addWidget(surcharge_);
+    extra->addStretch();
+    connect(surcharge_, &QCheckBox::clicked, this, [this](bool on) {
+        game_.chooseSaleSurcharge(on);
+        changed_();
+    });
+    addRow("ProdejPřirážkaNadpis", say("walk::SaleView", "Přirážka"), extra);
+
+    auto* paid = row();
+    price_ = forms::label(form_, "ProdejCena", {}, Qt::AlignLeft | Qt::AlignVCenter, ticketFont(20, true));
+    colour(price_, Qt::black);
+    paid->addWidget(price_);
+    paid->addStretch();
+    addRow("ProdejCenaNadpis", QStringLiteral("Kč"), paid);
+
+    auto* buttons = row();
+    buttons->setContentsMargins(forms::px(120), 0, forms::px(120), 0);
+    sell_ = forms::make<QPushButton>(form_, "Prodat", say("walk::SaleView", "Prodat (Enter)"));
+    auto* back = forms::make<QPushButton>(form_, "ProdejVrátit", say("walk::SaleView", "Vrátit (Esc)"));
+    for (QPushButton* b : {sell_, back}) {
+        b->setFont(forms::arial(forms::FontSize::Caption));
+        b->setFocusPolicy(Qt::NoFocus);
+        buttons->addWidget(b);
+    }
+    column->addLayout(buttons);
+    connect(sell_, &QPushButton::clicked, this, [this] { key(Qt::Key_Return); });
+    connect(back, &QPushButton::clicked, this, [this] { key(Qt::Key_Escape); });
+
+    // Over the coach window, at the ticket's place; as large as it needs.
+    form_->adjustSize();
+    const QSize size = form_->sizeHint().expandedTo(QSize(forms::px(5535), 0));
+    form_->setGeometry(forms::px(1260), forms::px(480), size.width(), size.height());
+    form_->hide();
+}
+
+bool SaleView::key(int key)
+{
+    if (!game_.openSale())
+        return false;
+    // Space, the duty's key, does nothing while a ticket is being written.
+    if (key == Qt::Key_Space)
+        return true;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        game_.sellTicket();
+    else if (key == Qt::Key_Escape)
+        game_.handSaleBack();
+    else
+        return false;
+    changed_();
+    return true;
+}
+
+void SaleView::refresh()
+{
+    const auto seat = game_.openSale();
+    const bool open = seat.has_value() && game_.screen() == play::Screen::Riding;
+    if (!open) {
+        shownSeat_ = 0;
+        if (form_->isVisible()) {
+            destination_->clearFocus();
+            form_->hide();
+        }
+        return;
+    }
+    const play::TicketSelling& sale = game_.selling();
+    if (shownSeat_ != *seat) {
+        // A fresh blank for another passenger: his stations to choose from.
+        shownSeat_ = *seat;
+        QStringList names;
+        for (const std::string& s : sale.destinationNames())
+            names << QString::fromStdString(s);
+        stations_->setStringList(names);
+    }
+    forms::showText(request_, say(passengers::requestLine(sale.request(), game_.rideFacts())));
+    const QString typed = QString::fromStdString(sale.destinationText());
+    if (destination_->text() != typed)
+        destination_->setText(typed);
+    const passengers::WrittenTicket& w = sale.written();
+    persons_[static_cast<std::size_t>(w.persons - 1)]->setChecked(true);
+    categories_[static_cast<std::size_t>(w.category)]->setChecked(true);
+    classes_[static_cast<std::size_t>(w.travelClass - 1)]->setChecked(true);
+    surcharge_->setChecked(w.surcharge);
+    const auto price = sale.price();
+    forms::showText(price_, price ? QString::number(*price) + QStringLiteral(",-") : QStringLiteral("—"));
+    sell_->setEnabled(price.has_value());
+    if (!form_->isVisible()) {
+        form_->show();
+        form_->raise();
+        destination_->setFocus();
+    }
+}
+
+} // namespace walk

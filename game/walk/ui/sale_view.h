@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include <QObject>
+
+class QWidget;
+class QLabel;
+class QLineEdit;
+class QCheckBox;
+class QRadioButton;
+class QPushButton;
+class QCompleter;
+class QStringListModel;
+
+namespace play {
+class Game;
+}
+
+namespace walk {
+
+// The sale form: a blank written ticket over the coach, in the colours of
+// the railway's tickets, while a passenger waits for it. It shows what the
+// passenger asks for and takes what the conductor writes (destination,
+// persons, fare category, class, surcharge); the price it shows and the
+// verdict on the sale are the rules'. "Prodat" (Enter) issues the ticket,
+// Esc hands it back.
+class SaleView : public QObject {
+public:
+    SaleView(QWidget* hra, play::Game& game, std::function<void()> changed);
+    void refresh();
+
+    // Enter and Esc while the form is open, and Space, which it keeps from
+    // the duty; true when the key was taken.
+    bool key(int key);
+
+private:
+    play::Game& game_;
+    std::function<void()> changed_;
+    QWidget* form_;
+    QLabel* request_;
+    QLineEdit* destination_;
+    QStringListModel* stations_;
+    std::array<QRadioButton*, 4> persons_ {};
+    std::array<QRadioButton*, 3> categories_ {};
+    std::array<QRadioButton*, 2> classes_ {};
+    QCheckBox* surcharge_;
+    QLabel* price_;
+    QPushButton* sell_;
+    int shownSeat_ = 0;
+};
+
+} // namespace walk
