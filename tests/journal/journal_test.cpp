@@ -122,6 +122,85 @@ TEST(Journal, FileOfVersionOneIsMigratedKeepingItsRides)
     EXPECT_EQ(fresh.judgedWrong, 3);
 }
 
+TEST(Journal, FileOfVersionThreeIsMigratedKeepingItsRides)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("journal.sqlite");
+    // A journal as the third version of the game wrote it: one ride with
+    // judgements, before tickets were sold on the train.
+    onFile(file, [](QSqlQuery& q) {
+        for (const char* sql : {
+                 "PRAGMA journal_mode = WAL",
+                 "PRAGMA application_id = 1265594230",
+                 "CREATE TABLE rides (id INTEGER PRIMARY KEY, session TEXT NOT NULL, started_utc TEXT NOT NULL,"
+                 " started_local TEXT NOT NULL, line INTEGER NOT NULL,"
+                 " direction TEXT NOT NULL CHECK (direction IN ('tam', 'zpet')), from_station TEXT NOT NULL,"
+                 " to_station TEXT NOT NULL, departure_ms INTEGER NOT NULL, ending TEXT CHECK (ending IN"
+                 " ('shift-closed', 'ended-early', 'program-closed', 'interrupted')),"
+                 " points INTEGER NOT NULL DEFAULT 0, penalty INTEGER NOT NULL DEFAULT 0,"
+                 " tickets INTEGER NOT NULL DEFAULT 0, grade INTEGER CHECK (grade BETWEEN 1 AND 5),"
+                 " faster_time INTEGER NOT NULL DEFAULT 0 CHECK (faster_time IN (0, 1)),"
+                 " invalid_unjudged INTEGER NOT NULL DEFAULT 0, judged_wrong INTEGER NOT NULL DEFAULT 0)",
+                 "CREATE TABLE stations (ride_id INTEGER NOT NULL REFERENCES rides (id) ON DELETE CASCADE,"
+                 " seq INTEGER NOT NULL, station TEXT NOT NULL, timetabled_ms INTEGER NOT NULL,"
+                 " actual_ms INTEGER NOT NULL, delay_ms INTEGER NOT NULL, PRIMARY KEY (ride_id, seq)) WITHOUT ROWID",
+                 "CREATE INDEX rides_by_start ON rides (started_utc)",
+                 "CREATE INDEX rides_running ON rides (session) WHERE ending IS NULL",
+                 "CREATE INDEX rides_best ON rides (line, (points - penalty) DESC, COALESCE(grade, 6), started_utc,"
+                 " id) WHERE ending = 'shift-closed'",
+                 "INSERT INTO rides VALUES (9, 'old', '2026-06-01T06:00:00.000Z', '2026-06-01T08:00:00.000+02:00',"
+                 " 1, 'tam', 'Bakov nad Jizerou', 'Jedlová', 30600000, 'shift-closed', 14, 2, 11, 2, 1, 4, 2)",
+                 "INSERT INTO stations VALUES (9, 0, 'Bakov nad Jizerou', 30600000, 30600000, 0)",
+                 "PRAGMA user_version = 3",
+             })
+            ASSERT_TRUE(q.exec(sql)) << sql << ": " << q.lastError().text().toStdString();
+    });
+
+    Journal j;
+    ASSERT_FALSE(j.open(dir.path()));
+    QSqlQuery q(QSqlDatabase::database(j.connectionName()));
+    EXPECT_EQ(scalar(q, "PRAGMA user_version").toInt(), 4);
+    const std::vector<RideRecord> rides = j.rides(10);
+    ASSERT_EQ(rides.size(), 1u);
+    const RideRecord& r = rides[0];
+    // Everything it kept, kept; it sold nothing.
+    EXPECT_EQ(r.id, 9);
+    EXPECT_EQ(r.points, 14);
+    EXPECT_EQ(r.penalty, 2);
+    EXPECT_EQ(r.tickets, 11);
+    EXPECT_EQ(r.grade, 2);
+    EXPECT_TRUE(r.fasterTime);
+    EXPECT_EQ(r.invalidUnjudged, 4);
+    EXPECT_EQ(r.judgedWrong, 2);
+    EXPECT_EQ(r.stationsReached, 1);
+    EXPECT_EQ(r.sold, 0);
+    EXPECT_EQ(r.soldWrong, 0);
+    EXPECT_EQ(r.unserved, 0);
+    EXPECT_EQ(r.takings, 0);
+    ASSERT_EQ(j.bestRidePerLine().size(), 1u);
+
+    // A new ride keeps its sales, while it runs and at its end.
+    const RideId id = j.beginRide(rideStart(1, at(9, 0)));
+    RideTotals running;
+    running.points = 1;
+    running.sold = 2;
+    running.takings = 76;
+    ASSERT_TRUE(j.keepTotals(id, running));
+    EXPECT_EQ(j.ride(id)->sold, 2);
+    EXPECT_EQ(j.ride(id)->takings, 76);
+    RideResult end = result(RideEnding::ShiftClosed, 3, 2, 3);
+    end.totals.sold = 3;
+    end.totals.soldWrong = 1;
+    end.totals.unserved = 1;
+    end.totals.takings = 148;
+    ASSERT_TRUE(j.finishRide(id, end));
+    const RideRecord fresh = *j.ride(id);
+    EXPECT_EQ(fresh.sold, 3);
+    EXPECT_EQ(fresh.soldWrong, 1);
+    EXPECT_EQ(fresh.unserved, 1);
+    EXPECT_EQ(fresh.takings, 148);
+}
+
 TEST(Journal, EveryEndingIsKeptWithItsScoreAndStations)
 {
     QTemporaryDir dir;

@@ -118,8 +118,16 @@ journal::RideSummary summaryOfARide()
     s.ride.judgedWrong = 1;
     s.ride.stationsReached = 2;
     s.ride.endDelay = 90000;
+    s.ride.sold = 4;
+    s.ride.soldWrong = 1;
+    s.ride.unserved = 2;
+    s.ride.takings = 312;
     s.gained = {{"Rozsvícení koncovek", 1}, {"Návěst Pohotovi k odjezdu", 1}, {"Správně posouzená jízdenka", 8}};
-    s.lost = {{"Koncovky nerozsvícené do odjezdu", 1}, {"Vlak odjel bez návěsti", 1}, {"Chybně posouzená jízdenka", 1}};
+    s.lost = {{"Koncovky nerozsvícené do odjezdu", 1},
+              {"Vlak odjel bez návěsti", 1},
+              {"Chybně posouzená jízdenka", 1},
+              {"Chybně prodaná jízdenka", 1},
+              {"Cestující vystoupil bez jízdenky", 2}};
     s.previousBest = s.ride;
     s.previousBest->points = 20;
     s.kept = true;
@@ -151,6 +159,14 @@ QStringList everyStationOnTheTicket(const QWidget& form)
 
 // The first passenger in the coach who holds out a ticket, after waiting
 // at the first station for them to board.
+int passengerWaitingToBuy(const play::Game& game)
+{
+    for (int n = 1; n <= passengers::kSeats; ++n)
+        if (game.seats().taken(n) && game.seats().wantsTicket(n))
+            return n;
+    return 0;
+}
+
 int passengerWithATicket(const play::Game& game)
 {
     for (int n = 1; n <= passengers::kSeats; ++n)
@@ -198,7 +214,8 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     run({QStringLiteral("expect NikdoNenastoupí visible true")});
     checkOnEveryScreen(&form, QStringLiteral("settings, every count 0"), found, GetParam());
     run(counts);
-    run({QStringLiteral("click Command5")});
+    // Many board without a ticket, so one waits to buy by the first wait.
+    run({QStringLiteral("type BezJízdenky 50"), QStringLiteral("click Command5")});
     run({QStringLiteral("type Hodina 15"), QStringLiteral("type Minuta 00"), QStringLiteral("click Start1"),
          QStringLiteral("click Command4"), QStringLiteral("click Command4")});
     checkOnEveryScreen(form.chyba(), QStringLiteral("message dialog"), found, GetParam());
@@ -222,7 +239,20 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     // The order to depart with the card counting down, then the card of a
     // ride ended early.
     const QString depart = GetParam() == app::Language::English ? QStringLiteral("Depart") : QStringLiteral("Odjezd");
-    run({QStringLiteral("click Vrátit"), QStringLiteral("waituntil 15:00:01"),
+    // The sale form, open over the coach, with a destination written.
+    run({QStringLiteral("click Vrátit")});
+    const int buyer = passengerWaitingToBuy(w.game);
+    ASSERT_NE(buyer, 0) << "somebody waits to buy a ticket by now";
+    w.game.inspect(buyer);
+    form.refresh();
+    run({QStringLiteral("expect Prodej visible true"), QStringLiteral("click ProdejŽák"),
+         QStringLiteral("click ProdejOsob2"), QStringLiteral("click ProdejTřída1"),
+         QStringLiteral("click ProdejPřirážka")});
+    const std::vector<std::string> ahead = w.game.selling().destinationNames();
+    ASSERT_FALSE(ahead.empty());
+    run({QStringLiteral("type ProdejDo ") + QString::fromStdString(ahead.back())});
+    checkOnEveryScreen(&form, QStringLiteral("game, sale form open"), found, GetParam());
+    run({QStringLiteral("key Form1 Escape"), QStringLiteral("waituntil 15:00:01"),
          QStringLiteral("expect Label2 text ") + depart});
     checkOnEveryScreen(&form, QStringLiteral("game, order to depart"), found, GetParam());
     run({QStringLiteral("click Command3")});
