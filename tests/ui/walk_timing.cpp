@@ -8,6 +8,9 @@
 //   ... walk_timing --announcement    the same while announcements play
 //                                     without a pause (needs a sound server
 //                                     and espeak-ng)
+//   ... walk_timing --sale            the same with the sale form open over
+//                                     the coach (it first waits, in real
+//                                     time, for a passenger without a ticket)
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -92,16 +95,37 @@ int main(int argc, char** argv)
         std::printf("announcements playing during the walk\n");
     }
 
-    // Start a ride so the walk buttons take clicks.
-    game.chooseRoute(10);
+    // Start a ride so the walk buttons take clicks; for the sale, on line 1
+    // with many passengers boarding without a ticket.
+    const bool sale = QCoreApplication::arguments().contains(QStringLiteral("--sale"));
+    if (sale)
+        game.typeTicketless("50");
+    game.chooseRoute(sale ? 1 : 10);
     game.startRide();
     form.refresh();
 
     int steps = 0;
+    bool saleOpen = !sale;
     QTimer walker;
     QObject::connect(&walker, &QTimer::timeout, [&] {
         if (game.walk().timer().running())
             return;
+        if (!saleOpen) {
+            // The walk begins once a passenger waits to buy and his form is
+            // open; it stays open the whole walk.
+            driver.catchUp();
+            for (int n = 1; n <= passengers::kSeats && !game.openSale(); ++n) {
+                if (game.seats().taken(n) && game.seats().wantsTicket(n))
+                    game.inspect(n);
+            }
+            form.refresh();
+            saleOpen = game.openSale().has_value();
+            if (saleOpen)
+                std::printf("sale form open for seat %d\n", *game.openSale());
+            return;
+        }
+        if (sale && !game.openSale())
+            std::printf("the sale form closed during the walk\n");
         lastTick = -1; // a new step: the pause before it is no tick interval
         if (steps == 20) {
             report("interval between ticks", intervals);

@@ -209,6 +209,8 @@ SaleView::SaleView(QWidget* hra, play::Game& game, std::function<void()> changed
     const QSize size = form_->sizeHint().expandedTo(QSize(forms::px(5535), 0));
     form_->setGeometry(forms::px(1260), forms::px(480), size.width(), size.height());
     form_->hide();
+    still_ = forms::make<QLabel>(hra, "ProdejObraz");
+    still_->hide();
 }
 
 bool SaleView::key(int key)
@@ -234,6 +236,7 @@ void SaleView::refresh()
     const bool open = seat.has_value() && game_.screen() == play::Screen::Riding;
     if (!open) {
         shownSeat_ = 0;
+        still_->hide();
         if (form_->isVisible()) {
             destination_->clearFocus();
             form_->hide();
@@ -261,6 +264,18 @@ void SaleView::refresh()
     const auto price = sale.price();
     forms::showText(price_, price ? QString::number(*price) + QStringLiteral(",-") : QStringLiteral("—"));
     sell_->setEnabled(price.has_value());
+    if (game_.walk().timer().running()) {
+        // The coach moves: the form stands still as its picture.
+        if (!still_->isVisible()) {
+            still_->setPixmap(form_->grab());
+            still_->setGeometry(form_->geometry());
+            still_->show();
+            still_->raise();
+            form_->hide();
+        }
+        return;
+    }
+    still_->hide();
     if (!form_->isVisible()) {
         form_->show();
         form_->raise();

@@ -25,7 +25,8 @@ namespace walk {
 // passenger asks for and takes what the conductor writes (destination,
 // persons, fare category, class, surcharge); the price it shows and the
 // verdict on the sale are the rules'. "Prodat" (Enter) issues the ticket,
-// Esc hands it back.
+// Esc hands it back. While the conductor walks, the form stays over the
+// coach as a still picture of itself.
 class SaleView : public QObject {
 public:
     SaleView(QWidget* hra, play::Game& game, std::function<void()> changed);
@@ -48,6 +49,9 @@ private:
     QCheckBox* surcharge_;
     QLabel* price_;
     QPushButton* sell_;
+    // The form as a still picture while the coach moves under it: one
+    // picture is drawn at each step of the walk, not every control.
+    QLabel* still_;
     int shownSeat_ = 0;
 };
 
