@@ -104,7 +104,10 @@ std::string stateLine(const play::Game& g)
     line += ", seats";
     for (int n = 1; n <= passengers::kSeats; ++n) {
         if (g.seats().taken(n))
-            line += " " + std::to_string(n) + (g.seats().holdsOutTicket(n) ? 'b' : 'a');
+            line += " " + std::to_string(n)
+                + (g.seats().wantsTicket(n)          ? 'k'
+                       : g.seats().holdsOutTicket(n) ? 'b'
+                                                     : 'a');
     }
     return line;
 }

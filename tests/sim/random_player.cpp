@@ -8,13 +8,22 @@
 //   random_player --shrink SEED    the failing session cut down to a scenario
 //   random_player --script SEED    the whole session as a scenario, with
 //                                  expect lines for the state it reaches
+//   random_player --sales N        N whole rides of line 1 with the default
+//                                  settings (seeds 1..N), a conductor who
+//                                  does every duty and sells every passenger
+//                                  the ticket he asks for: sales and takings
+//                                  per ride
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <set>
 #include <string>
 
+#include "core/clock.h"
 #include "core/text.h"
+#include "play/game.h"
+#include "routes/station_names.h"
 #include "sim/play.h"
 #include "sim/session_script.h"
 #include "sim/shrink.h"
@@ -124,10 +133,77 @@ bool number(const char* text, std::uint64_t& out)
     return end != text && *end == '\0';
 }
 
+// One ride of line 1 from 7:59:30 on the game of a seed, every duty done
+// and every passenger waiting served as he asks, looking every 100 ms.
+struct Sales {
+    int waited = 0;
+    int sold = 0;
+    int takings = 0;
+    int unserved = 0;
+    int points = 0;
+};
+
+Sales saleRide(unsigned seed)
+{
+    constexpr core::Millis kStart = (7 * 60 + 59) * 60000LL + 30000;
+    core::Scheduler scheduler;
+    core::VirtualClock clock(scheduler, kStart);
+    play::Game game(
+        scheduler, clock, [] {}, seed);
+    game.chooseRoute(1);
+    game.startRide();
+    std::set<int> waited;
+    while (game.ride().running() && scheduler.now() < 3 * 3600000LL) {
+        scheduler.advanceTo(scheduler.now() + 100);
+        if (game.messages().shown())
+            game.acknowledgeMessage();
+        // Ready to depart once the order is given, never before.
+        if (game.ride().dutyPossible()
+            && (game.ride().dutyStep() != ride::DutyStep::ReadyToDepart || game.ride().order() == ride::Order::Depart))
+            game.pressDuty();
+        for (int n = 1; n <= passengers::kSeats && !game.openSale(); ++n) {
+            if (game.seats().taken(n) && game.seats().wantsTicket(n)) {
+                waited.insert(game.seats().passenger(n));
+                game.inspect(n);
+            }
+        }
+        if (game.openSale()) {
+            const passengers::TicketRequest& r = game.selling().request();
+            game.typeSaleDestination(game.rideFacts().stops.at(static_cast<std::size_t>(r.to)).station);
+            game.chooseSalePersons(r.persons);
+            game.chooseSaleCategory(r.category);
+            game.chooseSaleClass(r.travelClass);
+            game.chooseSaleSurcharge(r.surcharge);
+            game.sellTicket();
+        }
+    }
+    const ride::ScoreBoard& s = game.score();
+    return {static_cast<int>(waited.size()), s.ticketsSold(), s.takings(), s.passengersUnserved(), s.total()};
+}
+
+int salesFigures(int rides)
+{
+    Sales all;
+    int least = 1 << 30, most = 0;
+    for (int seed = 1; seed <= rides; ++seed) {
+        const Sales s = saleRide(static_cast<unsigned>(seed));
+        std::printf("seed %2d: %d waited to buy, %d sold, %d Kč, %d left unserved, %d points\n", seed, s.waited, s.sold,
+                    s.takings, s.unserved, s.points);
+        all.sold += s.sold;
+        all.takings += s.takings;
+        least = std::min(least, s.sold);
+        most = std::max(most, s.sold);
+    }
+    std::printf("%d rides of line 1: %.1f sales (%d to %d) and %.0f Kč a ride\n", rides,
+                static_cast<double>(all.sold) / rides, least, most, static_cast<double>(all.takings) / rides);
+    return 0;
+}
+
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: random_player --seeds A..B | --seconds N | --replay SEED | --shrink SEED | --script SEED\n");
+                 "usage: random_player --seeds A..B | --seconds N | --replay SEED | --shrink SEED | --script SEED | "
+                 "--sales N\n");
     return 2;
 }
 
@@ -156,6 +232,8 @@ int main(int argc, char* argv[])
         return playSeeds(first,
                          [until](std::uint64_t, long long sessions) { return sessions % 64 || Clock::now() < until; });
     }
+    if (option == "--sales" && number(value.c_str(), n) && n >= 1 && n <= 1000)
+        return salesFigures(static_cast<int>(n));
     if (option == "--replay" && number(value.c_str(), n))
         return replay(n);
     if (option == "--shrink" && number(value.c_str(), n))

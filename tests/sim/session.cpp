@@ -66,6 +66,10 @@ bool Session::possible(const Step& s) const
     const bool newRide = main && screen == play::Screen::NewRide;
     const bool settings = main && screen == play::Screen::Settings;
     const bool riding = main && screen == play::Screen::Riding;
+    // The sale form, shown over the coach while the conductor stands; its
+    // destination box has the keys then. While he walks it is a picture.
+    const bool walking = game_.walk().timer().running();
+    const bool saleForm = riding && game_.openSale() && !walking;
     switch (s.action) {
         case Action::ChooseRoute: return newRide && s.number >= 1 && s.number <= routes::kRouteCount;
         case Action::ChooseDirection:
@@ -83,7 +87,7 @@ bool Session::possible(const Step& s) const
         case Action::ClosePassengerWindow:
         case Action::TypeTimersBox: return game_.passengers() && timersWindowShown_;
         case Action::WalkTowardsFront:
-        case Action::WalkTowardsRear: return riding;
+        case Action::WalkTowardsRear: return riding && !(s.byKey && saleForm);
         // Space does nothing while a ticket is open; the button takes a click.
         case Action::PressDuty:
             return riding && game_.ride().dutyPossible() && !(s.byKey && (game_.openTicket() || game_.openSale()));
@@ -102,22 +106,22 @@ bool Session::possible(const Step& s) const
         case Action::SetClock: return s.ms >= 0;
         // The button takes a click only where fast time can start, or stop.
         case Action::PressFastTime:
-            return riding && (game_.fastTime() || play::fastTimeRefusal(play::fastTimeFacts(game_)).empty());
+            return riding && !(s.byKey && saleForm)
+                && (game_.fastTime() || play::fastTimeRefusal(play::fastTimeFacts(game_)).empty());
         case Action::ChooseFastFactor: return settings && play::isFastFactor(s.number);
         // The share's box takes up to two digits.
         case Action::TypeTicketless:
             return settings && s.text.size() <= 2
                 && std::all_of(s.text.begin(), s.text.end(), [](char c) { return c >= '0' && c <= '9'; });
         case Action::TypeSaleDestination:
-        case Action::ToggleSaleSurcharge:
-        case Action::HandSaleBack: return riding && game_.openSale().has_value();
-        case Action::ChooseSalePersons:
-            return riding && game_.openSale() && s.number >= 1 && s.number <= passengers::kMostPersons;
-        case Action::ChooseSaleCategory:
-            return riding && game_.openSale() && s.number >= 0 && s.number < passengers::kFareCategories;
-        case Action::ChooseSaleClass: return riding && game_.openSale() && (s.number == 1 || s.number == 2);
+        case Action::ToggleSaleSurcharge: return saleForm;
+        case Action::HandSaleBack: return s.byKey ? riding && game_.openSale().has_value() : saleForm;
+        case Action::ChooseSalePersons: return saleForm && s.number >= 1 && s.number <= passengers::kMostPersons;
+        case Action::ChooseSaleCategory: return saleForm && s.number >= 0 && s.number < passengers::kFareCategories;
+        case Action::ChooseSaleClass: return saleForm && (s.number == 1 || s.number == 2);
         // "Prodat" takes a click once the ticket has a destination.
-        case Action::SellTicket: return riding && game_.openSale() && game_.selling().price().has_value();
+        case Action::SellTicket:
+            return (s.byKey ? riding && game_.openSale().has_value() : saleForm) && game_.selling().price().has_value();
     }
     return false;
 }

@@ -210,6 +210,7 @@ SaleView::SaleView(QWidget* hra, play::Game& game, std::function<void()> changed
     form_->setGeometry(forms::px(1260), forms::px(480), size.width(), size.height());
     form_->hide();
     still_ = forms::make<QLabel>(hra, "ProdejObraz");
+    still_->setTextFormat(Qt::PlainText);
     still_->hide();
 }
 
