@@ -30,6 +30,7 @@ const Size kPictures[] = {
     {"icon", 32, 32},        {"pointer", 32, 32},  {"marker", 32, 32}, {"plan", 625, 89},
     {"interior", 2869, 337}, {"legend", 297, 209}, {"C1a", 104, 66},   {"C2b", 104, 66},
     {"C3z", 104, 66},        {"C4a", 104, 66},     {"C4b", 104, 66},   {"C1z", 104, 66},
+    {"C1k", 104, 66},        {"C2k", 104, 66},     {"C3k", 104, 66},   {"C4k", 104, 66},
 };
 
 int opaquePixels(const QImage& image)
@@ -62,8 +63,11 @@ TEST(Artwork, TicketPicturesDifferFromPlainOnes)
         const QImage a = art::picture(QStringLiteral("C%1a").arg(c)).toImage();
         const QImage b = art::picture(QStringLiteral("C%1b").arg(c)).toImage();
         const QImage z = art::picture(QStringLiteral("C%1z").arg(c)).toImage();
+        const QImage k = art::picture(QStringLiteral("C%1k").arg(c)).toImage();
         EXPECT_NE(a, b) << c;
         EXPECT_NE(a, z) << c;
+        EXPECT_NE(a, k) << c;
+        EXPECT_NE(b, k) << c;
     }
 }
 
@@ -83,8 +87,12 @@ TEST(Artwork, EverySeatTakenInTheCoach)
     // The pictures are the point here, not how passengers board: every seat
     // is taken directly.
     auto& seats = const_cast<passengers::Seats&>(game.seats());
+    // Every third waits to buy a ticket.
     for (int n = 1; n <= passengers::kSeats; ++n) {
-        seats.seat(n, {});
+        if (n % 3 == 0)
+            seats.seatWithoutTicket(n, {}, {});
+        else
+            seats.seat(n, {});
         if (n % 2 == 0)
             seats.judge(n);
     }
@@ -93,7 +101,7 @@ TEST(Artwork, EverySeatTakenInTheCoach)
         auto* seat = form.findChild<QLabel*>(QStringLiteral("Cestující%1").arg(n));
         ASSERT_TRUE(seat);
         EXPECT_TRUE(seat->isVisible());
-        EXPECT_EQ(art::shownName(seat).toStdString(), walk::CoachView::seatPicture(n, n % 2 == 1));
+        EXPECT_EQ(art::shownName(seat).toStdString(), walk::CoachView::seatPicture(n, n % 2 == 1, n % 3 == 0));
         EXPECT_EQ(seat->size(), QSize(104, 66));
     }
     QApplication::processEvents();
