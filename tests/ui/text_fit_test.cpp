@@ -252,6 +252,11 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     ASSERT_FALSE(ahead.empty());
     run({QStringLiteral("type ProdejDo ") + QString::fromStdString(ahead.back())});
     checkOnEveryScreen(&form, QStringLiteral("game, sale form open"), found, GetParam());
+    // However long its words, the form stays over the coach.
+    auto* saleForm = form.findChild<QWidget*>(QStringLiteral("Prodej"));
+    ASSERT_TRUE(saleForm);
+    if (!saleForm->parentWidget()->rect().contains(saleForm->geometry()))
+        found << QStringLiteral("the sale form reaches out of the coach view");
     run({QStringLiteral("key Form1 Escape"), QStringLiteral("waituntil 15:00:01"),
          QStringLiteral("expect Label2 text ") + depart});
     checkOnEveryScreen(&form, QStringLiteral("game, order to depart"), found, GetParam());

@@ -1,5 +1,7 @@
 #include "walk/ui/sale_view.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCompleter>
@@ -253,7 +255,13 @@ void SaleView::refresh()
             names << QString::fromStdString(s);
         stations_->setStringList(names);
     }
-    forms::showText(request_, say(passengers::requestLine(sale.request(), game_.rideFacts())));
+    const QString request = say(passengers::requestLine(sale.request(), game_.rideFacts()));
+    if (request_->text() != request) {
+        forms::showText(request_, request);
+        // A long request takes another line: the form grows to hold it.
+        const int height = form_->hasHeightForWidth() ? form_->heightForWidth(form_->width()) : -1;
+        form_->resize(form_->width(), std::max(height, form_->sizeHint().height()));
+    }
     const QString typed = QString::fromStdString(sale.destinationText());
     if (destination_->text() != typed)
         destination_->setText(typed);
