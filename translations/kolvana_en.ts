@@ -270,6 +270,22 @@ Ending: %7</translation>
         <source>Nejlepší jízda (žlutě): č. %1, %2, body %3, trestné %4</source>
         <translation>Best ride (in yellow): no. %1, %2, %3 points, %4 penalty points</translation>
     </message>
+    <message>
+        <source>Prodáno</source>
+        <translation>Sold</translation>
+    </message>
+    <message>
+        <source>Tržba</source>
+        <translation>Takings</translation>
+    </message>
+    <message>
+        <source>%1 Kč</source>
+        <translation>%1 CZK</translation>
+    </message>
+    <message>
+        <source>Prodané jízdenky: %1, chybně: %2; bez jízdenky vystoupilo: %3</source>
+        <translation>Tickets sold: %1, wrongly: %2; left without a ticket: %3</translation>
+    </message>
 </context>
 <context>
     <name>journal::Problem</name>
@@ -339,6 +355,18 @@ Ending: %7</translation>
     <message>
         <source>Chybně posouzená jízdenka</source>
         <translation>Tickets judged incorrectly</translation>
+    </message>
+    <message>
+        <source>Správně prodaná jízdenka</source>
+        <translation>Ticket sold right</translation>
+    </message>
+    <message>
+        <source>Chybně prodaná jízdenka</source>
+        <translation>Ticket sold wrong</translation>
+    </message>
+    <message>
+        <source>Cestující vystoupil bez jízdenky</source>
+        <translation>A passenger got off without a ticket</translation>
     </message>
 </context>
 <context>
@@ -418,6 +446,26 @@ Ending: %7</translation>
     <message>
         <source>Vaše dosud nejlepší jízda na lince %1 v úseku %2 (%3): získané body %4, trestné body %5.</source>
         <translation>Your best ride so far on line %1, %2 (%3): %4 points gained, %5 penalty points.</translation>
+    </message>
+    <message>
+        <source>Prodané jízdenky</source>
+        <translation>Tickets sold</translation>
+    </message>
+    <message>
+        <source>   prodané chybně</source>
+        <translation>   sold wrong</translation>
+    </message>
+    <message>
+        <source>   cestující, kteří vystoupili bez jízdenky</source>
+        <translation>   passengers who got off without a ticket</translation>
+    </message>
+    <message>
+        <source>Tržba</source>
+        <translation>Takings</translation>
+    </message>
+    <message>
+        <source>%1 Kč</source>
+        <translation>%1 CZK</translation>
     </message>
 </context>
 <context>
@@ -546,6 +594,87 @@ Ending: %7</translation>
     </message>
 </context>
 <context>
+    <name>passengers::Request</name>
+    <message>
+        <source>Je to pro dítě.</source>
+        <translation>It's for a child.</translation>
+    </message>
+    <message>
+        <source>Je to pro dvě děti.</source>
+        <translation>It's for two children.</translation>
+    </message>
+    <message>
+        <source>Jsem student.</source>
+        <translation>I'm a student.</translation>
+    </message>
+    <message>
+        <source>Jsme studenti.</source>
+        <translation>We're students.</translation>
+    </message>
+    <message>
+        <source>Do stanice %1, jednou, první třídou, prosím.</source>
+        <translation>To %1, one, first class, please.</translation>
+    </message>
+    <message>
+        <source>Do stanice %1, dvakrát, první třídou, prosím.</source>
+        <translation>To %1, two, first class, please.</translation>
+    </message>
+    <message>
+        <source>Do stanice %1, jednou, prosím.</source>
+        <translation>To %1, one, please.</translation>
+    </message>
+    <message>
+        <source>Do stanice %1, dvakrát, prosím.</source>
+        <translation>To %1, two, please.</translation>
+    </message>
+</context>
+<context>
+    <name>passengers::Sale</name>
+    <message>
+        <source>Cestující chtěl jízdenku do stanice %1.</source>
+        <translation>The passenger wanted a ticket to %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cestující chtěl jízdenku pro %n osob.</source>
+        <translation>
+            <numerusform>The passenger wanted a ticket for %n person.</numerusform>
+            <numerusform>The passenger wanted a ticket for %n persons.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cestující neměl nárok na slevu.</source>
+        <translation>The passenger was not entitled to a discount.</translation>
+    </message>
+    <message>
+        <source>Cestujícímu patřilo jízdné pro dítě.</source>
+        <translation>The passenger was entitled to the child fare.</translation>
+    </message>
+    <message>
+        <source>Cestujícímu patřilo jízdné pro žáka.</source>
+        <translation>The passenger was entitled to the pupil fare.</translation>
+    </message>
+    <message>
+        <source>Cestující chtěl jet první třídou.</source>
+        <translation>The passenger wanted to travel first class.</translation>
+    </message>
+    <message>
+        <source>Cestující chtěl jet druhou třídou.</source>
+        <translation>The passenger wanted to travel second class.</translation>
+    </message>
+    <message>
+        <source>Ve stanici %1 byla otevřená pokladna: patří se přirážka.</source>
+        <translation>The ticket office at %1 was open: the surcharge is due.</translation>
+    </message>
+    <message>
+        <source>Ve stanici %1 pokladna není: přirážka se neplatí.</source>
+        <translation>%1 has no ticket office: no surcharge is due.</translation>
+    </message>
+    <message>
+        <source>Správně, jízdenka prodána za %1 Kč.</source>
+        <translation>Right, ticket sold for %1 CZK.</translation>
+    </message>
+</context>
+<context>
     <name>passengers::Settings</name>
     <message>
         <source>Méně než 10 cestujících ve voze</source>
@@ -606,6 +735,18 @@ Ending: %7</translation>
     <message>
         <source>Se všemi počty 0 nenastoupí nikdo.</source>
         <translation>With every count at 0, nobody gets on.</translation>
+    </message>
+    <message>
+        <source>Vyplňte podíl cestujících bez jízdenky: celé číslo od 0 do %1 %.</source>
+        <translation>Fill in the share of passengers without a ticket: a whole number from 0 to %1 %.</translation>
+    </message>
+    <message>
+        <source>Bez jízdenky</source>
+        <translation>No ticket</translation>
+    </message>
+    <message>
+        <source>Podíl cestujících, kteří nastoupí bez jízdenky: 0 až 50 %.</source>
+        <translation>Share of passengers who board without a ticket: 0 to 50 %.</translation>
     </message>
 </context>
 <context>
@@ -763,6 +904,10 @@ Ending: %7</translation>
             <numerusform>(in %n&#xa0;min)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>V sedadle %1 čeká cestující na jízdenku</source>
+        <translation>A passenger in seat %1 is waiting for a ticket</translation>
+    </message>
 </context>
 <context>
     <name>play::FastTime</name>
@@ -820,6 +965,13 @@ Ending: %7</translation>
     </message>
 </context>
 <context>
+    <name>play::Sale</name>
+    <message>
+        <source>Cestující vystoupil bez jízdenky</source>
+        <translation>A passenger got off without a ticket</translation>
+    </message>
+</context>
+<context>
     <name>play::Verdict</name>
     <message>
         <source>Správně, jízdenka platí.</source>
@@ -874,6 +1026,10 @@ Ending: %7</translation>
     <message>
         <source>Klasifikace</source>
         <translation>Grade</translation>
+    </message>
+    <message>
+        <source>Prodané jízdenky: %1, chybně: %2, bez jízdenky vystoupilo: %3, tržba: %4 Kč</source>
+        <translation>Tickets sold: %1, wrongly: %2, left without a ticket: %3, takings: %4 CZK</translation>
     </message>
 </context>
 <context>
@@ -1039,6 +1195,13 @@ Tlačítky „&lt;&lt;&lt;&lt;“ a „&gt;&gt;&gt;&gt;“ nebo šipkami ← a �
 – km: podle jízdního řádu ujede vlak za minutu kilometr; sloupec minut na kartě „Jízdní řád“ jsou proto i kilometry od výchozí stanice trati a km na jízdence jsou rozdíl minut mezi oběma stanicemi.
 Každá neplatná jízdenka má právě jednu chybu. Správný posudek dává bod, chybný trestný bod a řádek s vysvětlením pod vozem. Neplatné jízdenky, které odejdou neposouzené, karta ukáže po jízdě.
 
+PRODEJ JÍZDENEK
+Někteří cestující nastoupí bez jízdenky a drží v ruce peníze; karta průvodčího řekne, ve kterém sedadle čekají (v okně Timers mají kód „Bez“). Nejvíc jich nastupuje tam, kde není pokladna: v zastávkách (jméno končí „zast.“) a v malých stanicích. Pokladnu mají jen stanice, kde se potkává víc tratí, a první a poslední stanice trati; tam nastoupí bez jízdenky jen čtvrtina z toho, co jinde. Kliknutím na takového cestujícího otevřete psanou jízdenku. Cestující řekne, kam jede, kolik osob a zda má nárok na slevu (dítě a žák či student platí polovinu). Vyplňte:
+– Do: cílovou stanici (nabízí se jen stanice za místem nástupu až do konce této jízdy);
+– Osob, Jízdné (Obyčejná, Dítě, Žák) a Třídu (první třída stojí o polovinu víc);
+– přirážku 20 Kč, jen když cestující nastoupil ve stanici s otevřenou pokladnou.
+Cenu spočítá jízdenka sama podle sazebníku. „Prodat“ (Enter) jízdenku vydá, Esc ji vrátí a cestující čeká dál. Správný prodej dává bod; chybná stanice, počet osob, jízdné, třída nebo přirážka stojí trestný bod a pod vozem se dočtete, co bylo špatně. Cestující, který vystoupí bez jízdenky, stojí trestný bod. Prodaná jízdenka je platná psaná jízdenka. Kolik cestujících nastupuje bez jízdenky (0 až 50 %), určíte v nastavení.
+
 BODY
 Bod dostanete za rozsvícení koncovek, za každé včasné hlášení „Pohotovi k odjezdu“, za zhasnutí koncovek a za každý správný posudek jízdenky. Trestný bod dostanete za koncovky nerozsvícené do odjezdu, za hlášení před rozkazem, za hlášení, které nepřišlo včas, a za každý chybný posudek jízdenky. Karta „Bodování“ ukazuje body, posouzené jízdenky, dokončené jízdy a klasifikaci: školní známku od 1 (nejlepší) do 5 podle podílu získaných bodů. Mezi jízdami se na ni můžete podívat také.
 
@@ -1052,7 +1215,7 @@ DENÍK JÍZD
 Každá jízda se ukládá. Tlačítkem „Deník jízd“ otevřete přehled dřívějších jízd s body, zpožděním, stanicemi a tím, jak skončily, a graf bodů posledních jízd.
 
 KLÁVESY
-← a →: chůze vozem. Mezerník: tlačítko povinností. Z: zrychlit čas. M: zvuk vypnout a zapnout. P, N, Esc: platná, neplatná, vrátit jízdenku. Enter nebo Esc: zavře hlášení.
+← a →: chůze vozem. Mezerník: tlačítko povinností. Z: zrychlit čas. M: zvuk vypnout a zapnout. P, N, Esc: platná, neplatná, vrátit jízdenku. Enter, Esc: prodat, vrátit psanou jízdenku. Enter nebo Esc: zavře hlášení.
 
 NASTAVENÍ
 Tlačítkem „Nastavení“ zvolíte, kolik cestujících nejvýš nastupuje a vystupuje, v jakém poměru přicházejí jednotlivé druhy jízdních dokladů, platných i neplatných, jak rychle běží zrychlený čas a zvuk. Potvrďte tlačítkem OK.
@@ -1062,7 +1225,7 @@ KONEC
 </source>
         <translation>How to play
 
-You are the conductor of a regional train in northern Bohemia. The ride runs by your computer&apos;s clock: the train arrives at each station exactly when the timetable says. Do your duties on time, check tickets and collect points.
+You are the conductor of a regional train in northern Bohemia. The ride runs by your computer's clock: the train arrives at each station exactly when the timetable says. Do your duties on time, check tickets and collect points.
 
 YOUR FIRST RIDE
 1. Choose a line in the &quot;Where do you want to go?&quot; frame and press OK.
@@ -1070,7 +1233,7 @@ YOUR FIRST RIDE
 3. When the dispatcher gives the &quot;Depart&quot; order (top right), press &quot;Ready to depart&quot; – only from an end of the coach.
 4. Between stations, click passengers holding out a ticket and judge it: P valid, N invalid.
 5. At the last station press &quot;Put out the tail lamps&quot; and then &quot;End the shift&quot;.
-The &quot;Conductor&apos;s card&quot; frame always tells you what to do next. The details follow.
+The &quot;Conductor's card&quot; frame always tells you what to do next. The details follow.
 
 A NEW RIDE
 1. Choose a line in the &quot;Where do you want to go?&quot; frame. The &quot;Timetable&quot; tab at the bottom shows its stations.
@@ -1079,43 +1242,50 @@ A NEW RIDE
 4. The departure time is preset two minutes ahead. You can enter a later time, up to two hours ahead; the game does not accept a time that has already passed. The train never leaves earlier than the timetable says.
 5. Press OK.
 
-THE CONDUCTOR&apos;S DUTIES
+THE CONDUCTOR'S DUTIES
 Everything is done with one button in the &quot;Duties&quot; frame (or with Space):
 1. As soon as the ride starts, press &quot;Light the tail lamps&quot;. If they are not lit by the departure, you get a penalty point.
-2. Wait for the dispatcher&apos;s &quot;Depart&quot; order (it flashes at the top right), then press &quot;Ready to depart&quot;. Reporting before the order costs a penalty point. If you do not report within 15 seconds of the order, you get a penalty point and the train leaves without your report; the conductor&apos;s card shows how many seconds are left.
+2. Wait for the dispatcher's &quot;Depart&quot; order (it flashes at the top right), then press &quot;Ready to depart&quot;. Reporting before the order costs a penalty point. If you do not report within 15 seconds of the order, you get a penalty point and the train leaves without your report; the conductor's card shows how many seconds are left.
 3. You can only report &quot;Ready to depart&quot; from an end of the coach: the front (far left) or the rear (far right).
 4. At the last station press &quot;Put out the tail lamps&quot; and then &quot;End the shift&quot;.
 
-THE CONDUCTOR&apos;S CARD
-The &quot;Conductor&apos;s card&quot; frame always shows what to do next, today&apos;s date and where the train is: at a station, its name and the departure time; between stations, where it comes from, where it is going and when it arrives there; and how late it is running. Hover over a grey button to see why it can&apos;t be pressed.
+THE CONDUCTOR'S CARD
+The &quot;Conductor's card&quot; frame always shows what to do next, today's date and where the train is: at a station, its name and the departure time; between stations, where it comes from, where it is going and when it arrives there; and how late it is running. Hover over a grey button to see why it can't be pressed.
 
 WALKING THROUGH THE COACH AND CHECKING TICKETS
 Walk through the coach with the &quot;&lt;&lt;&lt;&lt;&quot; and &quot;&gt;&gt;&gt;&gt;&quot; buttons or the ← and → arrow keys; the &quot;Coach plan&quot; tab shows where you are. Click a passenger holding out a ticket to open it; the game keeps running and your duties come first. Tickets are issued by the KSŽ railway; its initials are printed at the top of every ticket. Judge the ticket with &quot;Valid&quot; (P) or &quot;Invalid&quot; (N); Esc, or a step through the coach, hands it back unjudged. Check:
-– validity: today&apos;s date (on the conductor&apos;s card and in the clock&apos;s tooltip) and the time must lie between &quot;from&quot; and &quot;to&quot;; for passes this is the only check;
+– validity: today's date (on the conductor's card and in the clock's tooltip) and the time must lie between &quot;from&quot; and &quot;to&quot;; for passes this is the only check;
 – section: the &quot;From&quot; and &quot;To&quot; stations must be on this line and the train must be running between them (single tickets and tickets issued on the train only in the direction from &quot;From&quot; to &quot;To&quot;);
-– km: by the timetable the train covers a kilometre a minute, so the minutes column on the &quot;Timetable&quot; tab is also the kilometres from the line&apos;s first station, and the km on a ticket are the difference in minutes between its two stations.
+– km: by the timetable the train covers a kilometre a minute, so the minutes column on the &quot;Timetable&quot; tab is also the kilometres from the line's first station, and the km on a ticket are the difference in minutes between its two stations.
 Every invalid ticket has exactly one fault. A correct judgement earns a point; a wrong one costs a penalty point and a line under the coach explains why. Invalid tickets that leave unjudged are shown on the card after the ride.
+
+SELLING TICKETS
+Some passengers board without a ticket and hold out money; the conductor's card says which seat they wait in (in the Timers window their code is &quot;Bez&quot;). Most of them board where there is no ticket office: at halts (the name ends in &quot;zast.&quot;) and at small stations. Only stations where several lines meet, and the first and last station of a line, have a ticket office; there only a quarter as many board without a ticket. Click such a passenger to open a written ticket. The passenger says where he is going, for how many persons and whether he is entitled to a discount (a child and a pupil or student pay half). Fill in:
+– To: the destination (only the stations after the one he boarded at, up to the end of this ride are offered);
+– Persons, Fare (Full, Child, Pupil) and Class (first class costs half as much again);
+– the 20 CZK surcharge, only when the passenger boarded at a station whose ticket office was open.
+The ticket works out the price itself from the fare table. &quot;Sell&quot; (Enter) issues the ticket, Esc hands it back and the passenger goes on waiting. A right sale gives a point; a wrong station, number of persons, fare, class or surcharge costs a penalty point, and a line under the coach says what was wrong. A passenger who gets off without a ticket costs a penalty point. A ticket you sold is a valid written ticket. How many passengers board without a ticket (0 to 50 %) you set in the settings.
 
 POINTS
 You earn a point for lighting the tail lamps, for each &quot;Ready to depart&quot; reported on time, for putting out the tail lamps and for each ticket judged correctly. You get a penalty point for tail lamps not lit before the departure, for reporting before the order, for a report that did not come in time and for each ticket judged wrongly. The &quot;Score&quot; tab shows your points, the tickets judged, the rides finished and your grade: a school mark from 1 (best) to 5, by the share of points earned. You can look at it between rides too.
 
 SOUND
-The game plays the dispatcher&apos;s whistle, the door beeps and the closing doors, the brakes, the click of the tail lamps and of the ticket punch, and announces the next station. The &quot;Sound&quot; frame in the settings (the &quot;Settings&quot; button) turns sounds and station announcements on or off and sets the volume. The M key mutes the sound, or brings it back, at any time. If the computer has no sound device, or the announcement program is missing, the &quot;Sound&quot; frame says so and the game plays silently.
+The game plays the dispatcher's whistle, the door beeps and the closing doors, the brakes, the click of the tail lamps and of the ticket punch, and announces the next station. The &quot;Sound&quot; frame in the settings (the &quot;Settings&quot; button) turns sounds and station announcements on or off and sets the volume. The M key mutes the sound, or brings it back, at any time. If the computer has no sound device, or the announcement program is missing, the &quot;Sound&quot; frame says so and the game plays silently.
 
 TIME ACCELERATION
-Between stations (and at the first station once the tail lamps are lit), the &quot;Speed up&quot; button on the conductor&apos;s card or the Z key makes game time run faster – 10×, or as set in the settings; walking through the coach keeps its normal pace. A minute before an arrival or a departure, at every message and at the end of the ride, time returns to normal by itself, so you can do every duty without hurrying. While the game&apos;s clock is ahead of the computer&apos;s, its digits are blue; after the ride the game follows the computer&apos;s clock again.
+Between stations (and at the first station once the tail lamps are lit), the &quot;Speed up&quot; button on the conductor's card or the Z key makes game time run faster – 10×, or as set in the settings; walking through the coach keeps its normal pace. A minute before an arrival or a departure, at every message and at the end of the ride, time returns to normal by itself, so you can do every duty without hurrying. While the game's clock is ahead of the computer's, its digits are blue; after the ride the game follows the computer's clock again.
 
 RIDE JOURNAL
 Every ride is saved. The &quot;Ride journal&quot; button opens a list of your earlier rides with their points, delays, stations and how they ended, and a chart of the points of your recent rides.
 
 KEYS
-← and →: walk through the coach. Space: the duty button. Z: speed up time. M: sound off and on. P, N, Esc: valid, invalid, hand the ticket back. Enter or Esc: close a message.
+← and →: walk through the coach. Space: the duty button. Z: speed up time. M: sound off and on. P, N, Esc: valid, invalid, hand the ticket back. Enter, Esc: sell, hand back a written ticket. Enter or Esc: close a message.
 
 SETTINGS
 With the &quot;Settings&quot; button you choose the maximum number of passengers getting on and off, the mix of ticket kinds, valid and invalid, how fast time acceleration runs, and the sound. Confirm with OK.
 
 QUITTING
-&quot;End the ride&quot; ends the ride early; &quot;Quit the game&quot; closes the game. If you close the game&apos;s window during a ride, the game asks first; the ride stays in the ride journal either way.
+&quot;End the ride&quot; ends the ride early; &quot;Quit the game&quot; closes the game. If you close the game's window during a ride, the game asks first; the ride stays in the ride journal either way.
 </translation>
     </message>
 </context>
@@ -1255,6 +1425,41 @@ The ride stays in the ride journal either way; if you close the game, it is reco
     <message>
         <source>Vaše hra</source>
         <translation>The coach</translation>
+    </message>
+</context>
+<context>
+    <name>walk::SaleView</name>
+    <message>
+        <source>Do</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Osob</source>
+        <translation>Persons</translation>
+    </message>
+    <message>
+        <source>Jízdné</source>
+        <translation>Fare</translation>
+    </message>
+    <message>
+        <source>Třída</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>přirážka 20 Kč</source>
+        <translation>20 CZK surcharge</translation>
+    </message>
+    <message>
+        <source>Přirážka</source>
+        <translation>Surcharge</translation>
+    </message>
+    <message>
+        <source>Prodat (Enter)</source>
+        <translation>Sell (Enter)</translation>
+    </message>
+    <message>
+        <source>Vrátit (Esc)</source>
+        <translation>Hand back (Esc)</translation>
     </message>
 </context>
 <context>

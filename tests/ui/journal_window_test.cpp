@@ -122,8 +122,13 @@ TEST(JournalWindow, TheChartNamesEachRideAndTheListHowItEnded)
     EXPECT_EQ(chart->barAt(399), -1) << "right of the last bar";
 
     QTableWidget* list = window.rides();
-    ASSERT_EQ(list->columnCount(), 8);
+    ASSERT_EQ(list->columnCount(), 10);
     EXPECT_EQ(list->horizontalHeaderItem(7)->text().toStdString(), "Konec");
+    // The sales after how it ended: nothing was sold on these rides.
+    EXPECT_EQ(list->horizontalHeaderItem(8)->text().toStdString(), "Prodáno");
+    EXPECT_EQ(list->horizontalHeaderItem(9)->text().toStdString(), "Tržba");
+    EXPECT_EQ(list->item(0, 8)->text().toStdString(), "0");
+    EXPECT_EQ(list->item(0, 9)->text().toStdString(), "0 Kč");
     EXPECT_EQ(list->item(0, 7)->text().toStdString(), "přerušena") << "newest first";
     EXPECT_EQ(list->item(1, 7)->text().toStdString(), "hra zavřena");
     EXPECT_EQ(list->item(0, 2)->text().toStdString(), "Liberec –\nDěčín hl.n.");
