@@ -613,19 +613,19 @@ Ending: %7</translation>
     </message>
     <message>
         <source>Do stanice %1, jednou, první třídou, prosím.</source>
-        <translation>To %1, one, first class, please.</translation>
+        <translation>One to %1, first class, please.</translation>
     </message>
     <message>
         <source>Do stanice %1, dvakrát, první třídou, prosím.</source>
-        <translation>To %1, two, first class, please.</translation>
+        <translation>Two to %1, first class, please.</translation>
     </message>
     <message>
         <source>Do stanice %1, jednou, prosím.</source>
-        <translation>To %1, one, please.</translation>
+        <translation>One to %1, please.</translation>
     </message>
     <message>
         <source>Do stanice %1, dvakrát, prosím.</source>
-        <translation>To %1, two, please.</translation>
+        <translation>Two to %1, please.</translation>
     </message>
 </context>
 <context>
