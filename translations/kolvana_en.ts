@@ -193,22 +193,6 @@
         <translation>Best ride on each line</translation>
     </message>
     <message>
-        <source>Body posledních jízd</source>
-        <translation>Points in recent rides</translation>
-    </message>
-    <message>
-        <source>Jízd: %1
-Zkontrolovaných jízdenek: %2
-Získaných bodů: %3
-Trestných bodů: %4
-Průměrná klasifikace: %5</source>
-        <translation>Rides: %1
-Tickets checked: %2
-Points gained: %3
-Penalty points: %4
-Average grade: %5</translation>
-    </message>
-    <message>
         <source>Deník jízd není otevřen.</source>
         <translation>The ride journal is not open.</translation>
     </message>
@@ -253,16 +237,6 @@ Average grade: %5</translation>
         <translation>Ending</translation>
     </message>
     <message>
-        <source>Jízda č. %1, %2
-Linka %3, %4
-Body: %5, trestné body: %6
-Konec: %7</source>
-        <translation>Ride %1, %2
-Line %3, %4
-Points: %5, penalty points: %6
-Ending: %7</translation>
-    </message>
-    <message>
         <source>Číslo jízdy</source>
         <translation>Ride number</translation>
     </message>
@@ -285,6 +259,46 @@ Ending: %7</translation>
     <message>
         <source>Prodané jízdenky: %1, chybně: %2; bez jízdenky vystoupilo: %3</source>
         <translation>Tickets sold: %1, wrongly: %2; left without a ticket: %3</translation>
+    </message>
+    <message>
+        <source>Poslední jízdy</source>
+        <translation>Recent rides</translation>
+    </message>
+    <message>
+        <source>Jízd: %1
+Zkontrolovaných jízdenek: %2
+Získaných bodů: %3
+Trestných bodů: %4
+Průměrná klasifikace: %5
+Prodaných jízdenek: %6
+Tržba: %7 Kč</source>
+        <translation>Rides: %1
+Tickets checked: %2
+Points gained: %3
+Penalty points: %4
+Average grade: %5
+Tickets sold: %6
+Takings: %7 CZK</translation>
+    </message>
+    <message>
+        <source>Jízda č. %1, %2
+Linka %3, %4
+Body: %5, trestné body: %6
+Prodané jízdenky: %7, tržba: %8 Kč
+Konec: %9</source>
+        <translation>Ride %1, %2
+Line %3, %4
+Points: %5, penalty points: %6
+Tickets sold: %7, takings: %8 CZK
+Ending: %9</translation>
+    </message>
+    <message>
+        <source>Tržba (Kč)</source>
+        <translation>Takings (CZK)</translation>
+    </message>
+    <message>
+        <source>Nejvyšší tržba (žlutě): č. %1, %2, %3 Kč</source>
+        <translation>Highest takings (in yellow): no. %1, %2, %3 CZK</translation>
     </message>
 </context>
 <context>
@@ -597,19 +611,19 @@ Ending: %7</translation>
     <name>passengers::Request</name>
     <message>
         <source>Je to pro dítě.</source>
-        <translation>It's for a child.</translation>
+        <translation>It&apos;s for a child.</translation>
     </message>
     <message>
         <source>Je to pro dvě děti.</source>
-        <translation>It's for two children.</translation>
+        <translation>It&apos;s for two children.</translation>
     </message>
     <message>
         <source>Jsem student.</source>
-        <translation>I'm a student.</translation>
+        <translation>I&apos;m a student.</translation>
     </message>
     <message>
         <source>Jsme studenti.</source>
-        <translation>We're students.</translation>
+        <translation>We&apos;re students.</translation>
     </message>
     <message>
         <source>Do stanice %1, jednou, první třídou, prosím.</source>
@@ -1225,7 +1239,7 @@ KONEC
 </source>
         <translation>How to play
 
-You are the conductor of a regional train in northern Bohemia. The ride runs by your computer's clock: the train arrives at each station exactly when the timetable says. Do your duties on time, check tickets and collect points.
+You are the conductor of a regional train in northern Bohemia. The ride runs by your computer&apos;s clock: the train arrives at each station exactly when the timetable says. Do your duties on time, check tickets and collect points.
 
 YOUR FIRST RIDE
 1. Choose a line in the &quot;Where do you want to go?&quot; frame and press OK.
@@ -1233,7 +1247,7 @@ YOUR FIRST RIDE
 3. When the dispatcher gives the &quot;Depart&quot; order (top right), press &quot;Ready to depart&quot; – only from an end of the coach.
 4. Between stations, click passengers holding out a ticket and judge it: P valid, N invalid.
 5. At the last station press &quot;Put out the tail lamps&quot; and then &quot;End the shift&quot;.
-The &quot;Conductor's card&quot; frame always tells you what to do next. The details follow.
+The &quot;Conductor&apos;s card&quot; frame always tells you what to do next. The details follow.
 
 A NEW RIDE
 1. Choose a line in the &quot;Where do you want to go?&quot; frame. The &quot;Timetable&quot; tab at the bottom shows its stations.
@@ -1242,25 +1256,25 @@ A NEW RIDE
 4. The departure time is preset two minutes ahead. You can enter a later time, up to two hours ahead; the game does not accept a time that has already passed. The train never leaves earlier than the timetable says.
 5. Press OK.
 
-THE CONDUCTOR'S DUTIES
+THE CONDUCTOR&apos;S DUTIES
 Everything is done with one button in the &quot;Duties&quot; frame (or with Space):
 1. As soon as the ride starts, press &quot;Light the tail lamps&quot;. If they are not lit by the departure, you get a penalty point.
-2. Wait for the dispatcher's &quot;Depart&quot; order (it flashes at the top right), then press &quot;Ready to depart&quot;. Reporting before the order costs a penalty point. If you do not report within 15 seconds of the order, you get a penalty point and the train leaves without your report; the conductor's card shows how many seconds are left.
+2. Wait for the dispatcher&apos;s &quot;Depart&quot; order (it flashes at the top right), then press &quot;Ready to depart&quot;. Reporting before the order costs a penalty point. If you do not report within 15 seconds of the order, you get a penalty point and the train leaves without your report; the conductor&apos;s card shows how many seconds are left.
 3. You can only report &quot;Ready to depart&quot; from an end of the coach: the front (far left) or the rear (far right).
 4. At the last station press &quot;Put out the tail lamps&quot; and then &quot;End the shift&quot;.
 
-THE CONDUCTOR'S CARD
-The &quot;Conductor's card&quot; frame always shows what to do next, today's date and where the train is: at a station, its name and the departure time; between stations, where it comes from, where it is going and when it arrives there; and how late it is running. Hover over a grey button to see why it can't be pressed.
+THE CONDUCTOR&apos;S CARD
+The &quot;Conductor&apos;s card&quot; frame always shows what to do next, today&apos;s date and where the train is: at a station, its name and the departure time; between stations, where it comes from, where it is going and when it arrives there; and how late it is running. Hover over a grey button to see why it can&apos;t be pressed.
 
 WALKING THROUGH THE COACH AND CHECKING TICKETS
 Walk through the coach with the &quot;&lt;&lt;&lt;&lt;&quot; and &quot;&gt;&gt;&gt;&gt;&quot; buttons or the ← and → arrow keys; the &quot;Coach plan&quot; tab shows where you are. Click a passenger holding out a ticket to open it; the game keeps running and your duties come first. Tickets are issued by the KSŽ railway; its initials are printed at the top of every ticket. Judge the ticket with &quot;Valid&quot; (P) or &quot;Invalid&quot; (N); Esc, or a step through the coach, hands it back unjudged. Check:
-– validity: today's date (on the conductor's card and in the clock's tooltip) and the time must lie between &quot;from&quot; and &quot;to&quot;; for passes this is the only check;
+– validity: today&apos;s date (on the conductor&apos;s card and in the clock&apos;s tooltip) and the time must lie between &quot;from&quot; and &quot;to&quot;; for passes this is the only check;
 – section: the &quot;From&quot; and &quot;To&quot; stations must be on this line and the train must be running between them (single tickets and tickets issued on the train only in the direction from &quot;From&quot; to &quot;To&quot;);
-– km: by the timetable the train covers a kilometre a minute, so the minutes column on the &quot;Timetable&quot; tab is also the kilometres from the line's first station, and the km on a ticket are the difference in minutes between its two stations.
+– km: by the timetable the train covers a kilometre a minute, so the minutes column on the &quot;Timetable&quot; tab is also the kilometres from the line&apos;s first station, and the km on a ticket are the difference in minutes between its two stations.
 Every invalid ticket has exactly one fault. A correct judgement earns a point; a wrong one costs a penalty point and a line under the coach explains why. Invalid tickets that leave unjudged are shown on the card after the ride.
 
 SELLING TICKETS
-Some passengers board without a ticket and hold out money; the conductor's card says which seat they wait in (in the Timers window their code is &quot;Bez&quot;). Most of them board where there is no ticket office: at halts (the name ends in &quot;zast.&quot;) and at small stations. Only stations where several lines meet, and the first and last station of a line, have a ticket office; there only a quarter as many board without a ticket. Click such a passenger to open a written ticket. The passenger says where he is going, for how many persons and whether he is entitled to a discount (a child and a pupil or student pay half). Fill in:
+Some passengers board without a ticket and hold out money; the conductor&apos;s card says which seat they wait in (in the Timers window their code is &quot;Bez&quot;). Most of them board where there is no ticket office: at halts (the name ends in &quot;zast.&quot;) and at small stations. Only stations where several lines meet, and the first and last station of a line, have a ticket office; there only a quarter as many board without a ticket. Click such a passenger to open a written ticket. The passenger says where he is going, for how many persons and whether he is entitled to a discount (a child and a pupil or student pay half). Fill in:
 – To: the destination (only the stations after the one he boarded at, up to the end of this ride are offered);
 – Persons, Fare (Full, Child, Pupil) and Class (first class costs half as much again);
 – the 20 CZK surcharge, only when the passenger boarded at a station whose ticket office was open.
@@ -1270,10 +1284,10 @@ POINTS
 You earn a point for lighting the tail lamps, for each &quot;Ready to depart&quot; reported on time, for putting out the tail lamps and for each ticket judged correctly. You get a penalty point for tail lamps not lit before the departure, for reporting before the order, for a report that did not come in time and for each ticket judged wrongly. The &quot;Score&quot; tab shows your points, the tickets judged, the rides finished and your grade: a school mark from 1 (best) to 5, by the share of points earned. You can look at it between rides too.
 
 SOUND
-The game plays the dispatcher's whistle, the door beeps and the closing doors, the brakes, the click of the tail lamps and of the ticket punch, and announces the next station. The &quot;Sound&quot; frame in the settings (the &quot;Settings&quot; button) turns sounds and station announcements on or off and sets the volume. The M key mutes the sound, or brings it back, at any time. If the computer has no sound device, or the announcement program is missing, the &quot;Sound&quot; frame says so and the game plays silently.
+The game plays the dispatcher&apos;s whistle, the door beeps and the closing doors, the brakes, the click of the tail lamps and of the ticket punch, and announces the next station. The &quot;Sound&quot; frame in the settings (the &quot;Settings&quot; button) turns sounds and station announcements on or off and sets the volume. The M key mutes the sound, or brings it back, at any time. If the computer has no sound device, or the announcement program is missing, the &quot;Sound&quot; frame says so and the game plays silently.
 
 TIME ACCELERATION
-Between stations (and at the first station once the tail lamps are lit), the &quot;Speed up&quot; button on the conductor's card or the Z key makes game time run faster – 10×, or as set in the settings; walking through the coach keeps its normal pace. A minute before an arrival or a departure, at every message and at the end of the ride, time returns to normal by itself, so you can do every duty without hurrying. While the game's clock is ahead of the computer's, its digits are blue; after the ride the game follows the computer's clock again.
+Between stations (and at the first station once the tail lamps are lit), the &quot;Speed up&quot; button on the conductor&apos;s card or the Z key makes game time run faster – 10×, or as set in the settings; walking through the coach keeps its normal pace. A minute before an arrival or a departure, at every message and at the end of the ride, time returns to normal by itself, so you can do every duty without hurrying. While the game&apos;s clock is ahead of the computer&apos;s, its digits are blue; after the ride the game follows the computer&apos;s clock again.
 
 RIDE JOURNAL
 Every ride is saved. The &quot;Ride journal&quot; button opens a list of your earlier rides with their points, delays, stations and how they ended, and a chart of the points of your recent rides.
@@ -1285,7 +1299,7 @@ SETTINGS
 With the &quot;Settings&quot; button you choose the maximum number of passengers getting on and off, the mix of ticket kinds, valid and invalid, how fast time acceleration runs, and the sound. Confirm with OK.
 
 QUITTING
-&quot;End the ride&quot; ends the ride early; &quot;Quit the game&quot; closes the game. If you close the game's window during a ride, the game asks first; the ride stays in the ride journal either way.
+&quot;End the ride&quot; ends the ride early; &quot;Quit the game&quot; closes the game. If you close the game&apos;s window during a ride, the game asks first; the ride stays in the ride journal either way.
 </translation>
     </message>
 </context>

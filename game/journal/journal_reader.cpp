@@ -127,7 +127,7 @@ JournalTotals JournalReader::totals()
         return t;
     QSqlQuery q(file_.database());
     if (!q.exec(QStringLiteral("SELECT COUNT(*), TOTAL(tickets), TOTAL(points), TOTAL(penalty), "
-                               "COALESCE(AVG(grade), 0) FROM rides"))
+                               "COALESCE(AVG(grade), 0), TOTAL(tickets_sold), TOTAL(takings) FROM rides"))
         || !q.next()) {
         file_.setProblem(file_.readProblem(q.lastError()));
         return t;
@@ -137,6 +137,8 @@ JournalTotals JournalReader::totals()
     t.points = q.value(2).toInt();
     t.penalty = q.value(3).toInt();
     t.averageGrade = q.value(4).toDouble();
+    t.sold = q.value(5).toInt();
+    t.takings = q.value(6).toInt();
     return t;
 }
 

@@ -113,6 +113,8 @@ struct JournalTotals {
     int points = 0;
     int penalty = 0;
     double averageGrade = 0; // over the rides with a grade; 0 when none has one
+    int sold = 0; // tickets sold on the train
+    int takings = 0; // Kč
 };
 
 // The points of one ride, for the chart of the last rides.

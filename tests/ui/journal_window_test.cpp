@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -91,17 +92,21 @@ TEST(JournalWindow, TheChartNamesEachRideAndTheListHowItEnded)
     const struct {
         int points;
         int penalty;
+        int sold;
+        int takings;
         journal::RideEnding ending;
     } rides[] = {
-        {4, 0, journal::RideEnding::ShiftClosed},
-        {9, 1, journal::RideEnding::ProgramClosed},
-        {7, 3, journal::RideEnding::Interrupted},
+        {4, 0, 3, 125, journal::RideEnding::ShiftClosed},
+        {9, 1, 0, 0, journal::RideEnding::ProgramClosed},
+        {7, 3, 1, 38, journal::RideEnding::Interrupted},
     };
     for (int n = 0; n < 3; ++n) {
         journal::RideResult result;
         result.ending = rides[n].ending;
         result.totals.points = rides[n].points;
         result.totals.penalty = rides[n].penalty;
+        result.totals.sold = rides[n].sold;
+        result.totals.takings = rides[n].takings;
         journal::RideStart start = line1At(60 * n);
         start.departure = (60LL * n + 5) * 60000; // five minutes after the start
         kept.finishRide(kept.beginRide(start), result);
@@ -117,6 +122,17 @@ TEST(JournalWindow, TheChartNamesEachRideAndTheListHowItEnded)
     for (const char* part : {"Jízda č. 2", "1. 6. 2026 1:05", "Linka 1", "Liberec – Děčín hl.n.", "Body: 9",
                              "trestné body: 1", "Konec: hra zavřena"})
         EXPECT_TRUE(second.contains(QString::fromUtf8(part))) << part << " in " << second.toStdString();
+    // The takings instead of the points: the best is the ride that took most.
+    auto* takings = window.findChild<QRadioButton*>(QStringLiteral("GrafTrzba"));
+    ASSERT_TRUE(takings);
+    takings->click();
+    EXPECT_EQ(chart->measure(), journal::PointsChart::Measure::Takings);
+    EXPECT_EQ(chart->best(), 0) << "125 Kč beats 38 Kč and nothing";
+    EXPECT_TRUE(journal::PointsChart::rideText(chart->rides()[0]).contains(QString::fromUtf8("tržba: 125 Kč")));
+    auto* totals = window.findChild<QLabel*>(QStringLiteral("Celkem"));
+    ASSERT_TRUE(totals);
+    EXPECT_TRUE(totals->text().contains(QString::fromUtf8("Prodaných jízdenek: 4\nTržba: 163 Kč")))
+        << totals->text().toStdString();
     chart->resize(400, 200);
     EXPECT_EQ(chart->barAt(0), -1) << "the scale is no bar";
     EXPECT_EQ(chart->barAt(399), -1) << "right of the last bar";
@@ -124,11 +140,11 @@ TEST(JournalWindow, TheChartNamesEachRideAndTheListHowItEnded)
     QTableWidget* list = window.rides();
     ASSERT_EQ(list->columnCount(), 10);
     EXPECT_EQ(list->horizontalHeaderItem(7)->text().toStdString(), "Konec");
-    // The sales after how it ended: nothing was sold on these rides.
+    // The sales after how it ended: the newest ride sold one ticket.
     EXPECT_EQ(list->horizontalHeaderItem(8)->text().toStdString(), "Prodáno");
     EXPECT_EQ(list->horizontalHeaderItem(9)->text().toStdString(), "Tržba");
-    EXPECT_EQ(list->item(0, 8)->text().toStdString(), "0");
-    EXPECT_EQ(list->item(0, 9)->text().toStdString(), "0 Kč");
+    EXPECT_EQ(list->item(0, 8)->text().toStdString(), "1");
+    EXPECT_EQ(list->item(0, 9)->text().toStdString(), "38 Kč");
     EXPECT_EQ(list->item(0, 7)->text().toStdString(), "přerušena") << "newest first";
     EXPECT_EQ(list->item(1, 7)->text().toStdString(), "hra zavřena");
     EXPECT_EQ(list->item(0, 2)->text().toStdString(), "Liberec –\nDěčín hl.n.");

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -190,12 +191,25 @@ void JournalWindow::buildTotals(QGridLayout& grid)
                   3);
     column(bestFrame)->addWidget(best_);
 
-    auto* chartFrame =
-        forms::captionFrame(this, "FrameGraf", say("journal::JournalWindow", "Body posledních jízd"), kGrey);
+    auto* chartFrame = forms::captionFrame(this, "FrameGraf", say("journal::JournalWindow", "Poslední jízdy"), kGrey);
     grid.addWidget(chartFrame, 2, 1);
+    QVBoxLayout* chartColumn = column(chartFrame);
+    // The chart shows the points or the takings, as the player chooses.
+    auto* measures = new QHBoxLayout;
+    auto* points = make<QRadioButton>(chartFrame, "GrafBody", say("journal::JournalWindow", "Body"));
+    auto* takings = make<QRadioButton>(chartFrame, "GrafTrzba", say("journal::JournalWindow", "Tržba"));
+    for (QRadioButton* b : {points, takings}) {
+        b->setFont(forms::dialogFont());
+        measures->addWidget(b);
+    }
+    measures->addStretch();
+    points->setChecked(true);
+    chartColumn->addLayout(measures);
     chart_ = new PointsChart(chartFrame);
     chart_->setMinimumSize(forms::px(3000), forms::px(2000));
-    column(chartFrame)->addWidget(chart_);
+    chartColumn->addWidget(chart_);
+    connect(points, &QRadioButton::toggled, this,
+            [this](bool on) { chart_->setMeasure(on ? PointsChart::Measure::Points : PointsChart::Measure::Takings); });
 }
 
 void JournalWindow::showOver()
@@ -222,8 +236,10 @@ void JournalWindow::reload()
     const QString average = t.averageGrade > 0 ? QLocale().toString(t.averageGrade, 'f', 1) : QStringLiteral("–");
     totals_->setText(say("journal::JournalWindow",
                          "Jízd: %1\nZkontrolovaných jízdenek: %2\nZískaných bodů: %3\n"
-                         "Trestných bodů: %4\nPrůměrná klasifikace: %5")
-                         .arg(number(t.rides), number(t.tickets), number(t.points), number(t.penalty), average));
+                         "Trestných bodů: %4\nPrůměrná klasifikace: %5\n"
+                         "Prodaných jízdenek: %6\nTržba: %7 Kč")
+                         .arg(number(t.rides), number(t.tickets), number(t.points), number(t.penalty), average,
+                              number(t.sold), number(t.takings)));
 
     best_->setRowCount(0);
     for (const RideRecord& r : journal_.bestRidePerLine()) {

@@ -23,7 +23,7 @@ constexpr int kSlots = 10;
 int stepFor(int up)
 {
     int step = 1;
-    for (int s : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000}) {
+    for (int s : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000}) {
         step = s;
         if (up / s <= 5)
             break;
@@ -31,7 +31,6 @@ int stepFor(int up)
     return step;
 }
 
-int score(const RideRecord& r) { return r.points - r.penalty; }
 } // namespace
 
 PointsChart::PointsChart(QWidget* parent) : QWidget(parent)
@@ -47,12 +46,23 @@ void PointsChart::setRides(std::vector<Bar> rides)
     update();
 }
 
+void PointsChart::setMeasure(Measure measure)
+{
+    measure_ = measure;
+    update();
+}
+
+int PointsChart::up(const RideRecord& r) const { return measure_ == Measure::Points ? r.points : r.takings; }
+int PointsChart::down(const RideRecord& r) const { return measure_ == Measure::Points ? r.penalty : 0; }
+
 int PointsChart::best() const
 {
     int found = -1;
     for (int i = 0; i < static_cast<int>(rides_.size()); ++i) {
+        const RideRecord& r = rides_[static_cast<std::size_t>(i)].ride;
         if (found < 0
-            || score(rides_[static_cast<std::size_t>(i)].ride) >= score(rides_[static_cast<std::size_t>(found)].ride))
+            || up(r) - down(r) >= up(rides_[static_cast<std::size_t>(found)].ride)
+                    - down(rides_[static_cast<std::size_t>(found)].ride))
             found = i;
     }
     return found;
@@ -61,9 +71,12 @@ int PointsChart::best() const
 QString PointsChart::rideText(const Bar& bar)
 {
     const RideRecord& r = bar.ride;
-    return say("journal::JournalWindow", "Jízda č. %1, %2\nLinka %3, %4\nBody: %5, trestné body: %6\nKonec: %7")
+    return say("journal::JournalWindow",
+               "Jízda č. %1, %2\nLinka %3, %4\nBody: %5, trestné body: %6\nProdané jízdenky: %7, tržba: %8 Kč\n"
+               "Konec: %9")
         .arg(QString::number(bar.number), texts::departureText(r), QString::number(r.line), texts::sectionText(r),
-             QString::number(r.points), QString::number(r.penalty), texts::endingText(r.ending));
+             QString::number(r.points), QString::number(r.penalty), QString::number(r.sold), QString::number(r.takings),
+             texts::endingText(r.ending));
 }
 
 // The plot: right of the points' scale and its title, above the rides'
@@ -71,7 +84,7 @@ QString PointsChart::rideText(const Bar& bar)
 QRect PointsChart::plotArea() const
 {
     const QFontMetrics fm(forms::dialogFont());
-    const int scale = fm.horizontalAdvance(QStringLiteral("−000")) + fm.height() + 8;
+    const int scale = fm.horizontalAdvance(QStringLiteral("−0000")) + fm.height() + 8;
     return QRect(scale, fm.height() / 2, width() - scale - 4, height() - fm.height() / 2 - 4 * fm.height() - 6);
 }
 
@@ -112,11 +125,12 @@ void PointsChart::paintEvent(QPaintEvent*)
         return;
     }
 
+    const bool points = measure_ == Measure::Points;
     int up = 5;
     int down = 0;
     for (const Bar& b : rides_) {
-        up = std::max(up, b.ride.points);
-        down = std::max(down, b.ride.penalty);
+        up = std::max(up, this->up(b.ride));
+        down = std::max(down, this->down(b.ride));
     }
     const int step = stepFor(up);
     up = (up + step - 1) / step * step;
@@ -142,7 +156,7 @@ void PointsChart::paintEvent(QPaintEvent*)
     p.translate(0, area.center().y());
     p.rotate(-90);
     p.drawText(QRect(-area.height() / 2, 0, area.height(), titleWidth), Qt::AlignCenter,
-               say("journal::JournalWindow", "Body"));
+               points ? say("journal::JournalWindow", "Body") : say("journal::JournalWindow", "Tržba (Kč)"));
     p.restore();
 
     const int n = static_cast<int>(rides_.size());
@@ -161,14 +175,14 @@ void PointsChart::paintEvent(QPaintEvent*)
                 QRect(area.left() + static_cast<int>(slot * i), area.top(), static_cast<int>(slot), area.height()),
                 QColor(255, 240, 150));
         }
-        if (r.points > 0) {
-            const QRect gained(x, yOf(r.points), bar, zero - yOf(r.points));
-            p.fillRect(gained, QColor(0, 160, 0));
+        if (this->up(r) > 0) {
+            const QRect gained(x, yOf(this->up(r)), bar, zero - yOf(this->up(r)));
+            p.fillRect(gained, points ? QColor(0, 160, 0) : QColor(0, 80, 200));
             p.setPen(Qt::black);
             p.drawRect(gained.adjusted(0, 0, -1, -1));
         }
-        if (r.penalty > 0) {
-            const QRect lost(x, zero, bar, yOf(-r.penalty) - zero);
+        if (this->down(r) > 0) {
+            const QRect lost(x, zero, bar, yOf(-this->down(r)) - zero);
             p.fillRect(lost, QColor(208, 0, 0));
             p.setPen(Qt::black);
             p.drawRect(lost.adjusted(0, 0, -1, -1));
@@ -190,9 +204,12 @@ void PointsChart::paintEvent(QPaintEvent*)
         const Bar& b = rides_[static_cast<std::size_t>(bestBar)];
         p.drawText(QRect(0, area.bottom() + 4 + 2 * fm.height(), width(), 2 * fm.height()),
                    Qt::AlignHCenter | Qt::TextWordWrap,
-                   say("journal::JournalWindow", "Nejlepší jízda (žlutě): č. %1, %2, body %3, trestné %4")
-                       .arg(QString::number(b.number), texts::departureDateText(b.ride), QString::number(b.ride.points),
-                            QString::number(b.ride.penalty)));
+                   points ? say("journal::JournalWindow", "Nejlepší jízda (žlutě): č. %1, %2, body %3, trestné %4")
+                                .arg(QString::number(b.number), texts::departureDateText(b.ride),
+                                     QString::number(b.ride.points), QString::number(b.ride.penalty))
+                          : say("journal::JournalWindow", "Nejvyšší tržba (žlutě): č. %1, %2, %3 Kč")
+                                .arg(QString::number(b.number), texts::departureDateText(b.ride),
+                                     QString::number(b.ride.takings)));
     }
 }
 

@@ -7,11 +7,12 @@
 
 namespace journal {
 
-// The points of the last rides as bars, oldest on the left: points gained
-// up in green, penalty points down in red, on the game's grey. Its axes
-// say what they count (points up, the ride's number along), the best of
-// the rides shown is marked and named under the plot, and each bar tells
-// its ride in a tooltip. Drawn with QPainter in the game's own look.
+// The last rides as bars, oldest on the left, on the game's grey: their
+// points (gained up in green, penalty points down in red) or their takings
+// from tickets sold (up in blue). Its axes say what they count (points or
+// Kč up, the ride's number along), the best of the rides shown by that
+// measure is marked and named under the plot, and each bar tells its ride
+// in a tooltip. Drawn with QPainter in the game's own look.
 class PointsChart : public QWidget {
 public:
     explicit PointsChart(QWidget* parent);
@@ -21,13 +22,19 @@ public:
         int number = 0;
     };
     void setRides(std::vector<Bar> rides);
+    enum class Measure {
+        Points,
+        Takings
+    };
+    void setMeasure(Measure measure);
+    Measure measure() const { return measure_; }
     const std::vector<Bar>& rides() const { return rides_; }
     // The ride whose bar lies under x, if any; -1 for none.
     int barAt(int x) const;
     // What a bar's tooltip says.
     static QString rideText(const Bar& bar);
-    // The bar of the best ride (most points less penalty; the newest of
-    // equals); -1 for none.
+    // The bar of the best ride (most points less penalty, or the most
+    // takings; the newest of equals); -1 for none.
     int best() const;
 
 protected:
@@ -37,7 +44,12 @@ protected:
 private:
     QRect plotArea() const;
 
+    // What a ride's bar stands for: up and down from the zero line.
+    int up(const RideRecord& r) const;
+    int down(const RideRecord& r) const;
+
     std::vector<Bar> rides_;
+    Measure measure_ = Measure::Points;
 };
 
 } // namespace journal
