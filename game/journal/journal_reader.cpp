@@ -26,19 +26,19 @@ RideRecord readRide(const QSqlQuery& q)
     r.from = q.value(5).toString().toStdString();
     r.to = q.value(6).toString().toStdString();
     r.departure = q.value(7).toLongLong();
-    r.fasterTime = q.value(8).toInt() != 0;
+    r.totals.fasterTime = q.value(8).toInt() != 0;
     if (!q.value(9).isNull())
         r.ending = endingFromCode(q.value(9).toString());
-    r.points = q.value(10).toInt();
-    r.penalty = q.value(11).toInt();
-    r.tickets = q.value(12).toInt();
+    r.totals.points = q.value(10).toInt();
+    r.totals.penalty = q.value(11).toInt();
+    r.totals.tickets = q.value(12).toInt();
     r.grade = q.value(13).isNull() ? 0 : q.value(13).toInt();
-    r.invalidUnjudged = q.value(14).toInt();
-    r.judgedWrong = q.value(15).toInt();
-    r.sold = q.value(16).toInt();
-    r.soldWrong = q.value(17).toInt();
-    r.unserved = q.value(18).toInt();
-    r.takings = q.value(19).toInt();
+    r.totals.invalidUnjudged = q.value(14).toInt();
+    r.totals.judgedWrong = q.value(15).toInt();
+    r.totals.sold = q.value(16).toInt();
+    r.totals.soldWrong = q.value(17).toInt();
+    r.totals.unserved = q.value(18).toInt();
+    r.totals.takings = q.value(19).toInt();
     r.stationsReached = q.value(20).toInt();
     if (!q.value(21).isNull())
         r.endDelay = q.value(21).toLongLong();

@@ -76,18 +76,9 @@ struct RideRecord {
     std::string from;
     std::string to;
     RideMillis departure = 0;
-    bool fasterTime = false;
     std::optional<RideEnding> ending; // none while the ride runs
-    int points = 0;
-    int penalty = 0;
-    int tickets = 0;
+    RideTotals totals; // what it scored, as last kept
     int grade = 0; // 0: none
-    int invalidUnjudged = 0;
-    int judgedWrong = 0;
-    int sold = 0;
-    int soldWrong = 0;
-    int unserved = 0;
-    int takings = 0; // Kč
     int stationsReached = 0;
     std::optional<RideMillis> endDelay; // the delay at the last station reached
 };

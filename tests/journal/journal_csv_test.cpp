@@ -16,16 +16,16 @@ TEST(JournalCsv, HeaderThenOneQuotedRowPerRideInUtf8)
     r.to = "Žitava \"u mostu\"";
     r.departure = 25 * 3600000 + 7 * 60000; // past midnight
     r.ending = RideEnding::EndedEarly;
-    r.points = 7;
-    r.penalty = 2;
-    r.tickets = 9;
+    r.totals.points = 7;
+    r.totals.penalty = 2;
+    r.totals.tickets = 9;
     r.grade = 3;
     r.stationsReached = 4;
     r.endDelay = -90000;
-    r.sold = 3;
-    r.soldWrong = 1;
-    r.unserved = 2;
-    r.takings = 176;
+    r.totals.sold = 3;
+    r.totals.soldWrong = 1;
+    r.totals.unserved = 2;
+    r.totals.takings = 176;
     RideRecord running;
     running.id = 4;
     running.startedUtc = r.startedUtc;

@@ -29,7 +29,7 @@ void expectEarlierRides(Journal& j)
     ASSERT_GE(rides.size(), 2u);
     for (std::size_t n = rides.size() - 2; n < rides.size(); ++n) {
         EXPECT_EQ(rides[n].ending, RideEnding::ShiftClosed);
-        EXPECT_EQ(rides[n].points, 7);
+        EXPECT_EQ(rides[n].totals.points, 7);
         EXPECT_EQ(j.stations(rides[n].id).size(), 6u);
     }
 }

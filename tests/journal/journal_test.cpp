@@ -99,13 +99,13 @@ TEST(Journal, FileOfVersionOneIsMigratedKeepingItsRides)
     EXPECT_EQ(r.line, 4);
     EXPECT_EQ(r.direction, routes::Direction::Zpet);
     EXPECT_EQ(r.ending, RideEnding::ShiftClosed);
-    EXPECT_EQ(r.points, 12);
+    EXPECT_EQ(r.totals.points, 12);
     EXPECT_EQ(r.grade, 2);
     EXPECT_EQ(r.endDelay, 120000);
     // The columns of version 2, with their defaults for the old ride.
-    EXPECT_FALSE(r.fasterTime);
-    EXPECT_EQ(r.invalidUnjudged, 0);
-    EXPECT_EQ(r.judgedWrong, 0);
+    EXPECT_FALSE(r.totals.fasterTime);
+    EXPECT_EQ(r.totals.invalidUnjudged, 0);
+    EXPECT_EQ(r.totals.judgedWrong, 0);
     EXPECT_EQ(j.stations(7).size(), 2u);
 
     // And a new ride uses them.
@@ -117,9 +117,9 @@ TEST(Journal, FileOfVersionOneIsMigratedKeepingItsRides)
     end.totals.judgedWrong = 3;
     ASSERT_TRUE(j.finishRide(id, end));
     const RideRecord fresh = j.rides(1)[0];
-    EXPECT_TRUE(fresh.fasterTime);
-    EXPECT_EQ(fresh.invalidUnjudged, 2);
-    EXPECT_EQ(fresh.judgedWrong, 3);
+    EXPECT_TRUE(fresh.totals.fasterTime);
+    EXPECT_EQ(fresh.totals.invalidUnjudged, 2);
+    EXPECT_EQ(fresh.totals.judgedWrong, 3);
 }
 
 TEST(Journal, FileOfVersionThreeIsMigratedKeepingItsRides)
@@ -165,18 +165,18 @@ TEST(Journal, FileOfVersionThreeIsMigratedKeepingItsRides)
     const RideRecord& r = rides[0];
     // Everything it kept, kept; it sold nothing.
     EXPECT_EQ(r.id, 9);
-    EXPECT_EQ(r.points, 14);
-    EXPECT_EQ(r.penalty, 2);
-    EXPECT_EQ(r.tickets, 11);
+    EXPECT_EQ(r.totals.points, 14);
+    EXPECT_EQ(r.totals.penalty, 2);
+    EXPECT_EQ(r.totals.tickets, 11);
     EXPECT_EQ(r.grade, 2);
-    EXPECT_TRUE(r.fasterTime);
-    EXPECT_EQ(r.invalidUnjudged, 4);
-    EXPECT_EQ(r.judgedWrong, 2);
+    EXPECT_TRUE(r.totals.fasterTime);
+    EXPECT_EQ(r.totals.invalidUnjudged, 4);
+    EXPECT_EQ(r.totals.judgedWrong, 2);
     EXPECT_EQ(r.stationsReached, 1);
-    EXPECT_EQ(r.sold, 0);
-    EXPECT_EQ(r.soldWrong, 0);
-    EXPECT_EQ(r.unserved, 0);
-    EXPECT_EQ(r.takings, 0);
+    EXPECT_EQ(r.totals.sold, 0);
+    EXPECT_EQ(r.totals.soldWrong, 0);
+    EXPECT_EQ(r.totals.unserved, 0);
+    EXPECT_EQ(r.totals.takings, 0);
     ASSERT_EQ(j.bestRidePerLine().size(), 1u);
 
     // A new ride keeps its sales, while it runs and at its end.
@@ -186,8 +186,8 @@ TEST(Journal, FileOfVersionThreeIsMigratedKeepingItsRides)
     running.sold = 2;
     running.takings = 76;
     ASSERT_TRUE(j.keepTotals(id, running));
-    EXPECT_EQ(j.ride(id)->sold, 2);
-    EXPECT_EQ(j.ride(id)->takings, 76);
+    EXPECT_EQ(j.ride(id)->totals.sold, 2);
+    EXPECT_EQ(j.ride(id)->totals.takings, 76);
     RideResult end = result(RideEnding::ShiftClosed, 3, 2, 3);
     end.totals.sold = 3;
     end.totals.soldWrong = 1;
@@ -195,10 +195,10 @@ TEST(Journal, FileOfVersionThreeIsMigratedKeepingItsRides)
     end.totals.takings = 148;
     ASSERT_TRUE(j.finishRide(id, end));
     const RideRecord fresh = *j.ride(id);
-    EXPECT_EQ(fresh.sold, 3);
-    EXPECT_EQ(fresh.soldWrong, 1);
-    EXPECT_EQ(fresh.unserved, 1);
-    EXPECT_EQ(fresh.takings, 148);
+    EXPECT_EQ(fresh.totals.sold, 3);
+    EXPECT_EQ(fresh.totals.soldWrong, 1);
+    EXPECT_EQ(fresh.totals.unserved, 1);
+    EXPECT_EQ(fresh.totals.takings, 148);
 }
 
 TEST(Journal, EveryEndingIsKeptWithItsScoreAndStations)
@@ -230,9 +230,9 @@ TEST(Journal, EveryEndingIsKeptWithItsScoreAndStations)
         EXPECT_EQ(r.ending, c.ending);
         EXPECT_STREQ(endingCode(c.ending), c.code);
         EXPECT_EQ(endingFromCode(c.code), c.ending);
-        EXPECT_EQ(r.points, c.points);
-        EXPECT_EQ(r.penalty, c.penalty);
-        EXPECT_EQ(r.tickets, c.points + c.penalty);
+        EXPECT_EQ(r.totals.points, c.points);
+        EXPECT_EQ(r.totals.penalty, c.penalty);
+        EXPECT_EQ(r.totals.tickets, c.points + c.penalty);
         EXPECT_EQ(r.grade, c.grade);
         EXPECT_EQ(r.stationsReached, 2);
         EXPECT_EQ(r.endDelay, -30000);

@@ -25,9 +25,9 @@ TEST(RideRecorder, ARidePlayedToItsEndIsKeptWithEveryStationAndItsScore)
     EXPECT_EQ(r.to, "Dolní Žleb");
     EXPECT_EQ(r.departure, clockAt(8, 1));
     EXPECT_EQ(r.ending, RideEnding::ShiftClosed);
-    EXPECT_EQ(r.points, p.game.score().gained());
-    EXPECT_EQ(r.penalty, 0);
-    EXPECT_EQ(r.points, 7);
+    EXPECT_EQ(r.totals.points, p.game.score().gained());
+    EXPECT_EQ(r.totals.penalty, 0);
+    EXPECT_EQ(r.totals.points, 7);
     EXPECT_EQ(r.grade, 1);
     EXPECT_EQ(r.startedUtc, QDateTime(QDate(2024, 3, 5), QTime(8, 0), Qt::UTC));
 
@@ -88,19 +88,19 @@ TEST(RideRecorder, EveryWayARideEndsIsKeptWithThePointsOfThatRideAlone)
     ASSERT_EQ(rides.size(), 3u);
     std::reverse(rides.begin(), rides.end());
     EXPECT_EQ(rides[0].ending, RideEnding::EndedEarly);
-    EXPECT_EQ(rides[0].points, 0);
-    EXPECT_EQ(rides[0].penalty, 3);
+    EXPECT_EQ(rides[0].totals.points, 0);
+    EXPECT_EQ(rides[0].totals.penalty, 3);
     EXPECT_EQ(rides[0].grade, 5);
     EXPECT_EQ(rides[0].stationsReached, 2) << "the first station and Přípeř";
     EXPECT_EQ(rides[1].ending, RideEnding::ShiftClosed);
-    EXPECT_EQ(rides[1].points, 7);
-    EXPECT_EQ(rides[1].penalty, 0);
+    EXPECT_EQ(rides[1].totals.points, 7);
+    EXPECT_EQ(rides[1].totals.penalty, 0);
     EXPECT_EQ(rides[2].ending, RideEnding::ProgramClosed);
     int points = 0, penalty = 0, tickets = 0;
     for (const RideRecord& r : rides) {
-        points += r.points;
-        penalty += r.penalty;
-        tickets += r.tickets;
+        points += r.totals.points;
+        penalty += r.totals.penalty;
+        tickets += r.totals.tickets;
     }
     EXPECT_EQ(points, p.game.score().gained());
     EXPECT_EQ(penalty, p.game.score().penalty());
@@ -134,7 +134,7 @@ TEST(RideRecorder, ProblemsAreSaidOnceAndTheNextRideTriesAgain)
         p.play(clockAt(8 + 2 * ride, 30));
         ASSERT_TRUE(p.recorder.lastRide());
         EXPECT_FALSE(p.recorder.lastRide()->kept);
-        EXPECT_EQ(p.recorder.lastRide()->ride.points, 7);
+        EXPECT_EQ(p.recorder.lastRide()->ride.totals.points, 7);
         p.clock.set(clockAt(9 + 2 * ride, 59, 30));
         p.advance(1000);
     }
@@ -187,8 +187,8 @@ TEST(RideRecorder, ARideSpedUpIsMarked)
     p.game.pressEndButton();
     const std::vector<RideRecord> rides = p.journal.rides(10);
     ASSERT_EQ(rides.size(), 2u);
-    EXPECT_FALSE(rides[0].fasterTime) << "the newest first: ended at once";
-    EXPECT_TRUE(rides[1].fasterTime);
+    EXPECT_FALSE(rides[0].totals.fasterTime) << "the newest first: ended at once";
+    EXPECT_TRUE(rides[1].totals.fasterTime);
     EXPECT_EQ(rides[1].ending, RideEnding::ShiftClosed);
     for (const StationRecord& s : p.journal.stations(rides[1].id))
         EXPECT_EQ(s.delay, 0) << s.station;
@@ -249,11 +249,11 @@ TEST(RideRecorder, ARidesTotalsAreKeptAtEveryStationAndJudgementNeverAhead)
     const RideSummary& s = *p.recorder.lastRide();
     const ride::ScoreBoard& board = p.game.score();
     for (const RideRecord& r : {kept, s.ride}) {
-        EXPECT_EQ(r.points, board.gained());
-        EXPECT_EQ(r.penalty, board.penalty());
-        EXPECT_EQ(r.tickets, board.tickets());
-        EXPECT_EQ(r.judgedWrong, board.ticketsJudgedWrong());
-        EXPECT_EQ(r.invalidUnjudged, p.game.invalidTicketsLeftUnjudged());
+        EXPECT_EQ(r.totals.points, board.gained());
+        EXPECT_EQ(r.totals.penalty, board.penalty());
+        EXPECT_EQ(r.totals.tickets, board.tickets());
+        EXPECT_EQ(r.totals.judgedWrong, board.ticketsJudgedWrong());
+        EXPECT_EQ(r.totals.invalidUnjudged, p.game.invalidTicketsLeftUnjudged());
         EXPECT_EQ(r.grade, ride::ScoreBoard::gradeOf(board.gained(), board.penalty()));
     }
     EXPECT_GT(board.ticketsJudgedWrong(), 0) << "some tickets held out were invalid";
@@ -266,7 +266,7 @@ TEST(RideRecorder, ARideThatScoredNothingHasNoGrade)
     p.startLine4();
     p.game.pressEndButton();
     const RideRecord kept = p.journal.rides(1).front();
-    EXPECT_EQ(kept.points + kept.penalty, 0);
+    EXPECT_EQ(kept.totals.points + kept.totals.penalty, 0);
     EXPECT_EQ(kept.grade, 0);
     EXPECT_EQ(p.recorder.lastRide()->ride.grade, 0);
     EXPECT_EQ(p.journal.totals().averageGrade, 0) << "left out of the average";

@@ -200,12 +200,7 @@ std::string figures(const journal::RideTotals& t)
         + n(t.takings);
 }
 
-std::string figures(const journal::RideRecord& r)
-{
-    return figures(journal::RideTotals {r.points, r.penalty, r.tickets, r.judgedWrong, r.invalidUnjudged, r.fasterTime,
-                                        r.sold, r.soldWrong, r.unserved, r.takings})
-        + " grade " + n(r.grade);
-}
+std::string figures(const journal::RideRecord& r) { return figures(r.totals) + " grade " + n(r.grade); }
 
 // A crash now: what the next start would find of the ride that runs is
 // what the journal took at its last write of it, never more; right after a
@@ -507,16 +502,16 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
         const journal::RideRecord kept =
             session.journal().ride(last.value(0).toLongLong()).value_or(journal::RideRecord {});
         journal::RideRecord board = kept;
-        board.points = is.gained - rideStart_.gained;
-        board.penalty = is.penalty - rideStart_.penalty;
-        board.tickets = is.tickets - rideStart_.tickets;
-        board.judgedWrong = is.judgedWrong - rideStart_.judgedWrong;
-        board.invalidUnjudged = g.invalidTicketsLeftUnjudged();
-        board.sold = is.sold - rideStart_.sold;
-        board.soldWrong = is.soldWrong - rideStart_.soldWrong;
-        board.unserved = is.unserved - rideStart_.unserved;
-        board.takings = is.takings - rideStart_.takings;
-        board.grade = ride::ScoreBoard::rideGradeOf(board.points, board.penalty);
+        board.totals.points = is.gained - rideStart_.gained;
+        board.totals.penalty = is.penalty - rideStart_.penalty;
+        board.totals.tickets = is.tickets - rideStart_.tickets;
+        board.totals.judgedWrong = is.judgedWrong - rideStart_.judgedWrong;
+        board.totals.invalidUnjudged = g.invalidTicketsLeftUnjudged();
+        board.totals.sold = is.sold - rideStart_.sold;
+        board.totals.soldWrong = is.soldWrong - rideStart_.soldWrong;
+        board.totals.unserved = is.unserved - rideStart_.unserved;
+        board.totals.takings = is.takings - rideStart_.takings;
+        board.grade = ride::ScoreBoard::rideGradeOf(board.totals.points, board.totals.penalty);
         if (figures(kept) != figures(board))
             return breach("journal.ride_agrees_with_board", "journal " + figures(kept) + ", board " + figures(board));
         const auto& summary = session.recorder().lastRide();
@@ -525,9 +520,10 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
             int unservedPoints = 0;
             for (const journal::ScoredFor& lost : summary->lost)
                 unservedPoints += lost.reason == "Cestující vystoupil bez jízdenky" ? lost.count : 0;
-            if (unservedPoints != kept.unserved)
+            if (unservedPoints != kept.totals.unserved)
                 return breach("sales.unserved_costs_a_point",
-                              n(kept.unserved) + " left unserved, " + n(unservedPoints) + " penalty points for it");
+                              n(kept.totals.unserved) + " left unserved, " + n(unservedPoints)
+                                  + " penalty points for it");
         }
         if (kept.ending != journal::RideEnding::ProgramClosed
             && (!summary || summary->ride.id != kept.id || figures(summary->ride) != figures(kept)))

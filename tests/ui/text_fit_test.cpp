@@ -110,18 +110,18 @@ journal::RideSummary summaryOfARide()
     s.ride.from = "Děčín hl.n.";
     s.ride.to = "Děčín - Přípeř";
     s.ride.ending = journal::RideEnding::ShiftClosed;
-    s.ride.points = 12;
-    s.ride.penalty = 3;
-    s.ride.tickets = 9;
+    s.ride.totals.points = 12;
+    s.ride.totals.penalty = 3;
+    s.ride.totals.tickets = 9;
     s.ride.grade = 2;
-    s.ride.invalidUnjudged = 2;
-    s.ride.judgedWrong = 1;
+    s.ride.totals.invalidUnjudged = 2;
+    s.ride.totals.judgedWrong = 1;
     s.ride.stationsReached = 2;
     s.ride.endDelay = 90000;
-    s.ride.sold = 4;
-    s.ride.soldWrong = 1;
-    s.ride.unserved = 2;
-    s.ride.takings = 312;
+    s.ride.totals.sold = 4;
+    s.ride.totals.soldWrong = 1;
+    s.ride.totals.unserved = 2;
+    s.ride.totals.takings = 312;
     s.gained = {{"Rozsvícení koncovek", 1}, {"Návěst Pohotovi k odjezdu", 1}, {"Správně posouzená jízdenka", 8}};
     s.lost = {{"Koncovky nerozsvícené do odjezdu", 1},
               {"Vlak odjel bez návěsti", 1},
@@ -129,7 +129,7 @@ journal::RideSummary summaryOfARide()
               {"Chybně prodaná jízdenka", 1},
               {"Cestující vystoupil bez jízdenky", 2}};
     s.previousBest = s.ride;
-    s.previousBest->points = 20;
+    s.previousBest->totals.points = 20;
     s.kept = true;
     return s;
 }

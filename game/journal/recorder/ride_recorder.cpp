@@ -66,7 +66,7 @@ void RideRecorder::heard(const play::GameEvent& e)
         case Kind::FastTimeStarted:
             // Kept with the next station or judgement.
             if (riding_)
-                ride_.fasterTime = true;
+                ride_.totals.fasterTime = true;
             break;
         case Kind::ShiftClosed: finished(RideEnding::ShiftClosed); break;
         case Kind::RideEndedEarly: finished(RideEnding::EndedEarly); break;
@@ -143,7 +143,7 @@ RideTotals RideRecorder::totals() const
     t.soldWrong = score.ticketsSoldWrong() - soldWrongAtStart_;
     t.unserved = score.passengersUnserved() - unservedAtStart_;
     t.takings = score.takings() - takingsAtStart_;
-    t.fasterTime = ride_.fasterTime;
+    t.fasterTime = ride_.totals.fasterTime;
     return t;
 }
 
@@ -221,15 +221,7 @@ void RideRecorder::finished(RideEnding ending)
     const RideTotals t = totals();
     riding_ = false;
     ride_.ending = ending;
-    ride_.points = t.points;
-    ride_.penalty = t.penalty;
-    ride_.tickets = t.tickets;
-    ride_.judgedWrong = t.judgedWrong;
-    ride_.invalidUnjudged = t.invalidUnjudged;
-    ride_.sold = t.sold;
-    ride_.soldWrong = t.soldWrong;
-    ride_.unserved = t.unserved;
-    ride_.takings = t.takings;
+    ride_.totals = t;
     ride_.grade = ride::ScoreBoard::rideGradeOf(t.points, t.penalty);
 
     RideSummary summary;

@@ -246,8 +246,8 @@ void JournalWindow::reload()
         const int row = best_->rowCount();
         best_->insertRow(row);
         best_->setItem(row, 0, cell(QString::number(r.line), true));
-        best_->setItem(row, 1, cell(QString::number(r.points), true));
-        best_->setItem(row, 2, cell(QString::number(r.penalty), true));
+        best_->setItem(row, 1, cell(QString::number(r.totals.points), true));
+        best_->setItem(row, 2, cell(QString::number(r.totals.penalty), true));
         best_->setItem(row, 3, cell(texts::departureDateText(r)));
         best_->item(row, 0)->setToolTip(texts::sectionText(r));
     }
@@ -293,18 +293,20 @@ void JournalWindow::showPage(int first)
         // The section on two lines, so its names are never cut short.
         rides_->setItem(row, 2,
                         cell(QString::fromStdString(r.from) + QStringLiteral(" –\n") + QString::fromStdString(r.to)));
-        rides_->setItem(row, 3, cell(QString::number(r.points), true));
-        rides_->setItem(row, 4, cell(QString::number(r.penalty), true));
+        rides_->setItem(row, 3, cell(QString::number(r.totals.points), true));
+        rides_->setItem(row, 4, cell(QString::number(r.totals.penalty), true));
         rides_->setItem(row, 5, cell(texts::gradeText(r.grade), true));
         rides_->setItem(row, 6, cell(texts::delayText(r.endDelay), true));
         rides_->setItem(row, 7, cell(texts::endingText(r.ending)));
         // The sales: tickets sold, and on their tip those sold wrong and
         // the passengers who left without one.
-        rides_->setItem(row, 8, cell(QString::number(r.sold), true));
-        rides_->setItem(row, 9, cell(say("journal::JournalWindow", "%1 Kč").arg(QString::number(r.takings)), true));
+        rides_->setItem(row, 8, cell(QString::number(r.totals.sold), true));
+        rides_->setItem(row, 9,
+                        cell(say("journal::JournalWindow", "%1 Kč").arg(QString::number(r.totals.takings)), true));
         const QString sales =
             say("journal::JournalWindow", "Prodané jízdenky: %1, chybně: %2; bez jízdenky vystoupilo: %3")
-                .arg(QString::number(r.sold), QString::number(r.soldWrong), QString::number(r.unserved));
+                .arg(QString::number(r.totals.sold), QString::number(r.totals.soldWrong),
+                     QString::number(r.totals.unserved));
         rides_->item(row, 8)->setToolTip(sales);
         rides_->item(row, 9)->setToolTip(sales);
         rides_->item(row, 2)->setToolTip(texts::sectionText(r) + QStringLiteral(": ") + texts::endingText(r.ending));

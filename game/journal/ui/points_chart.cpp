@@ -52,8 +52,11 @@ void PointsChart::setMeasure(Measure measure)
     update();
 }
 
-int PointsChart::up(const RideRecord& r) const { return measure_ == Measure::Points ? r.points : r.takings; }
-int PointsChart::down(const RideRecord& r) const { return measure_ == Measure::Points ? r.penalty : 0; }
+int PointsChart::up(const RideRecord& r) const
+{
+    return measure_ == Measure::Points ? r.totals.points : r.totals.takings;
+}
+int PointsChart::down(const RideRecord& r) const { return measure_ == Measure::Points ? r.totals.penalty : 0; }
 
 int PointsChart::best() const
 {
@@ -75,8 +78,8 @@ QString PointsChart::rideText(const Bar& bar)
                "Jízda č. %1, %2\nLinka %3, %4\nBody: %5, trestné body: %6\nProdané jízdenky: %7, tržba: %8 Kč\n"
                "Konec: %9")
         .arg(QString::number(bar.number), texts::departureText(r), QString::number(r.line), texts::sectionText(r),
-             QString::number(r.points), QString::number(r.penalty), QString::number(r.sold), QString::number(r.takings),
-             texts::endingText(r.ending));
+             QString::number(r.totals.points), QString::number(r.totals.penalty), QString::number(r.totals.sold),
+             QString::number(r.totals.takings), texts::endingText(r.ending));
 }
 
 // The plot: right of the points' scale and its title, above the rides'
@@ -206,10 +209,10 @@ void PointsChart::paintEvent(QPaintEvent*)
                    Qt::AlignHCenter | Qt::TextWordWrap,
                    points ? say("journal::JournalWindow", "Nejlepší jízda (žlutě): č. %1, %2, body %3, trestné %4")
                                 .arg(QString::number(b.number), texts::departureDateText(b.ride),
-                                     QString::number(b.ride.points), QString::number(b.ride.penalty))
+                                     QString::number(b.ride.totals.points), QString::number(b.ride.totals.penalty))
                           : say("journal::JournalWindow", "Nejvyšší tržba (žlutě): č. %1, %2, %3 Kč")
                                 .arg(QString::number(b.number), texts::departureDateText(b.ride),
-                                     QString::number(b.ride.takings)));
+                                     QString::number(b.ride.totals.takings)));
     }
 }
 

@@ -28,10 +28,10 @@ std::vector<SummaryLine> summaryLines(const RideSummary& s)
 {
     const RideRecord& r = s.ride;
     std::vector<SummaryLine> lines;
-    lines.push_back({say("journal::RideSummary", "Získané body"), QString::number(r.points)});
+    lines.push_back({say("journal::RideSummary", "Získané body"), QString::number(r.totals.points)});
     for (const ScoredFor& g : s.gained)
         lines.push_back({QStringLiteral("   ") + say("journal::Reason", g.reason), QString::number(g.count)});
-    lines.push_back({say("journal::RideSummary", "Trestné body"), QString::number(r.penalty)});
+    lines.push_back({say("journal::RideSummary", "Trestné body"), QString::number(r.totals.penalty)});
     for (const ScoredFor& l : s.lost) {
         // A penalty's message names it; its first sentence is enough here.
         QString why = say("journal::Reason", l.reason);
@@ -41,28 +41,29 @@ std::vector<SummaryLine> summaryLines(const RideSummary& s)
     }
     // The tickets inspected; of them those judged wrong, each a penalty
     // point, and the invalid ones that left unjudged, each a point missed.
-    lines.push_back({say("journal::RideSummary", "Zkontrolované jízdenky"), QString::number(r.tickets)});
-    if (r.judgedWrong > 0)
+    lines.push_back({say("journal::RideSummary", "Zkontrolované jízdenky"), QString::number(r.totals.tickets)});
+    if (r.totals.judgedWrong > 0)
         lines.push_back({say("journal::RideSummary", "   posouzené špatně"),
                          say("journal::RideSummary", "%1 (−%2 b.)")
-                             .arg(QString::number(r.judgedWrong), QString::number(r.judgedWrong))});
-    if (r.invalidUnjudged > 0)
-        lines.push_back({say("journal::RideSummary", "   neplatné, které odjely neposouzené"),
-                         say("journal::RideSummary", "%1 (ušlo %2 b.)")
-                             .arg(QString::number(r.invalidUnjudged), QString::number(r.invalidUnjudged))});
+                             .arg(QString::number(r.totals.judgedWrong), QString::number(r.totals.judgedWrong))});
+    if (r.totals.invalidUnjudged > 0)
+        lines.push_back(
+            {say("journal::RideSummary", "   neplatné, které odjely neposouzené"),
+             say("journal::RideSummary", "%1 (ušlo %2 b.)")
+                 .arg(QString::number(r.totals.invalidUnjudged), QString::number(r.totals.invalidUnjudged))});
     // The tickets sold on the train and what they took; those sold wrong
     // and the passengers who left waiting for one each cost a point.
-    lines.push_back({say("journal::RideSummary", "Prodané jízdenky"), QString::number(r.sold)});
-    if (r.soldWrong > 0)
+    lines.push_back({say("journal::RideSummary", "Prodané jízdenky"), QString::number(r.totals.sold)});
+    if (r.totals.soldWrong > 0)
         lines.push_back({say("journal::RideSummary", "   prodané chybně"),
                          say("journal::RideSummary", "%1 (−%2 b.)")
-                             .arg(QString::number(r.soldWrong), QString::number(r.soldWrong))});
-    if (r.unserved > 0)
-        lines.push_back(
-            {say("journal::RideSummary", "   cestující, kteří vystoupili bez jízdenky"),
-             say("journal::RideSummary", "%1 (−%2 b.)").arg(QString::number(r.unserved), QString::number(r.unserved))});
-    lines.push_back(
-        {say("journal::RideSummary", "Tržba"), say("journal::RideSummary", "%1 Kč").arg(QString::number(r.takings))});
+                             .arg(QString::number(r.totals.soldWrong), QString::number(r.totals.soldWrong))});
+    if (r.totals.unserved > 0)
+        lines.push_back({say("journal::RideSummary", "   cestující, kteří vystoupili bez jízdenky"),
+                         say("journal::RideSummary", "%1 (−%2 b.)")
+                             .arg(QString::number(r.totals.unserved), QString::number(r.totals.unserved))});
+    lines.push_back({say("journal::RideSummary", "Tržba"),
+                     say("journal::RideSummary", "%1 Kč").arg(QString::number(r.totals.takings))});
     lines.push_back({say("journal::RideSummary", "Zpoždění na konci"), texts::delayText(r.endDelay)});
     lines.push_back({say("journal::RideSummary", "Klasifikace jízdy"), texts::gradeText(r.grade)});
     return lines;
@@ -80,13 +81,13 @@ QString comparisonText(const RideSummary& s)
                       : QString();
     } else if (r.ending == RideEnding::ShiftClosed) {
         const RideRecord& b = *s.previousBest;
-        const int mine = r.points - r.penalty;
-        const int best = b.points - b.penalty;
+        const int mine = r.totals.points - r.totals.penalty;
+        const int best = b.totals.points - b.totals.penalty;
         const QString was = say("journal::RideSummary",
                                 "Vaše dosud nejlepší jízda na lince %1 v úseku %2 (%3): "
                                 "získané body %4, trestné body %5.")
                                 .arg(QString::number(r.line), texts::sectionText(b), texts::departureText(b),
-                                     QString::number(b.points), QString::number(b.penalty));
+                                     QString::number(b.totals.points), QString::number(b.totals.penalty));
         if (mine > best)
             text = was + say("journal::RideSummary", " Tato jízda je nová nejlepší!");
         else if (mine == best)
