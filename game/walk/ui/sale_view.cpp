@@ -1,5 +1,7 @@
 #include "walk/ui/sale_view.h"
 
+#include "walk/ui/ticket_look.h"
+
 #include <algorithm>
 
 #include <QButtonGroup>
@@ -26,18 +28,6 @@ using forms::say;
 
 namespace {
 
-// The railway's ticket colours, as the ticket a passenger holds out shows.
-const QColor kCard(192, 255, 255);
-const QColor kPrint(0, 0, 128);
-
-QFont ticketFont(int pixels, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
 void colour(QWidget* w, QColor c)
 {
     QPalette pal = w->palette();
@@ -50,7 +40,7 @@ void colour(QWidget* w, QColor c)
 QLabel* heading(QWidget* parent, const char* name, const QString& text)
 {
     QLabel* l = forms::label(parent, name, text, Qt::AlignLeft | Qt::AlignVCenter, ticketFont(11));
-    colour(l, kPrint);
+    colour(l, kTicketPrint);
     return l;
 }
 
@@ -73,10 +63,10 @@ SaleView::SaleView(QWidget* hra, play::Game& game, std::function<void()> changed
     : game_(game),
       changed_(std::move(changed))
 {
-    form_ = forms::plainFrame(hra, "Prodej", kCard);
+    form_ = forms::plainFrame(hra, "Prodej", kTicketCard);
     auto* frame = static_cast<QFrame*>(form_);
     frame->setFrameShape(QFrame::Box);
-    colour(frame, kPrint);
+    colour(frame, kTicketPrint);
     auto* column = new QVBoxLayout(form_);
     column->setContentsMargins(0, 0, 0, forms::px(90));
     column->setSpacing(forms::px(60));
@@ -84,7 +74,7 @@ SaleView::SaleView(QWidget* hra, play::Game& game, std::function<void()> changed
     QLabel* title = forms::label(form_, "ProdejNadpis", say("passengers::Kind", "Psaná jízdenka vydaná ve vlaku"),
                                  Qt::AlignRight | Qt::AlignVCenter, ticketFont(16));
     colour(title, Qt::white);
-    forms::paintBackground(title, kPrint);
+    forms::paintBackground(title, kTicketPrint);
     title->setContentsMargins(forms::px(120), forms::px(15), forms::px(60), forms::px(15));
     column->addWidget(title);
 

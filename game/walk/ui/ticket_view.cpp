@@ -1,5 +1,7 @@
 #include "walk/ui/ticket_view.h"
 
+#include "walk/ui/ticket_look.h"
+
 #include "forms/say_player_text.h"
 
 #include <QFrame>
@@ -23,18 +25,8 @@ using forms::place;
 namespace {
 
 const QColor kPaper(224, 224, 224);
-const QColor kCard(192, 255, 255);
-const QColor kPrint(0, 0, 128);
 const QColor kFilledIn(96, 96, 96);
 const QColor kTeal(0, 128, 128);
-
-QFont ticketFont(int pixels, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 
 QLabel* printed(QWidget* card, const char* name, const QString& s, const QFont& font, QColor colour,
                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop)
@@ -49,7 +41,7 @@ QLabel* printed(QWidget* card, const char* name, const QString& s, const QFont& 
 
 QLabel* heading(QWidget* card, const char* name, const QString& s)
 {
-    return printed(card, name, s, ticketFont(9), kPrint);
+    return printed(card, name, s, ticketFont(9), kTicketPrint);
 }
 
 void heading(QWidget* card, const char* name, const QString& s, int left, int top, int width)
@@ -165,19 +157,19 @@ TicketView::TicketView(QWidget* hra, play::Game& game, std::function<void()> cha
     place(ticket_, 1260, 600, 6255, 4380);
 
     // The card and what the railway printed on it, back to front.
-    place(new forms::Shape(ticket_, "Shape1", kCard, kPrint), 360, 0, 5535, 3735);
+    place(new forms::Shape(ticket_, "Shape1", kTicketCard, kTicketPrint), 360, 0, 5535, 3735);
     QLabel* title = value("Label1", 360, 0, 5535, 310);
     title->setFont(ticketFont(18));
     title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette pal = title->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
     title->setPalette(pal);
-    forms::paintBackground(title, kPrint);
+    forms::paintBackground(title, kTicketPrint);
     title->setContentsMargins(0, 0, 4, 0);
 
-    place(new forms::Shape(ticket_, "Shape2", Qt::transparent, kPrint, false), 360, 300, 315, 195);
-    place(printed(ticket_, "Label2", QStringLiteral("54"), ticketFont(9, true), kPrint, Qt::AlignCenter), 360, 300, 315,
-          195);
+    place(new forms::Shape(ticket_, "Shape2", Qt::transparent, kTicketPrint, false), 360, 300, 315, 195);
+    place(printed(ticket_, "Label2", QStringLiteral("54"), ticketFont(9, true), kTicketPrint, Qt::AlignCenter), 360,
+          300, 315, 195);
     QLabel* number = value("Label15", 720, 560, 1800, 225);
     number->setFont(ticketFont(13, true));
     pal = number->palette();
