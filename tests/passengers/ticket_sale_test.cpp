@@ -10,30 +10,13 @@
 #include "play/ride_facts.h"
 #include "routes/route_selection.h"
 
+#include "line_facts.h"
+
 namespace {
 
 using passengers::FareCategory;
 using passengers::TicketRequest;
 using passengers::WrittenTicket;
-
-// A ride over the whole line in a direction, as a ride plan holds it.
-passengers::RideFacts wholeLine(int line, routes::Direction d)
-{
-    routes::Timetable timetable;
-    routes::RouteSelection selection(timetable);
-    selection.chooseRoute(line);
-    selection.chooseDirection(d);
-    ride::Plan plan;
-    int last = 1;
-    for (int n = 1; n <= routes::kRows; ++n) {
-        plan.stations[static_cast<std::size_t>(n)] = timetable.row(n).station;
-        if (!timetable.row(n).station.empty())
-            last = n;
-    }
-    plan.fromRow = 1;
-    plan.toRow = last;
-    return play::rideFacts(timetable, plan, line);
-}
 
 // The fare table as the guide states it, worked out here on its own: the
 // band's fare per person, half as much again in first class, half of it
@@ -62,7 +45,7 @@ TEST(TicketSale, PriceAndVerdictOverEveryLineDirectionCategoryPersonsAndSurcharg
     int sales = 0;
     for (int line = 1; line <= routes::kRouteCount; ++line) {
         for (routes::Direction d : {routes::Direction::Tam, routes::Direction::Zpet}) {
-            const passengers::RideFacts facts = wholeLine(line, d);
+            const passengers::RideFacts facts = lineFacts(line, d);
             for (int from = facts.firstStop; from < facts.lastStop; ++from) {
                 TicketRequest r;
                 r.from = from;
@@ -142,7 +125,7 @@ TEST(TicketSale, PriceAndVerdictOverEveryLineDirectionCategoryPersonsAndSurcharg
 // and owe the surcharge exactly where the office was open.
 TEST(TicketSale, TicketlessPassengersAndTheirRequests)
 {
-    const passengers::RideFacts facts = wholeLine(1, routes::Direction::Tam);
+    const passengers::RideFacts facts = lineFacts(1, routes::Direction::Tam);
     const struct {
         const char* station;
         bool office;
@@ -173,7 +156,7 @@ TEST(TicketSale, TicketlessPassengersAndTheirRequests)
 // What the passenger says, in the player's one line.
 TEST(TicketSale, TheRequestInOneLine)
 {
-    const passengers::RideFacts facts = wholeLine(1, routes::Direction::Tam);
+    const passengers::RideFacts facts = lineFacts(1, routes::Direction::Tam);
     const int doksy = facts.stopOf("Doksy");
     const struct {
         int persons;

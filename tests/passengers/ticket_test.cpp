@@ -12,30 +12,12 @@
 #include "play/ride_facts.h"
 #include "routes/route_selection.h"
 
+#include "line_facts.h"
+
 namespace {
 
 using passengers::TicketCheck;
 using passengers::TicketFlaw;
-
-// The facts of a ride over the whole line, or the stretch of it between
-// two rows, as a ride plan holds them.
-passengers::RideFacts factsOf(int line, routes::Direction d, bool middle)
-{
-    routes::Timetable timetable;
-    routes::RouteSelection selection(timetable);
-    selection.chooseRoute(line);
-    selection.chooseDirection(d);
-    ride::Plan plan;
-    int last = 1;
-    for (int n = 1; n <= routes::kRows; ++n) {
-        plan.stations[static_cast<std::size_t>(n)] = timetable.row(n).station;
-        if (!timetable.row(n).station.empty())
-            last = n;
-    }
-    plan.fromRow = middle ? 2 : 1;
-    plan.toRow = middle ? last - 1 : last;
-    return play::rideFacts(timetable, plan, line);
-}
 
 TicketCheck checkOf(TicketFlaw flaw)
 {
@@ -70,7 +52,7 @@ TEST(Tickets, ValidPassEveryCheckInvalidFailExactlyOne)
     for (int line = 1; line <= routes::kRouteCount; ++line) {
         for (routes::Direction d : {routes::Direction::Tam, routes::Direction::Zpet}) {
             for (bool middle : {false, true}) {
-                const passengers::RideFacts facts = factsOf(line, d, middle);
+                const passengers::RideFacts facts = lineFacts(line, d, middle);
                 ASSERT_LT(facts.firstStop, facts.lastStop) << line;
                 for (int stage = 0; stage < passengers::kStages; ++stage) {
                     for (int boarding = facts.firstStop; boarding < facts.lastStop; ++boarding) {
@@ -120,14 +102,14 @@ TEST(Tickets, ValidPassEveryCheckInvalidFailExactlyOne)
 // both legs share and which counts once; the return list measures the same.
 TEST(Tickets, KmFollowTheTimetableOverBothLegs)
 {
-    const passengers::RideFacts tam = factsOf(9, routes::Direction::Tam, false);
-    const passengers::RideFacts zpet = factsOf(9, routes::Direction::Zpet, false);
+    const passengers::RideFacts tam = lineFacts(9, routes::Direction::Tam, false);
+    const passengers::RideFacts zpet = lineFacts(9, routes::Direction::Zpet, false);
     ASSERT_EQ(tam.stops.size(), 10U);
     EXPECT_EQ(tam.stops.back().station, "Bílý Potok pod Smrkem");
     EXPECT_EQ(tam.stops.back().km, 27);
     EXPECT_EQ(zpet.stops.back().km, 27);
     EXPECT_TRUE(tam.stops.at(static_cast<std::size_t>(tam.stopOf("Raspenava"))).junction);
-    const passengers::RideFacts one = factsOf(1, routes::Direction::Tam, false);
+    const passengers::RideFacts one = lineFacts(1, routes::Direction::Tam, false);
     EXPECT_TRUE(one.stops.at(static_cast<std::size_t>(one.stopOf("Česká Lípa"))).junction);
     EXPECT_FALSE(one.stops.at(static_cast<std::size_t>(one.stopOf("Doksy"))).junction);
 }
