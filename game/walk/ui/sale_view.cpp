@@ -117,54 +117,39 @@ SaleView::SaleView(QWidget* hra, play::Game& game, std::function<void()> changed
     to->addWidget(destination_, 1);
     addRow("ProdejDoNadpis", say("walk::SaleView", "Do"), to);
 
-    // Each row's options exclude each other, not those of the other rows.
-    auto* personGroup = new QButtonGroup(form_);
-    auto* categoryGroup = new QButtonGroup(form_);
-    auto* classGroup = new QButtonGroup(form_);
-    auto* persons = row();
-    for (std::size_t i = 0; i < persons_.size(); ++i) {
-        const int n = static_cast<int>(i) + 1;
-        const std::string name = "ProdejOsob" + std::to_string(n);
-        persons_[i] = choice<QRadioButton>(form_, name.c_str(), QString::number(n));
-        persons->addWidget(persons_[i]);
-        personGroup->addButton(persons_[i]);
-        connect(persons_[i], &QRadioButton::clicked, this, [this, n] {
-            game_.chooseSalePersons(n);
-            changed_();
-        });
-    }
-    persons->addStretch();
-    addRow("ProdejOsobNadpis", say("walk::SaleView", "Osob"), persons);
-
-    auto* categories = row();
-    for (std::size_t i = 0; i < categories_.size(); ++i) {
-        const auto category = static_cast<passengers::FareCategory>(i);
-        categories_[i] = choice<QRadioButton>(form_, kCategoryNames[i],
-                                              say("passengers::Printed", passengers::categoryName(category)));
-        categories->addWidget(categories_[i]);
-        categoryGroup->addButton(categories_[i]);
-        connect(categories_[i], &QRadioButton::clicked, this, [this, category] {
-            game_.chooseSaleCategory(category);
-            changed_();
-        });
-    }
-    categories->addStretch();
-    addRow("ProdejDruhNadpis", say("walk::SaleView", "Jízdné"), categories);
-
-    auto* classes = row();
-    for (std::size_t i = 0; i < classes_.size(); ++i) {
-        const int travelClass = static_cast<int>(i) + 1;
-        const std::string name = "ProdejTřída" + std::to_string(travelClass);
-        classes_[i] = choice<QRadioButton>(form_, name.c_str(), QString::number(travelClass));
-        classes->addWidget(classes_[i]);
-        classGroup->addButton(classes_[i]);
-        connect(classes_[i], &QRadioButton::clicked, this, [this, travelClass] {
-            game_.chooseSaleClass(travelClass);
-            changed_();
-        });
-    }
-    classes->addStretch();
-    addRow("ProdejTřídaNadpis", say("walk::SaleView", "Třída"), classes);
+    // A row of options that exclude each other (not those of the other
+    // rows), each named and captioned by its place; choosing one tells the
+    // game.
+    const auto options = [&](auto& buttons, auto nameOf, auto captionOf, auto choose) {
+        auto* group = new QButtonGroup(form_);
+        auto* values = row();
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            buttons[i] = choice<QRadioButton>(form_, nameOf(i).c_str(), captionOf(i));
+            values->addWidget(buttons[i]);
+            group->addButton(buttons[i]);
+            connect(buttons[i], &QRadioButton::clicked, this, [this, choose, i] {
+                choose(i);
+                changed_();
+            });
+        }
+        values->addStretch();
+        return values;
+    };
+    const auto number = [](std::size_t i) { return QString::number(i + 1); };
+    addRow("ProdejOsobNadpis", say("walk::SaleView", "Osob"),
+           options(
+               persons_, [](std::size_t i) { return "ProdejOsob" + std::to_string(i + 1); }, number,
+               [this](std::size_t i) { game_.chooseSalePersons(static_cast<int>(i) + 1); }));
+    const auto categoryAt = [](std::size_t i) { return static_cast<passengers::FareCategory>(i); };
+    addRow("ProdejDruhNadpis", say("walk::SaleView", "Jízdné"),
+           options(
+               categories_, [](std::size_t i) { return std::string(kCategoryNames[i]); },
+               [&](std::size_t i) { return say("passengers::Printed", passengers::categoryName(categoryAt(i))); },
+               [this, categoryAt](std::size_t i) { game_.chooseSaleCategory(categoryAt(i)); }));
+    addRow("ProdejTřídaNadpis", say("walk::SaleView", "Třída"),
+           options(
+               classes_, [](std::size_t i) { return "ProdejTřída" + std::to_string(i + 1); }, number,
+               [this](std::size_t i) { game_.chooseSaleClass(static_cast<int>(i) + 1); }));
 
     auto* extra = row();
     surcharge_ = choice<QCheckBox>(form_, "ProdejPřirážka", say("walk::SaleView", "přirážka 20 Kč"));
