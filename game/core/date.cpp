@@ -1,8 +1,5 @@
 #include "core/date.h"
 
-#include "core/floor_division.h"
-#include "core/text.h"
-
 #include <chrono>
 
 namespace core {
@@ -21,18 +18,6 @@ Date dateOf(Day d)
     const year_month_day date {sys_days {days {d}}};
     return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
             static_cast<int>(static_cast<unsigned>(date.day()))};
-}
-
-std::string dateText(Day day)
-{
-    const Date d = dateOf(day);
-    return std::to_string(d.day) + ". " + std::to_string(d.month) + ". " + std::to_string(d.year);
-}
-
-std::string momentText(Minute moment)
-{
-    const Minute inDay = floorMod(moment, kMinutesPerDay);
-    return dateText((moment - inDay) / kMinutesPerDay) + " " + std::to_string(inDay / 60) + ":" + twoDigits(inDay % 60);
 }
 
 } // namespace core

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace core {
 
 // Calendar days counted from 1 January 1970 (day 0), and moments in whole
@@ -21,11 +19,6 @@ struct Date {
 // The day of a calendar date, and back (the proleptic Gregorian calendar).
 Day dayOf(Date date);
 Date dateOf(Day day);
-
-// The date as Czech texts write it: "1. 6. 2026".
-std::string dateText(Day day);
-// A moment as a ticket states it: "13. 12. 2026 6:00".
-std::string momentText(Minute moment);
 
 // The date the game begins on in script mode and in tests.
 inline Day scriptDay() { return dayOf({2026, 6, 1}); }

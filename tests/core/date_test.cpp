@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/date.h"
+#include "core/date_words.h"
 #include "core/scheduler.h"
 
 TEST(Date, DaysAndDatesMatchEachOther)
@@ -22,9 +23,10 @@ TEST(Date, DaysAndDatesMatchEachOther)
         EXPECT_EQ(back.year, r.date.year);
         EXPECT_EQ(back.month, r.date.month);
         EXPECT_EQ(back.day, r.date.day);
-        EXPECT_EQ(core::dateText(r.day), r.text);
+        EXPECT_EQ(core::dateWords(r.day).filled(), r.text);
     }
-    EXPECT_EQ(core::momentText(core::dayOf({2026, 12, 13}) * core::kMinutesPerDay + 6 * 60), "13. 12. 2026 6:00");
+    EXPECT_EQ(core::momentWords(core::dayOf({2026, 12, 13}) * core::kMinutesPerDay + 6 * 60).filled(),
+              "13. 12. 2026 6:00");
 }
 
 // The virtual clock turns the date at midnight; a clock set to another
@@ -33,13 +35,13 @@ TEST(VirtualClock, CountsDaysOverMidnightAndKeepsTheDayWhenSet)
 {
     core::Scheduler s;
     core::VirtualClock clock(s, 23LL * 3600 * 1000 + 59LL * 60 * 1000, core::dayOf({2026, 12, 31}));
-    EXPECT_EQ(core::dateText(clock.today()), "31. 12. 2026");
+    EXPECT_EQ(core::dateWords(clock.today()).filled(), "31. 12. 2026");
     s.advanceTo(60 * 1000);
-    EXPECT_EQ(core::dateText(clock.today()), "1. 1. 2027");
+    EXPECT_EQ(core::dateWords(clock.today()).filled(), "1. 1. 2027");
     EXPECT_EQ(clock.moment(), core::dayOf({2027, 1, 1}) * core::kMinutesPerDay);
     clock.set(22LL * 3600 * 1000);
-    EXPECT_EQ(core::dateText(clock.today()), "1. 1. 2027");
+    EXPECT_EQ(core::dateWords(clock.today()).filled(), "1. 1. 2027");
     EXPECT_EQ(clock.timeOfDay(), 22LL * 3600 * 1000);
     core::VirtualClock script(s, 8LL * 3600 * 1000);
-    EXPECT_EQ(core::dateText(script.today()), "1. 6. 2026");
+    EXPECT_EQ(core::dateWords(script.today()).filled(), "1. 6. 2026");
 }

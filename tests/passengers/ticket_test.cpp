@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "core/date_words.h"
 #include "core/random.h"
 #include "passengers/fare_table.h"
 #include "passengers/ticket_check.h"
@@ -67,7 +68,7 @@ TEST(Tickets, ValidPassEveryCheckInvalidFailExactlyOne)
                                     const auto failed = passengers::failedChecks(t, facts, {stop, now + later});
                                     const std::string where = "line " + std::to_string(line) + " stage "
                                         + passengers::stageCode(stage) + " board " + std::to_string(boarding) + " stop "
-                                        + std::to_string(stop) + " at " + core::momentText(now + later);
+                                        + std::to_string(stop) + " at " + core::momentWords(now + later).filled();
                                     if (!invalid) {
                                         EXPECT_TRUE(failed.empty()) << where;
                                         EXPECT_EQ(passengers::ticketFault(t, facts, {stop, now + later}).filled(), "")
