@@ -167,10 +167,8 @@ void Game::startRide()
     ride_.start(ride::planRide(timetable_, *check.times, check.departure));
     tell(GameEvent::Kind::RideStarted, ride_.row(), check.departure, check.departure);
 
-    seats_.emptyAll();
+    everybodyLeaves();
     seats_.beginCount();
-    inspection_.clear();
-    selling_.clear();
     flow_.rideStarts(play::rideFacts(timetable_, ride_.plan(), selection_.route()));
 
     routes::writeDepartures(timetable_, *check.times);
@@ -214,9 +212,7 @@ void Game::pressDuty()
     if (closingShift) {
         fast_.stop();
         // Whoever is still aboard at the end station leaves now.
-        seats_.emptyAll();
-        inspection_.clear();
-        selling_.clear();
+        everybodyLeaves();
         score_.rideCompleted();
         tell(GameEvent::Kind::ShiftClosed, ride_.row());
         backToNewRide();
@@ -261,9 +257,7 @@ void Game::endRide()
     fast_.stop();
     // Everybody leaves first, so the ride's count of invalid tickets that
     // left unjudged is whole when the ride's end is told.
-    seats_.emptyAll();
-    inspection_.clear();
-    selling_.clear();
+    everybodyLeaves();
     tell(GameEvent::Kind::RideEndedEarly, ride_.row());
     orderFlash_.stop();
     flow_.rideEnds();
@@ -271,6 +265,15 @@ void Game::endRide()
     walk_.reset();
     selection_.reset();
     backToNewRide();
+}
+
+// Everybody aboard leaves, and no ticket stays open in the conductor's
+// hands: those who waited to buy one leave unserved.
+void Game::everybodyLeaves()
+{
+    seats_.emptyAll();
+    inspection_.clear();
+    selling_.clear();
 }
 
 // Both ways back to the new-ride screen offer a fresh departure, by the

@@ -159,6 +159,7 @@ public:
 private:
     void clockTick();
     void endRide();
+    void everybodyLeaves();
     void backToNewRide();
     void tell(GameEvent::Kind kind, int row = 0, core::Millis timetabled = 0, core::Millis actual = 0);
     void tellAll(const GameEvent& event);
