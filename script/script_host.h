@@ -22,6 +22,14 @@ public:
     virtual QWidget* window(const QString& name) const = 0;
     // Whether the program has a window of that name at all.
     virtual bool knowsWindow(const QString& name) const = 0;
+    // Builds the parts of a window that it leaves until they are first
+    // shown, so that their controls can be found by name; true when it
+    // built something.
+    virtual bool buildRest(QWidget* window) const
+    {
+        (void)window;
+        return false;
+    }
     // The first window, where a bare control name is looked up.
     virtual QString mainWindow() const = 0;
     // A timer of a window, by its name (Timer1, TimerSt1 …), or nullptr.

@@ -380,6 +380,8 @@ bool ScriptRunner::resolve(const QString& name, Target& t, QString& error) const
         return true;
     }
     t.widget = t.window->findChild<QWidget*>(t.controlName);
+    if (!t.widget && host_.buildRest(t.window))
+        t.widget = t.window->findChild<QWidget*>(t.controlName);
     if (!t.widget) {
         error = QStringLiteral("unknown control ") + name;
         return false;

@@ -69,6 +69,10 @@ bool GameHost::knowsWindow(const QString& name) const
         || name == QLatin1String("DenikJizd") || name == QLatin1String("Souhrn") || name == QLatin1String("ZavritHru");
 }
 
+// The coach and the settings screen wait until the game first shows them;
+// a script may look for their controls before.
+bool GameHost::buildRest(QWidget* window) const { return window == &form_ && form_.buildEveryScreen(); }
+
 const core::Clock* GameHost::gameClock() const { return &game_.clock(); }
 
 const core::Timer* GameHost::timer(const QString& window, const QString& name) const

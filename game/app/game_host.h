@@ -24,6 +24,7 @@ public:
     QString mainWindow() const override { return QStringLiteral("Form1"); }
     const core::Timer* timer(const QString& window, const QString& name) const override;
     std::optional<QString> property(QWidget* control, const QString& name) const override;
+    bool buildRest(QWidget* window) const override;
     std::optional<QStringList> sounds() const override;
     // Where script mode's sounds are logged, once the sounds exist.
     void setSoundLog(const sound::SoundLog* log) { soundLog_ = log; }

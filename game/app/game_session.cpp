@@ -39,7 +39,7 @@ public:
           host_(game_, form_),
           soundBox_(switches_)
     {
-        form_.settingsScreen().addPanel(soundBox_.panel());
+        form_.addSettingsPanel(soundBox_.panel());
         // The factor of faster time chosen in an earlier run, and each one
         // chosen from now on.
         game_.chooseFastFactor(preferences_.read(kFastFactor));

@@ -179,6 +179,8 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
     refresh();
 }
 
+QWidget* SettingsScreen::screen() const { return frame11_; }
+
 void SettingsScreen::addPanel(QWidget* panel)
 {
     panel->setParent(panels_);

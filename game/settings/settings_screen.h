@@ -27,6 +27,8 @@ public:
     // openTimers opens the Timers window, which the shell keeps.
     SettingsScreen(QWidget* parent, play::Game& game, std::function<void()> changed, std::function<void()> openTimers);
     void refresh();
+    // The screen's frame in its window.
+    QWidget* screen() const;
     // Puts a panel in the row beneath the passenger limit, after those
     // added before; the panel lays itself out, the row gives it its height.
     // Its clicks stay its own (a click on the bare background opens the

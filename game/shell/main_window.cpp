@@ -94,19 +94,16 @@ MainWindow::MainWindow(play::Game& game, journal::RideRecorder* recorder)
     buildPanel();
     // The screens: the game in front of the new ride, the settings in front
     // of both.
+    // The coach and the settings are built the first time the game shows
+    // them (see coach() and settingsScreen()): a player who only looks at
+    // the timetable never waits for them.
     newRide_ = std::make_unique<routes::NewRideScreen>(this, game_, [this] { refresh(); });
     if (recorder_)
         newRide_->offerJournal([this] { openJournal(); });
-    coach_ = std::make_unique<walk::CoachView>(this, game_, [this] { refresh(); });
-    settings_ = std::make_unique<settings::SettingsScreen>(
-        this, game_, [this] { refresh(); }, [this] { openTimersWindow(); });
-    fastTimePanel_ = std::make_unique<play::FastTimePanel>(game_, [this] { refresh(); });
-    settings_->addPanel(fastTimePanel_->panel());
     buildHeader();
-    // The windows beside this one are made once, hidden; each shows itself
-    // while the game has something for it.
+    // The message window is made once, hidden, and shows itself while the
+    // game has a message; the Timers window waits until it is first opened.
     messageWindow_ = std::make_unique<MessageWindow>(game_, this, [this] { refresh(); });
-    timersWindow_ = std::make_unique<passengers::TimersWindow>(game_, [this] { refresh(); });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -120,6 +117,7 @@ void MainWindow::buildHeader()
     // Back to front: the band, then each box and the label in front of it.
     auto* band = label(this, "Label31", {}, Qt::AlignLeft, dialogFont(), kGrey);
     place(band, 0, 0, 11895, 855);
+    headerBand_ = band;
     place(new Shape(this, "Shape4", QColor(0, 128, 0)), 120, 120, 2415, 615);
     clock_ = label(this, "Hodiny", QString::fromStdString(clockText(game_.rideClock())), Qt::AlignCenter,
                    arial(FontSize::Header), QColor(0, 192, 0));
@@ -274,9 +272,12 @@ void MainWindow::refresh()
         tabs_->setCurrent(1);
     wasRiding_ = riding;
     newRide_->refresh();
-    coach_->refresh();
-    settings_->refresh();
-    fastTimePanel_->refresh();
+    if (coach_ || riding)
+        coach().refresh();
+    if (settings_ || game_.screen() == play::Screen::Settings) {
+        settingsScreen().refresh();
+        fastTimePanel_->refresh();
+    }
     plan_->refresh();
     timetable_->refresh(riding ? ride.row() : 0);
     score_->refresh();
@@ -285,7 +286,8 @@ void MainWindow::refresh()
     // new-ride screen's boxes when a ride starts).
     if (QWidget* f = focusWidget(); f && f != this && !f->isVisibleTo(this))
         setFocus();
-    timersWindow_->refresh();
+    if (timersWindow_)
+        timersWindow_->refresh();
     showRideSummary();
 }
 
@@ -313,14 +315,66 @@ void MainWindow::openJournal()
 
 QWidget* MainWindow::chyba() const { return game_.messages().exists() ? messageWindow_.get() : nullptr; }
 
-void MainWindow::openTimersWindow() { timersWindow_->open(); }
+void MainWindow::openTimersWindow() { timers().open(); }
 
-QWidget* MainWindow::timersWindow() const { return game_.passengers() ? timersWindow_.get() : nullptr; }
+QWidget* MainWindow::timersWindow() { return game_.passengers() ? &timers() : nullptr; }
+
+walk::CoachView& MainWindow::coach()
+{
+    if (!coach_) {
+        coach_ = std::make_unique<walk::CoachView>(this, game_, [this] { refresh(); });
+        // In front of the new ride, behind the settings and the header.
+        coach_->screen()->stackUnder(settings_ ? settings_->screen() : headerBand_);
+    }
+    return *coach_;
+}
+
+settings::SettingsScreen& MainWindow::settingsScreen()
+{
+    if (!settings_) {
+        settings_ = std::make_unique<settings::SettingsScreen>(
+            this, game_, [this] { refresh(); }, [this] { openTimersWindow(); });
+        settings_->screen()->stackUnder(headerBand_);
+        fastTimePanel_ = std::make_unique<play::FastTimePanel>(game_, [this] { refresh(); });
+        settings_->addPanel(fastTimePanel_->panel());
+        for (QWidget* panel : settingsPanels_)
+            settings_->addPanel(panel);
+        settingsPanels_.clear();
+    }
+    return *settings_;
+}
+
+void MainWindow::addSettingsPanel(QWidget* panel)
+{
+    if (settings_)
+        settings_->addPanel(panel);
+    else
+        settingsPanels_.push_back(panel);
+}
+
+passengers::TimersWindow& MainWindow::timers()
+{
+    if (!timersWindow_) {
+        timersWindow_ = std::make_unique<passengers::TimersWindow>(game_, [this] { refresh(); });
+        timersWindow_->refresh();
+    }
+    return *timersWindow_;
+}
+
+bool MainWindow::buildEveryScreen()
+{
+    if (coach_ && settings_)
+        return false;
+    coach();
+    settingsScreen();
+    refresh();
+    return true;
+}
 
 void MainWindow::keyPressEvent(QKeyEvent* e)
 {
     // An open ticket takes P, N and Esc, and keeps Space from the duty.
-    if (e->modifiers() == Qt::NoModifier && coach_->ticketKey(e->key()))
+    if (e->modifiers() == Qt::NoModifier && coach_ && coach_->ticketKey(e->key()))
         return;
     // The arrows walk and Space does the duty, exactly as a click on the
     // button would, and only while that button takes clicks.

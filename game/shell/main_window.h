@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -63,18 +64,25 @@ public:
 
     // Shows the state of the rules in every control.
     void refresh();
-    // The ride settings screen, where other parts add their panels.
-    settings::SettingsScreen& settingsScreen() { return *settings_; }
+    // The ride settings screen, built when first asked for.
+    settings::SettingsScreen& settingsScreen();
+    // A panel another part of the game adds to the settings screen, beneath
+    // the passenger limit, after those added before.
+    void addSettingsPanel(QWidget* panel);
+    // Builds at once the screens that wait until the game first shows them,
+    // for those (script mode, tests) who look for their controls by name
+    // before; false when they were all built already.
+    bool buildEveryScreen();
 
     forms::TabStrip* tabs() const { return tabs_; }
     // The message dialog's window, once a message has been shown.
     QWidget* chyba() const;
     // The question the close box asks during a ride, once it was asked.
     QWidget* quitQuestion() const;
-    // The Timers window while the passenger machinery exists.
     // The Timers window, opened from the settings screen.
     void openTimersWindow();
-    QWidget* timersWindow() const;
+    // The Timers window while the passenger machinery exists.
+    QWidget* timersWindow();
     // The journal window once opened, the ride summary once a ride ended.
     journal::JournalWindow* journalWindow() const { return journalWindow_.get(); }
     journal::RideSummaryWindow* summaryWindow() const { return summary_.get(); }
@@ -90,6 +98,8 @@ private:
     void buildPanel();
     void buildTabs();
     void showRideSummary();
+    walk::CoachView& coach();
+    passengers::TimersWindow& timers();
 
     play::Game& game_;
     bool wasRiding_ = false;
@@ -103,6 +113,8 @@ private:
     QPushButton* fastTimeButton_ = nullptr;
     QLineEdit* walkTarget_ = nullptr;
     forms::TabStrip* tabs_ = nullptr;
+    QWidget* headerBand_ = nullptr;
+    std::vector<QWidget*> settingsPanels_; // until the settings screen is built
     std::unique_ptr<routes::NewRideScreen> newRide_;
     std::unique_ptr<walk::CoachView> coach_;
     std::unique_ptr<settings::SettingsScreen> settings_;

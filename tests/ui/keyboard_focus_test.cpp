@@ -98,7 +98,9 @@ TEST(KeyboardFocus, TabStaysOnTheScreenInFront)
         press(form, Qt::Key_Tab);
         if (form.focusWidget() && form.focusWidget()->objectName() != QLatin1String("Command5"))
             press(form, Qt::Key_Space);
-        EXPECT_FALSE(child(form, "Hra")->isVisible());
+        // The game screen is built when a ride first starts.
+        const QWidget* hra = form.findChild<QWidget*>(QStringLiteral("Hra"));
+        EXPECT_TRUE(!hra || !hra->isVisible());
     }
     static_cast<QAbstractButton*>(child(form, "Command5"))->click();
 

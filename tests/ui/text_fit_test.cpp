@@ -191,7 +191,7 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     // announced.
     sound::SoundSwitches switches;
     sound::SoundBox soundBox(switches);
-    form.settingsScreen().addPanel(soundBox.panel());
+    form.addSettingsPanel(soundBox.panel());
     soundBox.setProblem(sound::speechMissingText());
     run({QStringLiteral("click Nastavení")});
     checkOnEveryScreen(&form, QStringLiteral("settings"), found, GetParam());

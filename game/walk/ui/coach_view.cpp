@@ -73,6 +73,8 @@ CoachView::CoachView(QWidget* parent, play::Game& game, std::function<void()> ch
 
 CoachView::~CoachView() = default;
 
+QWidget* CoachView::screen() const { return hra_; }
+
 bool CoachView::ticketKey(int key) { return ticket_->key(key) || sale_->key(key); }
 
 bool CoachView::eventFilter(QObject* watched, QEvent* event)

@@ -28,6 +28,8 @@ public:
     CoachView(QWidget* parent, play::Game& game, std::function<void()> changed);
     ~CoachView() override;
     void refresh();
+    // The screen's frame in its window.
+    QWidget* screen() const;
     // The open ticket's keys: P, N, Esc, and the sale form's: Enter, Esc;
     // true when the key was used.
     bool ticketKey(int key);
