@@ -227,3 +227,30 @@ TEST(PlainText, TypedTextReachesTheMessageAsTyped)
               QStringLiteral("b%2 a%1 a%1 %5"))
         << "the lowest placeholder takes the first argument, one without an argument stays";
 }
+
+// A start shows the new-ride screen only; the settings, the coach and the
+// Timers window are built the first time the game shows them, each in its
+// place in the stack: the settings in front of the new ride, the coach
+// behind the header band it meets.
+TEST(Screens, AreBuiltWhenTheGameFirstShowsThem)
+{
+    Play play;
+    shell::MainWindow& form = play.form;
+    EXPECT_EQ(child(form, "Frame11"), nullptr);
+    EXPECT_EQ(child(form, "Hra"), nullptr);
+
+    static_cast<QAbstractButton*>(child(form, "Nastavení"))->click();
+    ASSERT_NE(child(form, "Frame11"), nullptr);
+    EXPECT_TRUE(seen(form, child(form, "St1")));
+    EXPECT_TRUE(seen(form, child(form, "Zrychlení10")));
+    static_cast<QAbstractButton*>(child(form, "Command5"))->click();
+
+    static_cast<QAbstractButton*>(child(form, "Option4"))->click();
+    static_cast<QAbstractButton*>(child(form, "Start1"))->click();
+    QWidget* coach = child(form, "Hra");
+    ASSERT_NE(coach, nullptr);
+    EXPECT_TRUE(coach->isVisible());
+    const QPoint meeting(coach->x() + coach->width() / 2, coach->y());
+    EXPECT_EQ(form.childAt(meeting), child(form, "Label31"));
+    EXPECT_TRUE(seen(form, child(form, "Picture1")));
+}
