@@ -49,7 +49,7 @@ int main(int argc, char** argv)
     core::Scheduler scheduler;
     play::Game game(scheduler, clock, [] {});
     shell::MainWindow form(game);
-    QWidget* view = form.findChild<QWidget*>(QStringLiteral("Picture1"));
+    QWidget* view = nullptr; // the coach's window, built with the ride
 
     QElapsedTimer since;
     since.start();
@@ -62,7 +62,7 @@ int main(int argc, char** argv)
     scheduler.setAfterRun([&] {
         const double start = since.nsecsElapsed() / 1e6;
         form.refresh();
-        if (game.walk().stripOffset() != lastLeft) {
+        if (view && game.walk().stripOffset() != lastLeft) {
             view->repaint(); // the move drawn now, not at the next frame
             const int steps = static_cast<int>(std::abs(game.walk().stripOffset() - lastLeft) / 120);
             ticks += std::max(steps, 1);
@@ -103,6 +103,7 @@ int main(int argc, char** argv)
     game.chooseRoute(sale ? 1 : 10);
     game.startRide();
     form.refresh();
+    view = form.findChild<QWidget*>(QStringLiteral("Picture1"));
 
     int steps = 0;
     bool saleOpen = !sale;
@@ -131,7 +132,9 @@ int main(int argc, char** argv)
             report("interval between ticks", intervals);
             report("move and repaint per tick", work);
             std::printf("%d steps of 120 twips, %d runs caught up more than one\n", ticks, doubled);
-            QApplication::quit();
+            // exit(), not quit(): during a ride the main window answers a
+            // close with its question and would keep the walk going.
+            QCoreApplication::exit(0);
             return;
         }
         auto* button =
