@@ -4,6 +4,8 @@
 
 #include "core/player_text.h"
 
+TEXT_CONTEXT("proto::Conductor");
+
 namespace proto {
 
 namespace {
@@ -16,9 +18,9 @@ constexpr int kNextToRear = kMarkerPlaces[kMarkerPlaces.size() - 2];
 core::PlayerText Conductor::command4() const
 {
     switch (duty_) {
-        case Duty::LightLamps: return PLAYER_TEXT("proto::Conductor", "Rozsvítit koncovky");
-        case Duty::Ready: return PLAYER_TEXT("proto::Conductor", "Pohotovi k odjezdu");
-        case Duty::Consent: return PLAYER_TEXT("proto::Conductor", "Souhlas k odjezdu");
+        case Duty::LightLamps: return PLAYER_TEXT("Rozsvítit koncovky");
+        case Duty::Ready: return PLAYER_TEXT("Pohotovi k odjezdu");
+        case Duty::Consent: return PLAYER_TEXT("Souhlas k odjezdu");
     }
     return {};
 }

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Runs lupdate over the sources into a copy of a committed .ts file and
 # fails when a text of the sources is missing from it or unfinished, or when
-# the file keeps a text the sources no longer have.
-#   check_translation.sh LUPDATE TS_FILE SOURCES [lupdate options...]
+# the file keeps a text the sources no longer have. lupdate reads the
+# sources as update_translations has it read them: the copy CONTEXTS_SCRIPT
+# writes, with each file's context spelled out at its calls.
+#   check_translation.sh LUPDATE CMAKE CONTEXTS_SCRIPT TS_FILE SOURCES [lupdate options...]
 set -euo pipefail
-lupdate=$1 committed=$2 sources=$3
-shift 3
+lupdate=$1 cmake=$2 contexts=$3 committed=$4 sources=$5
+shift 5
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+"$cmake" -DSOURCES="$sources" -DOUT="$work/sources" -P "$contexts"
+sources=$work/sources
 copy=$work/$(basename "$committed")
 cp "$committed" "$copy"
 "$lupdate" -silent "$@" "$sources" -ts "$copy" >"$work/log" 2>&1 || { cat "$work/log"; exit 1; }

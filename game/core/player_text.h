@@ -4,23 +4,41 @@
 #include <string>
 #include <vector>
 
+#include "core/text_context.h"
+
 // A text the player reads, as the rules hand it to the windows: a
-// core::PlayerText of the Czech literal, filed under its context. Qt's
-// lupdate, told to read PLAYER_TEXT as QT_TRANSLATE_NOOP, files the literal
-// under that context for the translators, and the windows look it up by the
-// same context when they show it (forms::say). Arguments follow the text:
-// PLAYER_TEXT("play::Card", "Do %1").with({station}).
-#define PLAYER_TEXT(context, text) ::core::PlayerText(context, text)
-// The same for a text with %n, whose words change with the number: lupdate
-// (reading it as QT_TRANSLATE_N_NOOP) asks each language for its plural
-// forms, Czech too ("1 bod", "2 body", "5 bodů"). The count follows:
-// PLAYER_TEXT_N(...).count(n).
-#define PLAYER_TEXT_N(context, text) ::core::PlayerText(context, text)
+// core::PlayerText of the Czech literal, filed under the context its file
+// declares once with TEXT_CONTEXT (core/text_context.h). The translators
+// find it under that context, and the windows look it up by the same
+// context when they show it (forms::say). Arguments follow the text:
+// PLAYER_TEXT("Do %1").with({station}).
+#define PLAYER_TEXT(text) ::core::PlayerText(kTextContextOfThisFile, text)
+// The same for a text with %n, whose words change with the number: each
+// language is asked for its plural forms, Czech too ("1 bod", "2 body",
+// "5 bodů"). The count follows: PLAYER_TEXT_N("...").count(n).
+#define PLAYER_TEXT_N(text) ::core::PlayerText(kTextContextOfThisFile, text)
 // Only the Czech literal, for a table or a record that keeps the source and
-// whose window translates it by the same context.
-#define PLAYER_TEXT_NOOP(context, text) text
+// whose window translates it by the file's context.
+#define PLAYER_TEXT_NOOP(text) ::core::textOfThisFile(kTextContextOfThisFile, text)
+
+// The same three for a text that belongs to ANOTHER context than its
+// file's, named at the call: a word printed on the ticket
+// ("passengers::Printed") or a row of a table whose window shows it under
+// the table's context. Use them only for that, and in headers, which
+// declare no context of their own.
+#define PLAYER_TEXT_IN(context, text) ::core::PlayerText(context, text)
+#define PLAYER_TEXT_N_IN(context, text) ::core::PlayerText(context, text)
+#define PLAYER_TEXT_NOOP_IN(context, text) text
+
+// Qt's lupdate finds all of them, the first three through a copy of the
+// sources in which the build spells out each file's context
+// (translations/text_contexts.cmake).
 
 namespace core {
+
+// PLAYER_TEXT_NOOP's literal; naming the file's context makes a file that
+// declares none fail to compile, as with the other short forms.
+constexpr const char* textOfThisFile(const char* /*context*/, const char* text) { return text; }
 
 // A whole sentence the rules hand the windows, never glued from pieces: a
 // PLAYER_TEXT source in Czech with %1, %2 ... for its arguments (station

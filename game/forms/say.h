@@ -3,11 +3,23 @@
 #include <QCoreApplication>
 #include <string>
 
+#include "core/text_context.h"
+
+// A window's own text, in the player's language: the Czech source looked up
+// under the context the file declares once with TEXT_CONTEXT
+// (core/text_context.h): SAY("Zavřít hru"). Qt's lupdate finds it in a copy
+// of the sources where the build has spelled the context out as
+// say(context, text) (translations/text_contexts.cmake).
+#define SAY(text) ::forms::say(kTextContextOfThisFile, text)
+
 namespace forms {
 
 // A text the player reads, in the player's language: the Czech source text
-// looked up under its context (lupdate reads say() as translate()). With a
-// count, %n in the text is the number and chooses the word's form.
+// looked up under the context named at the call (lupdate reads say() as
+// translate()). Windows use it for a text of ANOTHER context than their
+// file's, which another file or a table keeps (say("passengers::Printed",
+// categoryName(...))), and SAY for their own. With a count, %n in the text
+// is the number and chooses the word's form.
 inline QString say(const char* context, const char* text, const char* comment = nullptr, int count = -1)
 {
     return QCoreApplication::translate(context, text, comment, count);

@@ -2,6 +2,8 @@
 
 #include "core/text.h"
 
+TEXT_CONTEXT("passengers::Settings");
+
 namespace passengers {
 
 RideSettings::RideSettings() : ticketlessText_(std::to_string(kDefaultTicketless)), ticketless_(kDefaultTicketless)
@@ -49,19 +51,17 @@ std::optional<core::PlayerText> RideSettings::confirm()
         const auto n = core::toNumber(texts_[static_cast<std::size_t>(i)]);
         if (!n || *n < 0 || *n > 999) {
             const core::PlayerText kind {"passengers::Kind", kindNames()[static_cast<std::size_t>(stageKind(i))]};
-            return stageIsInvalid(i) ? PLAYER_TEXT("passengers::Settings",
-                                                   "Vyplňte počet dokladů „%1“ ve sloupci "
+            return stageIsInvalid(i) ? PLAYER_TEXT("Vyplňte počet dokladů „%1“ ve sloupci "
                                                    "Špatných: celé číslo od 0 do 999.")
                                            .withWords({kind})
-                                     : PLAYER_TEXT("passengers::Settings",
-                                                   "Vyplňte počet dokladů „%1“ ve sloupci "
+                                     : PLAYER_TEXT("Vyplňte počet dokladů „%1“ ve sloupci "
                                                    "Správných: celé číslo od 0 do 999.")
                                            .withWords({kind});
         }
     }
     const auto share = core::toNumber(ticketlessText_);
     if (!share || *share < 0 || *share > kMostTicketless)
-        return PLAYER_TEXT("passengers::Settings", "Vyplňte podíl cestujících bez jízdenky: celé číslo od 0 do %1 %.")
+        return PLAYER_TEXT("Vyplňte podíl cestujících bez jízdenky: celé číslo od 0 do %1 %.")
             .with({std::to_string(kMostTicketless)});
     open_ = false;
     return std::nullopt;

@@ -6,6 +6,8 @@
 #include "core/date_words.h"
 #include "passengers/fare_table.h"
 
+TEXT_CONTEXT("passengers::Verdict");
+
 namespace passengers {
 
 namespace {
@@ -78,43 +80,40 @@ core::PlayerText ticketFault(const Ticket& ticket, const RideFacts& facts, const
         case TicketCheck::Validity:
             if (train.now > ticket.validTo) {
                 const std::vector<core::PlayerText> until {core::momentWords(ticket.validTo)};
-                return ticket.isPass()
-                    ? PLAYER_TEXT("passengers::Verdict", "Průkaz platil jen do %1.").withWords(until)
-                    : PLAYER_TEXT("passengers::Verdict", "Jízdenka platila jen do %1.").withWords(until);
+                return ticket.isPass() ? PLAYER_TEXT("Průkaz platil jen do %1.").withWords(until)
+                                       : PLAYER_TEXT("Jízdenka platila jen do %1.").withWords(until);
             }
             if (ticket.isPass())
-                return PLAYER_TEXT("passengers::Verdict", "Průkaz platí až od %1.")
-                    .withWords({core::momentWords(ticket.validFrom)});
-            return PLAYER_TEXT("passengers::Verdict", "Jízdenka platí až od %1.")
-                .withWords({core::momentWords(ticket.validFrom)});
+                return PLAYER_TEXT("Průkaz platí až od %1.").withWords({core::momentWords(ticket.validFrom)});
+            return PLAYER_TEXT("Jízdenka platí až od %1.").withWords({core::momentWords(ticket.validFrom)});
         case TicketCheck::Section:
             if (!onLine(s))
-                return PLAYER_TEXT("passengers::Verdict", "Stanice %1 a %2 nejsou na této trati.")
-                    .with({ticket.from, ticket.to});
+                return PLAYER_TEXT("Stanice %1 a %2 nejsou na této trati.").with({ticket.from, ticket.to});
             if (!runsBothWays(ticket.kind) && s.from >= s.to)
-                return PLAYER_TEXT("passengers::Verdict", "Jízdenka platí jen opačným směrem.");
+                return PLAYER_TEXT("Jízdenka platí jen opačným směrem.");
             if (std::max(s.from, s.to) < train.stop)
-                return PLAYER_TEXT("passengers::Verdict", "Jízdenka platí jen do stanice %1 a vlak ji už projel.")
+                return PLAYER_TEXT("Jízdenka platí jen do stanice %1 a vlak ji už projel.")
                     .with({facts.stops.at(static_cast<std::size_t>(std::max(s.from, s.to))).station});
-            return PLAYER_TEXT("passengers::Verdict", "Jízdenka platí až ze stanice %1.")
+            return PLAYER_TEXT("Jízdenka platí až ze stanice %1.")
                 .with({facts.stops.at(static_cast<std::size_t>(std::min(s.from, s.to))).station});
         case TicketCheck::Distance:
-            return PLAYER_TEXT("passengers::Verdict",
-                               "Ze stanice %1 do stanice %2 je podle jízdního řádu %3 km, jízdenka uvádí %4 km.")
+            return PLAYER_TEXT("Ze stanice %1 do stanice %2 je podle jízdního řádu %3 km, jízdenka uvádí %4 km.")
                 .with(
                     {ticket.from, ticket.to, std::to_string(lineKm(s, facts)), std::to_string(ticket.km.value_or(0))});
     }
     return {};
 }
 
+// The verdict's own sentences are filed under play::Verdict, as the
+// translations have them; the faults above are this file's.
 Verdict judge(const core::PlayerText& fault, bool judgedValid)
 {
     const bool valid = fault.empty();
     if (judgedValid != valid)
-        return {false, valid ? PLAYER_TEXT("play::Verdict", "Jízdenka byla v pořádku.") : fault};
+        return {false, valid ? PLAYER_TEXT_IN("play::Verdict", "Jízdenka byla v pořádku.") : fault};
     if (valid)
-        return {true, PLAYER_TEXT("play::Verdict", "Správně, jízdenka platí.")};
-    return {true, PLAYER_TEXT("play::Verdict", "Správně.").followedBy(fault)};
+        return {true, PLAYER_TEXT_IN("play::Verdict", "Správně, jízdenka platí.")};
+    return {true, PLAYER_TEXT_IN("play::Verdict", "Správně.").followedBy(fault)};
 }
 
 } // namespace passengers

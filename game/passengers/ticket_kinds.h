@@ -26,14 +26,14 @@ inline const std::array<const char*, kKinds>& kindCodes()
 inline const std::array<const char*, kKinds>& kindNames()
 {
     static const std::array<const char*, kKinds> names = {
-        PLAYER_TEXT_NOOP("passengers::Kind", "Jízdenka zákaznická jednoduchá"),
-        PLAYER_TEXT_NOOP("passengers::Kind", "Jízdenka zákaznická zpáteční"),
-        PLAYER_TEXT_NOOP("passengers::Kind", "Jízdenka traťová týdenní"),
-        PLAYER_TEXT_NOOP("passengers::Kind", "Psaná jízdenka vydaná ve vlaku"),
-        PLAYER_TEXT_NOOP("passengers::Kind", "Režijka"),
-        PLAYER_TEXT_NOOP("passengers::Kind", "Junior pas"),
-        PLAYER_TEXT_NOOP("passengers::Kind", "Junior pas - ISIC"),
-        PLAYER_TEXT_NOOP("passengers::Kind", "Senior pas")};
+        PLAYER_TEXT_NOOP_IN("passengers::Kind", "Jízdenka zákaznická jednoduchá"),
+        PLAYER_TEXT_NOOP_IN("passengers::Kind", "Jízdenka zákaznická zpáteční"),
+        PLAYER_TEXT_NOOP_IN("passengers::Kind", "Jízdenka traťová týdenní"),
+        PLAYER_TEXT_NOOP_IN("passengers::Kind", "Psaná jízdenka vydaná ve vlaku"),
+        PLAYER_TEXT_NOOP_IN("passengers::Kind", "Režijka"),
+        PLAYER_TEXT_NOOP_IN("passengers::Kind", "Junior pas"),
+        PLAYER_TEXT_NOOP_IN("passengers::Kind", "Junior pas - ISIC"),
+        PLAYER_TEXT_NOOP_IN("passengers::Kind", "Senior pas")};
     return names;
 }
 

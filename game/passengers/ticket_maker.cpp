@@ -8,19 +8,18 @@
 #include "passengers/fare_table.h"
 #include "passengers/ticket_kinds.h"
 
+TEXT_CONTEXT("passengers::Printed");
+
 namespace passengers {
 
 const char* printedKind(TicketKind kind)
 {
     // What the railway prints, in the player's language on the ticket view.
-    static const char* const kinds[] = {PLAYER_TEXT_NOOP("passengers::Printed", "Zákaznická jednoduchá"),
-                                        PLAYER_TEXT_NOOP("passengers::Printed", "Zákaznická zpáteční"),
-                                        PLAYER_TEXT_NOOP("passengers::Printed", "Traťová týdenní"),
-                                        PLAYER_TEXT_NOOP("passengers::Printed", "Psaná ve vlaku"),
-                                        PLAYER_TEXT_NOOP("passengers::Printed", "Režijní průkaz"),
-                                        PLAYER_TEXT_NOOP("passengers::Printed", "Junior pas"),
-                                        PLAYER_TEXT_NOOP("passengers::Printed", "Junior pas ISIC"),
-                                        PLAYER_TEXT_NOOP("passengers::Printed", "Senior pas")};
+    static const char* const kinds[] = {
+        PLAYER_TEXT_NOOP("Zákaznická jednoduchá"), PLAYER_TEXT_NOOP("Zákaznická zpáteční"),
+        PLAYER_TEXT_NOOP("Traťová týdenní"),       PLAYER_TEXT_NOOP("Psaná ve vlaku"),
+        PLAYER_TEXT_NOOP("Režijní průkaz"),        PLAYER_TEXT_NOOP("Junior pas"),
+        PLAYER_TEXT_NOOP("Junior pas ISIC"),       PLAYER_TEXT_NOOP("Senior pas")};
     return kinds[kindIndex(kind)];
 }
 
@@ -93,7 +92,7 @@ void setStations(core::Random& r, Ticket& t, const std::vector<LineStop>& stops,
         std::swap(from, to);
     t.from = stops[static_cast<std::size_t>(from)].station;
     t.to = stops[static_cast<std::size_t>(to)].station;
-    t.office = isWritten(t.kind) ? PLAYER_TEXT_NOOP("passengers::Printed", "Vlak") : t.from;
+    t.office = isWritten(t.kind) ? PLAYER_TEXT_NOOP("Vlak") : t.from;
 }
 
 // A section the train runs in from the boarding stop to the ride's end.
@@ -134,9 +133,8 @@ std::vector<TicketFlaw> possibleFlaws(const Ticket& t, const RideFacts& f, int b
 
 void passenger(core::Random& r, Ticket& t)
 {
-    static const char* const holders[] = {
-        PLAYER_TEXT_NOOP("passengers::Printed", "Zaměstnanec"), PLAYER_TEXT_NOOP("passengers::Printed", "Junior"),
-        PLAYER_TEXT_NOOP("passengers::Printed", "Junior ISIC"), PLAYER_TEXT_NOOP("passengers::Printed", "Senior")};
+    static const char* const holders[] = {PLAYER_TEXT_NOOP("Zaměstnanec"), PLAYER_TEXT_NOOP("Junior"),
+                                          PLAYER_TEXT_NOOP("Junior ISIC"), PLAYER_TEXT_NOOP("Senior")};
     static const int passDiscounts[] = {100, 25, 25, 25};
     if (t.isPass()) {
         const auto pass = static_cast<std::size_t>(kindIndex(t.kind) - kindIndex(TicketKind::Staff));
@@ -149,9 +147,8 @@ void passenger(core::Random& r, Ticket& t)
     }
     t.persons = r.between(1, 5) == 1 ? 2 : 1;
     t.travelClass = r.between(1, 7) == 1 ? 1 : 2;
-    static const char* const categories[] = {PLAYER_TEXT_NOOP("passengers::Printed", "Obyčejná"), "Obyčejná",
-                                             "Obyčejná", PLAYER_TEXT_NOOP("passengers::Printed", "Dítě"),
-                                             PLAYER_TEXT_NOOP("passengers::Printed", "Žák")};
+    static const char* const categories[] = {PLAYER_TEXT_NOOP("Obyčejná"), "Obyčejná", "Obyčejná",
+                                             PLAYER_TEXT_NOOP("Dítě"), PLAYER_TEXT_NOOP("Žák")};
     t.category = categories[r.between(0, 4)];
     t.discount = t.category == std::string("Obyčejná") ? 0 : 50;
 }

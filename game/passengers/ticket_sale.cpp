@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+TEXT_CONTEXT("passengers::Sale");
+
 namespace passengers {
 
 namespace {
@@ -18,22 +20,6 @@ bool isHalt(const std::string& station)
 bool canWrite(const RideFacts& facts, const TicketRequest& request, int to)
 {
     return to > request.from && to <= facts.lastStop && to < static_cast<int>(facts.stops.size());
-}
-
-// What the passenger says about his fare, after what he asks for; nothing
-// for the full fare.
-core::PlayerText entitlement(const TicketRequest& r)
-{
-    switch (r.category) {
-        case FareCategory::Full: return {};
-        case FareCategory::Child:
-            return r.persons == 1 ? PLAYER_TEXT("passengers::Request", "Je to pro dítě.")
-                                  : PLAYER_TEXT("passengers::Request", "Je to pro dvě děti.");
-        case FareCategory::Pupil:
-            return r.persons == 1 ? PLAYER_TEXT("passengers::Request", "Jsem student.")
-                                  : PLAYER_TEXT("passengers::Request", "Jsme studenti.");
-    }
-    return {};
 }
 
 core::PlayerText saleLine(core::PlayerText text, std::vector<std::string> args = {})
@@ -58,9 +44,9 @@ int categoryDiscount(FareCategory category) { return category == FareCategory::F
 const char* categoryName(FareCategory category)
 {
     switch (category) {
-        case FareCategory::Full: return PLAYER_TEXT_NOOP("passengers::Printed", "Obyčejná");
-        case FareCategory::Child: return PLAYER_TEXT_NOOP("passengers::Printed", "Dítě");
-        case FareCategory::Pupil: return PLAYER_TEXT_NOOP("passengers::Printed", "Žák");
+        case FareCategory::Full: return PLAYER_TEXT_NOOP_IN("passengers::Printed", "Obyčejná");
+        case FareCategory::Child: return PLAYER_TEXT_NOOP_IN("passengers::Printed", "Dítě");
+        case FareCategory::Pupil: return PLAYER_TEXT_NOOP_IN("passengers::Printed", "Žák");
     }
     return "";
 }
@@ -94,20 +80,6 @@ TicketRequest makeRequest(core::Random& random, const RideFacts& facts, int boar
     r.travelClass = random.between(1, 8) == 1 ? 1 : 2;
     r.surcharge = hasTicketOffice(facts, boardingStop);
     return r;
-}
-
-core::PlayerText requestLine(const TicketRequest& r, const RideFacts& facts)
-{
-    const std::vector<std::string> to {stopAt(facts, r.to).station};
-    core::PlayerText asked;
-    if (r.travelClass == 1)
-        asked = r.persons == 1
-            ? PLAYER_TEXT("passengers::Request", "Do stanice %1, jednou, první třídou, prosím.").with(to)
-            : PLAYER_TEXT("passengers::Request", "Do stanice %1, dvakrát, první třídou, prosím.").with(to);
-    else
-        asked = r.persons == 1 ? PLAYER_TEXT("passengers::Request", "Do stanice %1, jednou, prosím.").with(to)
-                               : PLAYER_TEXT("passengers::Request", "Do stanice %1, dvakrát, prosím.").with(to);
-    return asked.followedBy(entitlement(r));
 }
 
 std::vector<int> destinations(const RideFacts& facts, const TicketRequest& request)
@@ -144,34 +116,25 @@ SaleVerdict checkSale(const WrittenTicket& w, const TicketRequest& r, const Ride
     const auto price = salePrice(w, r, facts);
     const std::string from = stopAt(facts, r.from).station;
     if (!price || w.to != r.to)
-        return {false,
-                saleLine(PLAYER_TEXT("passengers::Sale", "Cestující chtěl jízdenku do stanice %1."),
-                         {stopAt(facts, r.to).station})};
+        return {false, saleLine(PLAYER_TEXT("Cestující chtěl jízdenku do stanice %1."), {stopAt(facts, r.to).station})};
     if (w.persons != r.persons)
-        return {false, PLAYER_TEXT_N("passengers::Sale", "Cestující chtěl jízdenku pro %n osob.").count(r.persons)};
+        return {false, PLAYER_TEXT_N("Cestující chtěl jízdenku pro %n osob.").count(r.persons)};
     if (w.category != r.category) {
         switch (r.category) {
-            case FareCategory::Full:
-                return {false, saleLine(PLAYER_TEXT("passengers::Sale", "Cestující neměl nárok na slevu."))};
-            case FareCategory::Child:
-                return {false, saleLine(PLAYER_TEXT("passengers::Sale", "Cestujícímu patřilo jízdné pro dítě."))};
-            case FareCategory::Pupil:
-                return {false, saleLine(PLAYER_TEXT("passengers::Sale", "Cestujícímu patřilo jízdné pro žáka."))};
+            case FareCategory::Full: return {false, saleLine(PLAYER_TEXT("Cestující neměl nárok na slevu."))};
+            case FareCategory::Child: return {false, saleLine(PLAYER_TEXT("Cestujícímu patřilo jízdné pro dítě."))};
+            case FareCategory::Pupil: return {false, saleLine(PLAYER_TEXT("Cestujícímu patřilo jízdné pro žáka."))};
         }
     }
     if (w.travelClass != r.travelClass)
         return {false,
-                r.travelClass == 1 ? saleLine(PLAYER_TEXT("passengers::Sale", "Cestující chtěl jet první třídou."))
-                                   : saleLine(PLAYER_TEXT("passengers::Sale", "Cestující chtěl jet druhou třídou."))};
+                r.travelClass == 1 ? saleLine(PLAYER_TEXT("Cestující chtěl jet první třídou."))
+                                   : saleLine(PLAYER_TEXT("Cestující chtěl jet druhou třídou."))};
     if (w.surcharge != r.surcharge)
-        return {
-            false,
-            r.surcharge ? saleLine(
-                PLAYER_TEXT("passengers::Sale", "Ve stanici %1 byla otevřená pokladna: patří se přirážka."), {from})
-                        : saleLine(PLAYER_TEXT("passengers::Sale", "Ve stanici %1 pokladna není: přirážka se neplatí."),
-                                   {from})};
-    return {true,
-            saleLine(PLAYER_TEXT("passengers::Sale", "Správně, jízdenka prodána za %1 Kč."), {std::to_string(*price)})};
+        return {false,
+                r.surcharge ? saleLine(PLAYER_TEXT("Ve stanici %1 byla otevřená pokladna: patří se přirážka."), {from})
+                            : saleLine(PLAYER_TEXT("Ve stanici %1 pokladna není: přirážka se neplatí."), {from})};
+    return {true, saleLine(PLAYER_TEXT("Správně, jízdenka prodána za %1 Kč."), {std::to_string(*price)})};
 }
 
 Ticket issuedTicket(const WrittenTicket& w, const TicketRequest& r, const RideFacts& facts, core::Minute now,
@@ -181,7 +144,7 @@ Ticket issuedTicket(const WrittenTicket& w, const TicketRequest& r, const RideFa
     t.kind = TicketKind::Written;
     t.stage = 2 * kindIndex(TicketKind::Written); // the valid column of its kind
     t.carrier = "ČD";
-    t.office = PLAYER_TEXT_NOOP("passengers::Printed", "Vlak");
+    t.office = PLAYER_TEXT_NOOP_IN("passengers::Printed", "Vlak");
     const std::string digits = std::to_string(100000 + number % 900000);
     t.number = "VL  " + digits;
     t.persons = w.persons;

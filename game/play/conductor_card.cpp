@@ -7,6 +7,8 @@
 #include "play/game.h"
 #include "routes/departure_times.h"
 
+TEXT_CONTEXT("play::Card");
+
 namespace play {
 
 DutyFacts dutyFacts(const Game& game)
@@ -37,29 +39,28 @@ core::PlayerText dutyLine(const DutyFacts& f)
     // The order stands and the train will not wait long: how long is said
     // (a number and its unit never part at the end of a line).
     const core::PlayerText hurry = f.order == ride::Order::Depart && f.secondsToReport
-        ? PLAYER_TEXT_N("play::Card", "Ohlaste pohotovost do %n s.").count(*f.secondsToReport)
+        ? PLAYER_TEXT_N("Ohlaste pohotovost do %n s.").count(*f.secondsToReport)
         : core::PlayerText {};
     // The train stands, the button waits only for the conductor at an end.
     if (f.standsAtStation && !f.dutyPossible)
-        return PLAYER_TEXT("play::Card", "Jděte na konec vozu (←/→).").followedBy(hurry);
+        return PLAYER_TEXT("Jděte na konec vozu (←/→).").followedBy(hurry);
     switch (f.step) {
-        case ride::DutyStep::LightLamps: return PLAYER_TEXT("play::Card", "Rozsvíťte koncovky.");
+        case ride::DutyStep::LightLamps: return PLAYER_TEXT("Rozsvíťte koncovky.");
         case ride::DutyStep::ReadyToDepart:
             // Until the order to leave, a passenger waiting to buy a ticket
             // is the duty first.
             if (f.waitingToBuy && (!f.standsAtStation || f.order != ride::Order::Depart))
-                return PLAYER_TEXT("play::Card", "V sedadle %1 čeká cestující na jízdenku")
-                    .with({std::to_string(*f.waitingToBuy)});
+                return PLAYER_TEXT("V sedadle %1 čeká cestující na jízdenku").with({std::to_string(*f.waitingToBuy)});
             // Between stations the tickets held out are the duty; with none,
             // the next station is.
             if (!f.standsAtStation)
-                return f.ticketsHeldOut ? PLAYER_TEXT("play::Card", "Kontrolujte jízdenky.")
-                                        : PLAYER_TEXT("play::Card", "Počkejte na příští stanici.");
+                return f.ticketsHeldOut ? PLAYER_TEXT("Kontrolujte jízdenky.")
+                                        : PLAYER_TEXT("Počkejte na příští stanici.");
             if (f.order != ride::Order::Depart)
-                return PLAYER_TEXT("play::Card", "Počkejte na rozkaz Odjezd.");
-            return hurry.empty() ? PLAYER_TEXT("play::Card", "Hlaste Pohotovi k odjezdu.") : hurry;
-        case ride::DutyStep::LampsOut: return PLAYER_TEXT("play::Card", "Zhasněte koncovky.");
-        case ride::DutyStep::CloseShift: return PLAYER_TEXT("play::Card", "Uzavřete směnu.");
+                return PLAYER_TEXT("Počkejte na rozkaz Odjezd.");
+            return hurry.empty() ? PLAYER_TEXT("Hlaste Pohotovi k odjezdu.") : hurry;
+        case ride::DutyStep::LampsOut: return PLAYER_TEXT("Zhasněte koncovky.");
+        case ride::DutyStep::CloseShift: return PLAYER_TEXT("Uzavřete směnu.");
     }
     return {};
 }
@@ -67,24 +68,23 @@ core::PlayerText dutyLine(const DutyFacts& f)
 core::PlayerText dutyUnavailableReason(const DutyFacts& f)
 {
     if (!f.riding)
-        return f.rideCanStart ? PLAYER_TEXT("play::Card", "Další jízdu začnete tlačítkem OK.")
-                              : PLAYER_TEXT("play::Card", "Nejdříve zvolte trať a odjezd a stiskněte OK.");
+        return f.rideCanStart ? PLAYER_TEXT("Další jízdu začnete tlačítkem OK.")
+                              : PLAYER_TEXT("Nejdříve zvolte trať a odjezd a stiskněte OK.");
     if (f.dutyPossible)
         return {};
     if (!f.standsAtStation)
-        return PLAYER_TEXT("play::Card", "Vlak ještě nestojí ve stanici.");
-    return PLAYER_TEXT("play::Card", "Hlásit lze jen z konce vozu.");
+        return PLAYER_TEXT("Vlak ještě nestojí ve stanici.");
+    return PLAYER_TEXT("Hlásit lze jen z konce vozu.");
 }
 
 core::PlayerText walkUnavailableReason(const DutyFacts& f)
 {
-    return f.riding ? core::PlayerText() : PLAYER_TEXT("play::Card", "Vozem lze procházet jen během jízdy.");
+    return f.riding ? core::PlayerText() : PLAYER_TEXT("Vozem lze procházet jen během jízdy.");
 }
 
 core::PlayerText startUnavailableReason(const DutyFacts& f)
 {
-    return f.rideCanStart ? core::PlayerText()
-                          : PLAYER_TEXT("play::Card", "Nejdříve zvolte trať v rámečku „Kam chcete jet ?“.");
+    return f.rideCanStart ? core::PlayerText() : PLAYER_TEXT("Nejdříve zvolte trať v rámečku „Kam chcete jet ?“.");
 }
 
 ConductorCard conductorCard(const Game& game)
@@ -92,7 +92,7 @@ ConductorCard conductorCard(const Game& game)
     ConductorCard card;
     const DutyFacts facts = dutyFacts(game);
     card.duty = dutyLine(facts);
-    card.date = PLAYER_TEXT("play::Card", "Dnes je %1.").withWords({core::dateWords(game.today())});
+    card.date = PLAYER_TEXT("Dnes je %1.").withWords({core::dateWords(game.today())});
     card.ahead = clockAheadLine(game.clock().ahead());
     card.aheadInWords = clockAheadText(game.clock().ahead());
     if (!facts.riding) {
@@ -100,8 +100,7 @@ ConductorCard conductorCard(const Game& game)
         // jízdenka ušla", "2 neplatné jízdenky ušly", "5 neplatných jízdenek
         // ušlo": the forms are the translation's).
         if (const int missed = game.invalidTicketsLeftUnjudged(); missed > 0)
-            card.nextStation =
-                PLAYER_TEXT_N("play::Card", "Minulá jízda: %n neplatných jízdenek ušlo kontrole.").count(missed);
+            card.nextStation = PLAYER_TEXT_N("Minulá jízda: %n neplatných jízdenek ušlo kontrole.").count(missed);
         return card;
     }
 
@@ -113,27 +112,25 @@ ConductorCard conductorCard(const Game& game)
         return time ? routes::departureText(*time) : std::string();
     };
     if (ride.order() == ride::Order::RideOver || (ride.standsAtStation() && ride.nextRow() == 0)) {
-        card.nextStation = PLAYER_TEXT("play::Card", "Konečná stanice: %1").with({ride.station()});
+        card.nextStation = PLAYER_TEXT("Konečná stanice: %1").with({ride.station()});
     } else if (ride.standsAtStation()) {
         // Standing: where, and when the train leaves (a station in two rows
         // leaves at the later one's time).
-        card.nextStation =
-            PLAYER_TEXT("play::Card", "Stanice %1, odjezd %2").with({ride.station(), timeOf(ride.nextRow() - 1)});
+        card.nextStation = PLAYER_TEXT("Stanice %1, odjezd %2").with({ride.station(), timeOf(ride.nextRow() - 1)});
     } else if (ride.row() > plan.fromRow) {
         // Running: from where to where, when the timetable has the train
         // there, and how many minutes that is.
         const int row = ride.row();
         card.nextStation =
-            PLAYER_TEXT("play::Card", "Z %1 do %2, příjezd %3")
+            PLAYER_TEXT("Z %1 do %2, příjezd %3")
                 .with({plan.stations.at(static_cast<std::size_t>(row - 1)), ride.station(), timeOf(row)});
         if (const auto due = ride.due(row)) {
             const core::Millis left = std::max<core::Millis>(0, *due - game.rideClock().lastTick());
-            card.nextStation =
-                card.nextStation.followedBy(PLAYER_TEXT_N("play::Card", "(za %n min)").count((left + 59999) / 60000));
+            card.nextStation = card.nextStation.followedBy(PLAYER_TEXT_N("(za %n min)").count((left + 59999) / 60000));
         }
     }
     if (ride.delayMinutes() > 0)
-        card.delay = PLAYER_TEXT_N("play::Card", "Zpoždění: +%n min").count(ride.delayMinutes());
+        card.delay = PLAYER_TEXT_N("Zpoždění: +%n min").count(ride.delayMinutes());
     return card;
 }
 

@@ -4,6 +4,8 @@
 
 #include "play/game.h"
 
+TEXT_CONTEXT("play::FastTime");
+
 namespace play {
 
 bool isFastFactor(int factor)
@@ -28,16 +30,16 @@ FastTimeFacts fastTimeFacts(const Game& game)
 core::PlayerText fastTimeRefusal(const FastTimeFacts& f)
 {
     if (!f.riding)
-        return PLAYER_TEXT("play::FastTime", "Zrychlit lze jen během jízdy.");
+        return PLAYER_TEXT("Zrychlit lze jen během jízdy.");
     if (f.messageShown)
-        return PLAYER_TEXT("play::FastTime", "Nejdříve zavřete zprávu.");
+        return PLAYER_TEXT("Nejdříve zavřete zprávu.");
     if (f.standsAtStation && !f.waitsAtFirstStation)
-        return PLAYER_TEXT("play::FastTime", "Ve stanici čas nezrychlíte; zrychlit lze až za jízdy.");
+        return PLAYER_TEXT("Ve stanici čas nezrychlíte; zrychlit lze až za jízdy.");
     if (f.waitsAtFirstStation && !f.lampsLit)
-        return PLAYER_TEXT("play::FastTime", "Nejdříve rozsvíťte koncovky.");
+        return PLAYER_TEXT("Nejdříve rozsvíťte koncovky.");
     if (!f.untilNextEvent || *f.untilNextEvent <= kFastStopsBefore)
-        return f.waitsAtFirstStation ? PLAYER_TEXT("play::FastTime", "Do odjezdu zbývá minuta nebo méně.")
-                                     : PLAYER_TEXT("play::FastTime", "Do příjezdu zbývá minuta nebo méně.");
+        return f.waitsAtFirstStation ? PLAYER_TEXT("Do odjezdu zbývá minuta nebo méně.")
+                                     : PLAYER_TEXT("Do příjezdu zbývá minuta nebo méně.");
     return {};
 }
 
@@ -46,11 +48,11 @@ core::PlayerText fastTimeTip(const FastTimeFacts& f, bool fast)
     // A press stops the speeding only; the lead gained stays until the ride
     // ends, when the game is back on the computer's clock.
     if (fast)
-        return PLAYER_TEXT("play::FastTime", "Zastavit zrychlení (Z). Hodiny hry zůstanou napřed až do konce jízdy.");
+        return PLAYER_TEXT("Zastavit zrychlení (Z). Hodiny hry zůstanou napřed až do konce jízdy.");
     if (core::PlayerText refusal = fastTimeRefusal(f); !refusal.empty())
         return refusal;
-    return f.waitsAtFirstStation ? PLAYER_TEXT("play::FastTime", "Zrychlit čas do minuty před odjezdem (Z)")
-                                 : PLAYER_TEXT("play::FastTime", "Zrychlit čas do minuty před příjezdem (Z)");
+    return f.waitsAtFirstStation ? PLAYER_TEXT("Zrychlit čas do minuty před odjezdem (Z)")
+                                 : PLAYER_TEXT("Zrychlit čas do minuty před příjezdem (Z)");
 }
 
 FastTime::FastTime(core::Scheduler& s, Hooks hooks)
@@ -128,8 +130,7 @@ core::PlayerText clockAheadText(core::Millis ahead)
 {
     if (ahead < 1000)
         return {};
-    return PLAYER_TEXT("play::FastTime", "Hodiny hry jdou o %1 napřed proti hodinám počítače.")
-        .with({durationText(ahead)});
+    return PLAYER_TEXT("Hodiny hry jdou o %1 napřed proti hodinám počítače.").with({durationText(ahead)});
 }
 
 core::PlayerText clockAheadLine(core::Millis ahead)
@@ -139,7 +140,7 @@ core::PlayerText clockAheadLine(core::Millis ahead)
     const long long s = ahead / 1000;
     auto two = [](long long n) { return (n < 10 ? "0" : "") + std::to_string(n); };
     const std::string minutes = s >= 3600 ? std::to_string(s / 3600) + ":" + two(s / 60 % 60) : std::to_string(s / 60);
-    return PLAYER_TEXT("play::FastTime", "Hra +%1").with({minutes + ":" + two(s % 60)});
+    return PLAYER_TEXT("Hra +%1").with({minutes + ":" + two(s % 60)});
 }
 
 } // namespace play

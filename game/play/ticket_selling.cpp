@@ -2,6 +2,8 @@
 
 #include "routes/station_names.h"
 
+TEXT_CONTEXT("play::Sale");
+
 namespace play {
 
 TicketSelling::TicketSelling(passengers::Seats& seats, ride::ScoreBoard& score, Hooks hooks)
@@ -113,7 +115,7 @@ void TicketSelling::passengerLeftUnserved()
 {
     score_.passengerUnserved();
     if (hooks_.verdict)
-        hooks_.verdict(false, PLAYER_TEXT("play::Sale", "Cestující vystoupil bez jízdenky"));
+        hooks_.verdict(false, PLAYER_TEXT("Cestující vystoupil bez jízdenky"));
     score_.charge(ride::ScoreReason::PassengerUnserved);
 }
 

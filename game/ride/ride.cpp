@@ -1,5 +1,7 @@
 #include "ride/ride.h"
 
+TEXT_CONTEXT("ride::Ride");
+
 namespace ride {
 
 Ride::Ride(core::Scheduler& s, RideClock& clock, ScoreBoard& score, Hooks hooks)
@@ -55,7 +57,7 @@ void Ride::departureOrder()
     if (hooks_.ordered)
         hooks_.ordered();
     if (duty_ == DutyStep::LightLamps) {
-        hooks_.message(PLAYER_TEXT("ride::Ride", "Nerozsvítil(a) jste včas koncovky."), true);
+        hooks_.message(PLAYER_TEXT("Nerozsvítil(a) jste včas koncovky."), true);
         duty_ = DutyStep::ReadyToDepart;
         score_.charge(ScoreReason::LampsLate);
         switchLamps(true);
@@ -101,8 +103,7 @@ void Ride::pressDuty()
             break;
         case DutyStep::ReadyToDepart:
             if (order_ == Order::None) {
-                hooks_.message(PLAYER_TEXT("ride::Ride",
-                                           "Ještě nebyl dán rozkaz Odjezd. Proto vaše návěst "
+                hooks_.message(PLAYER_TEXT("Ještě nebyl dán rozkaz Odjezd. Proto vaše návěst "
                                            "Pohotovi k odjezdu nebyla brána na vědomí."),
                                false);
                 score_.charge(ScoreReason::EarlyReport);
@@ -137,8 +138,7 @@ void Ride::boardingEnded()
 void Ride::timeoutExpired()
 {
     timeout_.stop();
-    hooks_.message(PLAYER_TEXT("ride::Ride",
-                               "Nedal(a) jste návěst Pohotovi k odjezdu. Aby nevznikalo "
+    hooks_.message(PLAYER_TEXT("Nedal(a) jste návěst Pohotovi k odjezdu. Aby nevznikalo "
                                "zbytečné zpoždění, vlakvedoucí na vás nečekal."),
                    true);
     score_.charge(ScoreReason::NoReport);

@@ -2,6 +2,8 @@
 
 #include "core/text.h"
 
+TEXT_CONTEXT("routes::Departure");
+
 namespace routes {
 
 namespace {
@@ -85,12 +87,12 @@ DepartureResult computeDepartures(const Timetable& rows, const std::string& type
     DepartureResult result;
     const auto h = smallNumber(core::trimmed(typedHour), 0, 23);
     if (!h) {
-        result.refusal = PLAYER_TEXT("routes::Departure", "Hodina odjezdu musí být celé číslo od 0 do 23.");
+        result.refusal = PLAYER_TEXT("Hodina odjezdu musí být celé číslo od 0 do 23.");
         return result;
     }
     const auto m = smallNumber(core::trimmed(typedMinute), 0, 59);
     if (!m) {
-        result.refusal = PLAYER_TEXT("routes::Departure", "Minuta odjezdu musí být celé číslo od 0 do 59.");
+        result.refusal = PLAYER_TEXT("Minuta odjezdu musí být celé číslo od 0 do 59.");
         return result;
     }
 
@@ -98,18 +100,16 @@ DepartureResult computeDepartures(const Timetable& rows, const std::string& type
     DepartureTimes times;
     times.fromRow = fromRowOf(rows, along, from);
     if (times.fromRow == 0) {
-        result.refusal = from.empty() ? PLAYER_TEXT("routes::Departure", "Zadejte výchozí stanici (Ze stanice).")
-                                      : PLAYER_TEXT("routes::Departure",
-                                                    "Stanice „%1“ na zvolené trati není. Zadejte "
+        result.refusal = from.empty() ? PLAYER_TEXT("Zadejte výchozí stanici (Ze stanice).")
+                                      : PLAYER_TEXT("Stanice „%1“ na zvolené trati není. Zadejte "
                                                     "výchozí stanici z jízdního řádu.")
                                             .with({quoted(from)});
         return result;
     }
     times.toRow = toRowOf(rows, along, times.fromRow, to);
     if (times.toRow == 0) {
-        result.refusal = to.empty() ? PLAYER_TEXT("routes::Departure", "Zadejte cílovou stanici (Do stanice).")
-                                    : PLAYER_TEXT("routes::Departure",
-                                                  "Stanice „%1“ na trati za stanicí „%2“ neleží. "
+        result.refusal = to.empty() ? PLAYER_TEXT("Zadejte cílovou stanici (Do stanice).")
+                                    : PLAYER_TEXT("Stanice „%1“ na trati za stanicí „%2“ neleží. "
                                                   "Zadejte cílovou stanici z jízdního řádu.")
                                           .with({quoted(to), quoted(from)});
         return result;

@@ -3,6 +3,8 @@
 #include "core/clock.h"
 #include "core/floor_division.h"
 
+TEXT_CONTEXT("routes::Departure");
+
 namespace routes {
 
 namespace {
@@ -33,7 +35,7 @@ StartCheck checkStart(const Timetable& timetable, const std::string& from, const
     check.departure = nearestOccurrence(now, result.times->startMinuteOfDay);
     const core::Millis thisMinute = core::floorTo(now, 60000);
     if (check.departure < thisMinute) {
-        check.refusal = PLAYER_TEXT("routes::Departure", "Odjezd v %1 už byl. Zadejte pozdější čas odjezdu.")
+        check.refusal = PLAYER_TEXT("Odjezd v %1 už byl. Zadejte pozdější čas odjezdu.")
                             .with({departureText(result.times->startMinuteOfDay)});
         check.departureGone = true;
         return check;
@@ -41,8 +43,7 @@ StartCheck checkStart(const Timetable& timetable, const std::string& from, const
     const long long ahead = (check.departure - thisMinute) / 60000;
     if (ahead > kLatestDepartureAhead) {
         check.refusal =
-            PLAYER_TEXT("routes::Departure",
-                        "Odjezd v %1 by byl až za %2 h %3 min. Zadejte čas odjezdu nejvýš "
+            PLAYER_TEXT("Odjezd v %1 by byl až za %2 h %3 min. Zadejte čas odjezdu nejvýš "
                         "dvě hodiny dopředu, nejpozději %4.")
                 .with({departureText(result.times->startMinuteOfDay), std::to_string(ahead / 60),
                        std::to_string(ahead % 60),

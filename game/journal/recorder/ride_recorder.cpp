@@ -7,6 +7,8 @@
 #include "play/game.h"
 #include "ride/score_board.h"
 
+TEXT_CONTEXT("journal::Reason");
+
 namespace journal {
 
 Q_LOGGING_CATEGORY(recorderLog, "kolvana.journal.recorder", QtWarningMsg)
@@ -183,17 +185,17 @@ const char* RideRecorder::reasonText(ride::ScoreReason why)
 {
     using R = ride::ScoreReason;
     switch (why) {
-        case R::LampsLit: return PLAYER_TEXT_NOOP("journal::Reason", "Rozsvícení koncovek");
-        case R::ReadyReported: return PLAYER_TEXT_NOOP("journal::Reason", "Návěst Pohotovi k odjezdu");
-        case R::LampsOut: return PLAYER_TEXT_NOOP("journal::Reason", "Zhasnutí koncovek");
-        case R::TicketRight: return PLAYER_TEXT_NOOP("journal::Reason", "Správně posouzená jízdenka");
-        case R::LampsLate: return PLAYER_TEXT_NOOP("journal::Reason", "Koncovky nerozsvícené do odjezdu");
-        case R::EarlyReport: return PLAYER_TEXT_NOOP("journal::Reason", "Návěst před rozkazem Odjezd");
-        case R::NoReport: return PLAYER_TEXT_NOOP("journal::Reason", "Vlak odjel bez návěsti");
-        case R::TicketWrong: return PLAYER_TEXT_NOOP("journal::Reason", "Chybně posouzená jízdenka");
-        case R::TicketSold: return PLAYER_TEXT_NOOP("journal::Reason", "Správně prodaná jízdenka");
-        case R::TicketSoldWrong: return PLAYER_TEXT_NOOP("journal::Reason", "Chybně prodaná jízdenka");
-        case R::PassengerUnserved: return PLAYER_TEXT_NOOP("journal::Reason", "Cestující vystoupil bez jízdenky");
+        case R::LampsLit: return PLAYER_TEXT_NOOP("Rozsvícení koncovek");
+        case R::ReadyReported: return PLAYER_TEXT_NOOP("Návěst Pohotovi k odjezdu");
+        case R::LampsOut: return PLAYER_TEXT_NOOP("Zhasnutí koncovek");
+        case R::TicketRight: return PLAYER_TEXT_NOOP("Správně posouzená jízdenka");
+        case R::LampsLate: return PLAYER_TEXT_NOOP("Koncovky nerozsvícené do odjezdu");
+        case R::EarlyReport: return PLAYER_TEXT_NOOP("Návěst před rozkazem Odjezd");
+        case R::NoReport: return PLAYER_TEXT_NOOP("Vlak odjel bez návěsti");
+        case R::TicketWrong: return PLAYER_TEXT_NOOP("Chybně posouzená jízdenka");
+        case R::TicketSold: return PLAYER_TEXT_NOOP("Správně prodaná jízdenka");
+        case R::TicketSoldWrong: return PLAYER_TEXT_NOOP("Chybně prodaná jízdenka");
+        case R::PassengerUnserved: return PLAYER_TEXT_NOOP("Cestující vystoupil bez jízdenky");
     }
     return "";
 }

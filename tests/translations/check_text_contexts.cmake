@@ -1,0 +1,31 @@
+# Runs translations/text_contexts.cmake on a folder of fixtures and checks
+# what it does: with EXPECTED, that it succeeds and writes exactly the files
+# of that folder, byte for byte; with ERROR, that it fails saying so.
+#   cmake -DSCRIPT=... -DSOURCES=DIR -DWORK=DIR (-DEXPECTED=DIR | -DERROR=REGEX) -P check_text_contexts.cmake
+execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCES=${SOURCES} -DOUT=${WORK} -P ${SCRIPT} RESULT_VARIABLE rc
+                ERROR_VARIABLE err)
+if(DEFINED ERROR)
+  if(rc EQUAL 0)
+    message(FATAL_ERROR "accepted ${SOURCES}, which it should refuse")
+  endif()
+  string(REGEX REPLACE "[ \n]+" " " err "${err}")
+  if(NOT err MATCHES "${ERROR}")
+    message(FATAL_ERROR "refused ${SOURCES}, but not saying \"${ERROR}\":\n${err}")
+  endif()
+  return()
+endif()
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "refused ${SOURCES}:\n${err}")
+endif()
+file(GLOB_RECURSE wanted RELATIVE ${EXPECTED} ${EXPECTED}/*)
+file(GLOB_RECURSE written RELATIVE ${WORK} ${WORK}/*)
+if(NOT wanted STREQUAL written)
+  message(FATAL_ERROR "wrote ${written}, not ${wanted}")
+endif()
+foreach(path ${wanted})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${EXPECTED}/${path} ${WORK}/${path} RESULT_VARIABLE differ)
+  if(NOT differ EQUAL 0)
+    file(READ ${WORK}/${path} got)
+    message(FATAL_ERROR "${path} is not as in ${EXPECTED}; it reads:\n${got}")
+  endif()
+endforeach()

@@ -1,0 +1,1 @@
+TEXT_CONTEXT("walk SaleView");

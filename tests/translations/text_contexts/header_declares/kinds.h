@@ -1,0 +1,3 @@
+#pragma once
+
+TEXT_CONTEXT("passengers::Kind");

@@ -1,0 +1,3 @@
+#pragma once
+
+inline core::PlayerText office() { return PLAYER_TEXT("Vlak"); }

@@ -1,0 +1,2 @@
+// clang-format off
+int x = 1; TEXT_CONTEXT("walk::SaleView");

@@ -1,0 +1,3 @@
+TEXT_CONTEXT("walk::SaleView");
+
+TEXT_CONTEXT("walk::TicketView");
