@@ -19,6 +19,8 @@
 #include "forms/form_widgets.h"
 #include "forms/tab_strip.h"
 
+TEXT_CONTEXT("proto::MainWindow");
+
 namespace proto {
 
 using forms::say;
@@ -76,19 +78,18 @@ void MainWindow::buildPanel()
     const QColor background = palette().color(QPalette::Window);
     const QFont caption = arial(FontSize::Caption);
 
-    QGroupBox* frame5 =
-        forms::captionFrame(this, "Frame5", say("proto::MainWindow", "Tlačítko poslední záchrany"), background);
+    QGroupBox* frame5 = forms::captionFrame(this, "Frame5", SAY("Tlačítko poslední záchrany"), background);
     place(frame5, 9240, 840, 2655, 975);
-    auto* command3 = make<QPushButton>(frame5, "Command3", say("proto::MainWindow", "Ukončit hru"));
+    auto* command3 = make<QPushButton>(frame5, "Command3", SAY("Ukončit hru"));
     command3->setFont(caption);
     place(command3, 240, 360, 2175, 375);
     // The end closes the window; its close ends the program.
     connect(command3, &QPushButton::clicked, this, [this] { close(); });
 
-    QGroupBox* frame4 = forms::captionFrame(this, "Frame4", say("proto::MainWindow", "Výbava Kolvana"), background);
+    QGroupBox* frame4 = forms::captionFrame(this, "Frame4", SAY("Výbava Kolvana"), background);
     place(frame4, 9240, 1800, 2655, 2415);
 
-    QGroupBox* frame3 = forms::captionFrame(this, "Frame3", say("proto::MainWindow", "Povinnosti Kolvana"), background);
+    QGroupBox* frame3 = forms::captionFrame(this, "Frame3", SAY("Povinnosti Kolvana"), background);
     place(frame3, 9240, 4200, 2655, 1095);
     command4_ = make<QPushButton>(frame3, "Command4", forms::say(rules_.conductor.command4()));
     command4_->setFont(caption);
@@ -98,7 +99,7 @@ void MainWindow::buildPanel()
         refresh();
     });
 
-    QGroupBox* frame2 = forms::captionFrame(this, "Frame2", say("proto::MainWindow", "Pohyb Kolvana"), background);
+    QGroupBox* frame2 = forms::captionFrame(this, "Frame2", SAY("Pohyb Kolvana"), background);
     place(frame2, 9240, 5280, 2655, 1200);
     auto* command1 = make<QPushButton>(frame2, "Command1", QStringLiteral("<<<<"));
     place(command1, 240, 480, 975, 495);
@@ -121,10 +122,10 @@ void MainWindow::buildTabs()
 {
     tabs_ = new forms::TabStrip(this, "SSTab1", 520);
     place(tabs_, 0, 6480, 11895, 2175);
-    plan_ = std::make_unique<PlanPage>(tabs_->addPage(say("proto::MainWindow", "Plán vozu")), rules_.conductor);
-    buildTimetablePage(tabs_->addPage(say("proto::MainWindow", "Jízdní řád")));
-    buildScorePage(tabs_->addPage(say("proto::MainWindow", "Bodování")));
-    tabs_->addPage(say("proto::MainWindow", "Nápověda"));
+    plan_ = std::make_unique<PlanPage>(tabs_->addPage(SAY("Plán vozu")), rules_.conductor);
+    buildTimetablePage(tabs_->addPage(SAY("Jízdní řád")));
+    buildScorePage(tabs_->addPage(SAY("Bodování")));
+    tabs_->addPage(SAY("Nápověda"));
     // Switching stays free for the whole run.
     tabs_->setCurrent(0);
     tabs_->setSwitchingEnabled(true);

@@ -9,6 +9,8 @@
 #include "prototype/conductor.h"
 #include "forms/form_widgets.h"
 
+TEXT_CONTEXT("proto::PlanPage");
+
 namespace proto {
 
 using forms::place;
@@ -25,8 +27,8 @@ void buildLocomotive(QWidget* page)
 {
     // A filled shape without a colour of its own takes the default black.
     place(new Shape(page, "Shape78", Qt::black), 240, 600, 1695, 1335);
-    QLabel* name = forms::label(page, "Label22", forms::say("proto::PlanPage", "Lokomotiva"), Qt::AlignCenter,
-                                forms::dialogFont(), page->palette().color(QPalette::Window));
+    QLabel* name = forms::label(page, "Label22", SAY("Lokomotiva"), Qt::AlignCenter, forms::dialogFont(),
+                                page->palette().color(QPalette::Window));
     place(name, 360, 1080, 1455, 255);
     place(new Shape(page, "Shape79", Qt::transparent, Qt::black, false), 1920, 840, 255, 855);
 }

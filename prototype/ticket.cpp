@@ -8,9 +8,9 @@
 #include "assets/art.h"
 #include "forms/form_widgets.h"
 
-namespace proto {
+TEXT_CONTEXT("proto::Ticket");
 
-using forms::say;
+namespace proto {
 
 using forms::place;
 
@@ -76,7 +76,7 @@ void buildTopRow(QWidget* card)
     place(text(card, "Label2", QStringLiteral("54"), ticketFont(9, true), kPrint, Qt::AlignCenter), 360, 300, 315, 195);
     value(card, "Label16", QStringLiteral("* 0 1 7 9 - 9 4 5"), 720, 460, 1200);
     place(text(card, "Label15", QStringLiteral("FH  267062"), ticketFont(13, true), Qt::black), 720, 600, 1200, 225);
-    heading(card, "Label3", say("proto::Ticket", "Výdejna"), 2640, 360, 600);
+    heading(card, "Label3", SAY("Výdejna"), 2640, 360, 600);
     value(card, "Výdejna", QStringLiteral("D ě č í n   h l . n ."), 3240, 360, 1560);
     heading(card, "Label13", QStringLiteral("P52"), 5520, 360, 375);
 }
@@ -90,9 +90,9 @@ void buildKind(QWidget* card)
     QLabel* kind =
         value(card, "Jednoduchá", QStringLiteral("Z á k a z n i c k á  j e d n o d u c h á"), 600, 900, 1320, 390);
     kind->setWordWrap(true);
-    heading(card, "Label4", say("proto::Ticket", "Osob"), 3060, 960, 420);
+    heading(card, "Label4", SAY("Osob"), 3060, 960, 420);
     value(card, "Osob", QStringLiteral("1"), 3480, 960, 240);
-    heading(card, "Label5", say("proto::Ticket", "Třída"), 3960, 960, 360);
+    heading(card, "Label5", SAY("Třída"), 3960, 960, 360);
     value(card, "Třída", QStringLiteral("2"), 4320, 960, 240);
     heading(card, "Label6", QStringLiteral("Km"), 4680, 960, 300);
     value(card, "Vzdálenost", QStringLiteral("38"), 5040, 960, 360);
@@ -100,9 +100,9 @@ void buildKind(QWidget* card)
 
 void buildRoute(QWidget* card)
 {
-    heading(card, "Label7", say("proto::Ticket", "Z"), 420, 1560, 375);
-    heading(card, "Label8", say("proto::Ticket", "Do"), 420, 1800, 375);
-    heading(card, "Label9", say("proto::Ticket", "Přes"), 420, 2040, 375);
+    heading(card, "Label7", SAY("Z"), 420, 1560, 375);
+    heading(card, "Label8", SAY("Do"), 420, 1800, 375);
+    heading(card, "Label9", SAY("Přes"), 420, 2040, 375);
     value(card, "ZeStanice1", QStringLiteral("D ě č í n   h l . n ."), 840, 1560, 4935);
     value(card, "DoStanice1", QStringLiteral("B e n e š o v   n . P l ."), 840, 1800, 4935);
     value(card, "PřesStanice", QStringLiteral("D ě č í n   v ý c h o d"), 840, 2040, 4935);
@@ -111,7 +111,7 @@ void buildRoute(QWidget* card)
 void buildValidity(QWidget* card)
 {
     new forms::Line(card, "Line4", 360, 2520, 5880, 2520, kTeal);
-    heading(card, "Label10", say("proto::Ticket", "Platnost"), 420, 2640, 600);
+    heading(card, "Label10", SAY("Platnost"), 420, 2640, 600);
     value(card, "Platnost", QStringLiteral("o d    0 3 . 0 7 . 0 1    d o    0 4 . 0 7 . 0 1    0 6 : 0 0   h o d ."),
           1080, 2760, 4680);
 }
@@ -119,7 +119,7 @@ void buildValidity(QWidget* card)
 void buildPrice(QWidget* card)
 {
     // The heading leaves gaps for the values written into it.
-    heading(card, "Label11", say("proto::Ticket", "Sleva       x        %   Druh"), 480, 3360, 1710);
+    heading(card, "Label11", SAY("Sleva       x        %   Druh"), 480, 3360, 1710);
     value(card, "Sleva1a", QStringLiteral("1"), 840, 3360, 180);
     value(card, "Label14", QStringLiteral("50"), 1320, 3360, 240);
     value(card, "Druh", QStringLiteral("D í t ě"), 2280, 3360, 600);

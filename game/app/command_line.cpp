@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/player_text.h"
+
+TEXT_CONTEXT("app::CommandLine");
+
 namespace app {
 
 namespace {
@@ -93,7 +97,7 @@ CommandLine readCommandLine(int argc, const char* const argv[], const char* desc
         arguments << QString::fromLocal8Bit(argv[i]);
     const std::optional<Language> named = languageNamed(langWord(arguments));
     const Translations words(named.value_or(systemLanguage()));
-    auto text = [&words](const char* source) { return words.text("app::CommandLine", source); };
+    auto text = [&words](const char* source) { return words.text(kTextContextOfThisFile, source); };
     const QString program =
         arguments.isEmpty() ? QCoreApplication::applicationName() : QFileInfo(arguments.first()).fileName();
 
@@ -102,30 +106,26 @@ CommandLine readCommandLine(int argc, const char* const argv[], const char* desc
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(text(description));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  text(QT_TRANSLATE_NOOP("app::CommandLine", "Vypíše tuto nápovědu a skončí.")));
+                                  text(PLAYER_TEXT_NOOP("Vypíše tuto nápovědu a skončí.")));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     text(QT_TRANSLATE_NOOP("app::CommandLine", "Vypíše verzi a skončí.")));
+                                     text(PLAYER_TEXT_NOOP("Vypíše verzi a skončí.")));
     const QCommandLineOption script(
-        QStringLiteral("script"),
-        text(QT_TRANSLATE_NOOP("app::CommandLine", "Přehraje skript ve virtuálním čase („-“: standardní vstup).")),
+        QStringLiteral("script"), text(PLAYER_TEXT_NOOP("Přehraje skript ve virtuálním čase („-“: standardní vstup).")),
         QStringLiteral("FILE"));
     const QCommandLineOption shot(QStringLiteral("screenshot"),
-                                  text(QT_TRANSLATE_NOOP("app::CommandLine", "Uloží hlavní okno jako PNG a skončí.")),
+                                  text(PLAYER_TEXT_NOOP("Uloží hlavní okno jako PNG a skončí.")),
                                   QStringLiteral("FILE"));
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                                     text(QT_TRANSLATE_NOOP("app::CommandLine",
-                                                            "Deník jízd vede ve složce DIR (jinak v datové složce hry; "
-                                                            "v režimu skriptu v nové dočasné složce).")),
+                                     text(PLAYER_TEXT_NOOP("Deník jízd vede ve složce DIR (jinak v datové složce hry; "
+                                                           "v režimu skriptu v nové dočasné složce).")),
                                      QStringLiteral("DIR"));
     const QCommandLineOption exportJournal(QStringLiteral("export-journal"),
-                                           text(QT_TRANSLATE_NOOP("app::CommandLine",
-                                                                  "Zapíše deník jízd jako CSV do souboru FILE („-“: "
-                                                                  "standardní výstup) a skončí.")),
+                                           text(PLAYER_TEXT_NOOP("Zapíše deník jízd jako CSV do souboru FILE („-“: "
+                                                                 "standardní výstup) a skončí.")),
                                            QStringLiteral("FILE"));
     const QCommandLineOption lang(QStringLiteral("lang"),
-                                  text(QT_TRANSLATE_NOOP("app::CommandLine",
-                                                         "Jazyk hry: cs (čeština) nebo en (angličtina); "
-                                                         "jinak jazyk systému, v režimu skriptu čeština.")),
+                                  text(PLAYER_TEXT_NOOP("Jazyk hry: cs (čeština) nebo en (angličtina); "
+                                                        "jinak jazyk systému, v režimu skriptu čeština.")),
                                   QStringLiteral("cs|en"));
     QList<QCommandLineOption> options = QList<QCommandLineOption> {help, version, script, shot, lang};
     if (withJournal)
@@ -136,9 +136,7 @@ CommandLine readCommandLine(int argc, const char* const argv[], const char* desc
     CommandLine result;
     // A mistake is one line on standard error and status 2, as other programs do.
     auto mistake = [&](const QString& what) {
-        print(stderr,
-              text(QT_TRANSLATE_NOOP("app::CommandLine", "%1: %2 Zkuste '%1 --help'.")).arg(program, what)
-                  + QLatin1Char('\n'));
+        print(stderr, text(PLAYER_TEXT_NOOP("%1: %2 Zkuste '%1 --help'.")).arg(program, what) + QLatin1Char('\n'));
         result.exitStatus = 2;
         return result;
     };
@@ -150,26 +148,22 @@ CommandLine readCommandLine(int argc, const char* const argv[], const char* desc
         for (QString& name : unknown)
             name = QStringLiteral("'%1'").arg(asTyped(name, arguments, options, next));
         return mistake(unknown.size() == 1
-                           ? text(QT_TRANSLATE_NOOP("app::CommandLine", "Neznámá volba %1.")).arg(unknown.first())
-                           : text(QT_TRANSLATE_NOOP("app::CommandLine", "Neznámé volby %1."))
-                                 .arg(unknown.join(QStringLiteral(", "))));
+                           ? text(PLAYER_TEXT_NOOP("Neznámá volba %1.")).arg(unknown.first())
+                           : text(PLAYER_TEXT_NOOP("Neznámé volby %1.")).arg(unknown.join(QStringLiteral(", "))));
     }
     if (!parser.positionalArguments().isEmpty())
-        return mistake(text(QT_TRANSLATE_NOOP("app::CommandLine", "Nečekaný argument '%1'."))
-                           .arg(parser.positionalArguments().first()));
+        return mistake(text(PLAYER_TEXT_NOOP("Nečekaný argument '%1'.")).arg(parser.positionalArguments().first()));
     for (const QCommandLineOption& file : {script, shot}) {
         if (parser.isSet(file) && parser.value(file).isEmpty())
-            return mistake(
-                text(QT_TRANSLATE_NOOP("app::CommandLine", "--%1 potřebuje název souboru.")).arg(file.names().first()));
+            return mistake(text(PLAYER_TEXT_NOOP("--%1 potřebuje název souboru.")).arg(file.names().first()));
     }
     if (parser.isSet(lang) && !languageNamed(parser.value(lang)))
-        return mistake(
-            text(QT_TRANSLATE_NOOP("app::CommandLine", "--lang zná jen cs a en, ne '%1'.")).arg(parser.value(lang)));
+        return mistake(text(PLAYER_TEXT_NOOP("--lang zná jen cs a en, ne '%1'.")).arg(parser.value(lang)));
     if (withJournal) {
         if (parser.isSet(exportJournal) && parser.value(exportJournal).isEmpty())
-            return mistake(text(QT_TRANSLATE_NOOP("app::CommandLine", "--export-journal potřebuje název souboru.")));
+            return mistake(text(PLAYER_TEXT_NOOP("--export-journal potřebuje název souboru.")));
         if (parser.isSet(dataDir) && parser.value(dataDir).isEmpty())
-            return mistake(text(QT_TRANSLATE_NOOP("app::CommandLine", "--data-dir potřebuje složku.")));
+            return mistake(text(PLAYER_TEXT_NOOP("--data-dir potřebuje složku.")));
     }
     if (parser.isSet(help)) {
         // Without an application object Qt cannot name the program itself,
@@ -184,11 +178,10 @@ CommandLine readCommandLine(int argc, const char* const argv[], const char* desc
                 line = words.text("QCommandLineParser", line.toLatin1().constData());
             }
         }
-        print(
-            stdout,
-            lines.join(QLatin1Char('\n')).replace(QStringLiteral("<executable_name>"), program) + QLatin1Char('\n')
-                + text(QT_TRANSLATE_NOOP("app::CommandLine", "Přijímá i volby samotného Qt (-platform, -style, ...)."))
-                + QLatin1Char('\n'));
+        print(stdout,
+              lines.join(QLatin1Char('\n')).replace(QStringLiteral("<executable_name>"), program) + QLatin1Char('\n')
+                  + text(PLAYER_TEXT_NOOP("Přijímá i volby samotného Qt (-platform, -style, ...)."))
+                  + QLatin1Char('\n'));
         result.exitStatus = 0;
         return result;
     }

@@ -3,6 +3,10 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "core/player_text.h"
+
+TEXT_CONTEXT("journal::Problem");
+
 namespace journal {
 
 namespace {
@@ -12,7 +16,9 @@ QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 // The system's words after a colon, when there are any.
 QString because(const QString& detail) { return detail.isEmpty() ? QString() : QStringLiteral(": ") + detail; }
 
-QString say(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
+// A sentence of this file, marked PLAYER_TEXT_NOOP for the translators,
+// in the player's language.
+QString translated(const char* text) { return QCoreApplication::translate(kTextContextOfThisFile, text); }
 
 } // namespace
 
@@ -22,37 +28,33 @@ QString playerMessage(const JournalProblem& p)
     switch (p.kind) {
         case Kind::None: return {};
         case Kind::FolderNotWritable:
-            return say("journal::Problem",
-                       "Deník jízd nelze uložit do složky %1%2. Hra pokračuje, "
-                       "uložit jízdu se zkusí znovu při další jízdě.")
+            return translated(PLAYER_TEXT_NOOP("Deník jízd nelze uložit do složky %1%2. Hra pokračuje, "
+                                               "uložit jízdu se zkusí znovu při další jízdě."))
                 .arg(shown(p.path), because(p.detail));
         case Kind::DiskFull:
-            return say("journal::Problem",
-                       "Na disku není místo pro deník jízd %1. Jízda se dál neukládá, "
-                       "uložit se zkusí znovu při další jízdě.")
+            return translated(PLAYER_TEXT_NOOP("Na disku není místo pro deník jízd %1. Jízda se dál neukládá, "
+                                               "uložit se zkusí znovu při další jízdě."))
                 .arg(shown(p.path));
         case Kind::WriteFailed:
-            return say("journal::Problem",
-                       "Do deníku jízd %1 nelze zapisovat%2. Uložit se zkusí znovu "
-                       "při další jízdě.")
+            return translated(PLAYER_TEXT_NOOP("Do deníku jízd %1 nelze zapisovat%2. Uložit se zkusí znovu "
+                                               "při další jízdě."))
                 .arg(shown(p.path), because(p.detail));
         case Kind::ReadFailed:
-            return say("journal::Problem", "Deník jízd %1 nelze přečíst%2.").arg(shown(p.path), because(p.detail));
+            return translated(PLAYER_TEXT_NOOP("Deník jízd %1 nelze přečíst%2.")).arg(shown(p.path), because(p.detail));
         case Kind::Damaged:
-            return say("journal::Problem",
-                       "Deník jízd byl poškozen. Původní soubor je uschován jako %1, "
-                       "jízdy se ukládají do nového deníku %2.")
+            return translated(PLAYER_TEXT_NOOP("Deník jízd byl poškozen. Původní soubor je uschován jako %1, "
+                                               "jízdy se ukládají do nového deníku %2."))
                 .arg(shown(p.movedTo), shown(p.path));
         case Kind::NewerSchema:
-            return say("journal::Problem",
-                       "Deník jízd %1 uložila novější verze hry (verze deníku %2, tato hra "
-                       "zná nejvýše %3). Deník se nečte ani nemění a jízdy se neukládají.")
+            return translated(PLAYER_TEXT_NOOP("Deník jízd %1 uložila novější verze hry (verze deníku %2, tato hra "
+                                               "zná nejvýše %3). Deník se nečte ani nemění a jízdy se neukládají."))
                 .arg(shown(p.path), QString::number(p.fileVersion), QString::number(p.knownVersion));
         case Kind::ExportFailed:
-            return say("journal::Problem", "Deník jízd nelze vyvézt do souboru %1%2.")
+            return translated(PLAYER_TEXT_NOOP("Deník jízd nelze vyvézt do souboru %1%2."))
                 .arg(shown(p.path), because(p.detail));
         case Kind::Missing:
-            return say("journal::Problem", "Deník jízd %1 neexistuje: v této složce dosud nebyla uložena žádná jízda.")
+            return translated(
+                       PLAYER_TEXT_NOOP("Deník jízd %1 neexistuje: v této složce dosud nebyla uložena žádná jízda."))
                 .arg(shown(p.path));
     }
     return {};

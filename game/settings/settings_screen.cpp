@@ -18,6 +18,8 @@
 #include "passengers/ticket_kinds.h"
 #include "play/game.h"
 
+TEXT_CONTEXT("passengers::Settings");
+
 namespace settings {
 
 using namespace passengers;
@@ -30,13 +32,10 @@ namespace {
 const QColor kGrey(192, 192, 192);
 
 const char* const kOptionCaptions[] = {
-    QT_TRANSLATE_NOOP("passengers::Settings", "Méně než 10 cestujících ve voze"),
-    QT_TRANSLATE_NOOP("passengers::Settings", "Méně než 20 cestujících ve voze"),
-    QT_TRANSLATE_NOOP("passengers::Settings", "Méně než 30 cestujících ve voze"),
-    QT_TRANSLATE_NOOP("passengers::Settings", "Méně než 40 cestujících ve voze"),
-    QT_TRANSLATE_NOOP("passengers::Settings", "Méně než 50 cestujících ve voze"),
-    QT_TRANSLATE_NOOP("passengers::Settings", "Méně než 60 cestujících ve voze"),
-    QT_TRANSLATE_NOOP("passengers::Settings", "Více než 60 cestujících ve voze"),
+    PLAYER_TEXT_NOOP("Méně než 10 cestujících ve voze"), PLAYER_TEXT_NOOP("Méně než 20 cestujících ve voze"),
+    PLAYER_TEXT_NOOP("Méně než 30 cestujících ve voze"), PLAYER_TEXT_NOOP("Méně než 40 cestujících ve voze"),
+    PLAYER_TEXT_NOOP("Méně než 50 cestujících ve voze"), PLAYER_TEXT_NOOP("Méně než 60 cestujících ve voze"),
+    PLAYER_TEXT_NOOP("Více než 60 cestujících ve voze"),
 };
 // The words of the legend, over its picture (which draws only the rules
 // between the rows) so they speak the player's language: each kind's name
@@ -58,11 +57,10 @@ void writeLegend(QWidget* frame, int left, int top)
                          Qt::AlignLeft | Qt::AlignVCenter, false);
         place(l, left + 75, top + 340 + 360 * kind, 2460, 330);
     }
-    const char* heads[] = {QT_TRANSLATE_NOOP("passengers::Settings", "Správných"),
-                           QT_TRANSLATE_NOOP("passengers::Settings", "Špatných")};
+    const char* heads[] = {PLAYER_TEXT_NOOP("Správných"), PLAYER_TEXT_NOOP("Špatných")};
     for (int column = 0; column < 2; ++column) {
         const std::string name = "LegendaSloupec" + std::to_string(column + 1);
-        QLabel* l = word(name.c_str(), say("passengers::Settings", heads[column]), Qt::AlignCenter, true);
+        QLabel* l = word(name.c_str(), SAY(heads[column]), Qt::AlignCenter, true);
         auto* pressed = new QGraphicsDropShadowEffect(l);
         pressed->setColor(Qt::white);
         pressed->setOffset(0.5, 0.5);
@@ -80,7 +78,7 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
       changed_(changed),
       openTimers_(std::move(openTimers))
 {
-    frame11_ = forms::captionFrame(parent, "Frame11", say("passengers::Settings", "Nastavení jízd"), kGrey);
+    frame11_ = forms::captionFrame(parent, "Frame11", SAY("Nastavení jízd"), kGrey);
     place(frame11_, 0, 840, 9240, 5640);
 
     auto* ok = make<QPushButton>(frame11_, "Command5", QStringLiteral("OK"));
@@ -91,8 +89,7 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
         changed();
     });
 
-    auto* frame13 = forms::captionFrame(
-        frame11_, "Frame13", say("passengers::Settings", "Počet jednotlivých druhů jízdních dokladů"), kGrey);
+    auto* frame13 = forms::captionFrame(frame11_, "Frame13", SAY("Počet jednotlivých druhů jízdních dokladů"), kGrey);
     place(frame13, 4080, 360, 4935, 3735);
     frame13->setAttribute(Qt::WA_NoMousePropagation);
     auto* legend = make<QLabel>(frame13, "Image4");
@@ -114,9 +111,8 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
         });
     }
     // Under the counts, while every one is 0.
-    nobodyBoards_ =
-        forms::label(frame11_, "NikdoNenastoupí", say("passengers::Settings", "Se všemi počty 0 nenastoupí nikdo."),
-                     Qt::AlignLeft | Qt::AlignVCenter, forms::dialogFont());
+    nobodyBoards_ = forms::label(frame11_, "NikdoNenastoupí", SAY("Se všemi počty 0 nenastoupí nikdo."),
+                                 Qt::AlignLeft | Qt::AlignVCenter, forms::dialogFont());
     nobodyBoards_->setWordWrap(true);
     nobodyBoards_->setAttribute(Qt::WA_NoMousePropagation);
     place(nobodyBoards_, 4080, 4140, 4935, 390);
@@ -129,7 +125,7 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
     auto* share = new QHBoxLayout(ticketless);
     share->setContentsMargins(0, 0, 0, 0);
     share->setSpacing(forms::px(60));
-    QLabel* shareCaption = forms::label(ticketless, "BezJízdenkyNadpis", say("passengers::Settings", "Bez jízdenky"),
+    QLabel* shareCaption = forms::label(ticketless, "BezJízdenkyNadpis", SAY("Bez jízdenky"),
                                         Qt::AlignLeft | Qt::AlignVCenter, forms::dialogFont());
     ticketless_ = make<QLineEdit>(ticketless, "BezJízdenky");
     ticketless_->setFont(forms::dialogFont());
@@ -137,7 +133,7 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
     ticketless_->setFixedWidth(forms::px(435));
     ticketless_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), ticketless_));
-    ticketless_->setToolTip(say("passengers::Settings", "Podíl cestujících, kteří nastoupí bez jízdenky: 0 až 50 %."));
+    ticketless_->setToolTip(SAY("Podíl cestujících, kteří nastoupí bez jízdenky: 0 až 50 %."));
     QObject::connect(ticketless_, &QLineEdit::textEdited, ticketless_, [this](const QString& t) {
         game_.typeTicketless(t.toStdString());
         changed_();
@@ -148,14 +144,13 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
                                   Qt::AlignLeft | Qt::AlignVCenter, forms::dialogFont()));
     share->addStretch();
 
-    auto* frame12 =
-        forms::captionFrame(frame11_, "Frame12", say("passengers::Settings", "Maximální počet cestujících"), kGrey);
+    auto* frame12 = forms::captionFrame(frame11_, "Frame12", SAY("Maximální počet cestujících"), kGrey);
     place(frame12, 240, 360, 3615, 3015);
     frame12->setAttribute(Qt::WA_NoMousePropagation);
     auto* group = new QButtonGroup(frame12);
     for (int n = 11; n <= 17; ++n) {
         const std::string name = "Option" + std::to_string(n);
-        auto* option = make<QRadioButton>(frame12, name.c_str(), say("passengers::Settings", kOptionCaptions[n - 11]));
+        auto* option = make<QRadioButton>(frame12, name.c_str(), SAY(kOptionCaptions[n - 11]));
         option->setFont(forms::dialogFont());
         place(option, 240, 360 * (n - 10), 3135, 255);
         group->addButton(option, n);

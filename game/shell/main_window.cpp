@@ -36,6 +36,8 @@
 #include "walk/ui/coach_view.h"
 #include "walk/ui/plan_page.h"
 
+TEXT_CONTEXT("shell::MainWindow");
+
 namespace shell {
 
 using forms::say;
@@ -49,10 +51,10 @@ const QColor kGrey(192, 192, 192);
 const char* dutyCaption(ride::DutyStep step)
 {
     switch (step) {
-        case ride::DutyStep::LightLamps: return QT_TRANSLATE_NOOP("shell::MainWindow", "Rozsvítit koncovky");
-        case ride::DutyStep::ReadyToDepart: return QT_TRANSLATE_NOOP("shell::MainWindow", "Pohotovi k odjezdu");
-        case ride::DutyStep::LampsOut: return QT_TRANSLATE_NOOP("shell::MainWindow", "Zhasnout koncovky");
-        case ride::DutyStep::CloseShift: return QT_TRANSLATE_NOOP("shell::MainWindow", "Uzavřít směnu");
+        case ride::DutyStep::LightLamps: return PLAYER_TEXT_NOOP("Rozsvítit koncovky");
+        case ride::DutyStep::ReadyToDepart: return PLAYER_TEXT_NOOP("Pohotovi k odjezdu");
+        case ride::DutyStep::LampsOut: return PLAYER_TEXT_NOOP("Zhasnout koncovky");
+        case ride::DutyStep::CloseShift: return PLAYER_TEXT_NOOP("Uzavřít směnu");
     }
     return "";
 }
@@ -68,8 +70,8 @@ const char* orderText(ride::Order order)
 {
     switch (order) {
         case ride::Order::None: return "";
-        case ride::Order::Depart: return QT_TRANSLATE_NOOP("shell::MainWindow", "Odjezd");
-        case ride::Order::RideOver: return QT_TRANSLATE_NOOP("shell::MainWindow", "Konec jízdy");
+        case ride::Order::Depart: return PLAYER_TEXT_NOOP("Odjezd");
+        case ride::Order::RideOver: return PLAYER_TEXT_NOOP("Konec jízdy");
     }
     return "";
 }
@@ -139,9 +141,9 @@ void MainWindow::buildPanel()
 {
     const QFont caption = arial(FontSize::Caption);
 
-    auto* frame5 = captionFrame(this, "Frame5", say("shell::MainWindow", "Tlačítko poslední záchrany"), kGrey);
+    auto* frame5 = captionFrame(this, "Frame5", SAY("Tlačítko poslední záchrany"), kGrey);
     place(frame5, 9240, 840, 2655, 975);
-    endButton_ = make<QPushButton>(frame5, "Command3", say("shell::MainWindow", "Ukončit hru"));
+    endButton_ = make<QPushButton>(frame5, "Command3", SAY("Ukončit hru"));
     endButton_->setFont(caption);
     place(endButton_, 240, 360, 2175, 375);
     connect(endButton_, &QPushButton::clicked, this, [this] {
@@ -149,10 +151,11 @@ void MainWindow::buildPanel()
         refresh();
     });
 
-    auto* frame4 = captionFrame(this, "Frame4", say("shell::MainWindow", "Výbava Kolvana"), kGrey);
+    auto* frame4 = captionFrame(this, "Frame4", SAY("Výbava Kolvana"), kGrey);
     place(frame4, 9240, 1800, 2655, 2415);
     card_ = std::make_unique<ConductorCardPanel>(frame4, game_);
     // Faster time between stations, between the next station and the delay.
+    // Its captions are filed with the fast time's rules (play::FastTime).
     fastTimeButton_ = make<QPushButton>(frame4, "Zrychlit", say("play::FastTime", "Zrychlit"));
     fastTimeButton_->setFont(caption);
     place(fastTimeButton_, 240, 1680, 2175, 285);
@@ -161,9 +164,9 @@ void MainWindow::buildPanel()
         refresh();
     });
 
-    auto* frame3 = captionFrame(this, "Frame3", say("shell::MainWindow", "Povinnosti Kolvana"), kGrey);
+    auto* frame3 = captionFrame(this, "Frame3", SAY("Povinnosti Kolvana"), kGrey);
     place(frame3, 9240, 4200, 2655, 1095);
-    dutyButton_ = make<QPushButton>(frame3, "Command4", say("shell::MainWindow", "Rozsvítit koncovky"));
+    dutyButton_ = make<QPushButton>(frame3, "Command4", SAY("Rozsvítit koncovky"));
     dutyButton_->setFont(caption);
     place(dutyButton_, 240, 360, 2175, 495);
     connect(dutyButton_, &QPushButton::clicked, this, [this] {
@@ -171,7 +174,7 @@ void MainWindow::buildPanel()
         refresh();
     });
 
-    auto* frame2 = captionFrame(this, "Frame2", say("shell::MainWindow", "Pohyb Kolvana"), kGrey);
+    auto* frame2 = captionFrame(this, "Frame2", SAY("Pohyb Kolvana"), kGrey);
     place(frame2, 9240, 5280, 2655, 1200);
     walkFrontButton_ = make<QPushButton>(frame2, "Command1", QStringLiteral("<<<<"));
     place(walkFrontButton_, 240, 480, 975, 495);
@@ -202,10 +205,9 @@ void MainWindow::buildTabs()
     // leaving a line for the timetable's column headings.
     tabs_ = new TabStrip(this, "SSTab1", 300);
     place(tabs_, 0, 6480, 11895, 2295);
-    plan_ = std::make_unique<walk::PlanPage>(tabs_->addPage(say("shell::MainWindow", "Plán vozu")), game_);
-    timetable_ = std::make_unique<routes::TimetablePage>(tabs_->addPage(say("shell::MainWindow", "Jízdní řád")),
-                                                         game_.timetable());
-    score_ = std::make_unique<ride::ScorePage>(tabs_->addPage(say("shell::MainWindow", "Bodování")), game_.score());
+    plan_ = std::make_unique<walk::PlanPage>(tabs_->addPage(SAY("Plán vozu")), game_);
+    timetable_ = std::make_unique<routes::TimetablePage>(tabs_->addPage(SAY("Jízdní řád")), game_.timetable());
+    score_ = std::make_unique<ride::ScorePage>(tabs_->addPage(SAY("Bodování")), game_.score());
     tabs_->setCurrent(1);
 }
 
@@ -217,7 +219,7 @@ void MainWindow::refresh()
     // A game clock ahead of the computer's shows its digits in dark blue
     // (white would not read on the bright green) and says by how much.
     const core::PlayerText ahead = play::clockAheadText(game_.clock().ahead());
-    QString clockTip = say("shell::MainWindow", "Dnes je %1").arg(say(core::dateWords(game_.today())));
+    QString clockTip = SAY("Dnes je %1").arg(say(core::dateWords(game_.today())));
     if (!ahead.empty())
         clockTip += QStringLiteral(".\n") + say(ahead);
     clock_->setToolTip(clockTip);
@@ -229,7 +231,7 @@ void MainWindow::refresh()
     }
     showText(stationHeader_, ride.station());
     stationHeader_->setVisible(ride.standsAtStation());
-    showText(orderHeader_, say("shell::MainWindow", orderText(ride.order())));
+    showText(orderHeader_, SAY(orderText(ride.order())));
     // A fresh order flashes: the display's box in yellow, its text in red.
     const bool flash = game_.orderFlashLit();
     if (orderHeader_->autoFillBackground() != flash) {
@@ -241,8 +243,8 @@ void MainWindow::refresh()
         pal.setColor(QPalette::WindowText, flash ? QColor(192, 0, 0) : Qt::black);
         orderHeader_->setPalette(pal);
     }
-    showText(endButton_, riding ? say("shell::MainWindow", "Skončit jízdu") : say("shell::MainWindow", "Ukončit hru"));
-    showText(dutyButton_, say("shell::MainWindow", dutyCaption(ride.dutyStep())));
+    showText(endButton_, riding ? SAY("Skončit jízdu") : SAY("Ukončit hru"));
+    showText(dutyButton_, SAY(dutyCaption(ride.dutyStep())));
     dutyButton_->setEnabled(ride.dutyPossible());
     walkFrontButton_->setEnabled(riding);
     walkRearButton_->setEnabled(riding);
@@ -251,12 +253,10 @@ void MainWindow::refresh()
     const play::DutyFacts facts = play::dutyFacts(game_);
     const core::PlayerText dutyReason = play::dutyUnavailableReason(facts);
     const core::PlayerText walkReason = play::walkUnavailableReason(facts);
-    dutyButton_->setToolTip(dutyReason.empty() ? say("shell::MainWindow", "Povinnost průvodčího (mezerník)")
-                                               : say(dutyReason));
-    walkFrontButton_->setToolTip(walkReason.empty() ? say("shell::MainWindow", "Průvodčí jde k čelu vozu (šipka vlevo)")
-                                                    : say(walkReason));
-    walkRearButton_->setToolTip(
-        walkReason.empty() ? say("shell::MainWindow", "Průvodčí jde ke konci vozu (šipka vpravo)") : say(walkReason));
+    dutyButton_->setToolTip(dutyReason.empty() ? SAY("Povinnost průvodčího (mezerník)") : say(dutyReason));
+    walkFrontButton_->setToolTip(walkReason.empty() ? SAY("Průvodčí jde k čelu vozu (šipka vlevo)") : say(walkReason));
+    walkRearButton_->setToolTip(walkReason.empty() ? SAY("Průvodčí jde ke konci vozu (šipka vpravo)")
+                                                   : say(walkReason));
     const play::FastTimeFacts fastFacts = play::fastTimeFacts(game_);
     const bool fastRefused = !game_.fastTime() && !play::fastTimeRefusal(fastFacts).empty();
     const QString fastCaption = game_.fastTime() ? say("play::FastTime", "Zrychleno %1×").arg(game_.fastFactor())

@@ -13,6 +13,8 @@
 #include "forms/say_player_text.h"
 #include "play/game.h"
 
+TEXT_CONTEXT("shell::Chyba");
+
 namespace shell {
 
 using namespace forms;
@@ -24,7 +26,7 @@ MessageWindow::MessageWindow(play::Game& game, QWidget* mainWindow, std::functio
       changed_(std::move(changed))
 {
     setObjectName(QStringLiteral("Chyba"));
-    setWindowTitle(forms::say("shell::Chyba", "Chyba"));
+    setWindowTitle(SAY("Chyba"));
     setWindowIcon(art::windowIcon());
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(px(6150), px(2295));

@@ -13,14 +13,14 @@
 #include "forms/form_widgets.h"
 #include "forms/window_place.h"
 
-namespace shell {
+TEXT_CONTEXT("shell::QuitQuestion");
 
-using forms::say;
+namespace shell {
 
 QuitQuestion::QuitQuestion(QWidget* mainWindow, std::function<void()> quit) : QWidget(nullptr), mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("ZavritHru"));
-    setWindowTitle(say("shell::QuitQuestion", "Zavřít hru?"));
+    setWindowTitle(SAY("Zavřít hru?"));
     setWindowIcon(art::windowIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::WindowModal);
@@ -28,16 +28,15 @@ QuitQuestion::QuitQuestion(QWidget* mainWindow, std::function<void()> quit) : QW
     setFont(forms::dialogFont());
 
     auto* question = forms::label(this, "Label1",
-                                  say("shell::QuitQuestion",
-                                      "Jízda ještě neskončila. Opravdu chcete hru zavřít?\n"
+                                  SAY("Jízda ještě neskončila. Opravdu chcete hru zavřít?\n"
                                       "Jízda zůstane v deníku jízd v každém případě; zavřete-li hru, "
                                       "bude v něm zapsána jako „hra zavřena“."),
                                   Qt::AlignLeft | Qt::AlignTop, forms::dialogFont());
     question->setWordWrap(true);
     question->setMinimumWidth(forms::px(5670));
     question->setContentsMargins(0, 0, 0, forms::px(30));
-    auto* close = forms::make<QPushButton>(this, "Zavrit", say("shell::QuitQuestion", "Zavřít hru"));
-    auto* goOn = forms::make<QPushButton>(this, "Pokracovat", say("shell::QuitQuestion", "Pokračovat v jízdě"));
+    auto* close = forms::make<QPushButton>(this, "Zavrit", SAY("Zavřít hru"));
+    auto* goOn = forms::make<QPushButton>(this, "Pokracovat", SAY("Pokračovat v jízdě"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* b : {close, goOn}) {

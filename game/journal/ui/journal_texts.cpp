@@ -10,6 +10,8 @@
 
 #include "core/date_words.h"
 
+TEXT_CONTEXT("journal::Texts");
+
 namespace journal::texts {
 
 using forms::say;
@@ -53,12 +55,12 @@ QString clockText(RideMillis ms)
 QString endingText(const std::optional<RideEnding>& ending)
 {
     if (!ending)
-        return say("journal::Texts", "právě jede");
+        return SAY("právě jede");
     switch (*ending) {
-        case RideEnding::ShiftClosed: return say("journal::Texts", "směna uzavřena");
-        case RideEnding::EndedEarly: return say("journal::Texts", "jízda ukončena");
-        case RideEnding::ProgramClosed: return say("journal::Texts", "hra zavřena");
-        case RideEnding::Interrupted: return say("journal::Texts", "přerušena");
+        case RideEnding::ShiftClosed: return SAY("směna uzavřena");
+        case RideEnding::EndedEarly: return SAY("jízda ukončena");
+        case RideEnding::ProgramClosed: return SAY("hra zavřena");
+        case RideEnding::Interrupted: return SAY("přerušena");
     }
     return {};
 }

@@ -22,9 +22,9 @@
 #include "journal/ui/journal_texts.h"
 #include "journal/ui/points_chart.h"
 
-namespace journal {
+TEXT_CONTEXT("journal::JournalWindow");
 
-using forms::say;
+namespace journal {
 
 using forms::make;
 
@@ -102,7 +102,7 @@ JournalWindow::JournalWindow(Journal& journal, QWidget* mainWindow)
       mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("DenikJizd"));
-    setWindowTitle(say("journal::JournalWindow", "Deník jízd"));
+    setWindowTitle(SAY("Deník jízd"));
     setWindowIcon(art::windowIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     forms::paintBackground(this, kGrey);
@@ -124,15 +124,12 @@ JournalWindow::JournalWindow(Journal& journal, QWidget* mainWindow)
 
 void JournalWindow::buildRides(QGridLayout& grid)
 {
-    auto* frame = forms::captionFrame(this, "FrameJizdy", say("journal::JournalWindow", "Jízdy"), kGrey);
+    auto* frame = forms::captionFrame(this, "FrameJizdy", SAY("Jízdy"), kGrey);
     grid.addWidget(frame, 0, 0, 2, 1);
     QVBoxLayout* ridesColumn = column(frame);
     rides_ = table(frame, "Jizdy",
-                   {say("journal::JournalWindow", "Datum"), say("journal::JournalWindow", "Linka"),
-                    say("journal::JournalWindow", "Úsek"), say("journal::JournalWindow", "Body"),
-                    say("journal::JournalWindow", "Trestné"), say("journal::JournalWindow", "Klas."),
-                    say("journal::JournalWindow", "Zpoždění"), say("journal::JournalWindow", "Konec"),
-                    say("journal::JournalWindow", "Prodáno"), say("journal::JournalWindow", "Tržba")},
+                   {SAY("Datum"), SAY("Linka"), SAY("Úsek"), SAY("Body"), SAY("Trestné"), SAY("Klas."), SAY("Zpoždění"),
+                    SAY("Konec"), SAY("Prodáno"), SAY("Tržba")},
                    2);
     ridesColumn->addWidget(rides_, 1);
     QObject::connect(rides_, &QTableWidget::currentCellChanged, this,
@@ -143,8 +140,8 @@ void JournalWindow::buildRides(QGridLayout& grid)
     problem_->hide();
     ridesColumn->addWidget(problem_);
 
-    newer_ = make<QPushButton>(frame, "Novejsi", say("journal::JournalWindow", "<< Novější"));
-    older_ = make<QPushButton>(frame, "Starsi", say("journal::JournalWindow", "Starší >>"));
+    newer_ = make<QPushButton>(frame, "Novejsi", SAY("<< Novější"));
+    older_ = make<QPushButton>(frame, "Starsi", SAY("Starší >>"));
     pageLabel_ = forms::label(frame, "Stranka", {}, Qt::AlignRight | Qt::AlignVCenter, forms::dialogFont());
     auto* pages = new QHBoxLayout;
     for (QPushButton* b : {newer_, older_}) {
@@ -158,46 +155,39 @@ void JournalWindow::buildRides(QGridLayout& grid)
     QObject::connect(newer_, &QPushButton::clicked, this, [this] { showPage(first_ - kPageSize); });
     QObject::connect(older_, &QPushButton::clicked, this, [this] { showPage(first_ + kPageSize); });
 
-    auto* stationsFrame =
-        forms::captionFrame(this, "FrameStanice", say("journal::JournalWindow", "Stanice vybrané jízdy"), kGrey);
+    auto* stationsFrame = forms::captionFrame(this, "FrameStanice", SAY("Stanice vybrané jízdy"), kGrey);
     grid.addWidget(stationsFrame, 2, 0);
     QVBoxLayout* stationsColumn = column(stationsFrame);
     stationsCaption_ =
         forms::label(stationsFrame, "JizdaVybrana", {}, Qt::AlignLeft | Qt::AlignVCenter, forms::dialogFont());
     stationsCaption_->setWordWrap(true);
     stationsColumn->addWidget(stationsCaption_);
-    stations_ = table(stationsFrame, "Stanice",
-                      {say("journal::JournalWindow", "Stanice"), say("journal::JournalWindow", "Jízdní řád"),
-                       say("journal::JournalWindow", "Skutečnost"), say("journal::JournalWindow", "Zpoždění")},
-                      0);
+    stations_ =
+        table(stationsFrame, "Stanice", {SAY("Stanice"), SAY("Jízdní řád"), SAY("Skutečnost"), SAY("Zpoždění")}, 0);
     stationsColumn->addWidget(stations_, 1);
 }
 
 void JournalWindow::buildTotals(QGridLayout& grid)
 {
-    auto* totalsFrame = forms::captionFrame(this, "FrameCelkem", say("journal::JournalWindow", "Celkem"), kGrey);
+    auto* totalsFrame = forms::captionFrame(this, "FrameCelkem", SAY("Celkem"), kGrey);
     grid.addWidget(totalsFrame, 0, 1);
     totals_ =
         forms::label(totalsFrame, "Celkem", {}, Qt::AlignLeft | Qt::AlignTop, forms::arial(forms::FontSize::Caption));
     totals_->setContentsMargins(0, 0, 0, forms::px(30));
     column(totalsFrame)->addWidget(totals_);
 
-    auto* bestFrame =
-        forms::captionFrame(this, "FrameNejlepsi", say("journal::JournalWindow", "Nejlepší jízda na lince"), kGrey);
+    auto* bestFrame = forms::captionFrame(this, "FrameNejlepsi", SAY("Nejlepší jízda na lince"), kGrey);
     grid.addWidget(bestFrame, 1, 1);
-    best_ = table(bestFrame, "Nejlepsi",
-                  {say("journal::JournalWindow", "Linka"), say("journal::JournalWindow", "Body"),
-                   say("journal::JournalWindow", "Trestné"), say("journal::JournalWindow", "Datum")},
-                  3);
+    best_ = table(bestFrame, "Nejlepsi", {SAY("Linka"), SAY("Body"), SAY("Trestné"), SAY("Datum")}, 3);
     column(bestFrame)->addWidget(best_);
 
-    auto* chartFrame = forms::captionFrame(this, "FrameGraf", say("journal::JournalWindow", "Poslední jízdy"), kGrey);
+    auto* chartFrame = forms::captionFrame(this, "FrameGraf", SAY("Poslední jízdy"), kGrey);
     grid.addWidget(chartFrame, 2, 1);
     QVBoxLayout* chartColumn = column(chartFrame);
     // The chart shows the points or the takings, as the player chooses.
     auto* measures = new QHBoxLayout;
-    auto* points = make<QRadioButton>(chartFrame, "GrafBody", say("journal::JournalWindow", "Body"));
-    auto* takings = make<QRadioButton>(chartFrame, "GrafTrzba", say("journal::JournalWindow", "Tržba"));
+    auto* points = make<QRadioButton>(chartFrame, "GrafBody", SAY("Body"));
+    auto* takings = make<QRadioButton>(chartFrame, "GrafTrzba", SAY("Tržba"));
     for (QRadioButton* b : {points, takings}) {
         b->setFont(forms::dialogFont());
         measures->addWidget(b);
@@ -234,8 +224,7 @@ void JournalWindow::reload()
 {
     const JournalTotals t = journal_.totals();
     const QString average = t.averageGrade > 0 ? QLocale().toString(t.averageGrade, 'f', 1) : QStringLiteral("–");
-    totals_->setText(say("journal::JournalWindow",
-                         "Jízd: %1\nZkontrolovaných jízdenek: %2\nZískaných bodů: %3\n"
+    totals_->setText(SAY("Jízd: %1\nZkontrolovaných jízdenek: %2\nZískaných bodů: %3\n"
                          "Trestných bodů: %4\nPrůměrná klasifikace: %5\n"
                          "Prodaných jízdenek: %6\nTržba: %7 Kč")
                          .arg(number(t.rides), number(t.tickets), number(t.points), number(t.penalty), average,
@@ -262,7 +251,7 @@ void JournalWindow::reload()
 
     // Whatever the journal could not do, said in the window too.
     if (const JournalProblem& p = journal_.lastProblem(); p || !journal_.isOpen()) {
-        problem_->setText(p ? playerMessage(p) : say("journal::JournalWindow", "Deník jízd není otevřen."));
+        problem_->setText(p ? playerMessage(p) : SAY("Deník jízd není otevřen."));
         problem_->show();
     } else {
         problem_->hide();
@@ -301,12 +290,10 @@ void JournalWindow::showPage(int first)
         // The sales: tickets sold, and on their tip those sold wrong and
         // the passengers who left without one.
         rides_->setItem(row, 8, cell(QString::number(r.totals.sold), true));
-        rides_->setItem(row, 9,
-                        cell(say("journal::JournalWindow", "%1 Kč").arg(QString::number(r.totals.takings)), true));
-        const QString sales =
-            say("journal::JournalWindow", "Prodané jízdenky: %1, chybně: %2; bez jízdenky vystoupilo: %3")
-                .arg(QString::number(r.totals.sold), QString::number(r.totals.soldWrong),
-                     QString::number(r.totals.unserved));
+        rides_->setItem(row, 9, cell(SAY("%1 Kč").arg(QString::number(r.totals.takings)), true));
+        const QString sales = SAY("Prodané jízdenky: %1, chybně: %2; bez jízdenky vystoupilo: %3")
+                                  .arg(QString::number(r.totals.sold), QString::number(r.totals.soldWrong),
+                                       QString::number(r.totals.unserved));
         rides_->item(row, 8)->setToolTip(sales);
         rides_->item(row, 9)->setToolTip(sales);
         rides_->item(row, 2)->setToolTip(texts::sectionText(r) + QStringLiteral(": ") + texts::endingText(r.ending));
@@ -314,8 +301,8 @@ void JournalWindow::showPage(int first)
     askForColumns(rides_, 2);
     newer_->setEnabled(first_ > 0);
     older_->setEnabled(first_ + kPageSize < total_);
-    pageLabel_->setText(page.empty() ? say("journal::JournalWindow", "Zatím žádné jízdy.")
-                                     : say("journal::JournalWindow", "Jízdy %1–%2 z %3")
+    pageLabel_->setText(page.empty() ? SAY("Zatím žádné jízdy.")
+                                     : SAY("Jízdy %1–%2 z %3")
                                            .arg(number(first_ + 1),
                                                 number(first_ + static_cast<long long>(page.size())), number(total_)));
     if (page.empty())
@@ -328,14 +315,13 @@ void JournalWindow::showStations(int row)
 {
     stations_->setRowCount(0);
     if (row < 0 || row >= static_cast<int>(page_.size())) {
-        stationsCaption_->setText(page_.empty() ? QString()
-                                                : say("journal::JournalWindow", "Vyberte jízdu v seznamu."));
+        stationsCaption_->setText(page_.empty() ? QString() : SAY("Vyberte jízdu v seznamu."));
         return;
     }
     const RideRecord& r = page_[static_cast<std::size_t>(row)];
     const std::vector<StationRecord> list = journal_.stations(r.id);
     stationsCaption_->setText(
-        say("journal::JournalWindow", "%1, linka %2, %3: %4")
+        SAY("%1, linka %2, %3: %4")
             .arg(texts::departureText(r), QString::number(r.line), texts::sectionText(r), texts::endingText(r.ending)));
     stations_->setRowCount(static_cast<int>(list.size()));
     for (int n = 0; n < static_cast<int>(list.size()); ++n) {
@@ -347,7 +333,7 @@ void JournalWindow::showStations(int row)
     }
     askForColumns(stations_, 0);
     if (list.empty())
-        stationsCaption_->setText(stationsCaption_->text() + say("journal::JournalWindow", " (žádná stanice)"));
+        stationsCaption_->setText(stationsCaption_->text() + SAY(" (žádná stanice)"));
 }
 
 } // namespace journal

@@ -10,9 +10,9 @@
 #include "forms/form_widgets.h"
 #include "journal/ui/journal_texts.h"
 
-namespace journal {
+TEXT_CONTEXT("journal::JournalWindow");
 
-using forms::say;
+namespace journal {
 
 namespace {
 // Room for as many bars as the chart shows at most, so a bar keeps its
@@ -74,8 +74,7 @@ int PointsChart::best() const
 QString PointsChart::rideText(const Bar& bar)
 {
     const RideRecord& r = bar.ride;
-    return say("journal::JournalWindow",
-               "Jízda č. %1, %2\nLinka %3, %4\nBody: %5, trestné body: %6\nProdané jízdenky: %7, tržba: %8 Kč\n"
+    return SAY("Jízda č. %1, %2\nLinka %3, %4\nBody: %5, trestné body: %6\nProdané jízdenky: %7, tržba: %8 Kč\n"
                "Konec: %9")
         .arg(QString::number(bar.number), texts::departureText(r), QString::number(r.line), texts::sectionText(r),
              QString::number(r.totals.points), QString::number(r.totals.penalty), QString::number(r.totals.sold),
@@ -124,7 +123,7 @@ void PointsChart::paintEvent(QPaintEvent*)
     const QFontMetrics fm(font);
     if (rides_.empty()) {
         p.setPen(Qt::black);
-        p.drawText(rect(), Qt::AlignCenter, say("journal::JournalWindow", "Zatím žádné jízdy."));
+        p.drawText(rect(), Qt::AlignCenter, SAY("Zatím žádné jízdy."));
         return;
     }
 
@@ -159,7 +158,7 @@ void PointsChart::paintEvent(QPaintEvent*)
     p.translate(0, area.center().y());
     p.rotate(-90);
     p.drawText(QRect(-area.height() / 2, 0, area.height(), titleWidth), Qt::AlignCenter,
-               points ? say("journal::JournalWindow", "Body") : say("journal::JournalWindow", "Tržba (Kč)"));
+               points ? SAY("Body") : SAY("Tržba (Kč)"));
     p.restore();
 
     const int n = static_cast<int>(rides_.size());
@@ -202,15 +201,15 @@ void PointsChart::paintEvent(QPaintEvent*)
     p.drawRect(area.adjusted(0, 0, -1, -1));
     // The axis along: which rides these are; then the best of them.
     p.drawText(QRect(area.left(), area.bottom() + 2 + fm.height(), area.width(), fm.height()), Qt::AlignHCenter,
-               say("journal::JournalWindow", "Číslo jízdy"));
+               SAY("Číslo jízdy"));
     if (bestBar >= 0) {
         const Bar& b = rides_[static_cast<std::size_t>(bestBar)];
         p.drawText(QRect(0, area.bottom() + 4 + 2 * fm.height(), width(), 2 * fm.height()),
                    Qt::AlignHCenter | Qt::TextWordWrap,
-                   points ? say("journal::JournalWindow", "Nejlepší jízda (žlutě): č. %1, %2, body %3, trestné %4")
+                   points ? SAY("Nejlepší jízda (žlutě): č. %1, %2, body %3, trestné %4")
                                 .arg(QString::number(b.number), texts::departureDateText(b.ride),
                                      QString::number(b.ride.totals.points), QString::number(b.ride.totals.penalty))
-                          : say("journal::JournalWindow", "Nejvyšší tržba (žlutě): č. %1, %2, %3 Kč")
+                          : SAY("Nejvyšší tržba (žlutě): č. %1, %2, %3 Kč")
                                 .arg(QString::number(b.number), texts::departureDateText(b.ride),
                                      QString::number(b.ride.totals.takings)));
     }

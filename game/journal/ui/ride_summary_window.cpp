@@ -14,6 +14,8 @@
 #include "forms/window_place.h"
 #include "journal/ui/journal_texts.h"
 
+TEXT_CONTEXT("journal::RideSummary");
+
 namespace journal {
 
 using forms::say;
@@ -28,10 +30,10 @@ std::vector<SummaryLine> summaryLines(const RideSummary& s)
 {
     const RideRecord& r = s.ride;
     std::vector<SummaryLine> lines;
-    lines.push_back({say("journal::RideSummary", "Získané body"), QString::number(r.totals.points)});
+    lines.push_back({SAY("Získané body"), QString::number(r.totals.points)});
     for (const ScoredFor& g : s.gained)
         lines.push_back({QStringLiteral("   ") + say("journal::Reason", g.reason), QString::number(g.count)});
-    lines.push_back({say("journal::RideSummary", "Trestné body"), QString::number(r.totals.penalty)});
+    lines.push_back({SAY("Trestné body"), QString::number(r.totals.penalty)});
     for (const ScoredFor& l : s.lost) {
         // A penalty's message names it; its first sentence is enough here.
         QString why = say("journal::Reason", l.reason);
@@ -41,31 +43,30 @@ std::vector<SummaryLine> summaryLines(const RideSummary& s)
     }
     // The tickets inspected; of them those judged wrong, each a penalty
     // point, and the invalid ones that left unjudged, each a point missed.
-    lines.push_back({say("journal::RideSummary", "Zkontrolované jízdenky"), QString::number(r.totals.tickets)});
+    lines.push_back({SAY("Zkontrolované jízdenky"), QString::number(r.totals.tickets)});
     if (r.totals.judgedWrong > 0)
-        lines.push_back({say("journal::RideSummary", "   posouzené špatně"),
-                         say("journal::RideSummary", "%1 (−%2 b.)")
-                             .arg(QString::number(r.totals.judgedWrong), QString::number(r.totals.judgedWrong))});
+        lines.push_back(
+            {SAY("   posouzené špatně"),
+             SAY("%1 (−%2 b.)").arg(QString::number(r.totals.judgedWrong), QString::number(r.totals.judgedWrong))});
     if (r.totals.invalidUnjudged > 0)
         lines.push_back(
-            {say("journal::RideSummary", "   neplatné, které odjely neposouzené"),
-             say("journal::RideSummary", "%1 (ušlo %2 b.)")
+            {SAY("   neplatné, které odjely neposouzené"),
+             SAY("%1 (ušlo %2 b.)")
                  .arg(QString::number(r.totals.invalidUnjudged), QString::number(r.totals.invalidUnjudged))});
     // The tickets sold on the train and what they took; those sold wrong
     // and the passengers who left waiting for one each cost a point.
-    lines.push_back({say("journal::RideSummary", "Prodané jízdenky"), QString::number(r.totals.sold)});
+    lines.push_back({SAY("Prodané jízdenky"), QString::number(r.totals.sold)});
     if (r.totals.soldWrong > 0)
-        lines.push_back({say("journal::RideSummary", "   prodané chybně"),
-                         say("journal::RideSummary", "%1 (−%2 b.)")
-                             .arg(QString::number(r.totals.soldWrong), QString::number(r.totals.soldWrong))});
+        lines.push_back(
+            {SAY("   prodané chybně"),
+             SAY("%1 (−%2 b.)").arg(QString::number(r.totals.soldWrong), QString::number(r.totals.soldWrong))});
     if (r.totals.unserved > 0)
-        lines.push_back({say("journal::RideSummary", "   cestující, kteří vystoupili bez jízdenky"),
-                         say("journal::RideSummary", "%1 (−%2 b.)")
-                             .arg(QString::number(r.totals.unserved), QString::number(r.totals.unserved))});
-    lines.push_back({say("journal::RideSummary", "Tržba"),
-                     say("journal::RideSummary", "%1 Kč").arg(QString::number(r.totals.takings))});
-    lines.push_back({say("journal::RideSummary", "Zpoždění na konci"), texts::delayText(r.endDelay)});
-    lines.push_back({say("journal::RideSummary", "Klasifikace jízdy"), texts::gradeText(r.grade)});
+        lines.push_back(
+            {SAY("   cestující, kteří vystoupili bez jízdenky"),
+             SAY("%1 (−%2 b.)").arg(QString::number(r.totals.unserved), QString::number(r.totals.unserved))});
+    lines.push_back({SAY("Tržba"), SAY("%1 Kč").arg(QString::number(r.totals.takings))});
+    lines.push_back({SAY("Zpoždění na konci"), texts::delayText(r.endDelay)});
+    lines.push_back({SAY("Klasifikace jízdy"), texts::gradeText(r.grade)});
     return lines;
 }
 
@@ -76,35 +77,33 @@ QString comparisonText(const RideSummary& s)
     // Only a ride that reached its end station says how it stands against
     // the best one over the same section.
     if (r.ending == RideEnding::ShiftClosed && !s.previousBest) {
-        text = s.kept ? say("journal::RideSummary", "První dokončená jízda na lince %1 v úseku %2.")
-                            .arg(QString::number(r.line), texts::sectionText(r))
-                      : QString();
+        text = s.kept
+            ? SAY("První dokončená jízda na lince %1 v úseku %2.").arg(QString::number(r.line), texts::sectionText(r))
+            : QString();
     } else if (r.ending == RideEnding::ShiftClosed) {
         const RideRecord& b = *s.previousBest;
         const int mine = r.totals.points - r.totals.penalty;
         const int best = b.totals.points - b.totals.penalty;
-        const QString was = say("journal::RideSummary",
-                                "Vaše dosud nejlepší jízda na lince %1 v úseku %2 (%3): "
+        const QString was = SAY("Vaše dosud nejlepší jízda na lince %1 v úseku %2 (%3): "
                                 "získané body %4, trestné body %5.")
                                 .arg(QString::number(r.line), texts::sectionText(b), texts::departureText(b),
                                      QString::number(b.totals.points), QString::number(b.totals.penalty));
         if (mine > best)
-            text = was + say("journal::RideSummary", " Tato jízda je nová nejlepší!");
+            text = was + SAY(" Tato jízda je nová nejlepší!");
         else if (mine == best)
-            text = was + say("journal::RideSummary", " Tato jízda ji vyrovnala.");
+            text = was + SAY(" Tato jízda ji vyrovnala.");
         else
-            text = was + say("journal::RideSummary", " Tentokrát je výsledek o %1 horší.").arg(best - mine);
+            text = was + SAY(" Tentokrát je výsledek o %1 horší.").arg(best - mine);
     }
     if (!s.kept)
-        text += (text.isEmpty() ? QString() : QStringLiteral(" "))
-            + say("journal::RideSummary", "Jízda nebyla celá uložena do deníku.");
+        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + SAY("Jízda nebyla celá uložena do deníku.");
     return text;
 }
 
 RideSummaryWindow::RideSummaryWindow(QWidget* mainWindow) : QWidget(nullptr), mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("Souhrn"));
-    setWindowTitle(say("journal::RideSummary", "Souhrn jízdy"));
+    setWindowTitle(SAY("Souhrn jízdy"));
     setWindowIcon(art::windowIcon());
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     forms::paintBackground(this, kGrey);
@@ -155,10 +154,8 @@ RideSummaryWindow::RideSummaryWindow(QWidget* mainWindow) : QWidget(nullptr), ma
 void RideSummaryWindow::showRide(const RideSummary& s)
 {
     const RideRecord& r = s.ride;
-    const QString how = r.ending == RideEnding::ShiftClosed ? say("journal::RideSummary", "Směna uzavřena")
-                                                            : say("journal::RideSummary", "Jízda ukončena předčasně");
-    heading_->setText(
-        say("journal::RideSummary", "%1: linka %2, %3").arg(how, QString::number(r.line), texts::sectionText(r)));
+    const QString how = r.ending == RideEnding::ShiftClosed ? SAY("Směna uzavřena") : SAY("Jízda ukončena předčasně");
+    heading_->setText(SAY("%1: linka %2, %3").arg(how, QString::number(r.line), texts::sectionText(r)));
     QStringList names, values;
     for (const SummaryLine& line : summaryLines(s)) {
         names << line.name;

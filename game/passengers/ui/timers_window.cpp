@@ -12,6 +12,8 @@
 #include "passengers/ticket_sale.h"
 #include "play/game.h"
 
+TEXT_CONTEXT("passengers::TimersWindow");
+
 namespace passengers {
 
 using forms::place;
@@ -31,7 +33,7 @@ TimersWindow::TimersWindow(play::Game& game, std::function<void()> changed)
       changed_(std::move(changed))
 {
     setObjectName(QStringLiteral("Timers"));
-    setWindowTitle(forms::say("passengers::TimersWindow", "Timers"));
+    setWindowTitle(SAY("Timers"));
     setWindowIcon(art::windowIcon());
     setFixedSize(forms::px(9735), forms::px(9135));
     setFont(forms::dialogFont());

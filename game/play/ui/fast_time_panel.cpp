@@ -13,14 +13,13 @@
 #include "play/fast_time.h"
 #include "play/game.h"
 
-namespace play {
+TEXT_CONTEXT("passengers::SettingsScreen");
 
-using forms::say;
+namespace play {
 
 FastTimePanel::FastTimePanel(Game& game, std::function<void()> changed) : game_(game)
 {
-    frame_ = forms::captionFrame(nullptr, "Frame14", say("passengers::SettingsScreen", "Zrychlený čas"),
-                                 QColor(192, 192, 192));
+    frame_ = forms::captionFrame(nullptr, "Frame14", SAY("Zrychlený čas"), QColor(192, 192, 192));
     auto* column = new QVBoxLayout(frame_);
     column->setContentsMargins(forms::px(240), forms::px(150), forms::px(120), forms::px(120));
     column->setSpacing(forms::px(75));

@@ -7,9 +7,9 @@
 #include "ride/score_board.h"
 #include "forms/form_widgets.h"
 
-namespace ride {
+TEXT_CONTEXT("ride::ScorePage");
 
-using forms::say;
+namespace ride {
 
 using forms::place;
 
@@ -25,19 +25,19 @@ QLabel* scoreLabel(QWidget* page, const char* name, const QString& text, bool va
 
 ScorePage::ScorePage(QWidget* page, const ScoreBoard& score) : score_(score)
 {
-    scoreLabel(page, "Label18", say("ride::ScorePage", "Celkový počet bodů"), false, 240, 480, 4095);
+    scoreLabel(page, "Label18", SAY("Celkový počet bodů"), false, 240, 480, 4095);
     total_ = scoreLabel(page, "Label21", {}, true, 4440, 480, 1335);
-    scoreLabel(page, "Label25", say("ride::ScorePage", "Celkový počet jízdenek"), false, 6000, 480, 4575);
+    scoreLabel(page, "Label25", SAY("Celkový počet jízdenek"), false, 6000, 480, 4575);
     tickets_ = scoreLabel(page, "Label28", {}, true, 10680, 480, 975);
 
-    scoreLabel(page, "Label19", say("ride::ScorePage", "Počet získaných bodů"), false, 240, 960, 4095);
+    scoreLabel(page, "Label19", SAY("Počet získaných bodů"), false, 240, 960, 4095);
     gained_ = scoreLabel(page, "Label23", {}, true, 4440, 960, 1335);
-    scoreLabel(page, "Label26", say("ride::ScorePage", "Celkový počet jízd"), false, 6000, 960, 5055);
+    scoreLabel(page, "Label26", SAY("Celkový počet jízd"), false, 6000, 960, 5055);
     rides_ = scoreLabel(page, "Label29", {}, true, 11160, 960, 495);
 
-    scoreLabel(page, "Label20", say("ride::ScorePage", "Počet trestných bodů"), false, 240, 1440, 4095);
+    scoreLabel(page, "Label20", SAY("Počet trestných bodů"), false, 240, 1440, 4095);
     penalty_ = scoreLabel(page, "Label24", {}, true, 4440, 1440, 1335);
-    scoreLabel(page, "Label27", say("ride::ScorePage", "Klasifikace"), false, 6000, 1440, 5055);
+    scoreLabel(page, "Label27", SAY("Klasifikace"), false, 6000, 1440, 5055);
     grade_ = scoreLabel(page, "Label47", {}, true, 11160, 1440, 495);
 
     new forms::Line(page, "Line8", 5880, 480, 5880, 1920);
@@ -56,10 +56,9 @@ void ScorePage::refresh()
     tickets_->setText(QString::number(score_.tickets()));
     rides_->setText(QString::number(score_.rides()));
     grade_->setText(QString::number(score_.grade()));
-    sales_->setText(
-        say("ride::ScorePage", "Prodané jízdenky: %1, chybně: %2, bez jízdenky vystoupilo: %3, tržba: %4 Kč")
-            .arg(QString::number(score_.ticketsSold()), QString::number(score_.ticketsSoldWrong()),
-                 QString::number(score_.passengersUnserved()), QString::number(score_.takings())));
+    sales_->setText(SAY("Prodané jízdenky: %1, chybně: %2, bez jízdenky vystoupilo: %3, tržba: %4 Kč")
+                        .arg(QString::number(score_.ticketsSold()), QString::number(score_.ticketsSoldWrong()),
+                             QString::number(score_.passengersUnserved()), QString::number(score_.takings())));
 }
 
 } // namespace ride

@@ -20,6 +20,8 @@
 #include "play/conductor_card.h"
 #include "play/game.h"
 
+TEXT_CONTEXT("routes::NewRide");
+
 namespace routes {
 
 using forms::say;
@@ -52,7 +54,7 @@ NewRideScreen::NewRideScreen(QWidget* parent, play::Game& game, std::function<vo
     : game_(game),
       changed_(std::move(changed))
 {
-    frame6_ = forms::captionFrame(parent, "Frame6", say("routes::NewRide", "Vaše nová jízda"), kGrey);
+    frame6_ = forms::captionFrame(parent, "Frame6", SAY("Vaše nová jízda"), kGrey);
     place(frame6_, 0, 840, 9240, 5640);
     addLines();
     addSection();
@@ -66,7 +68,7 @@ NewRideScreen::NewRideScreen(QWidget* parent, play::Game& game, std::function<vo
 // "Kam chcete jet ?": the ten lines.
 void NewRideScreen::addLines()
 {
-    auto* frame7 = forms::captionFrame(frame6_, "Frame7", say("routes::NewRide", "Kam chcete jet ?"), kGrey);
+    auto* frame7 = forms::captionFrame(frame6_, "Frame7", SAY("Kam chcete jet ?"), kGrey);
     place(frame7, 240, 360, 3255, 2775);
     routeGroup_ = new QButtonGroup(frame7);
     for (int n = 1; n <= kRouteCount; ++n) {
@@ -87,11 +89,11 @@ void NewRideScreen::addLines()
 // "Případné zkrácení cesty": the from and to stations.
 void NewRideScreen::addSection()
 {
-    auto* frame8 = forms::captionFrame(frame6_, "Frame8", say("routes::NewRide", "Případné zkrácení cesty"), kGrey);
+    auto* frame8 = forms::captionFrame(frame6_, "Frame8", SAY("Případné zkrácení cesty"), kGrey);
     place(frame8, 3720, 360, 5295, 1455);
-    caption(frame8, "Label54", say("routes::NewRide", "Ze stanice"), 240, 480, 855, Qt::AlignLeft);
+    caption(frame8, "Label54", SAY("Ze stanice"), 240, 480, 855, Qt::AlignLeft);
     fromBox_ = textBox(frame8, "Combo1", 1200, 480, 3855, 285, Qt::AlignLeft);
-    caption(frame8, "Label55", say("routes::NewRide", "Do stanice"), 240, 960, 975, Qt::AlignLeft);
+    caption(frame8, "Label55", SAY("Do stanice"), 240, 960, 975, Qt::AlignLeft);
     toBox_ = textBox(frame8, "Combo2", 1200, 960, 3855, 285, Qt::AlignLeft);
     // Both fields complete from the chosen line's stations.
     for (QLineEdit* box : {fromBox_, toBox_}) {
@@ -116,11 +118,11 @@ void NewRideScreen::addSection()
 // "Směr jízdy": there or back.
 void NewRideScreen::addDirection()
 {
-    auto* frame9 = forms::captionFrame(frame6_, "Frame9", say("routes::NewRide", "Směr jízdy"), kGrey);
+    auto* frame9 = forms::captionFrame(frame6_, "Frame9", SAY("Směr jízdy"), kGrey);
     place(frame9, 3720, 1920, 1215, 1215);
-    tam_ = make<QRadioButton>(frame9, "Tam", say("routes::NewRide", "Tam"));
+    tam_ = make<QRadioButton>(frame9, "Tam", SAY("Tam"));
     place(tam_, 240, 360, 735, 255);
-    zpet_ = make<QRadioButton>(frame9, "Zpet", say("routes::NewRide", "Zpět"));
+    zpet_ = make<QRadioButton>(frame9, "Zpet", SAY("Zpět"));
     place(zpet_, 240, 720, 735, 255);
     for (const auto& choice : {std::pair {tam_, Direction::Tam}, std::pair {zpet_, Direction::Zpet}}) {
         QRadioButton* button = choice.first;
@@ -136,10 +138,10 @@ void NewRideScreen::addDirection()
 // "Odjezd": the hour and minute, and the hidden working fields.
 void NewRideScreen::addDeparture()
 {
-    auto* frame10 = forms::captionFrame(frame6_, "Frame10", say("routes::NewRide", "Odjezd"), kGrey);
+    auto* frame10 = forms::captionFrame(frame6_, "Frame10", SAY("Odjezd"), kGrey);
     place(frame10, 5160, 1920, 2055, 1215);
-    caption(frame10, "Label17", say("routes::NewRide", "Hodina"), 240, 360, 735, Qt::AlignHCenter);
-    caption(frame10, "Label32", say("routes::NewRide", "Minuta"), 1080, 360, 735, Qt::AlignHCenter);
+    caption(frame10, "Label17", SAY("Hodina"), 240, 360, 735, Qt::AlignHCenter);
+    caption(frame10, "Label32", SAY("Minuta"), 1080, 360, 735, Qt::AlignHCenter);
     hodina_ = textBox(frame10, "Hodina", 240, 720, 735, 285, Qt::AlignCenter);
     minuta_ = textBox(frame10, "Minuta", 1080, 720, 735, 285, Qt::AlignCenter);
     hodina2_ = textBox(frame10, "Hodina2", 240, 960, 735, 285, Qt::AlignCenter);
@@ -164,7 +166,7 @@ void NewRideScreen::addButtons()
         game_.startRide();
         changed_();
     });
-    auto* settings = make<QPushButton>(frame6_, "Nastavení", say("routes::NewRide", "Nastavení"));
+    auto* settings = make<QPushButton>(frame6_, "Nastavení", SAY("Nastavení"));
     settings->setFont(forms::dialogFont());
     place(settings, 7560, 2640, 1335, 375);
     QObject::connect(settings, &QPushButton::clicked, frame6_, [this] {
@@ -177,7 +179,7 @@ void NewRideScreen::offerJournal(std::function<void()> open)
 {
     // Under the settings and as high as their button, the guide a little
     // lower to make room.
-    auto* journal = make<QPushButton>(frame6_, "Denik", say("routes::NewRide", "Deník jízd"));
+    auto* journal = make<QPushButton>(frame6_, "Denik", SAY("Deník jízd"));
     journal->setFont(forms::dialogFont());
     place(journal, 7560, 3075, 1335, 375);
     QObject::connect(journal, &QPushButton::clicked, frame6_, [open = std::move(open)] { open(); });
@@ -220,8 +222,7 @@ QString guideHtml(const QString& guide)
             body += QLatin1Char('\n');
     }
     return QStringLiteral("<a name=\"top\"></a><div style=\"white-space: pre-wrap\"><b>%1</b>\n%2 %3\n%4</div>")
-        .arg(lines.value(0).toHtmlEscaped(), say("routes::NewRide", "Obsah:"), contents.join(QStringLiteral(" · ")),
-             body);
+        .arg(lines.value(0).toHtmlEscaped(), SAY("Obsah:"), contents.join(QStringLiteral(" · ")), body);
 }
 
 // The guide to the game, below the choices.
@@ -270,7 +271,7 @@ void NewRideScreen::refresh()
     forms::showText(minuta2_, endTime.substr(colon + 1));
     start1_->setEnabled(sel.startEnabled());
     const core::PlayerText why = play::startUnavailableReason(play::dutyFacts(game_));
-    start1_->setToolTip(why.empty() ? say("routes::NewRide", "Začít jízdu") : say(why));
+    start1_->setToolTip(why.empty() ? SAY("Začít jízdu") : say(why));
     frame6_->setVisible(game_.screen() != play::Screen::Riding);
     // Covered by the settings screen, nothing of it takes focus or keys.
     frame6_->setEnabled(game_.screen() != play::Screen::Settings);

@@ -8,10 +8,11 @@
 #include "routes/departure_times.h"
 #include "routes/timetable.h"
 
+TEXT_CONTEXT("routes::Timetable");
+
 namespace routes {
 
 using forms::place;
-using forms::say;
 
 TimetablePage::TimetablePage(QWidget* page, const Timetable& timetable) : timetable_(timetable)
 {
@@ -36,21 +37,17 @@ TimetablePage::TimetablePage(QWidget* page, const Timetable& timetable) : timeta
     QFont small = font;
     small.setBold(false);
     small.setPixelSize(9);
-    const QString kmTip = say("routes::Timetable",
-                              "Kilometry od výchozí stanice trati. Vlak ujede kilometr za minutu, takže jsou to i "
+    const QString kmTip = SAY("Kilometry od výchozí stanice trati. Vlak ujede kilometr za minutu, takže jsou to i "
                               "minuty jízdy; km na jízdence jsou rozdíl dvou stanic v tomto sloupci.");
     for (int block = 0; block < 3; ++block) {
         const int d = 3960 * block;
         const std::string n = std::to_string(block + 1);
-        QLabel* km = forms::label(page, ("NadpisKm" + n).c_str(), say("routes::Timetable", "km"),
-                                  Qt::AlignHCenter | Qt::AlignBottom, small);
+        QLabel* km = forms::label(page, ("NadpisKm" + n).c_str(), SAY("km"), Qt::AlignHCenter | Qt::AlignBottom, small);
         place(km, 60 + d, 300, 375, 180);
         km->setToolTip(kmTip);
-        place(forms::label(page, ("NadpisStanice" + n).c_str(), say("routes::Timetable", "Stanice"),
-                           Qt::AlignLeft | Qt::AlignBottom, small),
+        place(forms::label(page, ("NadpisStanice" + n).c_str(), SAY("Stanice"), Qt::AlignLeft | Qt::AlignBottom, small),
               480 + d, 300, 2655, 180);
-        place(forms::label(page, ("NadpisOdj" + n).c_str(), say("routes::Timetable", "Odjezd"),
-                           Qt::AlignHCenter | Qt::AlignBottom, small),
+        place(forms::label(page, ("NadpisOdj" + n).c_str(), SAY("Odjezd"), Qt::AlignHCenter | Qt::AlignBottom, small),
               3180 + d, 300, 660, 180);
     }
     new forms::Line(page, "Line9", 3900, 480, 3900, 2160);

@@ -5,6 +5,10 @@
 #include <QLibrary>
 #include <QStandardPaths>
 
+#include "core/player_text.h"
+
+TEXT_CONTEXT("sound::SoundBox");
+
 namespace sound {
 
 namespace {
@@ -13,6 +17,9 @@ using SpeakersBuild = const char* (*)();
 
 // Beside the program in a build, else where the installation put it.
 QStringList moduleFolders() { return {QCoreApplication::applicationDirPath(), QStringLiteral(KOLVANA_MODULE_DIR)}; }
+
+// What the sound box says of the speakers, in the player's language.
+QString translated(const char* text) { return QCoreApplication::translate(kTextContextOfThisFile, text); }
 } // namespace
 
 Speakers openSpeakers(const SoundSwitches& switches, const QString& speechCache)
@@ -52,20 +59,11 @@ Speakers openSpeakers(const SoundSwitches& switches, const QString& speechCache,
     return speakers;
 }
 
-QString speechMissingText()
-{
-    return QCoreApplication::translate("sound::SoundBox", "Hlášení mlčí: chybí program espeak-ng.");
-}
+QString speechMissingText() { return translated(PLAYER_TEXT_NOOP("Hlášení mlčí: chybí program espeak-ng.")); }
 
-QString noSoundDeviceText()
-{
-    return QCoreApplication::translate("sound::SoundBox", "Bez zvuku: chybí zvukové zařízení.");
-}
+QString noSoundDeviceText() { return translated(PLAYER_TEXT_NOOP("Bez zvuku: chybí zvukové zařízení.")); }
 
-QString noSoundModuleText()
-{
-    return QCoreApplication::translate("sound::SoundBox", "Bez zvuku: chybí zvukový modul hry.");
-}
+QString noSoundModuleText() { return translated(PLAYER_TEXT_NOOP("Bez zvuku: chybí zvukový modul hry.")); }
 
 QString speechProblemHere()
 {

@@ -12,19 +12,18 @@
 #include "forms/form_widgets.h"
 #include "sound/sound_switches.h"
 
-namespace sound {
+TEXT_CONTEXT("sound::SoundBox");
 
-using forms::say;
+namespace sound {
 
 using namespace forms;
 
 SoundBox::SoundBox(SoundSwitches& switches) : switches_(switches)
 {
-    frame_ = captionFrame(nullptr, "Zvuk", say("sound::SoundBox", "Zvuk"), QColor(192, 192, 192));
-    sound_ = make<QCheckBox>(frame_, "Zvuky", say("sound::SoundBox", "Zvuky (klávesa M)"));
-    announcements_ = make<QCheckBox>(frame_, "Hlášení", say("sound::SoundBox", "Hlášení stanic"));
-    auto* caption =
-        label(frame_, "Label60", say("sound::SoundBox", "Hlasitost"), Qt::AlignLeft | Qt::AlignVCenter, dialogFont());
+    frame_ = captionFrame(nullptr, "Zvuk", SAY("Zvuk"), QColor(192, 192, 192));
+    sound_ = make<QCheckBox>(frame_, "Zvuky", SAY("Zvuky (klávesa M)"));
+    announcements_ = make<QCheckBox>(frame_, "Hlášení", SAY("Hlášení stanic"));
+    auto* caption = label(frame_, "Label60", SAY("Hlasitost"), Qt::AlignLeft | Qt::AlignVCenter, dialogFont());
     volume_ = make<QSlider>(frame_, "Hlasitost", Qt::Horizontal);
     volume_->setRange(0, 100);
     volume_->setPageStep(10);

@@ -14,9 +14,9 @@
 #include "walk/ui/sale_view.h"
 #include "walk/ui/ticket_view.h"
 
-namespace walk {
+TEXT_CONTEXT("walk::CoachView");
 
-using forms::say;
+namespace walk {
 
 using forms::make;
 using forms::place;
@@ -45,7 +45,7 @@ CoachView::CoachView(QWidget* parent, play::Game& game, std::function<void()> ch
     : game_(game),
       changed_(std::move(changed))
 {
-    hra_ = forms::captionFrame(parent, "Hra", say("walk::CoachView", "Vaše hra"), QColor(192, 192, 192));
+    hra_ = forms::captionFrame(parent, "Hra", SAY("Vaše hra"), QColor(192, 192, 192));
     place(hra_, 0, 840, 9240, 5640);
 
     auto* window = forms::plainFrame(hra_, "Picture1", Qt::white);

@@ -22,6 +22,8 @@
 #include "passengers/ticket_sale.h"
 #include "play/game.h"
 
+TEXT_CONTEXT("walk::SaleView");
+
 namespace walk {
 
 using forms::say;
@@ -115,7 +117,7 @@ SaleView::SaleView(QWidget* hra, play::Game& game, std::function<void()> changed
     connect(destination_, &QLineEdit::returnPressed, this, [this] { key(Qt::Key_Return); });
     auto* to = row();
     to->addWidget(destination_, 1);
-    addRow("ProdejDoNadpis", say("walk::SaleView", "Do"), to);
+    addRow("ProdejDoNadpis", SAY("Do"), to);
 
     // A row of options that exclude each other (not those of the other
     // rows), each named and captioned by its place; choosing one tells the
@@ -136,30 +138,30 @@ SaleView::SaleView(QWidget* hra, play::Game& game, std::function<void()> changed
         return values;
     };
     const auto number = [](std::size_t i) { return QString::number(i + 1); };
-    addRow("ProdejOsobNadpis", say("walk::SaleView", "Osob"),
+    addRow("ProdejOsobNadpis", SAY("Osob"),
            options(
                persons_, [](std::size_t i) { return "ProdejOsob" + std::to_string(i + 1); }, number,
                [this](std::size_t i) { game_.chooseSalePersons(static_cast<int>(i) + 1); }));
     const auto categoryAt = [](std::size_t i) { return static_cast<passengers::FareCategory>(i); };
-    addRow("ProdejDruhNadpis", say("walk::SaleView", "Jízdné"),
+    addRow("ProdejDruhNadpis", SAY("Jízdné"),
            options(
                categories_, [](std::size_t i) { return std::string(kCategoryNames[i]); },
                [&](std::size_t i) { return say("passengers::Printed", passengers::categoryName(categoryAt(i))); },
                [this, categoryAt](std::size_t i) { game_.chooseSaleCategory(categoryAt(i)); }));
-    addRow("ProdejTřídaNadpis", say("walk::SaleView", "Třída"),
+    addRow("ProdejTřídaNadpis", SAY("Třída"),
            options(
                classes_, [](std::size_t i) { return "ProdejTřída" + std::to_string(i + 1); }, number,
                [this](std::size_t i) { game_.chooseSaleClass(static_cast<int>(i) + 1); }));
 
     auto* extra = row();
-    surcharge_ = choice<QCheckBox>(form_, "ProdejPřirážka", say("walk::SaleView", "přirážka 20 Kč"));
+    surcharge_ = choice<QCheckBox>(form_, "ProdejPřirážka", SAY("přirážka 20 Kč"));
     extra->addWidget(surcharge_);
     extra->addStretch();
     connect(surcharge_, &QCheckBox::clicked, this, [this](bool on) {
         game_.chooseSaleSurcharge(on);
         changed_();
     });
-    addRow("ProdejPřirážkaNadpis", say("walk::SaleView", "Přirážka"), extra);
+    addRow("ProdejPřirážkaNadpis", SAY("Přirážka"), extra);
 
     auto* paid = row();
     price_ = forms::label(form_, "ProdejCena", {}, Qt::AlignLeft | Qt::AlignVCenter, ticketFont(20, true));
@@ -170,8 +172,8 @@ SaleView::SaleView(QWidget* hra, play::Game& game, std::function<void()> changed
 
     auto* buttons = row();
     buttons->setContentsMargins(forms::px(120), 0, forms::px(120), 0);
-    sell_ = forms::make<QPushButton>(form_, "Prodat", say("walk::SaleView", "Prodat (Enter)"));
-    auto* back = forms::make<QPushButton>(form_, "ProdejVrátit", say("walk::SaleView", "Vrátit (Esc)"));
+    sell_ = forms::make<QPushButton>(form_, "Prodat", SAY("Prodat (Enter)"));
+    auto* back = forms::make<QPushButton>(form_, "ProdejVrátit", SAY("Vrátit (Esc)"));
     for (QPushButton* b : {sell_, back}) {
         b->setFont(forms::arial(forms::FontSize::Caption));
         b->setFocusPolicy(Qt::NoFocus);

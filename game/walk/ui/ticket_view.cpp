@@ -16,6 +16,8 @@
 #include "passengers/ticket.h"
 #include "play/game.h"
 
+TEXT_CONTEXT("walk::TicketView");
+
 namespace walk {
 
 using forms::say;
@@ -176,7 +178,7 @@ TicketView::TicketView(QWidget* hra, play::Game& game, std::function<void()> cha
     pal.setColor(QPalette::WindowText, Qt::black);
     number->setPalette(pal);
     forms::Row(2640, 360)
-        .add(heading(ticket_, "Label3", say("walk::TicketView", "Výdejna")), kHeadingHeight, 60, 540)
+        .add(heading(ticket_, "Label3", SAY("Výdejna")), kHeadingHeight, 60, 540)
         .add(value("Výdejna"), kValueHeight, 0, 2600);
     // Two lines high, for the long names of a few booking offices.
     const QRect office = forms::twipsGeometry(values_.at("Výdejna"));
@@ -188,34 +190,34 @@ TicketView::TicketView(QWidget* hra, play::Game& game, std::function<void()> cha
     value("Jednoduchá", 480, 880, 2460, 540);
     // Persons, class and km side by side, each value after its heading.
     forms::Row(3060, 960)
-        .add(heading(ticket_, "Label4", say("walk::TicketView", "Osob")), kHeadingHeight, 45, 375)
+        .add(heading(ticket_, "Label4", SAY("Osob")), kHeadingHeight, 45, 375)
         .add(value("Osob"), kValueHeight, 120, 300)
-        .add(heading(ticket_, "Label5", say("walk::TicketView", "Třída")), kHeadingHeight, 60, 345)
+        .add(heading(ticket_, "Label5", SAY("Třída")), kHeadingHeight, 60, 345)
         .add(value("Třída"), kValueHeight, 60, 300)
         .add(heading(ticket_, "Label6", QStringLiteral("Km")), kHeadingHeight, 60, 300)
         .add(value("Vzdálenost"), kValueHeight, 0, 600);
 
-    heading(ticket_, "Label7", say("walk::TicketView", "Z"), 420, 1560, 375);
-    heading(ticket_, "Label8", say("walk::TicketView", "Do"), 420, 1800, 375);
-    heading(ticket_, "Label9", say("walk::TicketView", "Přes"), 420, 2040, 375);
+    heading(ticket_, "Label7", SAY("Z"), 420, 1560, 375);
+    heading(ticket_, "Label8", SAY("Do"), 420, 1800, 375);
+    heading(ticket_, "Label9", SAY("Přes"), 420, 2040, 375);
     value("ZeStanice1", 840, 1560, 4995);
     value("DoStanice1", 840, 1800, 4995);
     value("PřesStanice", 840, 2040, 4995);
 
     new forms::Line(ticket_, "Line4", 360, 2520, 5880, 2520, kTeal);
-    heading(ticket_, "Label10", say("walk::TicketView", "Platnost"), 420, 2640, 600);
+    heading(ticket_, "Label10", SAY("Platnost"), 420, 2640, 600);
     value("Platnost", 600, 2880, 5250);
 
     // "Sleva 1 x 50 %": the persons and the discount written in between.
     QLabel* discount = value("Label14");
     discount->setAlignment(Qt::AlignRight | Qt::AlignTop);
     forms::Row footer(480, 3360);
-    footer.add(heading(ticket_, "Label11", say("walk::TicketView", "Sleva")), kHeadingHeight, 60)
+    footer.add(heading(ticket_, "Label11", SAY("Sleva")), kHeadingHeight, 60)
         .add(value("Sleva1a"), kValueHeight, 45, 180)
         .add(heading(ticket_, "Label16", QStringLiteral("x")), kHeadingHeight, 0)
         .add(discount, kValueHeight, 45, 330)
         .add(heading(ticket_, "Label17", QStringLiteral("%")), kHeadingHeight, 180)
-        .add(heading(ticket_, "Label18", say("walk::TicketView", "Druh")), kHeadingHeight, 60)
+        .add(heading(ticket_, "Label18", SAY("Druh")), kHeadingHeight, 60)
         .skipTo(2280);
     footer.add(value("Druh"), kValueHeight, 0, 3900 - footer.left());
     heading(ticket_, "Label12", QStringLiteral("Kč"), 4005, 3360, 255);
@@ -223,9 +225,9 @@ TicketView::TicketView(QWidget* hra, play::Game& game, std::function<void()> cha
     price->setFont(ticketFont(21, true));
 
     // The conductor's answer; the keys P, N and Esc do the same.
-    QPushButton* valid = button(ticket_, "Platná", say("walk::TicketView", "Platná (P)"), 360);
-    QPushButton* invalid = button(ticket_, "Neplatná", say("walk::TicketView", "Neplatná (N)"), 2280);
-    QPushButton* back = button(ticket_, "Vrátit", say("walk::TicketView", "Vrátit (Esc)"), 4200);
+    QPushButton* valid = button(ticket_, "Platná", SAY("Platná (P)"), 360);
+    QPushButton* invalid = button(ticket_, "Neplatná", SAY("Neplatná (N)"), 2280);
+    QPushButton* back = button(ticket_, "Vrátit", SAY("Vrátit (Esc)"), 4200);
     connect(valid, &QPushButton::clicked, this, [this] {
         game_.judgeTicket(true);
         changed_();
@@ -290,16 +292,15 @@ void TicketView::refresh()
     show("Osob", std::to_string(t.persons));
     show("Třída", std::to_string(t.travelClass));
     show("Vzdálenost", t.km ? std::to_string(*t.km) : std::string());
-    showSpaced("ZeStanice1", t.isPass() ? say("walk::TicketView", "celá síť").toStdString() : t.from);
+    showSpaced("ZeStanice1", t.isPass() ? SAY("celá síť").toStdString() : t.from);
     showSpaced("DoStanice1", t.to);
     showSpaced("PřesStanice", t.via);
     auto validityPart = [](const char* words, core::Minute m) {
-        return spaced(say("walk::TicketView", words).arg(QString::fromStdString(printedMoment(m))).toStdString());
+        return spaced(SAY(words).arg(QString::fromStdString(printedMoment(m))).toStdString());
     };
     show("Platnost",
-         validityPart(QT_TRANSLATE_NOOP("walk::TicketView", "od %1"), t.validFrom) + "    "
-             + validityPart(QT_TRANSLATE_NOOP("walk::TicketView", "do %1"), t.validTo) + "   "
-             + spaced(say("walk::TicketView", "hod.").toStdString()));
+         validityPart(PLAYER_TEXT_NOOP("od %1"), t.validFrom) + "    "
+             + validityPart(PLAYER_TEXT_NOOP("do %1"), t.validTo) + "   " + spaced(SAY("hod.").toStdString()));
     show("Sleva1a", std::to_string(t.persons));
     show("Label14", std::to_string(t.discount));
     showSpaced("Druh", printedWord(t.category));
