@@ -30,7 +30,8 @@ if(NOT IS_DIRECTORY "${SOURCES}")
   message(FATAL_ERROR "${SOURCES}: no such folder")
 endif()
 
-# The kinds of file lupdate reads as C++.
+# The kinds of file lupdate reads as C++: the only sources with texts the
+# game has (a .ui or .qml file would need copying too).
 set(patterns *.c *.cc *.cpp *.cxx *.c++ *.h *.hh *.hpp *.hxx *.h++)
 set(globs "")
 foreach(p ${patterns})
