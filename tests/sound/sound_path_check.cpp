@@ -52,11 +52,41 @@ double rms(const std::vector<std::int16_t>& s, int fromMs, int toMs)
 // The first 10 ms frame at or after fromMs that is louder than threshold.
 int firstLoud(const std::vector<std::int16_t>& s, int fromMs, double threshold)
 {
+    if (fromMs < 0)
+        return -1;
     for (int t = fromMs; t + 10 <= static_cast<int>(s.size() * 1000 / kRate); t += 10) {
         if (rms(s, t, t + 10) > threshold)
             return t;
     }
     return -1;
+}
+
+// Where, at or after fromMs, a silence begins: 100 ms whose every 10 ms
+// frame is quieter than threshold (a dying knock dips below it between
+// its swings).
+int firstSilence(const std::vector<std::int16_t>& s, int fromMs, double threshold)
+{
+    int quietSince = -1;
+    for (int t = fromMs; t + 10 <= static_cast<int>(s.size() * 1000 / kRate); t += 10) {
+        if (rms(s, t, t + 10) > threshold)
+            quietSince = -1;
+        else if (quietSince < 0)
+            quietSince = t;
+        if (quietSince >= 0 && t + 10 - quietSince >= 100)
+            return quietSince;
+    }
+    return -1;
+}
+
+// The loudest 10 ms frame between fromMs and toMs.
+int loudest(const std::vector<std::int16_t>& s, int fromMs, int toMs)
+{
+    int best = fromMs;
+    for (int t = fromMs; t + 10 <= toMs; t += 10) {
+        if (rms(s, t, t + 10) > rms(s, best, best + 10))
+            best = t;
+    }
+    return best;
 }
 
 play::GameEvent event(play::GameEvent::Kind kind, int row = 0, const char* station = "")
@@ -166,17 +196,26 @@ int main(int argc, char** argv)
     const int announcementDue = kDeparted + static_cast<int>(sound::SoundDirector::kAnnouncementDelay);
     const double speech = rms(recorded, announcementDue, announcementDue + 2500);
     const int whistleHeard = firstLoud(recorded, kOrder - 200, 0.01);
-    const int wordHeard = firstLoud(recorded, announcementDue - 100, 0.01);
+    // The first word is looked for once the doors have fallen silent after
+    // their closing thump, the loudest moment of their last second. Timed
+    // from there it stays right when the recorder, starved on a busy
+    // machine, drops a stretch of samples and so pulls what follows earlier
+    // in the recording.
+    const int thump = loudest(recorded, kDeparted + 2300, kDeparted + 3300);
+    const int doorsSilent = firstSilence(recorded, thump, 0.01);
+    const int wordHeard = firstLoud(recorded, doorsSilent, 0.01);
     std::printf("recorded %.2f s\n", static_cast<double>(recorded.size()) / kRate);
     std::printf("RMS before the order %.5f, whistle %.4f, doors %.4f, announcement %.4f\n", quiet, whistle, doors,
                 speech);
     std::printf("whistle heard %d ms after the order\n", whistleHeard - kOrder);
-    std::printf("first word heard %d ms after the departure (%d ms after the doors shut)\n", wordHeard - kDeparted,
-                wordHeard - announcementDue);
+    std::printf("first word heard %d ms after the departure (%d ms after the doors shut, %d ms after they fell "
+                "silent)\n",
+                wordHeard - kDeparted, wordHeard - announcementDue, wordHeard - doorsSilent);
     bool ok =
         quiet < 0.002 && whistle > 0.03 && doors > 0.02 && whistleHeard >= kOrder - 50 && whistleHeard < kOrder + 400;
     if (player.speech().available())
-        ok = ok && speech > 0.02 && wordHeard >= announcementDue - 50 && wordHeard < announcementDue + 1500;
+        ok = ok && speech > 0.02 && doorsSilent >= 0 && wordHeard - doorsSilent >= 100
+            && wordHeard >= announcementDue - 200 && wordHeard < announcementDue + 1500;
     else
         std::printf("no espeak-ng: the announcement not checked\n");
     std::printf("%s\n", ok ? "sound arrived when it should" : "FAILED");
