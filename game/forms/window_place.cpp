@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <QWidget>
 #include <algorithm>
 
@@ -27,6 +28,24 @@ void placeOver(QWidget& window, const QWidget& mainWindow)
         at.moveTop(std::clamp(at.top(), room.top(), std::max(room.top(), room.bottom() + 1 - at.height())));
     }
     window.move(at.topLeft());
+}
+
+void keepOver(QWidget& window, const QWidget& mainWindow)
+{
+    window.winId();
+    QWindow* own = window.windowHandle();
+    QWindow* main = mainWindow.windowHandle();
+    if (own && main && own->transientParent() != main)
+        own->setTransientParent(main);
+}
+
+void showOver(QWidget& window, const QWidget& mainWindow)
+{
+    if (!window.isVisible())
+        placeOver(window, mainWindow);
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 } // namespace forms

@@ -9,4 +9,13 @@ namespace forms {
 // the screen the main window is on.
 void placeOver(QWidget& window, const QWidget& mainWindow);
 
+// The window stays over the main window, as its window manager's child,
+// once the main window has a window of its own (not yet while it is being
+// built); it does nothing before that and nothing again after.
+void keepOver(QWidget& window, const QWidget& mainWindow);
+
+// Shows the window placed over the main window (where it already stands
+// if it is open), in front and with the keys.
+void showOver(QWidget& window, const QWidget& mainWindow);
+
 } // namespace forms

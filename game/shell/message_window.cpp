@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QWindow>
 
 #include "assets/art.h"
 #include "forms/form_widgets.h"
+#include "forms/window_place.h"
 #include "forms/say_player_text.h"
 #include "play/game.h"
 
@@ -63,9 +63,7 @@ void MessageWindow::refresh()
     if (game_.messages().shown() != isVisible()) {
         // The main window has its own window by the first message, not yet
         // when this one is made beside it.
-        winId();
-        if (QWindow* w = windowHandle(); w && !w->transientParent())
-            w->setTransientParent(mainWindow_->windowHandle());
+        forms::keepOver(*this, *mainWindow_);
         setVisible(game_.messages().shown());
         // Brought to the front so that Enter and Escape reach it.
         if (game_.messages().shown() && QGuiApplication::platformName() != QLatin1String("offscreen")) {

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include "assets/art.h"
 #include "forms/form_widgets.h"
@@ -60,19 +59,10 @@ QuitQuestion::QuitQuestion(QWidget* mainWindow, std::function<void()> quit) : QW
     });
     connect(goOn, &QPushButton::clicked, this, [this] { hide(); });
 
-    winId();
-    if (QWindow* w = windowHandle(); w && mainWindow_->windowHandle())
-        w->setTransientParent(mainWindow_->windowHandle());
+    forms::keepOver(*this, *mainWindow_);
 }
 
-void QuitQuestion::ask()
-{
-    if (!isVisible())
-        forms::placeOver(*this, *mainWindow_);
-    show();
-    raise();
-    activateWindow();
-}
+void QuitQuestion::ask() { forms::showOver(*this, *mainWindow_); }
 
 void QuitQuestion::keyPressEvent(QKeyEvent* e)
 {

@@ -205,11 +205,7 @@ void JournalWindow::buildTotals(QGridLayout& grid)
 void JournalWindow::showOver()
 {
     reload();
-    if (!isVisible())
-        forms::placeOver(*this, *mainWindow_);
-    show();
-    raise();
-    activateWindow();
+    forms::showOver(*this, *mainWindow_);
 }
 
 void JournalWindow::keyPressEvent(QKeyEvent* e)

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include "assets/art.h"
 #include "forms/form_widgets.h"
@@ -146,9 +145,7 @@ RideSummaryWindow::RideSummaryWindow(QWidget* mainWindow) : QWidget(nullptr), ma
     column->addLayout(button);
     column->setSizeConstraint(QLayout::SetFixedSize);
 
-    winId();
-    if (QWindow* w = windowHandle(); w && mainWindow_->windowHandle())
-        w->setTransientParent(mainWindow_->windowHandle());
+    forms::keepOver(*this, *mainWindow_);
 }
 
 void RideSummaryWindow::showRide(const RideSummary& s)
@@ -168,11 +165,7 @@ void RideSummaryWindow::showRide(const RideSummary& s)
     layout()->activate();
 
     // Over the main window, in front, with the keys: Enter or Esc closes it.
-    if (!isVisible())
-        forms::placeOver(*this, *mainWindow_);
-    show();
-    raise();
-    activateWindow();
+    forms::showOver(*this, *mainWindow_);
 }
 
 QString RideSummaryWindow::text() const
