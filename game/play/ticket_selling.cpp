@@ -93,10 +93,12 @@ std::optional<int> TicketSelling::price() const
 void TicketSelling::sell()
 {
     const auto seat = openSeat();
-    const auto paid = price();
-    if (!seat || !paid)
+    if (!seat)
         return;
     const passengers::RideFacts facts = hooks_.facts();
+    const auto paid = passengers::salePrice(written_, request_, facts);
+    if (!paid)
+        return;
     const passengers::SaleVerdict verdict = passengers::checkSale(written_, request_, facts);
     seats_.sell(*seat, passengers::issuedTicket(written_, request_, facts, hooks_.now(), ++issued_));
     seat_ = 0;
