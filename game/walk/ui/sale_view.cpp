@@ -223,6 +223,10 @@ void SaleView::refresh()
         }
         return;
     }
+    // While the coach moves the form stands still as its picture, taken
+    // below once the form was brought up to date; nothing on it can show.
+    if (shownSeat_ == *seat && still_->isVisible() && game_.walk().timer().running())
+        return;
     const play::TicketSelling& sale = game_.selling();
     if (shownSeat_ != *seat) {
         // A fresh blank for another passenger: his stations to choose from.
@@ -251,14 +255,11 @@ void SaleView::refresh()
     forms::showText(price_, price ? QString::number(*price) + QStringLiteral(",-") : QStringLiteral("—"));
     sell_->setEnabled(price.has_value());
     if (game_.walk().timer().running()) {
-        // The coach moves: the form stands still as its picture.
-        if (!still_->isVisible()) {
-            still_->setPixmap(form_->grab());
-            still_->setGeometry(form_->geometry());
-            still_->show();
-            still_->raise();
-            form_->hide();
-        }
+        still_->setPixmap(form_->grab());
+        still_->setGeometry(form_->geometry());
+        still_->show();
+        still_->raise();
+        form_->hide();
         return;
     }
     still_->hide();
