@@ -60,12 +60,15 @@ int PointsChart::down(const RideRecord& r) const { return measure_ == Measure::P
 
 int PointsChart::best() const
 {
+    // What a ride's bar stands for above the line, its penalty taken off;
+    // of equals the latest ride.
+    const auto net = [this](int i) {
+        const RideRecord& r = rides_[static_cast<std::size_t>(i)].ride;
+        return up(r) - down(r);
+    };
     int found = -1;
     for (int i = 0; i < static_cast<int>(rides_.size()); ++i) {
-        const RideRecord& r = rides_[static_cast<std::size_t>(i)].ride;
-        if (found < 0
-            || up(r) - down(r) >= up(rides_[static_cast<std::size_t>(found)].ride)
-                    - down(rides_[static_cast<std::size_t>(found)].ride))
+        if (found < 0 || net(i) >= net(found))
             found = i;
     }
     return found;
