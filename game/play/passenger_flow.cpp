@@ -89,11 +89,22 @@ void PassengerFlow::setTicksLeft(Phase phase, int ticks)
         phase == Phase::Alighting ? machinery_->setAlightingLeft(ticks) : machinery_->setBoardingLeft(ticks);
 }
 
-void PassengerFlow::setPassengersPerPhase(int n) { machinery_ ? machinery_->setPassengersPerPhase(n) : void(); }
-void PassengerFlow::setTicketStage(int stage) { machinery_ ? machinery_->setTicketStage(stage) : void(); }
+void PassengerFlow::setPassengersPerPhase(int n)
+{
+    if (machinery_)
+        machinery_->setPassengersPerPhase(n);
+}
+
+void PassengerFlow::setTicketStage(int stage)
+{
+    if (machinery_)
+        machinery_->setTicketStage(stage);
+}
+
 void PassengerFlow::setStageCount(int stage, int ticks)
 {
-    machinery_ ? machinery_->setStageCount(stage, ticks) : void();
+    if (machinery_)
+        machinery_->setStageCount(stage, ticks);
 }
 
 } // namespace play
