@@ -40,29 +40,22 @@ std::vector<SummaryLine> summaryLines(const RideSummary& s)
             why = why.left(dot);
         lines.push_back({QStringLiteral("   ") + why, QString::number(l.count)});
     }
+    // A count under its heading, where there is one, with the points it
+    // cost or missed, a point each: "3 (−3 b.)".
+    const auto pointEach = [&lines](const QString& name, int count, const QString& figure) {
+        if (count > 0)
+            lines.push_back({name, figure.arg(QString::number(count), QString::number(count))});
+    };
     // The tickets inspected; of them those judged wrong, each a penalty
     // point, and the invalid ones that left unjudged, each a point missed.
     lines.push_back({SAY("Zkontrolované jízdenky"), QString::number(r.totals.tickets)});
-    if (r.totals.judgedWrong > 0)
-        lines.push_back(
-            {SAY("   posouzené špatně"),
-             SAY("%1 (−%2 b.)").arg(QString::number(r.totals.judgedWrong), QString::number(r.totals.judgedWrong))});
-    if (r.totals.invalidUnjudged > 0)
-        lines.push_back(
-            {SAY("   neplatné, které odjely neposouzené"),
-             SAY("%1 (ušlo %2 b.)")
-                 .arg(QString::number(r.totals.invalidUnjudged), QString::number(r.totals.invalidUnjudged))});
+    pointEach(SAY("   posouzené špatně"), r.totals.judgedWrong, SAY("%1 (−%2 b.)"));
+    pointEach(SAY("   neplatné, které odjely neposouzené"), r.totals.invalidUnjudged, SAY("%1 (ušlo %2 b.)"));
     // The tickets sold on the train and what they took; those sold wrong
     // and the passengers who left waiting for one each cost a point.
     lines.push_back({SAY("Prodané jízdenky"), QString::number(r.totals.sold)});
-    if (r.totals.soldWrong > 0)
-        lines.push_back(
-            {SAY("   prodané chybně"),
-             SAY("%1 (−%2 b.)").arg(QString::number(r.totals.soldWrong), QString::number(r.totals.soldWrong))});
-    if (r.totals.unserved > 0)
-        lines.push_back(
-            {SAY("   cestující, kteří vystoupili bez jízdenky"),
-             SAY("%1 (−%2 b.)").arg(QString::number(r.totals.unserved), QString::number(r.totals.unserved))});
+    pointEach(SAY("   prodané chybně"), r.totals.soldWrong, SAY("%1 (−%2 b.)"));
+    pointEach(SAY("   cestující, kteří vystoupili bez jízdenky"), r.totals.unserved, SAY("%1 (−%2 b.)"));
     lines.push_back({SAY("Tržba"), SAY("%1 Kč").arg(QString::number(r.totals.takings))});
     lines.push_back({SAY("Zpoždění na konci"), texts::delayText(r.endDelay)});
     lines.push_back({SAY("Klasifikace jízdy"), texts::gradeText(r.grade)});
