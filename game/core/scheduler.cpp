@@ -1,6 +1,7 @@
 #include "core/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace core {
 
@@ -26,11 +27,18 @@ bool Scheduler::runsAfter(const Due& a, const Due& b)
     return a.seq > b.seq;
 }
 
+namespace {
+// The real moment of a game time that never comes while game time stands.
+constexpr Millis kNever = std::numeric_limits<Millis>::max();
+} // namespace
+
 Millis Scheduler::realAt(Millis game) const
 {
     const Millis ahead = game - gameAnchor_;
     if (ahead <= 0)
         return realAnchor_ + ahead; // overdue: runs at the next advance
+    if (pace_ == 0)
+        return kNever;
     return realAnchor_ + (ahead + pace_ - 1) / pace_;
 }
 
@@ -55,7 +63,7 @@ void Scheduler::enqueue(Timer* t)
 // game-time timer keeps its game due time and gets a new real one.
 void Scheduler::setPace(int factor)
 {
-    factor = std::max(1, factor);
+    factor = std::max(0, factor);
     if (factor == pace_)
         return;
     realAnchor_ = now_;
@@ -123,7 +131,7 @@ void Scheduler::advanceTo(Millis t)
 
 bool Scheduler::nextWake(Millis& due) const
 {
-    for (auto it = queue_.rbegin(); it != queue_.rend(); ++it) {
+    for (auto it = queue_.rbegin(); it != queue_.rend() && it->due != kNever; ++it) {
         if (it->timer->wakes()) {
             due = it->due;
             return true;
@@ -134,7 +142,7 @@ bool Scheduler::nextWake(Millis& due) const
 
 bool Scheduler::nextDue(Millis& due) const
 {
-    if (queue_.empty())
+    if (queue_.empty() || queue_.back().due == kNever)
         return false;
     due = queue_.back().due;
     return true;
@@ -152,17 +160,23 @@ Timer::Timer(Scheduler& s, Millis period, Callback cb, Wakes wakes, Runs runs)
 
 Timer::~Timer()
 {
-    if (running_)
+    if (running_ && !held_)
         sched_.dequeue(this);
     sched_.remove(this);
 }
+
+Millis Timer::now() const { return runs_ == Runs::OnGameTime ? sched_.gameNow() : sched_.now(); }
 
 void Timer::start()
 {
     if (running_)
         return;
     running_ = true;
-    due_ = (runs_ == Runs::OnGameTime ? sched_.gameNow() : sched_.now()) + nextPeriod();
+    if (held_) {
+        left_ = nextPeriod();
+        return;
+    }
+    due_ = now() + nextPeriod();
     seq_ = sched_.nextSeq();
     sched_.enqueue(this);
     sched_.notifyWake();
@@ -173,8 +187,42 @@ void Timer::stop()
     if (!running_)
         return;
     running_ = false;
+    if (held_)
+        return;
     sched_.dequeue(this);
     sched_.notifyWake();
+}
+
+void Timer::hold()
+{
+    if (held_)
+        return;
+    held_ = true;
+    if (!running_)
+        return;
+    left_ = std::max<Millis>(0, due_ - now());
+    sched_.dequeue(this);
+    sched_.notifyWake();
+}
+
+void Timer::resume()
+{
+    if (!held_)
+        return;
+    held_ = false;
+    if (!running_)
+        return;
+    due_ = now() + left_;
+    seq_ = sched_.nextSeq();
+    sched_.enqueue(this);
+    sched_.notifyWake();
+}
+
+Millis Timer::left() const
+{
+    if (!running_)
+        return 0;
+    return held_ ? left_ : std::max<Millis>(0, due_ - now());
 }
 
 void Timer::setWakes(Wakes w)

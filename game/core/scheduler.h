@@ -37,7 +37,8 @@ public:
     // How far game time has run ahead of the real count.
     Millis gained() const { return gameNow_ - now_; }
     // How many times faster than real time game time runs from now on
-    // (1: as fast). Game-time timers move their real due moments with it.
+    // (1: as fast; 0: game time stands still, as while the game is paused).
+    // Game-time timers move their real due moments with it.
     void setPace(int factor);
     int pace() const { return pace_; }
 
@@ -126,8 +127,17 @@ public:
     void start();
     void stop();
     bool running() const { return running_; }
+    // A held timer counts no time: it keeps the time it had left, and goes
+    // on with it when resumed. Held, it still counts as running, and a
+    // start gives it a whole period to go on with.
+    void hold();
+    void resume();
+    bool held() const { return held_; }
+    // The time a running timer has left until its next tick, on the time it
+    // runs on; while held, what it had left when it was held.
+    Millis left() const;
     // When a running timer ticks next, on the time it runs on (the
-    // scheduler's now() or gameNow()).
+    // scheduler's now() or gameNow()); a held one has no moment yet.
     Millis nextTick() const { return due_; }
     bool onGameTime() const { return runs_ == Runs::OnGameTime; }
 
@@ -138,6 +148,7 @@ public:
 private:
     friend class Scheduler;
     Millis nextPeriod() const { return periodFn_ ? periodFn_() : period_; }
+    Millis now() const; // on the time the timer runs on
 
     Scheduler& sched_;
     Millis period_;
@@ -146,6 +157,8 @@ private:
     Runs runs_;
     PeriodFn periodFn_;
     bool running_ = false;
+    bool held_ = false;
+    Millis left_ = 0; // while held
     Millis due_ = 0;
     std::uint64_t seq_ = 0;
 };

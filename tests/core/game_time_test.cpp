@@ -121,3 +121,75 @@ TEST(GameTime, GameClockRunsAheadThenComesBack)
     EXPECT_EQ(clock.timeOfDay(), computer.timeOfDay());
     EXPECT_EQ(clock.today(), 100);
 }
+
+// A pace of 0 stands game time still: game timers wait, real ones run on,
+// the game clock falls behind the computer's by the standstill, and from
+// the next pace on game time runs again from where it stood.
+TEST(GameTime, StandsStillAtPaceZero)
+{
+    Scheduler s;
+    int game = 0;
+    int real = 0;
+    Timer g(
+        s, 1000, [&] { ++game; }, kWakes, kGame);
+    Timer r(s, 1000, [&] { ++real; });
+    g.start();
+    r.start();
+    s.advanceTo(2500);
+    s.setPace(0);
+    Millis wake = 0;
+    ASSERT_TRUE(s.nextWake(wake));
+    EXPECT_EQ(wake, 3000) << "only the real timer wakes the program";
+    s.advanceTo(62500);
+    EXPECT_EQ(game, 2);
+    EXPECT_EQ(real, 62);
+    EXPECT_EQ(s.gameNow(), 2500);
+    EXPECT_EQ(s.gained(), -60000);
+    r.stop();
+    EXPECT_FALSE(s.nextWake(wake)) << "nothing wakes a game whose time stands";
+    EXPECT_FALSE(s.nextDue(wake));
+    s.setPace(1);
+    s.advanceTo(63000);
+    EXPECT_EQ(game, 3) << "the game timer goes on with the 500 ms it had left";
+}
+
+// A held timer keeps the time it had left, whatever time passes, and goes
+// on with it; a start or a stop while held takes effect at the resume.
+TEST(Scheduler, AHeldTimerGoesOnWithTheTimeItHadLeft)
+{
+    struct Row {
+        const char* what;
+        bool startWhileHeld;
+        bool stopWhileHeld;
+        bool runningAtHold;
+        int ticks; // by 30 s, held from 4 s to 12 s
+        Millis leftWhileHeld;
+    };
+    for (const Row row :
+         {Row {"held running", false, false, true, 1, 11000}, Row {"started while held", true, false, false, 1, 15000},
+          Row {"stopped while held", false, true, true, 0, 0}, Row {"never started", false, false, false, 0, 0}}) {
+        Scheduler s;
+        int ticks = 0;
+        Timer t(s, 15000, [&] {
+            ++ticks;
+            t.stop();
+        });
+        if (row.runningAtHold)
+            t.start();
+        s.advanceTo(4000);
+        t.hold();
+        if (row.startWhileHeld)
+            t.start();
+        if (row.stopWhileHeld)
+            t.stop();
+        s.advanceTo(12000);
+        EXPECT_TRUE(t.held()) << row.what;
+        EXPECT_EQ(t.left(), row.leftWhileHeld) << row.what;
+        EXPECT_EQ(ticks, 0) << row.what;
+        t.resume();
+        s.advanceTo(12000 + row.leftWhileHeld - 1);
+        EXPECT_EQ(ticks, 0) << row.what;
+        s.advanceTo(30000);
+        EXPECT_EQ(ticks, row.ticks) << row.what;
+    }
+}
