@@ -106,8 +106,14 @@ bool typeInto(QWidget* box, const QString& text, QString& why)
         why = QStringLiteral("read-only");
         return false;
     }
-    // A person clicks into the box first, which brings its window to the
-    // front, so the window treats the box as being edited.
+    // A person clicks into the box first, which closes a list still open
+    // under another box (a completer's) and brings its window to the front,
+    // so the window treats the box as being edited.
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        if (popup == box->window())
+            break;
+        popup->close();
+    }
     if (!box->window()->isActiveWindow()) {
         box->window()->activateWindow();
         QCoreApplication::processEvents();
