@@ -481,6 +481,10 @@ Ending: %9</translation>
         <source>%1 Kč</source>
         <translation>%1 CZK</translation>
     </message>
+    <message>
+        <source>   čekali na jízdenku</source>
+        <translation>   still waiting for a ticket</translation>
+    </message>
 </context>
 <context>
     <name>journal::Texts</name>
@@ -1003,16 +1007,16 @@ Ending: %9</translation>
 <context>
     <name>ride::Ride</name>
     <message>
-        <source>Nerozsvítil(a) jste včas koncovky.</source>
-        <translation>You did not light the tail lamps in time.</translation>
+        <source>Nerozsvítil(a) jste včas koncovky. Trestný bod.</source>
+        <translation>You did not light the tail lamps in time. Penalty point.</translation>
     </message>
     <message>
-        <source>Ještě nebyl dán rozkaz Odjezd. Proto vaše návěst Pohotovi k odjezdu nebyla brána na vědomí.</source>
-        <translation>The &quot;Depart&quot; order has not been given yet, so your &quot;Ready to depart&quot; report did not count.</translation>
+        <source>Ještě nebyl dán rozkaz Odjezd. Proto vaše návěst Pohotovi k odjezdu nebyla brána na vědomí. Trestný bod.</source>
+        <translation>The “Depart” order has not been given yet, so your “Ready to depart” report did not count. Penalty point.</translation>
     </message>
     <message>
-        <source>Nedal(a) jste návěst Pohotovi k odjezdu. Aby nevznikalo zbytečné zpoždění, vlakvedoucí na vás nečekal.</source>
-        <translation>You did not report &quot;Ready to depart&quot;. To avoid needless delay, the train manager left without waiting for you.</translation>
+        <source>Nedal(a) jste návěst Pohotovi k odjezdu. Aby nevznikalo zbytečné zpoždění, vlakvedoucí na vás nečekal. Trestný bod.</source>
+        <translation>You did not report “Ready to depart”. To avoid needless delay, the train left without your report. Penalty point.</translation>
     </message>
 </context>
 <context>
@@ -1166,7 +1170,7 @@ Ending: %9</translation>
 <context>
     <name>shell::Chyba</name>
     <message>
-        <source>Chyba</source>
+        <source>Zpráva</source>
         <translation>Message</translation>
     </message>
 </context>
@@ -1380,6 +1384,33 @@ QUITTING
     <message>
         <source>Průvodčí jde ke konci vozu (šipka vpravo)</source>
         <translation>Walk to the rear of the coach (Right arrow)</translation>
+    </message>
+    <message>
+        <source>Pauza</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Dál</source>
+        <translation>Go on</translation>
+    </message>
+    <message>
+        <source>Pokračovat v jízdě (Pause)</source>
+        <translation>Go on with the ride (Pause)</translation>
+    </message>
+    <message>
+        <source>Pozastavit jízdu (Pause)</source>
+        <translation>Pause the ride (Pause)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::PauseCover</name>
+    <message>
+        <source>Pauza
+Jízda stojí: vlak, cestující i hodiny hry čekají.
+Pokračujte tlačítkem „Dál“ nebo klávesou Pause.</source>
+        <translation>Pause
+The ride stands still: the train, the passengers and the game&apos;s clock wait.
+Go on with the “Go on” button or the Pause key.</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,30 @@
 
 namespace forms {
 
+namespace {
+// Moves at so that it lies inside room, where it fits.
+void keepInside(QRect& at, const QRect& room)
+{
+    at.moveLeft(std::clamp(at.left(), room.left(), std::max(room.left(), room.right() + 1 - at.width())));
+    at.moveTop(std::clamp(at.top(), room.top(), std::max(room.top(), room.bottom() + 1 - at.height())));
+}
+} // namespace
+
+void placeOver(QWidget& window, const QWidget& mainWindow, const QWidget& part)
+{
+    const QScreen* screen = mainWindow.screen() ? mainWindow.screen() : QGuiApplication::primaryScreen();
+    // The window's frame is not known before it is first shown: a tool
+    // window's is smaller than the main window's, so none is assumed, and
+    // the frame's title bar, where there is one, stands above the centre.
+    const QSize frame = window.isVisible() ? window.frameGeometry().size() - window.geometry().size() : QSize();
+    QRect at(QPoint(), window.size() + frame);
+    at.moveCenter(part.mapToGlobal(part.rect().center()));
+    keepInside(at, mainWindow.geometry());
+    if (screen)
+        keepInside(at, screen->availableGeometry());
+    window.move(at.topLeft());
+}
+
 void placeOver(QWidget& window, const QWidget& mainWindow)
 {
     const QScreen* screen = mainWindow.screen() ? mainWindow.screen() : QGuiApplication::primaryScreen();
@@ -23,10 +47,8 @@ void placeOver(QWidget& window, const QWidget& mainWindow)
     }
     QRect at(QPoint(), size + frame);
     at.moveCenter(mainWindow.frameGeometry().center());
-    if (room.isValid()) {
-        at.moveLeft(std::clamp(at.left(), room.left(), std::max(room.left(), room.right() + 1 - at.width())));
-        at.moveTop(std::clamp(at.top(), room.top(), std::max(room.top(), room.bottom() + 1 - at.height())));
-    }
+    if (room.isValid())
+        keepInside(at, room);
     window.move(at.topLeft());
 }
 

@@ -56,6 +56,8 @@ struct RideTotals {
     int soldWrong = 0; // of them, those sold wrong
     int unserved = 0; // passengers who left waiting for a ticket
     int takings = 0; // what the sales took, Kč
+    int stillWaiting = 0; // waited for a ticket when the ride was ended early
+    bool paused = false; // the ride was paused at least once
     friend bool operator==(const RideTotals&, const RideTotals&) = default;
 };
 

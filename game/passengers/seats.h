@@ -92,10 +92,24 @@ public:
         p.holdsTicket = false;
         return held;
     }
-    void emptyAll()
+    // Everybody leaves. Those waiting to buy a ticket leave unserved where
+    // they get off; when the ride is called off they never got off, and
+    // nobody is told of them.
+    void emptyAll(bool waitingGetOff = true)
     {
-        for (int n = 1; n <= kSeats; ++n)
+        for (int n = 1; n <= kSeats; ++n) {
+            if (!waitingGetOff)
+                at(n).wantsTicket = false;
             empty(n);
+        }
+    }
+    // The passengers aboard who wait to buy a ticket.
+    int waitingToBuy() const
+    {
+        int waiting = 0;
+        for (const Passenger& p : seats_)
+            waiting += p.taken && p.wantsTicket ? 1 : 0;
+        return waiting;
     }
 
     // Invalid tickets that left the train unjudged since the count began

@@ -21,8 +21,8 @@ DutyFacts dutyFacts(const Game& game)
     facts.standsAtStation = ride.standsAtStation();
     facts.dutyPossible = ride.dutyPossible();
     facts.rideCanStart = game.selection().startEnabled();
-    if (const auto deadline = ride.reportDeadline())
-        facts.secondsToReport = static_cast<int>((*deadline - game.now() + 999) / 1000);
+    if (const auto left = ride.reportTimeLeft())
+        facts.secondsToReport = static_cast<int>((*left + 999) / 1000);
     for (int n = 1; n <= passengers::kSeats && !facts.ticketsHeldOut; ++n)
         facts.ticketsHeldOut = game.seats().taken(n) && game.seats().holdsOutTicket(n);
     for (int n = 1; n <= passengers::kSeats && !facts.waitingToBuy; ++n) {

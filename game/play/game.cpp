@@ -13,7 +13,7 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
       clock_(c, s),
       quit_(std::move(quit)),
       departure_(clock_),
-      messages_(s),
+      messages_(s, [this] { hold_.messageShown(false); }),
       orderFlash_(s),
       walk_(s, [this] { ride_.conductorAtEnd(); }),
       rideClock_(s, clock_, [this] { clockTick(); }),
@@ -70,7 +70,17 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
                {.facts = [this] { return rideFacts(); },
                 .now = [this] { return clock_.moment(); },
                 .verdict = [this](bool right, core::PlayerText line) { inspection_.showLine(right, std::move(line)); },
-                .sold = [this] { tell(GameEvent::Kind::TicketSold); }})
+                .sold = [this] { tell(GameEvent::Kind::TicketSold); }}),
+      hold_(s,
+            {.reportTime = [this](bool held) { ride_.holdReportTime(held); },
+             .realTime =
+                 [this](bool held) {
+                     walk_.hold(held);
+                     orderFlash_.hold(held);
+                     inspection_.hold(held);
+                     messages_.hold(held);
+                 },
+             .stopFastTime = [this] { fast_.stop(); }})
 {
     seats_.onLeftUnserved([this] { selling_.passengerLeftUnserved(); });
     score_.onScored([this](bool gained, ride::ScoreReason why) {
@@ -103,6 +113,7 @@ void Game::showMessage(const core::PlayerText& text, bool selfCloses)
     // Whatever a message says, the player reads it in real time.
     fast_.stop();
     messages_.show(text, selfCloses);
+    hold_.messageShown(true);
     GameEvent event;
     event.kind = GameEvent::Kind::MessageShown;
     event.text = text;
@@ -165,6 +176,7 @@ void Game::startRide()
         return;
     }
     ride_.start(ride::planRide(timetable_, *check.times, check.departure));
+    hold_.rideStarts();
     tell(GameEvent::Kind::RideStarted, ride_.row(), check.departure, check.departure);
 
     everybodyLeaves();
@@ -191,8 +203,42 @@ void Game::confirmSettings()
     flow_.touch().copySettings(settings_.counts());
 }
 
+void Game::pressPause()
+{
+    if (!ride_.running())
+        return;
+    const bool pausing = !hold_.paused();
+    if (pausing) {
+        // Nothing is read in a pause: the ticket open goes back.
+        putTicketBack();
+    }
+    hold_.pause(pausing);
+    tell(pausing ? GameEvent::Kind::Paused : GameEvent::Kind::PauseEnded, ride_.row());
+}
+
+void Game::pressFastTime()
+{
+    if (hold_.wholeRideHeld())
+        return;
+    fast_.press();
+}
+
+void Game::judgeTicket(bool valid)
+{
+    if (playable())
+        inspection_.judge(valid);
+}
+
+void Game::sellTicket()
+{
+    if (playable())
+        selling_.sell();
+}
+
 void Game::walkTowardsFront()
 {
+    if (!playable())
+        return;
     putTicketBack();
     ride_.conductorWalks();
     walk_.towardsFront();
@@ -200,6 +246,8 @@ void Game::walkTowardsFront()
 
 void Game::walkTowardsRear()
 {
+    if (!playable())
+        return;
     putTicketBack();
     ride_.conductorWalks();
     walk_.towardsRear();
@@ -207,10 +255,13 @@ void Game::walkTowardsRear()
 
 void Game::pressDuty()
 {
+    if (ride_.running() && !playable())
+        return;
     const bool closingShift = ride_.dutyStep() == ride::DutyStep::CloseShift;
     ride_.pressDuty();
     if (closingShift) {
         fast_.stop();
+        hold_.release();
         // Whoever is still aboard at the end station leaves now.
         everybodyLeaves();
         score_.rideCompleted();
@@ -222,7 +273,7 @@ void Game::pressDuty()
 void Game::inspect(int seat)
 {
     flow_.touch();
-    if (screen() != Screen::Riding)
+    if (!playable())
         return;
     if (seat >= 1 && seat <= passengers::kSeats && seats_.taken(seat) && seats_.wantsTicket(seat)) {
         inspection_.putBack();
@@ -255,9 +306,12 @@ void Game::acknowledgeMessage() { messages_.ok(); }
 void Game::endRide()
 {
     fast_.stop();
+    hold_.release();
     // Everybody leaves first, so the ride's count of invalid tickets that
-    // left unjudged is whole when the ride's end is told.
-    everybodyLeaves();
+    // left unjudged is whole when the ride's end is told. Those who waited
+    // to buy a ticket did not get off: nobody is charged for them.
+    score_.passengersStillWaiting(seats_.waitingToBuy());
+    everybodyLeaves(false);
     tell(GameEvent::Kind::RideEndedEarly, ride_.row());
     orderFlash_.stop();
     flow_.rideEnds();
@@ -268,10 +322,10 @@ void Game::endRide()
 }
 
 // Everybody aboard leaves, and no ticket stays open in the conductor's
-// hands: those who waited to buy one leave unserved.
-void Game::everybodyLeaves()
+// hands: those who waited to buy one leave unserved where they get off.
+void Game::everybodyLeaves(bool waitingGetOff)
 {
-    seats_.emptyAll();
+    seats_.emptyAll(waitingGetOff);
     inspection_.clear();
     selling_.clear();
 }

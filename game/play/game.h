@@ -16,6 +16,7 @@
 #include "play/message_dialog.h"
 #include "play/order_flash.h"
 #include "play/passenger_flow.h"
+#include "play/ride_hold.h"
 #include "play/ticket_selling.h"
 #include "ride/ride.h"
 #include "ride/ride_clock.h"
@@ -95,6 +96,21 @@ public:
     // What the player sets in the machinery, while it exists.
     PassengerFlow& passengerFlow() { return flow_; }
 
+    // "Pauza" (the key Pause): the whole ride stands, the coach is covered,
+    // and a second press goes on where it stood. Only during a ride.
+    void pressPause();
+    bool paused() const { return hold_.paused(); }
+    // The ride was paused since it started.
+    bool pausedThisRide() const { return hold_.pausedThisRide(); }
+    // The close box asks whether to close the game during a ride: while
+    // the question is open the ride stands as it is; "Pokračovat" goes on
+    // with it exactly as it was.
+    void askToClose() { hold_.closeQuestion(ride_.running()); }
+    void keepRiding() { hold_.closeQuestion(false); }
+    // Whether the player can play the ride now: it runs and stands still
+    // for no pause or question.
+    bool playable() const { return ride_.running() && !hold_.wholeRideHeld(); }
+
     // The conductor.
     void walkTowardsFront();
     void walkTowardsRear();
@@ -105,7 +121,7 @@ public:
     // a ticket opens the sale (play::TicketSelling) instead. It is judged valid ("Platná") or
     // invalid ("Neplatná"), or goes back unjudged (Esc, a walk step).
     void inspect(int seat);
-    void judgeTicket(bool valid) { inspection_.judge(valid); }
+    void judgeTicket(bool valid);
     void putTicketBack() { inspection_.putBack(); }
     // The seat whose ticket is open, and the line about the last judgement.
     std::optional<int> openTicket() const { return inspection_.openSeat(); }
@@ -120,7 +136,7 @@ public:
     void chooseSaleCategory(passengers::FareCategory category) { selling_.chooseCategory(category); }
     void chooseSaleClass(int travelClass) { selling_.chooseClass(travelClass); }
     void chooseSaleSurcharge(bool surcharge) { selling_.chooseSurcharge(surcharge); }
-    void sellTicket() { selling_.sell(); }
+    void sellTicket();
     void handSaleBack() { selling_.close(); }
     // Invalid tickets that left the train unjudged in the ride that runs or
     // ran last.
@@ -134,7 +150,7 @@ public:
     // Faster time between stations (play::FastTime): the button (or Z),
     // and the factor chosen in the settings. It also stops when a message
     // appears and when the ride ends.
-    void pressFastTime() { fast_.press(); }
+    void pressFastTime();
     bool fastTime() const { return fast_.on(); }
     void chooseFastFactor(int factor) { fast_.chooseFactor(factor); }
     int fastFactor() const { return fast_.factor(); }
@@ -159,7 +175,7 @@ public:
 private:
     void clockTick();
     void endRide();
-    void everybodyLeaves();
+    void everybodyLeaves(bool waitingGetOff = true);
     void backToNewRide();
     void tell(GameEvent::Kind kind, int row = 0, core::Millis timetabled = 0, core::Millis actual = 0);
     void tellAll(const GameEvent& event);
@@ -184,6 +200,7 @@ private:
     Inspection inspection_;
     PassengerFlow flow_;
     TicketSelling selling_;
+    RideHold hold_;
     std::vector<GameListener> listeners_;
 };
 

@@ -31,6 +31,8 @@ struct GameEvent {
         FastTimeStopped, // by the player, by itself before a station or a message, or with the ride
         FastFactorChosen, // in the settings: Game::fastFactor()
         TicketSold, // a ticket was written and sold on the train
+        Paused, // "Pauza": the ride stands still
+        PauseEnded, // the ride goes on where it stood
     };
     Kind kind = Kind::RideStarted;
     int row = 0;

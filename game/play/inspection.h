@@ -46,6 +46,8 @@ public:
     void forgetVerdict();
     // Nobody is left to inspect: no ticket open, no line.
     void clear() { desk_.clear(); }
+    // The line stays its time left while the game is held.
+    void hold(bool held) { held ? verdictShown_.hold() : verdictShown_.resume(); }
 
 private:
     passengers::Seats& seats_;

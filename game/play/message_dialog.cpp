@@ -2,11 +2,13 @@
 
 namespace play {
 
-MessageDialog::MessageDialog(core::Scheduler& s)
-    : timer_(s, 10000, [this] {
-          close();
-          timer_.stop();
-      })
+MessageDialog::MessageDialog(core::Scheduler& s, std::function<void()> closed)
+    : timer_(s, 10000,
+             [this] {
+                 timer_.stop();
+                 close();
+             }),
+      closed_(std::move(closed))
 { }
 
 void MessageDialog::show(const core::PlayerText& text, bool selfCloses)
@@ -23,6 +25,13 @@ void MessageDialog::show(const core::PlayerText& text, bool selfCloses)
 
 void MessageDialog::ok() { close(); }
 
-void MessageDialog::close() { shown_ = false; }
+void MessageDialog::close()
+{
+    if (!shown_)
+        return;
+    shown_ = false;
+    if (closed_)
+        closed_();
+}
 
 } // namespace play

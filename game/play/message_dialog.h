@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/player_text.h"
@@ -12,7 +13,8 @@ namespace play {
 // shown; any other waits for the player.
 class MessageDialog {
 public:
-    explicit MessageDialog(core::Scheduler& s);
+    // closed is told when a shown message goes, by OK or by itself.
+    MessageDialog(core::Scheduler& s, std::function<void()> closed);
 
     // Shows a message, replacing the one shown.
     void show(const core::PlayerText& text, bool selfCloses);
@@ -23,11 +25,14 @@ public:
     bool shown() const { return shown_; }
     const core::PlayerText& text() const { return text_; }
     const core::Timer& timer() const { return timer_; }
+    // While the whole game is held, a message that closes itself waits too.
+    void hold(bool held) { held ? timer_.hold() : timer_.resume(); }
 
 private:
     void close();
 
     core::Timer timer_;
+    std::function<void()> closed_;
     bool exists_ = false;
     bool shown_ = false;
     core::PlayerText text_;

@@ -14,6 +14,7 @@ public:
 
     void start();
     void stop();
+    void hold(bool held) { held ? timer_.hold() : timer_.resume(); }
     // Whether the display shows its flash colour now.
     bool lit() const { return ticks_ % 2 == 1; }
 

@@ -57,7 +57,7 @@ void Ride::departureOrder()
     if (hooks_.ordered)
         hooks_.ordered();
     if (duty_ == DutyStep::LightLamps) {
-        hooks_.message(PLAYER_TEXT("Nerozsvítil(a) jste včas koncovky."), true);
+        hooks_.message(PLAYER_TEXT("Nerozsvítil(a) jste včas koncovky. Trestný bod."), true);
         duty_ = DutyStep::ReadyToDepart;
         score_.charge(ScoreReason::LampsLate);
         switchLamps(true);
@@ -104,7 +104,7 @@ void Ride::pressDuty()
         case DutyStep::ReadyToDepart:
             if (order_ == Order::None) {
                 hooks_.message(PLAYER_TEXT("Ještě nebyl dán rozkaz Odjezd. Proto vaše návěst "
-                                           "Pohotovi k odjezdu nebyla brána na vědomí."),
+                                           "Pohotovi k odjezdu nebyla brána na vědomí. Trestný bod."),
                                false);
                 score_.charge(ScoreReason::EarlyReport);
             } else if (order_ == Order::Depart) {
@@ -139,7 +139,7 @@ void Ride::timeoutExpired()
 {
     timeout_.stop();
     hooks_.message(PLAYER_TEXT("Nedal(a) jste návěst Pohotovi k odjezdu. Aby nevznikalo "
-                               "zbytečné zpoždění, vlakvedoucí na vás nečekal."),
+                               "zbytečné zpoždění, vlakvedoucí na vás nečekal. Trestný bod."),
                    true);
     score_.charge(ScoreReason::NoReport);
     depart();

@@ -87,13 +87,15 @@ public:
     // Whole minutes the train arrived late at its last station; 0 on time.
     int delayMinutes() const { return delayMinutes_; }
     const core::Timer& departureTimeout() const { return timeout_; }
-    // Until when the conductor can report ready before the train leaves
-    // without the report, on the scheduler's time; none while no time-out
-    // runs.
-    std::optional<core::Millis> reportDeadline() const
+    // How long the conductor has left to report ready before the train
+    // leaves without the report; none while no time-out runs.
+    std::optional<core::Millis> reportTimeLeft() const
     {
-        return timeout_.running() ? std::optional<core::Millis>(timeout_.nextTick()) : std::nullopt;
+        return timeout_.running() ? std::optional<core::Millis>(timeout_.left()) : std::nullopt;
     }
+    // While the player cannot report (a message in front of him, a pause),
+    // the time-out waits with him and goes on with the time it had left.
+    void holdReportTime(bool held) { held ? timeout_.hold() : timeout_.resume(); }
     // The ride's rows and their times, and whether a row's event has fired
     // in this ride; for tests that watch the ride from outside.
     const Plan& plan() const { return plan_; }

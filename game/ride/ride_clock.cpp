@@ -9,6 +9,8 @@ RideClock::RideClock(core::Scheduler& s, const core::Clock& clock, std::function
       timer_(
           s, 1000, [this] { tick(); }, core::Timer::Wakes::Yes, core::Timer::Runs::OnGameTime)
 {
+    // The header clock shows the time from the first frame on.
+    shown_ = clock_.timeOfDay();
     now();
     tickedAt_ = s.gameNow();
     timer_.start();

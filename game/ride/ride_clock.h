@@ -15,9 +15,8 @@ class RideClock {
 public:
     RideClock(core::Scheduler& s, const core::Clock& clock, std::function<void()> onTick);
 
-    // The time of day the clock read at its last tick; none before the
-    // first tick.
-    std::optional<core::Millis> shownTimeOfDay() const { return shown_; }
+    // The time of day the clock read at its last tick, or when it was made.
+    core::Millis shownTimeOfDay() const { return shown_; }
     // The count over midnight (see now()) at the last tick.
     core::Millis lastTick() const { return lastTick_; }
     // The count now, between ticks: the last tick's count plus the game
@@ -39,7 +38,7 @@ private:
     const core::Scheduler& sched_;
     const core::Clock& clock_;
     std::function<void()> onTick_;
-    std::optional<core::Millis> shown_;
+    core::Millis shown_ = 0;
     core::Millis day_ = 0;
     core::Millis lastTimeOfDay_ = -1;
     core::Millis lastTick_ = 0;

@@ -52,6 +52,9 @@ public:
         takings_ += price;
     }
     void passengerUnserved() { ++unserved_; }
+    // Passengers who still waited for a ticket when a ride was ended early:
+    // they never got off, so they cost nothing.
+    void passengersStillWaiting(int n) { stillWaiting_ += n; }
     void rideCompleted() { ++rides_; }
 
     int total() const { return total_; }
@@ -67,11 +70,13 @@ public:
     int ticketsSold() const { return sold_; }
     int ticketsSoldWrong() const { return soldWrong_; }
     int passengersUnserved() const { return unserved_; }
+    int passengersStillWaiting() const { return stillWaiting_; }
     int takings() const { return takings_; }
 
     // A school grade of the run so far, 1 (best) to 5, from the share of
-    // points gained among all points scored; 1 while nothing is scored.
-    int grade() const { return gradeOf(gained_, penalty_); }
+    // points gained among all points scored; none (0) while nothing is
+    // scored, as for a ride.
+    int grade() const { return rideGradeOf(gained_, penalty_); }
 
     // The grade of one ride: none (0) when it scored nothing either way,
     // since there is nothing to grade.
@@ -100,6 +105,7 @@ private:
     int sold_ = 0;
     int soldWrong_ = 0;
     int unserved_ = 0;
+    int stillWaiting_ = 0;
     int takings_ = 0;
     int total_ = 0;
     int gained_ = 0;

@@ -22,6 +22,7 @@
 #include "routes/ui/new_ride_screen.h"
 #include "routes/ui/timetable_page.h"
 #include "shell/message_window.h"
+#include "shell/pause_cover.h"
 #include "shell/quit_question.h"
 #include "forms/form_widgets.h"
 #include "forms/single_click.h"
@@ -59,12 +60,7 @@ const char* dutyCaption(ride::DutyStep step)
     return "";
 }
 
-// The header clock reads "00:00:00" until the ride clock's first tick.
-std::string clockText(const ride::RideClock& clock)
-{
-    const auto shown = clock.shownTimeOfDay();
-    return shown ? core::clockText(*shown) : "00:00:00";
-}
+std::string clockText(const ride::RideClock& clock) { return core::clockText(clock.shownTimeOfDay()); }
 
 const char* orderText(ride::Order order)
 {
@@ -105,7 +101,12 @@ MainWindow::MainWindow(play::Game& game, journal::RideRecorder* recorder)
     buildHeader();
     // The message window is made once, hidden, and shows itself while the
     // game has a message; the Timers window waits until it is first opened.
-    messageWindow_ = std::make_unique<MessageWindow>(game_, this, [this] { refresh(); });
+    messageWindow_ = std::make_unique<MessageWindow>(
+        game_, this,
+        [this]() -> const QWidget* {
+            return coach_ && game_.screen() == play::Screen::Riding ? coach_->screen() : nullptr;
+        },
+        [this] { refresh(); });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -158,9 +159,17 @@ void MainWindow::buildPanel()
     // Its captions are filed with the fast time's rules (play::FastTime).
     fastTimeButton_ = make<QPushButton>(frame4, "Zrychlit", say("play::FastTime", "Zrychlit"));
     fastTimeButton_->setFont(caption);
-    place(fastTimeButton_, 240, 1680, 2175, 285);
+    place(fastTimeButton_, 240, 1680, 1275, 285);
     connect(fastTimeButton_, &QPushButton::clicked, this, [this] {
         game_.pressFastTime();
+        refresh();
+    });
+    // Beside it, the pause: the ride stands while the player is away.
+    pauseButton_ = make<QPushButton>(frame4, "Pauza", SAY("Pauza"));
+    pauseButton_->setFont(caption);
+    place(pauseButton_, 1575, 1680, 840, 285);
+    connect(pauseButton_, &QPushButton::clicked, this, [this] {
+        game_.pressPause();
         refresh();
     });
 
@@ -191,12 +200,13 @@ void MainWindow::buildPanel()
     walkTarget_ = make<QLineEdit>(frame2, "Text2", QStringLiteral("0"));
     place(walkTarget_, 1680, 240, 735, 285);
     walkTarget_->hide();
-    for (QPushButton* b : {walkFrontButton_, walkRearButton_, endButton_, dutyButton_, fastTimeButton_})
+    for (QPushButton* b : {walkFrontButton_, walkRearButton_, endButton_, dutyButton_, fastTimeButton_, pauseButton_})
         b->setFocusPolicy(Qt::NoFocus);
     // Their captions change under the pointer: a double click is one click.
     forms::takeDoubleClickAsOne(endButton_);
     forms::takeDoubleClickAsOne(dutyButton_);
     forms::takeDoubleClickAsOne(fastTimeButton_);
+    forms::takeDoubleClickAsOne(pauseButton_);
 }
 
 void MainWindow::buildTabs()
@@ -244,10 +254,15 @@ void MainWindow::refresh()
         orderHeader_->setPalette(pal);
     }
     showText(endButton_, riding ? SAY("Skončit jízdu") : SAY("Ukončit hru"));
-    showText(dutyButton_, SAY(dutyCaption(ride.dutyStep())));
-    dutyButton_->setEnabled(ride.dutyPossible());
-    walkFrontButton_->setEnabled(riding);
-    walkRearButton_->setEnabled(riding);
+    // Between rides the button shows what the next ride begins with.
+    showText(dutyButton_, SAY(dutyCaption(riding ? ride.dutyStep() : ride::DutyStep::LightLamps)));
+    const bool playable = game_.playable();
+    dutyButton_->setEnabled(ride.dutyPossible() && (!riding || playable));
+    walkFrontButton_->setEnabled(playable);
+    walkRearButton_->setEnabled(playable);
+    showText(pauseButton_, game_.paused() ? SAY("Dál") : SAY("Pauza"));
+    pauseButton_->setEnabled(riding);
+    pauseButton_->setToolTip(game_.paused() ? SAY("Pokračovat v jízdě (Pause)") : SAY("Pozastavit jízdu (Pause)"));
     showText(walkTarget_, std::to_string(walk::Walk::scrollTarget(game_.walk().wantedPosition())));
     // A grey button says why it takes no click, as the card does.
     const play::DutyFacts facts = play::dutyFacts(game_);
@@ -263,7 +278,7 @@ void MainWindow::refresh()
                                                  : say("play::FastTime", "Zrychlit");
     if (fastTimeButton_->text() != fastCaption)
         fastTimeButton_->setText(fastCaption);
-    fastTimeButton_->setEnabled(!fastRefused);
+    fastTimeButton_->setEnabled(!fastRefused && (!riding || playable));
     fastTimeButton_->setToolTip(say(play::fastTimeTip(fastFacts, game_.fastTime())));
     card_->refresh();
     // Back from a ride the timetable is in front, for choosing the next one;
@@ -274,6 +289,11 @@ void MainWindow::refresh()
     newRide_->refresh();
     if (coach_ || riding)
         coach().refresh();
+    if (pauseCover_ || game_.paused()) {
+        if (!pauseCover_)
+            pauseCover_ = std::make_unique<PauseCover>(this);
+        pauseCover_->show(game_.paused());
+    }
     if (settings_ || game_.screen() == play::Screen::Settings) {
         settingsScreen().refresh();
         fastTimePanel_->refresh();
@@ -373,8 +393,9 @@ bool MainWindow::buildEveryScreen()
 
 void MainWindow::keyPressEvent(QKeyEvent* e)
 {
-    // An open ticket takes P, N and Esc, and keeps Space from the duty.
-    if (e->modifiers() == Qt::NoModifier && coach_ && coach_->ticketKey(e->key()))
+    // An open ticket takes P, N and Esc, and keeps Space from the duty;
+    // a paused ride shows none.
+    if (e->modifiers() == Qt::NoModifier && coach_ && game_.playable() && coach_->ticketKey(e->key()))
         return;
     // The arrows walk and Space does the duty, exactly as a click on the
     // button would, and only while that button takes clicks.
@@ -387,6 +408,8 @@ void MainWindow::keyPressEvent(QKeyEvent* e)
         button = dutyButton_;
     else if (e->key() == Qt::Key_Z)
         button = fastTimeButton_;
+    else if (e->key() == Qt::Key_Pause)
+        button = pauseButton_;
     if (!button || e->modifiers() != Qt::NoModifier) {
         QWidget::keyPressEvent(e);
         return;
@@ -403,10 +426,19 @@ void MainWindow::closeEvent(QCloseEvent* e)
     if (game_.screen() == play::Screen::Riding && !quitting_) {
         e->ignore();
         if (!quitQuestion_)
-            quitQuestion_ = std::make_unique<QuitQuestion>(this, [this] {
-                quitting_ = true;
-                close();
-            });
+            quitQuestion_ = std::make_unique<QuitQuestion>(
+                this,
+                [this] {
+                    quitting_ = true;
+                    close();
+                },
+                [this] {
+                    game_.keepRiding();
+                    refresh();
+                });
+        // The ride stands while the question waits for its answer.
+        game_.askToClose();
+        refresh();
         quitQuestion_->ask();
         return;
     }

@@ -50,6 +50,7 @@ class RideSummaryWindow;
 namespace shell {
 
 class MessageWindow;
+class PauseCover;
 class QuitQuestion;
 
 // The main window: header band, the three screens, the conductor's panel
@@ -111,6 +112,7 @@ private:
     QPushButton* endButton_ = nullptr;
     QPushButton* dutyButton_ = nullptr;
     QPushButton* fastTimeButton_ = nullptr;
+    QPushButton* pauseButton_ = nullptr;
     QLineEdit* walkTarget_ = nullptr;
     forms::TabStrip* tabs_ = nullptr;
     QWidget* headerBand_ = nullptr;
@@ -124,6 +126,7 @@ private:
     std::unique_ptr<ride::ScorePage> score_;
     std::unique_ptr<ConductorCardPanel> card_;
     std::unique_ptr<MessageWindow> messageWindow_;
+    std::unique_ptr<PauseCover> pauseCover_;
     std::unique_ptr<passengers::TimersWindow> timersWindow_;
     journal::RideRecorder* recorder_ = nullptr;
     std::unique_ptr<journal::JournalWindow> journalWindow_;

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "assets/art.h"
 #include "forms/form_widgets.h"
@@ -19,22 +18,24 @@ namespace shell {
 
 using namespace forms;
 
-MessageWindow::MessageWindow(play::Game& game, QWidget* mainWindow, std::function<void()> changed)
+MessageWindow::MessageWindow(play::Game& game, QWidget* mainWindow, std::function<const QWidget*()> lookingAt,
+                             std::function<void()> changed)
     : QWidget(nullptr),
       game_(game),
       mainWindow_(mainWindow),
+      lookingAt_(std::move(lookingAt)),
       changed_(std::move(changed))
 {
     setObjectName(QStringLiteral("Chyba"));
-    setWindowTitle(SAY("Chyba"));
+    setWindowTitle(SAY("Zpráva"));
     setWindowIcon(art::windowIcon());
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(px(6150), px(2295));
     paintBackground(this, QColor(192, 192, 192));
 
-    label1_ = label(this, "Label1", {}, Qt::AlignHCenter | Qt::AlignTop, arial(FontSize::Caption));
-    label1_->setWordWrap(true);
-    place(label1_, 120, 120, 5895, 1215);
+    text_ = label(this, "Label1", {}, Qt::AlignHCenter | Qt::AlignTop, arial(FontSize::Caption));
+    text_->setWordWrap(true);
+    place(text_, 120, 120, 5895, 1215);
     auto* command1 = make<QPushButton>(this, "Command1", QStringLiteral("OK"));
     command1->setFont(dialogFont());
     command1->setDefault(true);
@@ -54,16 +55,17 @@ void MessageWindow::ok()
 
 void MessageWindow::refresh()
 {
-    label1_->setText(forms::say(game_.messages().text()));
-    if (game_.messages().shown() && !centred_) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
-        centred_ = true;
-    }
+    text_->setText(forms::say(game_.messages().text()));
     if (game_.messages().shown() != isVisible()) {
         // The main window has its own window by the first message, not yet
         // when this one is made beside it.
         forms::keepOver(*this, *mainWindow_);
+        // Each message comes up where the player looks, wherever the last
+        // one was moved to.
+        if (game_.messages().shown()) {
+            const QWidget* part = lookingAt_ ? lookingAt_() : nullptr;
+            forms::placeOver(*this, *mainWindow_, part ? *part : *mainWindow_);
+        }
         setVisible(game_.messages().shown());
         // Brought to the front so that Enter and Escape reach it.
         if (game_.messages().shown() && QGuiApplication::platformName() != QLatin1String("offscreen")) {

@@ -13,11 +13,13 @@ class Game;
 namespace shell {
 
 // The message dialog's window: the text and OK, a small tool window that
-// stays in front of the main window. Its close box, Enter and Escape act as
-// OK.
+// stays in front of the main window, over the part of it the player looks
+// at. Its close box, Enter and Escape act as OK.
 class MessageWindow : public QWidget {
 public:
-    MessageWindow(play::Game& game, QWidget* mainWindow, std::function<void()> changed);
+    // lookingAt: the part of the main window a message comes up over.
+    MessageWindow(play::Game& game, QWidget* mainWindow, std::function<const QWidget*()> lookingAt,
+                  std::function<void()> changed);
     void refresh();
 
 protected:
@@ -29,9 +31,9 @@ private:
 
     play::Game& game_;
     QWidget* mainWindow_;
+    std::function<const QWidget*()> lookingAt_;
     std::function<void()> changed_;
-    QLabel* label1_;
-    bool centred_ = false;
+    QLabel* text_;
 };
 
 } // namespace shell

@@ -2,6 +2,7 @@
 
 #include "forms/say.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,7 +17,10 @@ TEXT_CONTEXT("shell::QuitQuestion");
 
 namespace shell {
 
-QuitQuestion::QuitQuestion(QWidget* mainWindow, std::function<void()> quit) : QWidget(nullptr), mainWindow_(mainWindow)
+QuitQuestion::QuitQuestion(QWidget* mainWindow, std::function<void()> quit, std::function<void()> keepRiding)
+    : QWidget(nullptr),
+      mainWindow_(mainWindow),
+      goOn_(std::move(keepRiding))
 {
     setObjectName(QStringLiteral("ZavritHru"));
     setWindowTitle(SAY("Zavřít hru?"));
@@ -35,17 +39,17 @@ QuitQuestion::QuitQuestion(QWidget* mainWindow, std::function<void()> quit) : QW
     question->setMinimumWidth(forms::px(5670));
     question->setContentsMargins(0, 0, 0, forms::px(30));
     auto* close = forms::make<QPushButton>(this, "Zavrit", SAY("Zavřít hru"));
-    auto* goOn = forms::make<QPushButton>(this, "Pokracovat", SAY("Pokračovat v jízdě"));
+    auto* goOnButton = forms::make<QPushButton>(this, "Pokracovat", SAY("Pokračovat v jízdě"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton* b : {close, goOn}) {
+    for (QPushButton* b : {close, goOnButton}) {
         b->setFont(forms::dialogFont());
         b->setMinimumSize(forms::px(1455), forms::px(375));
         buttons->addWidget(b);
     }
     buttons->addStretch();
-    goOn->setDefault(true);
-    goOn->setFocus();
+    goOnButton->setDefault(true);
+    goOnButton->setFocus();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(forms::px(240), forms::px(180), forms::px(240), forms::px(180));
     column->setSpacing(forms::px(240));
@@ -57,19 +61,33 @@ QuitQuestion::QuitQuestion(QWidget* mainWindow, std::function<void()> quit) : QW
         hide();
         quit();
     });
-    connect(goOn, &QPushButton::clicked, this, [this] { hide(); });
+    connect(goOnButton, &QPushButton::clicked, this, [this] { goOn(); });
 
     forms::keepOver(*this, *mainWindow_);
 }
 
 void QuitQuestion::ask() { forms::showOver(*this, *mainWindow_); }
 
+void QuitQuestion::goOn()
+{
+    hide();
+    goOn_();
+}
+
 void QuitQuestion::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape)
-        hide();
+        goOn();
     else
         QWidget::keyPressEvent(e);
+}
+
+void QuitQuestion::closeEvent(QCloseEvent* e)
+{
+    // Its own close box answers as Esc does: the ride goes on.
+    e->ignore();
+    if (isVisible())
+        goOn();
 }
 
 } // namespace shell

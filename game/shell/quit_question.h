@@ -11,15 +11,20 @@ namespace shell {
 // ZavritHru.Pokracovat (or Esc) goes on with the ride.
 class QuitQuestion : public QWidget {
 public:
-    QuitQuestion(QWidget* mainWindow, std::function<void()> quit);
+    // quit closes the game; keepRiding is told when the player goes on.
+    QuitQuestion(QWidget* mainWindow, std::function<void()> quit, std::function<void()> keepRiding);
     // Shown over the main window, in front, with the keys.
     void ask();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
+    void goOn();
+
     QWidget* mainWindow_;
+    std::function<void()> goOn_;
 };
 
 } // namespace shell

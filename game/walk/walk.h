@@ -24,6 +24,8 @@ public:
     void towardsFront(); // "<<<<"
     void towardsRear(); // ">>>>"
     void reset(); // back to the front end, at rest
+    // A held walk stands where it is and goes on from there.
+    void hold(bool held) { held ? timer_.hold() : timer_.resume(); }
 
     // The position the conductor walks to, 0 .. 10.
     int wantedPosition() const { return wanted_; }

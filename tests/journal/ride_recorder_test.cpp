@@ -157,9 +157,10 @@ TEST(RideRecorder, ANoticeWaitsWhileTheGamesOwnMessageIsShown)
     p.advance(clockAt(8, 1, 5) - p.clock.timeOfDay());
     // The file takes no more writes from now on.
     QSqlQuery(QSqlDatabase::database(p.journal.connectionName())).exec("PRAGMA query_only = ON");
-    // The train leaves without the report: the game's message says so, and
+    // The train leaves without the report, 15 s after the order and the
+    // lamps' message of 10 s that held it: the game's message says so, and
     // the first station cannot be written.
-    p.advance(clockAt(8, 1, 16) - p.clock.timeOfDay());
+    p.advance(clockAt(8, 1, 26) - p.clock.timeOfDay());
     ASSERT_TRUE(p.game.messages().shown());
     EXPECT_EQ(p.game.messages().text().filled().rfind("Nedal(a) jste návěst", 0), 0u)
         << p.game.messages().text().filled();

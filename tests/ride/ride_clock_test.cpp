@@ -10,13 +10,9 @@
 
 namespace {
 
-// The time the clock read at its last tick, as the header shows it; "none"
-// before the first tick.
-std::string shownTime(const ride::RideClock& c)
-{
-    const auto t = c.shownTimeOfDay();
-    return t ? core::clockText(*t) : "none";
-}
+// The time the clock read at its last tick, or when it was made, as the
+// header shows it.
+std::string shownTime(const ride::RideClock& c) { return core::clockText(c.shownTimeOfDay()); }
 core::Millis countAtLastTick(const ride::RideClock& c) { return c.lastTick(); }
 
 constexpr core::Millis at(int h, int m, int s = 0) { return ((h * 60LL + m) * 60 + s) * 1000; }
@@ -35,7 +31,7 @@ struct Clocked {
 
 } // namespace
 
-TEST(RideClock, ShowsTheTimeOfDayFromItsFirstTickOn)
+TEST(RideClock, ShowsTheTimeOfDayFromTheStartOn)
 {
     struct Case {
         const char* moment;
@@ -44,7 +40,7 @@ TEST(RideClock, ShowsTheTimeOfDayFromItsFirstTickOn)
         const char* shown;
         int ticks;
     } cases[] = {
-        {"before the first tick", at(9, 5), 999, "none", 0},
+        {"before the first tick", at(9, 5, 0), 999, "9:05:00", 0},
         {"the first tick, a second on", at(9, 5), 1000, "9:05:01", 1},
         {"no leading zero on the hour", at(8, 59, 58), 2000, "9:00:00", 2},
         {"afternoon", at(14, 30, 6), 1000, "14:30:07", 1},

@@ -32,11 +32,11 @@ bool anyRowDue(const ride::Ride& r)
 
 constexpr core::Millis at(int h, int m, int s = 0) { return ((h * 60LL + m) * 60 + s) * 1000; }
 
-const char* const kLampsLate = "Nerozsvítil(a) jste včas koncovky.";
+const char* const kLampsLate = "Nerozsvítil(a) jste včas koncovky. Trestný bod.";
 const char* const kNoOrderYet =
-    "Ještě nebyl dán rozkaz Odjezd. Proto vaše návěst Pohotovi k odjezdu nebyla brána na vědomí.";
-const char* const kTimedOut =
-    "Nedal(a) jste návěst Pohotovi k odjezdu. Aby nevznikalo zbytečné zpoždění, vlakvedoucí na vás nečekal.";
+    "Ještě nebyl dán rozkaz Odjezd. Proto vaše návěst Pohotovi k odjezdu nebyla brána na vědomí. Trestný bod.";
+const char* const kTimedOut = "Nedal(a) jste návěst Pohotovi k odjezdu. Aby nevznikalo zbytečné zpoždění, vlakvedoucí "
+                              "na vás nečekal. Trestný bod.";
 
 struct Message {
     std::string text;

@@ -9,7 +9,7 @@ TEST(ScoreBoard, GradeFromTheShareOfPointsGained)
         int penalty;
         int grade;
     } cases[] = {
-        {0, 0, 1}, {9, 1, 1}, {18, 2, 1}, {17, 2, 2}, {8, 2, 2}, {3, 1, 2},
+        {0, 0, 0}, {9, 1, 1}, {18, 2, 1}, {17, 2, 2}, {8, 2, 2}, {3, 1, 2},
         {7, 3, 3}, {1, 1, 3}, {1, 2, 4},  {1, 3, 4},  {1, 4, 5}, {0, 1, 5},
     };
     for (const Case& c : cases) {

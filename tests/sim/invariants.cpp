@@ -250,7 +250,7 @@ std::optional<Breach> checkFastTime(const Session& session, bool afterTick)
         return breach("fast_time.only_in_a_ride", "no ride runs");
     if (g.messages().shown())
         return breach("fast_time.never_with_a_message", g.messages().text().filled());
-    if (r.reportDeadline())
+    if (r.reportTimeLeft())
         return breach("fast_time.no_deadline_passes", "the report's time-out runs at " + r.station());
     if (r.standsAtStation() && !r.waitsAtFirstStation())
         return breach("fast_time.between_stations", "the train stands at " + r.station());

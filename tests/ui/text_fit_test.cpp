@@ -279,7 +279,8 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     summary.showRide(summaryOfARide());
     checkOnEveryScreen(&summary, QStringLiteral("ride summary"), found, GetParam());
 
-    shell::QuitQuestion question(&form, [] {});
+    shell::QuitQuestion question(
+        &form, [] {}, [] {});
     question.ask();
     checkOnEveryScreen(&question, QStringLiteral("close question"), found, GetParam());
 

@@ -104,6 +104,7 @@ void RideRecorder::started(const play::GameEvent& e)
     soldWrongAtStart_ = score.ticketsSoldWrong();
     unservedAtStart_ = score.passengersUnserved();
     takingsAtStart_ = score.takings();
+    stillWaitingAtStart_ = score.passengersStillWaiting();
     firstRow_ = e.row;
     lastRow_ = 0;
     // The ride clock counts on over the midnights since the program began;
@@ -145,7 +146,9 @@ RideTotals RideRecorder::totals() const
     t.soldWrong = score.ticketsSoldWrong() - soldWrongAtStart_;
     t.unserved = score.passengersUnserved() - unservedAtStart_;
     t.takings = score.takings() - takingsAtStart_;
+    t.stillWaiting = score.passengersStillWaiting() - stillWaitingAtStart_;
     t.fasterTime = ride_.totals.fasterTime;
+    t.paused = game_.pausedThisRide();
     return t;
 }
 

@@ -98,6 +98,7 @@ private:
     int soldWrongAtStart_ = 0;
     int unservedAtStart_ = 0;
     int takingsAtStart_ = 0;
+    int stillWaitingAtStart_ = 0;
     // The midnight of the departure's day on the ride clock's count: the
     // journal keeps times of day from it.
     core::Millis dayBase_ = 0;

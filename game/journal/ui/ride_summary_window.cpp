@@ -56,6 +56,9 @@ std::vector<SummaryLine> summaryLines(const RideSummary& s)
     lines.push_back({SAY("Prodané jízdenky"), QString::number(r.totals.sold)});
     pointEach(SAY("   prodané chybně"), r.totals.soldWrong, SAY("%1 (−%2 b.)"));
     pointEach(SAY("   cestující, kteří vystoupili bez jízdenky"), r.totals.unserved, SAY("%1 (−%2 b.)"));
+    // A ride ended early: those still aboard, waiting, cost nothing.
+    if (r.totals.stillWaiting > 0)
+        lines.push_back({SAY("   čekali na jízdenku"), QString::number(r.totals.stillWaiting)});
     lines.push_back({SAY("Tržba"), SAY("%1 Kč").arg(QString::number(r.totals.takings))});
     lines.push_back({SAY("Zpoždění na konci"), texts::delayText(r.endDelay)});
     lines.push_back({SAY("Klasifikace jízdy"), texts::gradeText(r.grade)});

@@ -55,7 +55,8 @@ void ScorePage::refresh()
     penalty_->setText(QString::number(score_.penalty()));
     tickets_->setText(QString::number(score_.tickets()));
     rides_->setText(QString::number(score_.rides()));
-    grade_->setText(QString::number(score_.grade()));
+    // Nothing scored has no grade, as the journal and the summary say.
+    grade_->setText(score_.grade() == 0 ? QStringLiteral("–") : QString::number(score_.grade()));
     sales_->setText(SAY("Prodané jízdenky: %1, chybně: %2, bez jízdenky vystoupilo: %3, tržba: %4 Kč")
                         .arg(QString::number(score_.ticketsSold()), QString::number(score_.ticketsSoldWrong()),
                              QString::number(score_.passengersUnserved()), QString::number(score_.takings())));
