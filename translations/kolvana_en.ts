@@ -981,6 +981,14 @@ Ending: %9</translation>
         <source>Zrychlit čas do minuty před příjezdem (Z)</source>
         <translation>Speed time up until a minute before the arrival (Z)</translation>
     </message>
+    <message>
+        <source>Hodiny hry jdou o %1 pozadu za hodinami počítače; zrychlení čas dožene.</source>
+        <translation>The game&apos;s clock is %1 behind the computer&apos;s; faster time can make it up.</translation>
+    </message>
+    <message>
+        <source>Hra −%1</source>
+        <translation>Game −%1</translation>
+    </message>
 </context>
 <context>
     <name>play::Sale</name>

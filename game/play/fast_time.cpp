@@ -128,19 +128,24 @@ std::string durationText(core::Millis ms)
 
 core::PlayerText clockAheadText(core::Millis ahead)
 {
-    if (ahead < 1000)
-        return {};
-    return PLAYER_TEXT("Hodiny hry jdou o %1 napřed proti hodinám počítače.").with({durationText(ahead)});
+    if (ahead >= 1000)
+        return PLAYER_TEXT("Hodiny hry jdou o %1 napřed proti hodinám počítače.").with({durationText(ahead)});
+    // A pause leaves the game's clock behind.
+    if (ahead <= -1000)
+        return PLAYER_TEXT("Hodiny hry jdou o %1 pozadu za hodinami počítače; zrychlení čas dožene.")
+            .with({durationText(-ahead)});
+    return {};
 }
 
 core::PlayerText clockAheadLine(core::Millis ahead)
 {
-    if (ahead < 1000)
+    if (ahead > -1000 && ahead < 1000)
         return {};
-    const long long s = ahead / 1000;
+    const long long s = (ahead < 0 ? -ahead : ahead) / 1000;
     auto two = [](long long n) { return (n < 10 ? "0" : "") + std::to_string(n); };
     const std::string minutes = s >= 3600 ? std::to_string(s / 3600) + ":" + two(s / 60 % 60) : std::to_string(s / 60);
-    return PLAYER_TEXT("Hra +%1").with({minutes + ":" + two(s % 60)});
+    const std::string lead = minutes + ":" + two(s % 60);
+    return ahead > 0 ? PLAYER_TEXT("Hra +%1").with({lead}) : PLAYER_TEXT("Hra −%1").with({lead});
 }
 
 } // namespace play

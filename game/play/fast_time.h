@@ -84,8 +84,9 @@ private:
 };
 
 // How far the game's clock is ahead of the computer's, in words for the
-// header clock's tooltip; and short for the card ("Hra +12:05"). Empty
-// when it is not.
+// header clock's tooltip; and short for the card ("Hra +12:05", or
+// "Hra −4:10" behind it after a pause). Empty when it shows the computer's
+// time.
 core::PlayerText clockAheadText(core::Millis ahead);
 core::PlayerText clockAheadLine(core::Millis ahead);
 
