@@ -19,6 +19,10 @@ enum class TicketFlaw {
     WrongDistance, // its km (and the price for them) are not the timetable's
 };
 
+// The game's own railway, whose initials head every ticket: those bought
+// at a booking office and those the conductor writes on the train.
+inline constexpr const char* kCarrier = "KSŽ";
+
 // What a passenger's ticket shows, as the booking office printed it. A pass
 // (Režijka, Junior pas, Junior pas - ISIC, Senior pas) has no stations, km or
 // persons: only its holder and validity.

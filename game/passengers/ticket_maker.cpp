@@ -161,7 +161,7 @@ Ticket makeTicket(core::Random& r, int stage, const RideFacts& f, int boarding, 
     t.stage = stage;
     t.kind = stageTicketKind(stage);
     // The game's own railway, the one the prototype's ticket shows.
-    t.carrier = "KSŽ";
+    t.carrier = kCarrier;
     static const char letters[] = "ABCDEFHKLMNPRSTUVZ";
     t.number = std::string {letters[r.between(0, 17)], letters[r.between(0, 17)]} + "  "
         + std::to_string(r.between(100000, 999999));

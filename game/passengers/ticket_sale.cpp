@@ -143,7 +143,7 @@ Ticket issuedTicket(const WrittenTicket& w, const TicketRequest& r, const RideFa
     Ticket t;
     t.kind = TicketKind::Written;
     t.stage = 2 * kindIndex(TicketKind::Written); // the valid column of its kind
-    t.carrier = "ČD";
+    t.carrier = kCarrier;
     t.office = PLAYER_TEXT_NOOP_IN("passengers::Printed", "Vlak");
     const std::string digits = std::to_string(100000 + number % 900000);
     t.number = "VL  " + digits;

@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "passengers/fare_table.h"
 #include "passengers/ticket_check.h"
+#include "passengers/ticket_maker.h"
 #include "passengers/ticket_sale.h"
 #include "play/ride_facts.h"
 #include "routes/route_selection.h"
@@ -173,4 +174,18 @@ TEST(TicketSale, TheRequestInOneLine)
         const TicketRequest r {0, doksy, c.persons, c.category, c.travelClass, true};
         EXPECT_EQ(passengers::requestLine(r, facts).filled(), c.said);
     }
+}
+
+// A ticket written on the train is the game's own railway's, as every
+// ticket a passenger brings aboard is.
+TEST(TicketSale, ASoldTicketIsTheGamesOwnRailways)
+{
+    const passengers::RideFacts facts = lineFacts(1, routes::Direction::Tam);
+    core::Random random(3);
+    const TicketRequest r = passengers::makeRequest(random, facts, facts.firstStop);
+    const WrittenTicket asked {r.to, r.persons, r.category, r.travelClass, r.surcharge};
+    const passengers::Ticket sold = passengers::issuedTicket(asked, r, facts, kNoon, 1);
+    const passengers::Ticket brought = passengers::makeTicket(random, 0, facts, facts.firstStop, kNoon);
+    EXPECT_EQ(sold.carrier, "KSŽ");
+    EXPECT_EQ(sold.carrier, brought.carrier);
 }
