@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 #include "forms/form_widgets.h"
 #include "journal/ui/journal_texts.h"
@@ -18,20 +19,31 @@ namespace {
 // Room for as many bars as the chart shows at most, so a bar keeps its
 // width while the journal fills up.
 constexpr int kSlots = 10;
+// Labelled lines of the scale at most, however tall the chart.
+constexpr int kMostLines = 8;
 
-// A scale in steps of 1, 2, 5, 10, ... with at most five lines above zero.
-int stepFor(int up)
-{
-    int step = 1;
-    for (int s : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000}) {
-        step = s;
-        if (up / s <= 5)
-            break;
-    }
-    return step;
-}
+long long roundUp(long long value, long long step) { return (value + step - 1) / step * step; }
 
 } // namespace
+
+ChartScale chartScale(long long highest, long long deepest, int lines)
+{
+    highest = std::max(0LL, highest);
+    deepest = std::max(0LL, deepest);
+    lines = std::max(3, lines);
+    ChartScale s;
+    for (long long power = 1;; power *= 10) {
+        for (long long times : {1, 2, 5}) {
+            s.step = power * times;
+            s.top = roundUp(highest, s.step);
+            s.bottom = roundUp(deepest, s.step);
+            if (s.top == 0 && s.bottom == 0)
+                s.top = s.step; // something to show above the line
+            if (s.lines() <= lines)
+                return s;
+        }
+    }
+}
 
 PointsChart::PointsChart(QWidget* parent) : QWidget(parent)
 {
@@ -84,18 +96,110 @@ QString PointsChart::rideText(const Bar& bar)
              QString::number(r.totals.takings), texts::endingText(r.ending));
 }
 
-// The plot: right of the points' scale and its title, above the rides'
-// numbers, the axis title and the best ride's line.
-QRect PointsChart::plotArea() const
+QString PointsChart::bestText(int bar) const
+{
+    const Bar& b = rides_[static_cast<std::size_t>(bar)];
+    return measure_ == Measure::Points
+        ? SAY("Nejlepší jízda (žlutě): č. %1, %2, body %3, trestné %4")
+              .arg(QString::number(b.number), texts::departureDateText(b.ride), QString::number(b.ride.totals.points),
+                   QString::number(b.ride.totals.penalty))
+        : SAY("Nejvyšší tržba (žlutě): č. %1, %2, %3 Kč")
+              .arg(QString::number(b.number), texts::departureDateText(b.ride), QString::number(b.ride.totals.takings));
+}
+
+PointsChart::Layout PointsChart::layout() const
 {
     const QFontMetrics fm(forms::dialogFont());
-    const int scale = fm.horizontalAdvance(QStringLiteral("−0000")) + fm.height() + 8;
-    return QRect(scale, fm.height() / 2, width() - scale - 4, height() - fm.height() / 2 - 4 * fm.height() - 6);
+    const int line = fm.height();
+    const int gap = std::max(4, fm.averageCharWidth());
+    Layout l;
+    const int n = static_cast<int>(rides_.size());
+    const int bestBar = best();
+
+    // From the bottom up: the best ride's line (wrapped as it needs), the
+    // axis's title, the rides' numbers, then the plot, half a line below
+    // the top so the top line's label stays whole.
+    if (bestBar >= 0) {
+        const QString text = bestText(bestBar);
+        const QRect room(0, 0, width(), 4 * line);
+        QRect r = fm.boundingRect(room, Qt::AlignHCenter | Qt::TextWordWrap, text);
+        r.moveBottom(height() - 2);
+        l.bestRide = {r, text};
+    }
+    const int bestTop = bestBar >= 0 ? l.bestRide.rect.top() : height();
+    const int plotTop = line / 2 + 1;
+    const int plotBottom = bestTop - 2 - 2 * line - 4;
+
+    // The scale from the whole range shown, as many lines as have room
+    // for their labels one above another.
+    long long highest = 0;
+    long long deepest = 0;
+    for (const Bar& b : rides_) {
+        highest = std::max<long long>(highest, up(b.ride));
+        deepest = std::max<long long>(deepest, down(b.ride));
+    }
+    if (highest + deepest < 5)
+        highest = 5 - deepest;
+    const int room = std::max(0, plotBottom - plotTop);
+    l.scale = chartScale(highest, deepest, std::min(kMostLines, 1 + room / (line + 2)));
+    int widest = 0;
+    for (long long v = -l.scale.bottom; v <= l.scale.top; v += l.scale.step)
+        widest = std::max(widest, fm.horizontalAdvance(QString::number(v)));
+
+    const int titleWidth = line;
+    const int left = titleWidth + 4 + widest + 6;
+    l.plot = QRect(left, plotTop, std::max(1, width() - left - 4), std::max(1, plotBottom - plotTop + 1));
+    const double perUnit = static_cast<double>(l.plot.height() - 1) / static_cast<double>(l.scale.top + l.scale.bottom);
+    for (long long v = -l.scale.bottom; v <= l.scale.top; v += l.scale.step) {
+        const int y = l.plot.top() + static_cast<int>(std::lround(static_cast<double>(l.scale.top - v) * perUnit));
+        const QString text = QString::number(v);
+        const int w = fm.horizontalAdvance(text);
+        l.scaleLabels.push_back({QRect(left - 6 - w, y - line / 2, w, line), text});
+    }
+
+    const QString title = measure_ == Measure::Points ? SAY("Body") : SAY("Tržba (Kč)");
+    const int titleLength = fm.horizontalAdvance(title);
+    l.title = {QRect(0, l.plot.center().y() - titleLength / 2, titleWidth, titleLength), title};
+
+    // The rides' numbers under their bars: the best ride's and the newest
+    // first, then every so many from the newest back, each only where it
+    // keeps clear of those placed, and whole inside the chart.
+    if (n > 0) {
+        const double slot = static_cast<double>(l.plot.width()) / std::max(n, kSlots);
+        const int numberWidth = fm.horizontalAdvance(QString::number(rides_.back().number));
+        const int every = std::max(1, static_cast<int>(std::ceil((numberWidth + gap) / std::max(1.0, slot))));
+        std::vector<int> wanted;
+        if (bestBar >= 0)
+            wanted.push_back(bestBar);
+        for (int i = n - 1; i >= 0; i -= every)
+            wanted.push_back(i);
+        for (int i : wanted) {
+            const QString text = QString::number(rides_[static_cast<std::size_t>(i)].number);
+            const int w = fm.horizontalAdvance(text);
+            const int centre = l.plot.left() + static_cast<int>(slot * i + slot / 2);
+            QRect r(centre - w / 2, l.plot.bottom() + 3, w, line);
+            if (r.right() > width() - 1)
+                r.moveRight(width() - 1);
+            if (r.left() < l.plot.left())
+                r.moveLeft(l.plot.left());
+            const bool clear = std::none_of(l.rideNumbers.begin(), l.rideNumbers.end(), [&](const Label& other) {
+                return other.ride == i || other.rect.adjusted(-gap, 0, gap, 0).intersects(r);
+            });
+            if (clear)
+                l.rideNumbers.push_back({r, text, i});
+        }
+        std::sort(l.rideNumbers.begin(), l.rideNumbers.end(),
+                  [](const Label& a, const Label& b) { return a.ride < b.ride; });
+    }
+    const QString axis = SAY("Číslo jízdy");
+    const int axisWidth = fm.horizontalAdvance(axis);
+    l.rideAxis = {QRect(l.plot.center().x() - axisWidth / 2, l.plot.bottom() + 3 + line + 2, axisWidth, line), axis};
+    return l;
 }
 
 int PointsChart::barAt(int x) const
 {
-    const QRect area = plotArea();
+    const QRect area = layout().plot;
     const int n = static_cast<int>(rides_.size());
     if (n == 0 || x < area.left() || x > area.right())
         return -1;
@@ -121,65 +225,50 @@ bool PointsChart::event(QEvent* e)
 void PointsChart::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QFont font = forms::dialogFont();
-    p.setFont(font);
-    const QFontMetrics fm(font);
+    p.setFont(forms::dialogFont());
     if (rides_.empty()) {
         p.setPen(Qt::black);
         p.drawText(rect(), Qt::AlignCenter, SAY("Zatím žádné jízdy."));
         return;
     }
-
+    const Layout l = layout();
+    const QRect& area = l.plot;
     const bool points = measure_ == Measure::Points;
-    int up = 5;
-    int down = 0;
-    for (const Bar& b : rides_) {
-        up = std::max(up, this->up(b.ride));
-        down = std::max(down, this->down(b.ride));
-    }
-    const int step = stepFor(up);
-    up = (up + step - 1) / step * step;
-    down = down > 0 ? (down + step - 1) / step * step : 0;
-
-    const QRect area = plotArea();
-    const double perPoint = static_cast<double>(area.height()) / (up + down);
-    const int zero = area.top() + static_cast<int>(up * perPoint);
-    auto yOf = [&](int value) { return zero - static_cast<int>(value * perPoint); };
-    const int titleWidth = fm.height();
+    const double perUnit = static_cast<double>(area.height() - 1) / static_cast<double>(l.scale.top + l.scale.bottom);
+    const auto yOf = [&](long long value) {
+        return area.top() + static_cast<int>(std::lround(static_cast<double>(l.scale.top - value) * perUnit));
+    };
+    const int zero = yOf(0);
 
     // The white plot with its scale lines, as the coach plan's paper; the
-    // points' scale and its title on the left.
+    // scale and its title on the left.
     p.fillRect(area, Qt::white);
-    for (int v = -down; v <= up; v += step) {
-        p.setPen(QColor(160, 160, 160));
-        p.drawLine(area.left(), yOf(v), area.right(), yOf(v));
-        p.setPen(Qt::black);
-        p.drawText(QRect(titleWidth, yOf(v) - fm.height() / 2, area.left() - titleWidth - 4, fm.height()),
-                   Qt::AlignRight | Qt::AlignVCenter, QString::number(v));
-    }
-    p.save();
-    p.translate(0, area.center().y());
-    p.rotate(-90);
-    p.drawText(QRect(-area.height() / 2, 0, area.height(), titleWidth), Qt::AlignCenter,
-               points ? SAY("Body") : SAY("Tržba (Kč)"));
-    p.restore();
-
     const int n = static_cast<int>(rides_.size());
     const double slot = static_cast<double>(area.width()) / std::max(n, kSlots);
-    const int bar = std::max(2, static_cast<int>(slot * 0.6));
     const int bestBar = best();
-    // The rides' numbers under the plot: each where there is room for it.
-    const int every = std::max(
-        1, (fm.horizontalAdvance(QString::number(rides_.back().number)) + 6) / std::max(1, static_cast<int>(slot)) + 1);
+    if (bestBar >= 0) {
+        // The best ride stands on a yellow column.
+        p.fillRect(
+            QRect(area.left() + static_cast<int>(slot * bestBar), area.top(), static_cast<int>(slot), area.height()),
+            QColor(255, 240, 150));
+    }
+    for (const Label& label : l.scaleLabels) {
+        const int y = label.rect.center().y();
+        p.setPen(QColor(160, 160, 160));
+        p.drawLine(area.left(), y, area.right(), y);
+        p.setPen(Qt::black);
+        p.drawText(label.rect, Qt::AlignRight | Qt::AlignVCenter, label.text);
+    }
+    p.save();
+    p.translate(l.title.rect.left(), l.title.rect.bottom() + 1);
+    p.rotate(-90);
+    p.drawText(QRect(0, 0, l.title.rect.height(), l.title.rect.width()), Qt::AlignCenter, l.title.text);
+    p.restore();
+
+    const int bar = std::max(2, static_cast<int>(slot * 0.6));
     for (int i = 0; i < n; ++i) {
         const RideRecord& r = rides_[static_cast<std::size_t>(i)].ride;
         const int x = area.left() + static_cast<int>(slot * i + (slot - bar) / 2);
-        if (i == bestBar) {
-            // The best ride stands on a yellow column.
-            p.fillRect(
-                QRect(area.left() + static_cast<int>(slot * i), area.top(), static_cast<int>(slot), area.height()),
-                QColor(255, 240, 150));
-        }
         if (this->up(r) > 0) {
             const QRect gained(x, yOf(this->up(r)), bar, zero - yOf(this->up(r)));
             p.fillRect(gained, points ? QColor(0, 160, 0) : QColor(0, 80, 200));
@@ -192,30 +281,17 @@ void PointsChart::paintEvent(QPaintEvent*)
             p.setPen(Qt::black);
             p.drawRect(lost.adjusted(0, 0, -1, -1));
         }
-        if ((n - 1 - i) % every == 0 || i == bestBar) {
-            p.setPen(Qt::black);
-            const int centre = area.left() + static_cast<int>(slot * i + slot / 2);
-            p.drawText(QRect(centre - 40, area.bottom() + 2, 80, fm.height()), Qt::AlignHCenter | Qt::AlignTop,
-                       QString::number(rides_[static_cast<std::size_t>(i)].number));
-        }
     }
     p.setPen(Qt::black);
     p.drawLine(area.left(), zero, area.right(), zero);
     p.drawRect(area.adjusted(0, 0, -1, -1));
-    // The axis along: which rides these are; then the best of them.
-    p.drawText(QRect(area.left(), area.bottom() + 2 + fm.height(), area.width(), fm.height()), Qt::AlignHCenter,
-               SAY("Číslo jízdy"));
-    if (bestBar >= 0) {
-        const Bar& b = rides_[static_cast<std::size_t>(bestBar)];
-        p.drawText(QRect(0, area.bottom() + 4 + 2 * fm.height(), width(), 2 * fm.height()),
-                   Qt::AlignHCenter | Qt::TextWordWrap,
-                   points ? SAY("Nejlepší jízda (žlutě): č. %1, %2, body %3, trestné %4")
-                                .arg(QString::number(b.number), texts::departureDateText(b.ride),
-                                     QString::number(b.ride.totals.points), QString::number(b.ride.totals.penalty))
-                          : SAY("Nejvyšší tržba (žlutě): č. %1, %2, %3 Kč")
-                                .arg(QString::number(b.number), texts::departureDateText(b.ride),
-                                     QString::number(b.ride.totals.takings)));
-    }
+    // The axis along: the rides' numbers, which rides these are; then the
+    // best of them.
+    for (const Label& label : l.rideNumbers)
+        p.drawText(label.rect, Qt::AlignCenter, label.text);
+    p.drawText(l.rideAxis.rect, Qt::AlignCenter, l.rideAxis.text);
+    if (bestBar >= 0)
+        p.drawText(l.bestRide.rect, Qt::AlignHCenter | Qt::TextWordWrap, l.bestRide.text);
 }
 
 } // namespace journal

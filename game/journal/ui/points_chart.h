@@ -7,6 +7,21 @@
 
 namespace journal {
 
+// The lines of a chart's scale: every step from -bottom up to top, zero
+// among them.
+struct ChartScale {
+    long long step = 1;
+    long long top = 0; // a whole number of steps, at least the highest figure
+    long long bottom = 0; // likewise below zero, at least the deepest
+    int lines() const { return static_cast<int>((top + bottom) / step) + 1; }
+    bool operator==(const ChartScale&) const = default;
+};
+
+// The scale for figures from -deepest up to highest (both 0 or more): the
+// smallest step of 1, 2 or 5 times a power of ten that needs no more than
+// lines lines (3 at the least) over the whole range.
+ChartScale chartScale(long long highest, long long deepest, int lines);
+
 // The last rides as bars, oldest on the left, on the game's grey: their
 // points (gained up in green, penalty points down in red) or their takings
 // from tickets sold (up in blue). Its axes say what they count (points or
@@ -37,16 +52,35 @@ public:
     // takings; the newest of equals); -1 for none.
     int best() const;
 
+    // A text the chart draws, where it lies whole; a ride's number names
+    // its ride (an index into rides()).
+    struct Label {
+        QRect rect;
+        QString text;
+        int ride = -1;
+    };
+    // Where everything goes at the chart's size: the plot and its scale,
+    // and every text around it, none over another.
+    struct Layout {
+        QRect plot;
+        ChartScale scale;
+        std::vector<Label> scaleLabels; // the lowest line's first
+        std::vector<Label> rideNumbers; // left to right
+        Label title; // "Body" or "Tržba (Kč)" up the left edge, its rect as it lies turned
+        Label rideAxis; // "Číslo jízdy"
+        Label bestRide; // the line under the axis
+    };
+    Layout layout() const;
+
 protected:
     void paintEvent(QPaintEvent*) override;
     bool event(QEvent* e) override;
 
 private:
-    QRect plotArea() const;
-
     // What a ride's bar stands for: up and down from the zero line.
     int up(const RideRecord& r) const;
     int down(const RideRecord& r) const;
+    QString bestText(int bar) const;
 
     std::vector<Bar> rides_;
     Measure measure_ = Measure::Points;
