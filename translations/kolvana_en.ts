@@ -766,6 +766,14 @@ Ending: %9</translation>
         <source>Podíl cestujících, kteří nastoupí bez jízdenky: 0 až 50 %.</source>
         <translation>Share of passengers who board without a ticket: 0 to 50 %.</translation>
     </message>
+    <message>
+        <source>Výchozí</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>Vrátí výchozí počet cestujících, počty dokladů a podíl bez jízdenky.</source>
+        <translation>Gives back the default passenger limit, ticket counts and share without a ticket.</translation>
+    </message>
 </context>
 <context>
     <name>passengers::SettingsScreen</name>

@@ -47,6 +47,18 @@ public:
             if (e.kind == play::GameEvent::Kind::FastFactorChosen)
                 preferences_.write(kFastFactor, game_.fastFactor());
         });
+        // The ride settings OK took in an earlier run, as if chosen again
+        // and taken by OK (a game at the defaults is left as it starts);
+        // and each time OK takes them from now on.
+        if (const passengers::SettingsChoice kept = preferences_.rideSettings();
+            kept != passengers::SettingsChoice {}) {
+            game_.chooseSettings(kept);
+            game_.confirmSettings();
+        }
+        game_.listen([this](const play::GameEvent& e) {
+            if (e.kind == play::GameEvent::Kind::SettingsConfirmed)
+                preferences_.keepRideSettings(game_.settings().choice());
+        });
         // Sounds come after the first window; until then the game is silent.
         game_.listen([this](const play::GameEvent& e) {
             if (director_)

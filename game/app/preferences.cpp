@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QSettings>
+#include <array>
 
 namespace app {
 
@@ -11,7 +12,20 @@ QSettings file()
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kolvana"),
                      QCoreApplication::applicationName());
 }
+// Keys live as long as the program: a Preference holds only a pointer.
+constexpr std::array<const char*, passengers::kStages> kCountKeys = {
+    "rides/count/St1",  "rides/count/St2",  "rides/count/Zp1", "rides/count/Zp2",
+    "rides/count/Cas1", "rides/count/Cas2", "rides/count/Ps1", "rides/count/Ps2",
+    "rides/count/Rez1", "rides/count/Rez2", "rides/count/JP1", "rides/count/JP2",
+    "rides/count/JI1",  "rides/count/JI2",  "rides/count/SP1", "rides/count/SP2",
+};
 } // namespace
+
+Preference ticketCount(int stage)
+{
+    const auto i = static_cast<std::size_t>(stage);
+    return {kCountKeys.at(i), passengers::initialCounts().at(i), 0, passengers::kMostCount};
+}
 
 int Preferences::read(const Preference& p) const
 {
@@ -26,6 +40,24 @@ void Preferences::write(const Preference& p, int value)
 {
     if (value >= p.least && value <= p.most)
         file().setValue(QLatin1String(p.key), value);
+}
+
+passengers::SettingsChoice Preferences::rideSettings() const
+{
+    passengers::SettingsChoice choice;
+    choice.passengerLimit = read(kPassengerLimit);
+    for (int stage = 0; stage < passengers::kStages; ++stage)
+        choice.counts[static_cast<std::size_t>(stage)] = read(ticketCount(stage));
+    choice.ticketless = read(kTicketless);
+    return choice;
+}
+
+void Preferences::keepRideSettings(const passengers::SettingsChoice& choice)
+{
+    write(kPassengerLimit, choice.passengerLimit);
+    for (int stage = 0; stage < passengers::kStages; ++stage)
+        write(ticketCount(stage), choice.counts[static_cast<std::size_t>(stage)]);
+    write(kTicketless, choice.ticketless);
 }
 
 } // namespace app

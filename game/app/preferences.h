@@ -1,5 +1,6 @@
 #pragma once
 
+#include "passengers/ride_settings.h"
 #include "play/fast_time.h"
 #include "sound/sound_switches.h"
 
@@ -19,6 +20,14 @@ inline constexpr Preference kSoundOn {"sound/on", 1, 0, 1};
 inline constexpr Preference kAnnouncementsOn {"sound/announcements", 1, 0, 1};
 inline constexpr Preference kVolume {"sound/volume", sound::SoundSwitches::kDefaultVolume, 0, 100};
 inline constexpr Preference kFastFactor {"fastTime/factor", play::kDefaultFastFactor, 5, 30};
+// The ride settings as OK last took them: the option of the passenger
+// limit (0: fewer than 10 .. 6: more than 60), the share without a ticket
+// in per cent, and each stage's count, named by its code.
+inline constexpr Preference kPassengerLimit {"rides/passengerLimit", passengers::kDefaultPassengerLimit, 0,
+                                             static_cast<int>(passengers::kPassengerLimits.size()) - 1};
+inline constexpr Preference kTicketless {"rides/withoutTicket", passengers::kDefaultTicketless, 0,
+                                         passengers::kMostTicketless};
+Preference ticketCount(int stage);
 
 // The player's preferences, in ~/.config/Kolvana/Kolvana03.conf on Linux
 // (QSettings; script mode points it at its private folder), read and
@@ -28,6 +37,10 @@ class Preferences {
 public:
     int read(const Preference& p) const;
     void write(const Preference& p, int value);
+
+    // The ride settings, each value read as read() reads it.
+    passengers::SettingsChoice rideSettings() const;
+    void keepRideSettings(const passengers::SettingsChoice& choice);
 };
 
 } // namespace app

@@ -58,13 +58,13 @@ int runScript(const QString& path, const MakeSession& make, QString dataDir)
         return 1;
     }
     const script::ScriptHead head = script::ScriptRunner::readHead(lines);
-    // Every script keeps its rides apart from the player's and the other
-    // scripts', unless told where.
+    // Every script keeps its rides and its preferences apart from the
+    // player's and the other scripts', unless told where: scripts given one
+    // folder play one run after another, as a player starts the game again.
     QTemporaryDir privateFolder;
     if (dataDir.isEmpty())
         dataDir = privateFolder.path();
-    // The player's preferences stay untouched too.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, privateFolder.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dataDir);
     core::Scheduler scheduler;
     core::VirtualClock clock(scheduler, head.startTime);
     // The program's own end stops the script there.

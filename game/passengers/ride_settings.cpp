@@ -24,7 +24,7 @@ void RideSettings::typeCount(int stage, const std::string& text)
 {
     texts_.at(static_cast<std::size_t>(stage)) = text;
     const auto n = core::toNumber(text);
-    if (n && *n >= 0 && *n <= 999 && text.size() <= 3)
+    if (n && *n >= 0 && *n <= kMostCount && text.size() <= 3)
         valid_[static_cast<std::size_t>(stage)] = static_cast<int>(*n);
 }
 
@@ -34,6 +34,18 @@ void RideSettings::typeTicketless(const std::string& text)
     const auto n = core::toNumber(text);
     if (n && *n >= 0 && *n <= kMostTicketless && text.size() <= 2)
         ticketless_ = static_cast<int>(*n);
+}
+
+void RideSettings::choose(const SettingsChoice& choice)
+{
+    choosePassengerLimit(choice.passengerLimit);
+    for (int i = 0; i < kStages; ++i) {
+        const int count = choice.counts[static_cast<std::size_t>(i)];
+        if (count >= 0 && count <= kMostCount)
+            typeCount(i, std::to_string(count));
+    }
+    if (choice.ticketless >= 0 && choice.ticketless <= kMostTicketless)
+        typeTicketless(std::to_string(choice.ticketless));
 }
 
 bool RideSettings::nobodyBoards() const
@@ -49,7 +61,7 @@ std::optional<core::PlayerText> RideSettings::confirm()
 {
     for (int i = 0; i < kStages; ++i) {
         const auto n = core::toNumber(texts_[static_cast<std::size_t>(i)]);
-        if (!n || *n < 0 || *n > 999) {
+        if (!n || *n < 0 || *n > kMostCount) {
             const core::PlayerText kind {"passengers::Kind", kindNames()[static_cast<std::size_t>(stageKind(i))]};
             return stageIsInvalid(i) ? PLAYER_TEXT("Vyplňte počet dokladů „%1“ ve sloupci "
                                                    "Špatných: celé číslo od 0 do 999.")

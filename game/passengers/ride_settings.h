@@ -14,6 +14,20 @@ namespace passengers {
 // from "fewer than 10" to "more than 60", and the passengers per phase
 // each stands for.
 constexpr std::array<int, 7> kPassengerLimits = {10, 20, 30, 40, 50, 60, 72};
+// Fewer than 50, unless the player chose otherwise.
+constexpr int kDefaultPassengerLimit = 4;
+// A count box holds up to three digits.
+constexpr int kMostCount = 999;
+
+// What the player chooses on the settings screen, as values the game takes:
+// the limit (an index into kPassengerLimits), every stage's count and the
+// share without a ticket in per cent. Made plain, it is the defaults.
+struct SettingsChoice {
+    int passengerLimit = kDefaultPassengerLimit;
+    std::array<int, kStages> counts = initialCounts();
+    int ticketless = kDefaultTicketless;
+    bool operator==(const SettingsChoice&) const = default;
+};
 
 // The ride settings screen: open in front of the new-ride screen or not,
 // the limit of passengers in the coach and the count box of every
@@ -52,9 +66,15 @@ public:
     // it open.
     std::optional<core::PlayerText> confirm();
 
+    // What holds now: the limit, each box's last valid count, the share.
+    SettingsChoice choice() const { return {limit_, valid_, ticketless_}; }
+    // Every value at once, as if chosen and typed; a value the screen would
+    // not take leaves its setting as it was.
+    void choose(const SettingsChoice& choice);
+
 private:
     bool open_ = false;
-    int limit_ = 4; // fewer than 50
+    int limit_ = kDefaultPassengerLimit;
     std::array<std::string, kStages> texts_;
     std::array<int, kStages> valid_ = initialCounts();
     std::string ticketlessText_;

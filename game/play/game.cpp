@@ -201,6 +201,15 @@ void Game::confirmSettings()
         return;
     }
     flow_.touch().copySettings(settings_.counts());
+    tell(GameEvent::Kind::SettingsConfirmed);
+}
+
+void Game::chooseSettings(const passengers::SettingsChoice& choice)
+{
+    const int limit = settings_.passengerLimit();
+    settings_.choose(choice);
+    if (settings_.passengerLimit() != limit)
+        choosePassengerLimit(settings_.passengerLimit());
 }
 
 void Game::pressPause()

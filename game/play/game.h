@@ -87,7 +87,12 @@ public:
     void typeCount(int stage, const std::string& text);
     // The share of passengers boarding without a ticket, in per cent.
     void typeTicketless(const std::string& text) { settings_.typeTicketless(text); }
+    // OK; once it accepts them, the game tells SettingsConfirmed.
     void confirmSettings();
+    // Every setting at once (the defaults, or those kept from an earlier
+    // run), as the player would set them: the limit as its option takes
+    // it, the counts and the share as typed, for OK to hand over.
+    void chooseSettings(const passengers::SettingsChoice& choice);
     // The player looks into the passenger machinery (the Timers window,
     // opened from the settings screen): it exists and runs where it is
     // seen. Discarding it (closing that window) ends the station's phase.

@@ -33,6 +33,7 @@ struct GameEvent {
         TicketSold, // a ticket was written and sold on the train
         Paused, // "Pauza": the ride stands still
         PauseEnded, // the ride goes on where it stood
+        SettingsConfirmed, // OK took the ride settings: Game::settings()
     };
     Kind kind = Kind::RideStarted;
     int row = 0;

@@ -89,6 +89,17 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
         changed();
     });
 
+    // The defaults back in every box and option; OK then takes them as
+    // it takes what the player types.
+    auto* defaults = make<QPushButton>(frame11_, "Výchozí", SAY("Výchozí"));
+    defaults->setFont(forms::dialogFont());
+    defaults->setToolTip(SAY("Vrátí výchozí počet cestujících, počty dokladů a podíl bez jízdenky."));
+    place(defaults, 7560, 4560, 1455, 495);
+    QObject::connect(defaults, &QPushButton::clicked, frame11_, [this] {
+        game_.chooseSettings({});
+        changed_();
+    });
+
     auto* frame13 = forms::captionFrame(frame11_, "Frame13", SAY("Počet jednotlivých druhů jízdních dokladů"), kGrey);
     place(frame13, 4080, 360, 4935, 3735);
     frame13->setAttribute(Qt::WA_NoMousePropagation);

@@ -45,3 +45,46 @@ TEST(Preferences, ReadBackOnlyValuesTheGameTakes)
     preferences.write(app::kVolume, 101);
     EXPECT_EQ(preferences.read(app::kVolume), 55) << "a value out of range is not written";
 }
+
+// The ride settings go into the file as OK took them, one key each, and
+// come back the same at the next start; a value out of its range is
+// neither written nor read back, each key on its own.
+TEST(Preferences, TheRideSettingsComeBackAsKeptAndOnlyValuesTheGameTakes)
+{
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QCoreApplication::setApplicationName(QStringLiteral("Kolvana03"));
+    app::Preferences preferences;
+    EXPECT_EQ(preferences.rideSettings(), passengers::SettingsChoice {}) << "nothing kept: the defaults";
+    for (int stage = 0; stage < passengers::kStages; ++stage)
+        EXPECT_EQ(std::string(app::ticketCount(stage).key), "rides/count/" + passengers::stageCode(stage));
+
+    passengers::SettingsChoice kept;
+    kept.passengerLimit = 6;
+    for (int stage = 0; stage < passengers::kStages; ++stage)
+        kept.counts[static_cast<std::size_t>(stage)] = stage * 66;
+    kept.ticketless = 50;
+    preferences.keepRideSettings(kept);
+    EXPECT_EQ(app::Preferences().rideSettings(), kept);
+
+    passengers::SettingsChoice refused = kept;
+    refused.passengerLimit = 7;
+    refused.counts[3] = 1000;
+    refused.counts[4] = -1;
+    refused.ticketless = 51;
+    preferences.keepRideSettings(refused);
+    EXPECT_EQ(preferences.rideSettings(), kept) << "what the game refuses is never written";
+
+    // Written by hand, out of range or not a number: that key reads as its default.
+    QSettings file(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kolvana"),
+                   QStringLiteral("Kolvana03"));
+    file.setValue(QStringLiteral("rides/passengerLimit"), 9);
+    file.setValue(QStringLiteral("rides/withoutTicket"), QStringLiteral("thirty"));
+    file.setValue(QStringLiteral("rides/count/Zp2"), 4000);
+    file.sync();
+    passengers::SettingsChoice read = kept;
+    read.passengerLimit = passengers::kDefaultPassengerLimit;
+    read.ticketless = passengers::kDefaultTicketless;
+    read.counts[3] = passengers::initialCounts()[3];
+    EXPECT_EQ(preferences.rideSettings(), read);
+}

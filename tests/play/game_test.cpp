@@ -266,10 +266,15 @@ TEST(Game, SettingsConfirmedOnlyWithACountInEveryBox)
     };
     for (const Case& c : cases) {
         Session s;
+        int confirmed = 0;
+        s.game.listen([&confirmed](const play::GameEvent& e) {
+            confirmed += e.kind == play::GameEvent::Kind::SettingsConfirmed;
+        });
         s.game.openSettings();
         ASSERT_EQ(s.game.screen(), Screen::Settings);
         s.game.typeCount(c.stage, c.typed);
         s.game.confirmSettings();
+        EXPECT_EQ(confirmed, 0) << c.typed << ": what OK refuses is not told, so never kept";
         EXPECT_EQ(s.game.messages().text().filled(), c.message) << c.typed;
         EXPECT_TRUE(messageWaitsForThePlayer(s.game.messages())) << c.typed;
         EXPECT_EQ(s.game.screen(), Screen::Settings) << c.typed << ": the screen stays for the correction";
@@ -281,7 +286,59 @@ TEST(Game, SettingsConfirmedOnlyWithACountInEveryBox)
         EXPECT_EQ(s.game.screen(), Screen::NewRide) << c.typed;
         ASSERT_NE(s.game.passengers(), nullptr) << c.typed;
         EXPECT_EQ(s.game.passengers()->stageCount(c.stage), 7) << c.typed << ": the passengers take the new count";
+        EXPECT_EQ(confirmed, 1) << c.typed;
+        EXPECT_EQ(s.game.settings().choice().counts[static_cast<std::size_t>(c.stage)], 7) << c.typed;
     }
+    // A share over 50 is refused the same way.
+    Session s;
+    int confirmed = 0;
+    s.game.listen(
+        [&confirmed](const play::GameEvent& e) { confirmed += e.kind == play::GameEvent::Kind::SettingsConfirmed; });
+    s.game.openSettings();
+    s.game.typeTicketless("60");
+    s.game.confirmSettings();
+    EXPECT_EQ(confirmed, 0);
+    EXPECT_EQ(s.game.screen(), Screen::Settings);
+}
+
+// Every setting at once (the defaults, or those kept from an earlier run):
+// the limit goes to the passengers at once, as its option's click takes
+// it; the counts and the share hold as typed; a value the screen would not
+// take leaves its setting as it was; and the defaults come back whole.
+TEST(Game, SettingsChosenAllAtOnceAsThePlayerWouldSetThem)
+{
+    Session s;
+    passengers::SettingsChoice mine;
+    mine.passengerLimit = 2;
+    mine.counts.fill(0);
+    mine.counts[4] = 12;
+    mine.ticketless = 30;
+    s.game.chooseSettings(mine);
+    EXPECT_EQ(s.game.settings().choice(), mine);
+    EXPECT_EQ(s.game.settings().countText(4), "12");
+    EXPECT_EQ(s.game.settings().ticketlessText(), "30");
+    ASSERT_NE(s.game.passengers(), nullptr);
+    EXPECT_EQ(s.game.passengers()->passengersPerPhase(), 30);
+
+    passengers::SettingsChoice wrong = mine;
+    wrong.passengerLimit = 7;
+    wrong.counts[4] = 1000;
+    wrong.counts[5] = -1;
+    wrong.ticketless = 51;
+    s.game.chooseSettings(wrong);
+    EXPECT_EQ(s.game.settings().choice(), mine);
+
+    s.game.chooseSettings({});
+    EXPECT_EQ(s.game.settings().choice(), passengers::SettingsChoice {});
+    EXPECT_EQ(s.game.settings().choice().counts, passengers::initialCounts());
+    EXPECT_EQ(s.game.settings().ticketlessShare(), passengers::kDefaultTicketless);
+    EXPECT_EQ(s.game.passengers()->passengersPerPhase(), 50);
+
+    // The limit left as it is, nothing wakes the passengers.
+    Session fresh;
+    mine.passengerLimit = passengers::kDefaultPassengerLimit;
+    fresh.game.chooseSettings(mine);
+    EXPECT_EQ(fresh.game.passengers(), nullptr);
 }
 
 TEST(Game, TellsItsListenersWhatHappensInARide)
