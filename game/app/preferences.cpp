@@ -19,6 +19,22 @@ constexpr std::array<const char*, passengers::kStages> kCountKeys = {
     "rides/count/Rez1", "rides/count/Rez2", "rides/count/JP1", "rides/count/JP2",
     "rides/count/JI1",  "rides/count/JI2",  "rides/count/SP1", "rides/count/SP2",
 };
+
+int readFrom(const QSettings& file, const Preference& p)
+{
+    // Switches written by earlier versions read "true" or "false".
+    const QString text = file.value(QLatin1String(p.key)).toString();
+    bool number = text == QLatin1String("true") || text == QLatin1String("false");
+    const int value = number ? text == QLatin1String("true") : text.toInt(&number);
+    return number && value >= p.least && value <= p.most ? value : p.fallback;
+}
+
+void writeTo(QSettings& file, const Preference& p, int value)
+{
+    if (value >= p.least && value <= p.most)
+        file.setValue(QLatin1String(p.key), value);
+}
+
 } // namespace
 
 Preference ticketCount(int stage)
@@ -27,37 +43,33 @@ Preference ticketCount(int stage)
     return {kCountKeys.at(i), passengers::initialCounts().at(i), 0, passengers::kMostCount};
 }
 
-int Preferences::read(const Preference& p) const
-{
-    // Switches written by earlier versions read "true" or "false".
-    const QString text = file().value(QLatin1String(p.key)).toString();
-    bool number = text == QLatin1String("true") || text == QLatin1String("false");
-    const int value = number ? text == QLatin1String("true") : text.toInt(&number);
-    return number && value >= p.least && value <= p.most ? value : p.fallback;
-}
+int Preferences::read(const Preference& p) const { return readFrom(file(), p); }
 
 void Preferences::write(const Preference& p, int value)
 {
-    if (value >= p.least && value <= p.most)
-        file().setValue(QLatin1String(p.key), value);
+    QSettings f = file();
+    writeTo(f, p, value);
 }
 
 passengers::SettingsChoice Preferences::rideSettings() const
 {
+    const QSettings f = file();
     passengers::SettingsChoice choice;
-    choice.passengerLimit = read(kPassengerLimit);
+    choice.passengerLimit = readFrom(f, kPassengerLimit);
     for (int stage = 0; stage < passengers::kStages; ++stage)
-        choice.counts[static_cast<std::size_t>(stage)] = read(ticketCount(stage));
-    choice.ticketless = read(kTicketless);
+        choice.counts[static_cast<std::size_t>(stage)] = readFrom(f, ticketCount(stage));
+    choice.ticketless = readFrom(f, kTicketless);
     return choice;
 }
 
+// In one go: the file is written once, with all of them or none.
 void Preferences::keepRideSettings(const passengers::SettingsChoice& choice)
 {
-    write(kPassengerLimit, choice.passengerLimit);
+    QSettings f = file();
+    writeTo(f, kPassengerLimit, choice.passengerLimit);
     for (int stage = 0; stage < passengers::kStages; ++stage)
-        write(ticketCount(stage), choice.counts[static_cast<std::size_t>(stage)]);
-    write(kTicketless, choice.ticketless);
+        writeTo(f, ticketCount(stage), choice.counts[static_cast<std::size_t>(stage)]);
+    writeTo(f, kTicketless, choice.ticketless);
 }
 
 } // namespace app

@@ -27,6 +27,7 @@ inline constexpr Preference kPassengerLimit {"rides/passengerLimit", passengers:
                                              static_cast<int>(passengers::kPassengerLimits.size()) - 1};
 inline constexpr Preference kTicketless {"rides/withoutTicket", passengers::kDefaultTicketless, 0,
                                          passengers::kMostTicketless};
+// A stage's count (0 .. 15, the rotation's order): "rides/count/St1" ...
 Preference ticketCount(int stage);
 
 // The player's preferences, in ~/.config/Kolvana/Kolvana03.conf on Linux
