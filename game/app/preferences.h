@@ -31,7 +31,7 @@ inline constexpr Preference kTicketless {"rides/withoutTicket", passengers::kDef
 Preference ticketCount(int stage);
 
 // The player's preferences, in ~/.config/Kolvana/Kolvana03.conf on Linux
-// (QSettings; script mode points it at its private folder), read and
+// (QSettings; script mode points it at its own folder), read and
 // written only here. A value missing, not a number or out of its range
 // reads as the default.
 class Preferences {
