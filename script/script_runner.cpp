@@ -182,6 +182,11 @@ bool ScriptRunner::waitUntilLine(const QStringList& w, const QString&, bool)
     d = std::max<core::Millis>(d, 0);
     if (scheduler_.pace() == 1)
         return wait(d);
+    // A paused ride's clock stands: no wait brings it to any time.
+    if (scheduler_.pace() == 0) {
+        error(QStringLiteral("the game's clock stands still while the ride is paused: ") + w[1]);
+        return false;
+    }
     // While time runs fast, d of game time takes less real time; the pace
     // can drop back on the way, so the rest is measured again at each step.
     const core::Millis target = scheduler_.gameNow() + d;

@@ -934,6 +934,14 @@ Ending: %9</translation>
         <source>V sedadle %1 čeká cestující na jízdenku</source>
         <translation>A passenger in seat %1 is waiting for a ticket</translation>
     </message>
+    <message>
+        <source>Jízda stojí. Pokračujte tlačítkem „Dál“ (Pause).</source>
+        <translation>The ride stands still. Go on with “Go on” (Pause).</translation>
+    </message>
+    <message>
+        <source>Jízda stojí; nejdříve pokračujte (Pause).</source>
+        <translation>The ride stands still; go on first (Pause).</translation>
+    </message>
 </context>
 <context>
     <name>play::FastTime</name>

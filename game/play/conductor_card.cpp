@@ -16,6 +16,7 @@ DutyFacts dutyFacts(const Game& game)
     const ride::Ride& ride = game.ride();
     DutyFacts facts;
     facts.riding = game.screen() == Screen::Riding;
+    facts.held = facts.riding && !game.playable();
     facts.step = ride.dutyStep();
     facts.order = ride.order();
     facts.standsAtStation = ride.standsAtStation();
@@ -36,6 +37,8 @@ core::PlayerText dutyLine(const DutyFacts& f)
 {
     if (!f.riding)
         return {};
+    if (f.held)
+        return PLAYER_TEXT("Jízda stojí. Pokračujte tlačítkem „Dál“ (Pause).");
     // The order stands and the train will not wait long: how long is said
     // (a number and its unit never part at the end of a line).
     const core::PlayerText hurry = f.order == ride::Order::Depart && f.secondsToReport
@@ -70,6 +73,8 @@ core::PlayerText dutyUnavailableReason(const DutyFacts& f)
     if (!f.riding)
         return f.rideCanStart ? PLAYER_TEXT("Další jízdu začnete tlačítkem OK.")
                               : PLAYER_TEXT("Nejdříve zvolte trať a odjezd a stiskněte OK.");
+    if (f.held)
+        return PLAYER_TEXT("Jízda stojí; nejdříve pokračujte (Pause).");
     if (f.dutyPossible)
         return {};
     if (!f.standsAtStation)
@@ -79,6 +84,8 @@ core::PlayerText dutyUnavailableReason(const DutyFacts& f)
 
 core::PlayerText walkUnavailableReason(const DutyFacts& f)
 {
+    if (f.held)
+        return PLAYER_TEXT("Jízda stojí; nejdříve pokračujte (Pause).");
     return f.riding ? core::PlayerText() : PLAYER_TEXT("Vozem lze procházet jen během jízdy.");
 }
 

@@ -44,6 +44,8 @@ struct DutyFacts {
     bool ticketsHeldOut = false;
     // The first seat whose passenger waits to buy a ticket.
     std::optional<int> waitingToBuy = std::nullopt;
+    // The ride stands: paused, or the close question is open.
+    bool held = false;
 };
 
 DutyFacts dutyFacts(const Game& game);

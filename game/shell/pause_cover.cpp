@@ -12,10 +12,12 @@ namespace shell {
 
 PauseCover::PauseCover(QWidget* mainWindow)
 {
+    QFont bold = forms::arial(forms::FontSize::Caption);
+    bold.setBold(true);
     cover_ = forms::label(mainWindow, "KrytPauzy",
                           SAY("Pauza\nJízda stojí: vlak, cestující i hodiny hry čekají.\n"
                               "Pokračujte tlačítkem „Dál“ nebo klávesou Pause."),
-                          Qt::AlignCenter, forms::arial(forms::FontSize::Caption), QColor(70, 70, 70));
+                          Qt::AlignCenter, bold, QColor(70, 70, 70));
     cover_->setWordWrap(true);
     QPalette pal = cover_->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
