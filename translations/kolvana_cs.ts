@@ -46,5 +46,29 @@
             <numerusform>(za %n&#xa0;min)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Ještě %n cestujících čeká na jízdenku.</source>
+        <translation>
+            <numerusform>Ještě %n cestující čeká na jízdenku.</numerusform>
+            <numerusform>Ještě %n cestující čekají na jízdenku.</numerusform>
+            <numerusform>Ještě %n cestujících čeká na jízdenku.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>V sedadlech %1.</source>
+        <translation>
+            <numerusform>V sedadle %1.</numerusform>
+            <numerusform>V sedadlech %1.</numerusform>
+            <numerusform>V sedadlech %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>V sedadlech %1 čeká %n cestujících na jízdenku</source>
+        <translation>
+            <numerusform>V sedadle %1 čeká %n cestující na jízdenku</numerusform>
+            <numerusform>V sedadlech %1 čekají %n cestující na jízdenku</numerusform>
+            <numerusform>V sedadlech %1 čeká %n cestujících na jízdenku</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

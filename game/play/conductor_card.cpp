@@ -5,6 +5,7 @@
 #include "core/date_words.h"
 #include "play/fast_time.h"
 #include "play/game.h"
+#include "play/waiting_passengers.h"
 #include "routes/departure_times.h"
 
 TEXT_CONTEXT("play::Card");
@@ -26,12 +27,45 @@ DutyFacts dutyFacts(const Game& game)
         facts.secondsToReport = static_cast<int>((*left + 999) / 1000);
     for (int n = 1; n <= passengers::kSeats && !facts.ticketsHeldOut; ++n)
         facts.ticketsHeldOut = game.seats().taken(n) && game.seats().holdsOutTicket(n);
-    for (int n = 1; n <= passengers::kSeats && !facts.waitingToBuy; ++n) {
-        if (game.seats().taken(n) && game.seats().wantsTicket(n))
-            facts.waitingToBuy = n;
-    }
+    facts.waitingToBuy = seatsWaitingToBuy(game.seats(), game.walk().wantedPosition());
+    const ride::Plan& plan = ride.plan();
+    facts.towardsEnd = facts.riding
+        && (ride.order() == ride::Order::RideOver || ride.dutyStep() == ride::DutyStep::LampsOut
+            || ride.dutyStep() == ride::DutyStep::CloseShift
+            || (!ride.standsAtStation() && plan.sameStop(ride.row(), plan.toRow)));
     return facts;
 }
+
+std::string seatList(const std::vector<int>& seats)
+{
+    std::string list;
+    for (std::size_t i = 0; i < seats.size() && i < kSeatsNamed; ++i)
+        list += (i ? ", " : "") + std::to_string(seats[i]);
+    if (seats.size() > kSeatsNamed)
+        list += " …";
+    return list;
+}
+
+namespace {
+
+// Who waits to buy a ticket, and where. Until the train runs to the end
+// station the seats, nearest first; from then on first how many are left,
+// since each who gets off there unserved costs a penalty point.
+core::PlayerText buyersLine(const DutyFacts& f)
+{
+    const auto buyers = static_cast<long long>(f.waitingToBuy.size());
+    const auto named = std::min<long long>(buyers, static_cast<long long>(kSeatsNamed));
+    const std::string seats = seatList(f.waitingToBuy);
+    if (f.towardsEnd)
+        return PLAYER_TEXT_N("Ještě %n cestujících čeká na jízdenku.")
+            .count(buyers)
+            .followedBy(PLAYER_TEXT_N("V sedadlech %1.").count(named).with({seats}));
+    if (buyers == 1)
+        return PLAYER_TEXT("V sedadle %1 čeká cestující na jízdenku").with({seats});
+    return PLAYER_TEXT_N("V sedadlech %1 čeká %n cestujících na jízdenku").count(buyers).with({seats});
+}
+
+} // namespace
 
 core::PlayerText dutyLine(const DutyFacts& f)
 {
@@ -39,21 +73,27 @@ core::PlayerText dutyLine(const DutyFacts& f)
         return {};
     if (f.held)
         return PLAYER_TEXT("Jízda stojí. Pokračujte tlačítkem „Dál“ (Pause).");
+    const bool buyers = !f.waitingToBuy.empty();
     // The order stands and the train will not wait long: how long is said
     // (a number and its unit never part at the end of a line).
     const core::PlayerText hurry = f.order == ride::Order::Depart && f.secondsToReport
         ? PLAYER_TEXT_N("Ohlaste pohotovost do %n s.").count(*f.secondsToReport)
         : core::PlayerText {};
     // The train stands, the button waits only for the conductor at an end.
-    if (f.standsAtStation && !f.dutyPossible)
+    if (f.standsAtStation && !f.dutyPossible) {
+        // At the end station those waiting to buy come first: they are
+        // charged when the shift is closed.
+        if (buyers && f.towardsEnd)
+            return buyersLine(f).followedBy(PLAYER_TEXT("Jděte na konec vozu (←/→)."));
         return PLAYER_TEXT("Jděte na konec vozu (←/→).").followedBy(hurry);
+    }
     switch (f.step) {
         case ride::DutyStep::LightLamps: return PLAYER_TEXT("Rozsvíťte koncovky.");
         case ride::DutyStep::ReadyToDepart:
             // Until the order to leave, a passenger waiting to buy a ticket
             // is the duty first.
-            if (f.waitingToBuy && (!f.standsAtStation || f.order != ride::Order::Depart))
-                return PLAYER_TEXT("V sedadle %1 čeká cestující na jízdenku").with({std::to_string(*f.waitingToBuy)});
+            if (buyers && (!f.standsAtStation || f.order != ride::Order::Depart))
+                return buyersLine(f);
             // Between stations the tickets held out are the duty; with none,
             // the next station is.
             if (!f.standsAtStation)
@@ -62,8 +102,13 @@ core::PlayerText dutyLine(const DutyFacts& f)
             if (f.order != ride::Order::Depart)
                 return PLAYER_TEXT("Počkejte na rozkaz Odjezd.");
             return hurry.empty() ? PLAYER_TEXT("Hlaste Pohotovi k odjezdu.") : hurry;
-        case ride::DutyStep::LampsOut: return PLAYER_TEXT("Zhasněte koncovky.");
-        case ride::DutyStep::CloseShift: return PLAYER_TEXT("Uzavřete směnu.");
+        // At the end station the warning comes before the duty that ends
+        // the ride.
+        case ride::DutyStep::LampsOut:
+            return buyers ? buyersLine(f).followedBy(PLAYER_TEXT("Zhasněte koncovky."))
+                          : PLAYER_TEXT("Zhasněte koncovky.");
+        case ride::DutyStep::CloseShift:
+            return buyers ? buyersLine(f).followedBy(PLAYER_TEXT("Uzavřete směnu.")) : PLAYER_TEXT("Uzavřete směnu.");
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/player_text.h"
 #include "ride/duty.h"
@@ -42,16 +43,26 @@ struct DutyFacts {
     // Somebody in the coach holds out a ticket now (or it is in the
     // conductor's hands).
     bool ticketsHeldOut = false;
-    // The first seat whose passenger waits to buy a ticket.
-    std::optional<int> waitingToBuy = std::nullopt;
+    // The seats whose passengers wait to buy a ticket, nearest to the
+    // conductor first.
+    std::vector<int> waitingToBuy = {};
+    // The train runs to the ride's end station or stands there: whoever
+    // still waits to buy gets off there, and is charged for it.
+    bool towardsEnd = false;
     // The ride stands: paused, or the close question is open.
     bool held = false;
 };
+
+// The most waiting seats the card names.
+constexpr std::size_t kSeatsNamed = 5;
 
 DutyFacts dutyFacts(const Game& game);
 
 // What the player should do now.
 core::PlayerText dutyLine(const DutyFacts& facts);
+// The seats waiting to buy, the nearest kSeatsNamed of them ("34, 12, 50",
+// "34, 12, 50, 3, 7 …").
+std::string seatList(const std::vector<int>& seats);
 // Why the duty button takes no click now; empty while it does.
 core::PlayerText dutyUnavailableReason(const DutyFacts& facts);
 // Why the walk buttons take no click now; empty while they do.

@@ -3,6 +3,7 @@
 #include "passengers/ticket_check.h"
 #include "play/fast_time.h"
 #include "play/ride_facts.h"
+#include "play/waiting_passengers.h"
 #include "ride/ride_plan.h"
 #include "routes/ride_start.h"
 
@@ -260,6 +261,18 @@ void Game::walkTowardsRear()
     putTicketBack();
     ride_.conductorWalks();
     walk_.towardsRear();
+}
+
+void Game::walkToNearestWaiting()
+{
+    if (screen() != Screen::Riding)
+        return;
+    const std::vector<WaitingPassenger> waiting = waitingPassengers(seats_, walk_.wantedPosition());
+    if (waiting.empty() || waiting.front().position == walk_.wantedPosition())
+        return;
+    putTicketBack();
+    ride_.conductorWalks();
+    walk_.towards(waiting.front().position);
 }
 
 void Game::pressDuty()

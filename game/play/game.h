@@ -119,6 +119,10 @@ public:
     // The conductor.
     void walkTowardsFront();
     void walkTowardsRear();
+    // Straight to where the coach view shows the nearest passenger who
+    // waits for the conductor (a ticket or coins in hand); nothing when he
+    // sees him already or nobody waits.
+    void walkToNearestWaiting();
     void pressDuty();
     // The ticket inspection (play::Inspection). A click on a passenger
     // holding out a ticket opens it, over the coach, while the game runs

@@ -90,6 +90,20 @@ std::optional<int> TicketSelling::price() const
     return passengers::salePrice(written_, request_, hooks_.facts());
 }
 
+core::PlayerText TicketSelling::whyNotSold() const
+{
+    if (!openSeat() || price())
+        return {};
+    if (routes::foldedName(destinationText_).empty())
+        return PLAYER_TEXT("Napište do pole Do cílovou stanici.");
+    const passengers::RideFacts facts = hooks_.facts();
+    for (int stop : passengers::destinations(facts, request_)) {
+        if (routes::offersStation(facts.stops.at(static_cast<std::size_t>(stop)).station, destinationText_))
+            return PLAYER_TEXT("Dopište cílovou stanici, nebo ji vyberte ze seznamu.");
+    }
+    return PLAYER_TEXT("Stanici „%1“ tato jízda nezná.").with({destinationText_});
+}
+
 void TicketSelling::sell()
 {
     const auto seat = openSeat();

@@ -59,6 +59,10 @@ public:
 
     // The price of the ticket as written, none while it has no destination.
     std::optional<int> price() const;
+    // Why "Prodat" sells nothing now: the destination is not filled in, is
+    // typed only in part, or names no station ahead in this ride. Empty
+    // when the ticket can be sold.
+    core::PlayerText whyNotSold() const;
     // The ticket is issued and paid for; it is checked against the
     // request. Nothing without a destination.
     void sell();

@@ -75,6 +75,30 @@ std::string foldedName(const std::string& name)
     return out;
 }
 
+std::vector<std::string> foldedWordStarts(const std::string& name)
+{
+    std::vector<std::string> starts;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const bool wordStarts =
+            name[i] != ' ' && name[i] != '-' && (i == 0 || name[i - 1] == ' ' || name[i - 1] == '-');
+        if (wordStarts)
+            starts.push_back(foldedName(name.substr(i)));
+    }
+    return starts;
+}
+
+bool offersStation(const std::string& name, const std::string& typed)
+{
+    const std::string folded = foldedName(typed);
+    if (folded.empty())
+        return false;
+    for (const std::string& start : foldedWordStarts(name)) {
+        if (start.rfind(folded, 0) == 0)
+            return true;
+    }
+    return false;
+}
+
 std::optional<std::string> stationTyped(const Timetable& timetable, const std::string& typed)
 {
     const std::string exact = core::trimmed(typed);

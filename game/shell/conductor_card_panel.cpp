@@ -21,8 +21,8 @@ QLabel* cardLine(QWidget* frame, const char* name, int top, int height)
 
 ConductorCardPanel::ConductorCardPanel(QWidget* frame, const play::Game& game)
     : game_(game),
-      duty_(cardLine(frame, "Povinnost", 285, 600)),
-      nextStation_(cardLine(frame, "DalšíStanice", 885, 780)),
+      duty_(cardLine(frame, "Povinnost", 285, 780)),
+      nextStation_(cardLine(frame, "DalšíStanice", 1065, 600)),
       delay_(cardLine(frame, "Zpoždění", 1980, 195)),
       ahead_(cardLine(frame, "Náskok", 1980, 195)),
       date_(cardLine(frame, "Datum", 2175, 195))

@@ -21,6 +21,7 @@
 #include "ride/ui/score_page.h"
 #include "routes/ui/new_ride_screen.h"
 #include "routes/ui/timetable_page.h"
+#include "play/ticket_offices.h"
 #include "shell/message_window.h"
 #include "shell/pause_cover.h"
 #include "shell/quit_question.h"
@@ -216,7 +217,8 @@ void MainWindow::buildTabs()
     tabs_ = new TabStrip(this, "SSTab1", 300);
     place(tabs_, 0, 6480, 11895, 2295);
     plan_ = std::make_unique<walk::PlanPage>(tabs_->addPage(SAY("Plán vozu")), game_);
-    timetable_ = std::make_unique<routes::TimetablePage>(tabs_->addPage(SAY("Jízdní řád")), game_.timetable());
+    timetable_ = std::make_unique<routes::TimetablePage>(tabs_->addPage(SAY("Jízdní řád")), game_.timetable(),
+                                                         [this] { return play::officesOpen(game_); });
     score_ = std::make_unique<ride::ScorePage>(tabs_->addPage(SAY("Bodování")), game_.score());
     tabs_->setCurrent(1);
 }
@@ -410,6 +412,13 @@ void MainWindow::keyPressEvent(QKeyEvent* e)
         button = fastTimeButton_;
     else if (e->key() == Qt::Key_Pause)
         button = pauseButton_;
+    else if (e->key() == Qt::Key_W && e->modifiers() == Qt::NoModifier && walkRearButton_->isEnabled()) {
+        // W walks to the nearest passenger who waits for the conductor,
+        // while the walk buttons take clicks.
+        game_.walkToNearestWaiting();
+        refresh();
+        return;
+    }
     if (!button || e->modifiers() != Qt::NoModifier) {
         QWidget::keyPressEvent(e);
         return;

@@ -15,6 +15,11 @@ constexpr double kRearEnd = -34260;
 int Walk::scrollTarget(int position) { return kTargets.at(static_cast<std::size_t>(position)); }
 double Walk::markerPlaceAt(int position) { return kMarker.at(static_cast<std::size_t>(position)); }
 
+int Walk::restingOffset(int position)
+{
+    return position == kPositions - 1 ? scrollTarget(position) - static_cast<int>(kStep) / 2 : scrollTarget(position);
+}
+
 Walk::Walk(core::Scheduler& s, std::function<void()> atEnd)
     : atEnd_(std::move(atEnd)),
       timer_(s, 10, [this] { tick(); })
@@ -32,6 +37,14 @@ void Walk::towardsRear()
     timer_.start();
     if (wanted_ < kPositions - 1)
         ++wanted_;
+}
+
+void Walk::towards(int position)
+{
+    if (position < 0 || position >= kPositions)
+        return;
+    timer_.start();
+    wanted_ = position;
 }
 
 void Walk::reset()

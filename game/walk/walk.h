@@ -23,6 +23,9 @@ public:
 
     void towardsFront(); // "<<<<"
     void towardsRear(); // ">>>>"
+    // Straight to a position (0 .. 10), as quick clicks on one walk button
+    // would go: the strip slides on through the positions between.
+    void towards(int position);
     void reset(); // back to the front end, at rest
     // A held walk stands where it is and goes on from there.
     void hold(bool held) { held ? timer_.hold() : timer_.resume(); }
@@ -39,6 +42,8 @@ public:
     // passed by one step), and the marker's place there.
     static int scrollTarget(int position);
     static double markerPlaceAt(int position);
+    // Where the strip stands once it rests at a position.
+    static int restingOffset(int position);
 
 private:
     void tick();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "play/conductor_card.h"
 
 using play::DutyFacts;
@@ -82,4 +84,48 @@ TEST(ConductorCard, OkStartsARideOnceALineIsChosen)
         "Nejdříve zvolte trať v rámečku „Kam chcete jet ?“.");
     EXPECT_EQ(play::startUnavailableReason({false, DutyStep::CloseShift, Order::None, true, false, true, {}}).filled(),
               "");
+}
+
+// Who waits to buy a ticket: the seats, nearest first, five at most; from
+// the departure towards the end station first how many are left, and at
+// the end station before the duty that ends the ride.
+TEST(ConductorCard, TheSeatsWaitingToBuy)
+{
+    const auto facts = [](DutyStep step, Order order, bool stands, bool possible, std::vector<int> seats,
+                          bool towardsEnd) {
+        DutyFacts f {true, step, order, stands, possible, false, {}, false};
+        f.waitingToBuy = std::move(seats);
+        f.towardsEnd = towardsEnd;
+        return f;
+    };
+    struct Case {
+        const char* moment;
+        DutyFacts facts;
+        const char* duty;
+    } cases[] = {
+        {"running, one waits", facts(DutyStep::ReadyToDepart, Order::None, false, false, {34}, false),
+         "V sedadle 34 čeká cestující na jízdenku"},
+        {"running, three wait", facts(DutyStep::ReadyToDepart, Order::None, false, false, {34, 12, 50}, false),
+         "V sedadlech 34, 12, 50 čeká 3 cestujících na jízdenku"},
+        {"running, seven wait: the nearest five named",
+         facts(DutyStep::ReadyToDepart, Order::None, false, false, {1, 2, 3, 4, 5, 6, 7}, false),
+         "V sedadlech 1, 2, 3, 4, 5 … čeká 7 cestujících na jízdenku"},
+        {"standing before the order", facts(DutyStep::ReadyToDepart, Order::None, true, true, {9, 4}, false),
+         "V sedadlech 9, 4 čeká 2 cestujících na jízdenku"},
+        {"the order stands: the report first", facts(DutyStep::ReadyToDepart, Order::Depart, true, true, {9, 4}, false),
+         "Hlaste Pohotovi k odjezdu."},
+        {"running to the end station", facts(DutyStep::ReadyToDepart, Order::None, false, false, {34, 12, 50}, true),
+         "Ještě 3 cestujících čeká na jízdenku. V sedadlech 34, 12, 50."},
+        {"at the end station, lamps to put out", facts(DutyStep::LampsOut, Order::RideOver, true, true, {4}, true),
+         "Ještě 1 cestujících čeká na jízdenku. V sedadlech 4. Zhasněte koncovky."},
+        {"at the end station, the shift to close",
+         facts(DutyStep::CloseShift, Order::RideOver, true, true, {4, 9}, true),
+         "Ještě 2 cestujících čeká na jízdenku. V sedadlech 4, 9. Uzavřete směnu."},
+        {"at the end station, in mid-coach", facts(DutyStep::CloseShift, Order::RideOver, true, false, {4, 9}, true),
+         "Ještě 2 cestujících čeká na jízdenku. V sedadlech 4, 9. Jděte na konec vozu (←/→)."},
+        {"at the end station, nobody waits", facts(DutyStep::CloseShift, Order::RideOver, true, true, {}, true),
+         "Uzavřete směnu."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(play::dutyLine(c.facts).filled(), c.duty) << c.moment;
 }

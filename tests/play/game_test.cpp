@@ -10,6 +10,8 @@
 #include "core/text.h"
 #include "play/conductor_card.h"
 #include "play/game.h"
+#include "play/waiting_passengers.h"
+#include "walk/seat_reach.h"
 
 using play::Screen;
 using ride::DutyStep;
@@ -542,4 +544,73 @@ TEST(Game, TheCardAsksForTicketsOnlyWhileSomebodyHoldsOneOut)
     s.playDuties(at(8, 3, 1), DutyStep::ReadyToDepart);
     EXPECT_TRUE(s.game.ride().standsAtStation());
     EXPECT_EQ(play::conductorCard(s.game).duty.filled(), "Počkejte na rozkaz Odjezd.");
+}
+
+// The sale form says why "Prodat" sells nothing: no destination, one typed
+// in part, a station the ride does not reach; none once it can be sold.
+TEST(Game, TheSaleSaysWhyItCannotBeSoldYet)
+{
+    Session s(at(8, 45, 0));
+    s.game.typeTicketless("50");
+    s.game.chooseRoute(1);
+    s.game.startRide();
+    s.advance(20000);
+    int buyer = 0;
+    for (int n = 1; n <= passengers::kSeats && !buyer; ++n)
+        buyer = s.game.seats().taken(n) && s.game.seats().wantsTicket(n) ? n : 0;
+    ASSERT_NE(buyer, 0);
+    s.game.inspect(buyer);
+    ASSERT_EQ(s.game.openSale(), buyer);
+    const std::vector<std::string> ahead = s.game.selling().destinationNames();
+    ASSERT_FALSE(ahead.empty());
+    const std::string& last = ahead.back();
+    const struct {
+        std::string typed;
+        std::string why;
+    } cases[] = {
+        {"", "Napište do pole Do cílovou stanici."},
+        {"  ", "Napište do pole Do cílovou stanici."},
+        {last.substr(0, 3), "Dopište cílovou stanici, nebo ji vyberte ze seznamu."},
+        {"Příbeř", "Stanici „Příbeř“ tato jízda nezná."},
+        {"Bakov nad Jizerou", "Stanici „Bakov nad Jizerou“ tato jízda nezná."},
+        {last, ""},
+    };
+    for (const auto& c : cases) {
+        s.game.typeSaleDestination(c.typed);
+        EXPECT_EQ(s.game.selling().whyNotSold().filled(), c.why) << c.typed;
+        EXPECT_EQ(s.game.selling().price().has_value(), c.why.empty()) << c.typed;
+    }
+}
+
+// W walks the conductor to where the coach view shows the nearest
+// passenger who waits for him, and nowhere once he sees him.
+TEST(Game, AWalkToTheNearestPassengerWhoWaits)
+{
+    Session s;
+    s.startLine4();
+    s.playDuties(at(8, 1, 10));
+    ASSERT_FALSE(s.game.ride().standsAtStation());
+    // From the rear end, where few sit.
+    for (int step = 0; step < walk::kPositions; ++step)
+        s.game.walkTowardsRear();
+    s.advance(5000);
+    int walked = 0;
+    for (int walks = 0; walks < 6; ++walks) {
+        const std::vector<play::WaitingPassenger> waiting =
+            play::waitingPassengers(s.game.seats(), s.game.walk().wantedPosition());
+        if (waiting.empty())
+            break;
+        walked += waiting.front().steps > 0;
+        s.game.walkToNearestWaiting();
+        s.advance(5000);
+        EXPECT_EQ(s.game.walk().wantedPosition(), waiting.front().position);
+        EXPECT_FALSE(s.game.walk().timer().running());
+        EXPECT_TRUE(walk::showsSeat(s.game.walk().wantedPosition(), waiting.front().seat));
+        // Seen, he stays where he is until the passenger is inspected.
+        s.game.walkToNearestWaiting();
+        EXPECT_EQ(s.game.walk().wantedPosition(), waiting.front().position);
+        s.game.inspect(waiting.front().seat);
+        s.game.judgeTicket(true);
+    }
+    EXPECT_GT(walked, 0) << "somebody waited out of sight";
 }

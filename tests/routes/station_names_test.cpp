@@ -49,3 +49,31 @@ TEST(StationNames, ATypedNameStandsForOneStationOfTheLine)
         EXPECT_EQ(found.value_or(""), c.station) << "line " << c.route << ", typed \"" << c.typed << "\"";
     }
 }
+
+// A list offers a station for what is typed from the start of any word of
+// its name, whatever the case and diacritics.
+TEST(StationNames, OfferedFromTheStartOfAnyWord)
+{
+    const struct {
+        const char* name;
+        const char* typed;
+        bool offered;
+    } cases[] = {
+        {"Děčín - Prostřední Žleb", "prostr", true},
+        {"Děčín - Prostřední Žleb", "decin", true},
+        {"Děčín - Prostřední Žleb", "DĚČÍN PRO", true},
+        {"Děčín - Prostřední Žleb", "zleb", true},
+        {"Děčín - Prostřední Žleb", "Žleb", true},
+        {"Děčín - Prostřední Žleb", "rostr", false},
+        {"Děčín - Prostřední Žleb", "ecin", false},
+        {"Děčín - Prostřední Žleb", "", false},
+        {"Děčín - Prostřední Žleb", " - ", false},
+        {"Česká Lípa střelnice", "lipa str", true},
+        {"Česká Lípa střelnice", "lipast", true},
+        {"Ústí nad Labem hl.n.", "hl.n", true},
+        {"Nový Bor", "nový bor", true},
+        {"Nový Bor", "bor x", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(routes::offersStation(c.name, c.typed), c.offered) << c.name << " / " << c.typed;
+}

@@ -152,11 +152,22 @@ TEST(ScreenRatio, MainWindowSharpOnEveryScreen)
         const QImage picture = art::picture(art::shownName(seat), ratio).toImage();
         const QPoint at = seat->mapTo(&form, QPoint(0, 0));
         const QPoint corner(qRound(at.x() * ratio), qRound(at.y() * ratio));
+        // The seat's number plate lies over its back; the rest is the
+        // picture's own.
+        QRegion plates;
+        for (const QWidget* plate : seat->parentWidget()->findChildren<QWidget*>()) {
+            if (plate->objectName().startsWith(QStringLiteral("ČísloSedadla"))
+                && plate->geometry().intersects(seat->geometry())) {
+                const QRect r = plate->geometry().translated(-seat->pos());
+                plates += QRect(qFloor(r.x() * ratio), qFloor(r.y() * ratio), qCeil(r.width() * ratio) + 1,
+                                qCeil(r.height() * ratio) + 1);
+            }
+        }
         int opaque = 0;
         int differing = 0;
         for (int y = 0; y < picture.height(); ++y) {
             for (int x = 0; x < picture.width(); ++x) {
-                if (qAlpha(picture.pixel(x, y)) == 255) {
+                if (qAlpha(picture.pixel(x, y)) == 255 && !plates.contains(QPoint(x, y))) {
                     ++opaque;
                     differing += (shot.pixel(corner + QPoint(x, y)) | 0xff000000) != picture.pixel(x, y);
                 }

@@ -181,3 +181,55 @@ TEST(Walk, ResetPutsTheConductorAtRestAtTheFrontEnd)
         EXPECT_EQ(w.endsReported, endsBefore) << c.story << ": a reset reports no end";
     }
 }
+
+#include "walk/seat_reach.h"
+
+namespace {
+
+// Each walk position shows whole the columns of seats from its first to
+// its last (a column is four seats, 1 .. 18), and no other.
+TEST(SeatReach, EachPositionShowsItsColumnsWhole)
+{
+    const std::pair<int, int> columns[walk::kPositions] = {{1, 2},   {1, 3},   {2, 5},   {4, 7},   {6, 9},  {8, 11},
+                                                           {10, 13}, {12, 15}, {14, 17}, {16, 18}, {17, 18}};
+    for (int p = 0; p < walk::kPositions; ++p) {
+        for (int n = 1; n <= 72; ++n) {
+            const int column = (n + 3) / 4;
+            const bool shown = column >= columns[p].first && column <= columns[p].second;
+            EXPECT_EQ(walk::showsSeat(p, n), shown) << "position " << p << ", seat " << n;
+        }
+    }
+}
+
+TEST(SeatReach, TheNearestPositionThatShowsASeat)
+{
+    struct Case {
+        int seat;
+        int from;
+        int position;
+    } cases[] = {
+        {1, 0, 0},   {1, 5, 1},  {9, 0, 1},    {9, 10, 2}, {17, 0, 2}, {34, 4, 4}, {34, 6, 5},
+        {34, 10, 5}, {72, 0, 9}, {72, 10, 10}, {68, 3, 8}, {5, 2, 2},  {5, 9, 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(walk::positionShowing(c.seat, c.from), c.position) << "seat " << c.seat << " from " << c.from;
+}
+
+TEST(Walk, StraightToAPositionAsQuickClicksGo)
+{
+    Walker w;
+    w.walk.towards(3);
+    EXPECT_EQ(w.walk.wantedPosition(), 3);
+    w.advance(2000);
+    EXPECT_EQ(w.walk.stripOffset(), -9240);
+    EXPECT_EQ(w.walk.markerPlace(), 2590);
+    EXPECT_FALSE(stripMoving(w.walk));
+    w.walk.towards(10);
+    w.advance(5000);
+    EXPECT_EQ(w.walk.stripOffset(), walk::Walk::restingOffset(10));
+    EXPECT_TRUE(atAnEnd(w.walk));
+    w.walk.towards(11);
+    EXPECT_EQ(w.walk.wantedPosition(), 10);
+}
+
+} // namespace

@@ -9,8 +9,11 @@
 namespace routes {
 
 namespace {
-// Where each station's folded name is kept for matching.
+// Where each station's folded name is kept for matching: from the start of
+// each of its words, each after a bar, so what is typed, after a bar too,
+// is found only where a word begins.
 constexpr int kFoldedRole = Qt::UserRole + 1;
+const QString kWordStart = QStringLiteral("|");
 } // namespace
 
 StationCompleter::StationCompleter(QObject* parent) : QCompleter(parent), model_(new QStandardItemModel(this))
@@ -41,7 +44,10 @@ void StationCompleter::setStations(const std::vector<std::string>& stations)
     model_->clear();
     for (const std::string& name : stations) {
         auto* item = new QStandardItem(QString::fromStdString(name));
-        item->setData(QString::fromStdString(foldedName(name)), kFoldedRole);
+        QString starts;
+        for (const std::string& start : foldedWordStarts(name))
+            starts += kWordStart + QString::fromStdString(start);
+        item->setData(starts, kFoldedRole);
         item->setEditable(false);
         model_->appendRow(item);
     }
@@ -49,7 +55,7 @@ void StationCompleter::setStations(const std::vector<std::string>& stations)
 
 QStringList StationCompleter::splitPath(const QString& path) const
 {
-    return {QString::fromStdString(foldedName(path.toStdString()))};
+    return {kWordStart + QString::fromStdString(foldedName(path.toStdString()))};
 }
 
 QString StationCompleter::pathFromIndex(const QModelIndex& index) const

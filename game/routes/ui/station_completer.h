@@ -8,10 +8,12 @@ class QStandardItemModel;
 
 namespace routes {
 
-// Completion of a station field from the chosen line's stations: what the
-// player types matches anywhere in a name, whatever its case, diacritics,
-// spaces and dashes ("decin prip" finds "Děčín - Přípeř"), and a pick puts
-// the station's own spelling into the field.
+// Completion of a station field from a list of stations (the chosen line's,
+// or those a sold ticket can name): what the player types matches from the
+// start of any word of a name, whatever its case, diacritics, spaces and
+// dashes ("decin prip" finds "Děčín - Přípeř", "prostr" "Děčín - Prostřední
+// Žleb"; routes::offersStation), and a pick puts the station's own
+// spelling into the field.
 class StationCompleter : public QCompleter {
 public:
     explicit StationCompleter(QObject* parent);

@@ -1,6 +1,7 @@
 #include "routes/ui/timetable_page.h"
 
 #include <QLabel>
+#include <QPainter>
 
 #include "core/text.h"
 #include "forms/say.h"
@@ -14,8 +15,39 @@ namespace routes {
 
 using forms::place;
 
-TimetablePage::TimetablePage(QWidget* page, const Timetable& timetable) : timetable_(timetable)
+// The mark of an open ticket office: a little booth, a dark blue window
+// with a white counter, drawn for the screen's pixels.
+class OfficeMark : public QWidget {
+public:
+    OfficeMark(QWidget* parent, const char* name) : QWidget(parent)
+    {
+        setObjectName(QString::fromUtf8(name));
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const qreal side = std::min(width(), height()) - 1.0;
+        const QRectF booth((width() - side) / 2, (height() - side) / 2 + 1, side, side - 2);
+        p.setPen(QPen(QColor(0, 0, 128), 1));
+        p.setBrush(QColor(0, 0, 128));
+        p.drawRoundedRect(booth, 1.5, 1.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(booth.left() + 2, booth.top() + 2, booth.width() - 4, booth.height() * 0.35));
+        p.drawRect(QRectF(booth.left() + 1, booth.top() + booth.height() * 0.62, booth.width() - 2, 1.2));
+    }
+};
+
+TimetablePage::TimetablePage(QWidget* page, const Timetable& timetable, std::function<play::OfficeRows()> offices)
+    : timetable_(timetable),
+      offices_(std::move(offices))
 {
+    const QString officeTip = SAY("Pokladna je otevřena, když sem vlak přijede: kdo tu nastoupí bez jízdenky, "
+                                  "platí ve vlaku přirážku 20 Kč.");
     const QFont font = forms::arial(forms::FontSize::Caption);
     for (int n = 1; n <= kRows; ++n) {
         const int block = (n - 1) / 7;
@@ -29,6 +61,9 @@ TimetablePage::TimetablePage(QWidget* page, const Timetable& timetable) : timeta
         place(row.station, 480 + d, top, 2655, 255);
         row.departure = forms::label(page, ("Odj" + num).c_str(), {}, Qt::AlignHCenter | Qt::AlignTop, font);
         place(row.departure, 3240 + d, top, 495, 255);
+        row.office = new OfficeMark(page, ("Pokladna" + num).c_str());
+        place(row.office, 3735 + d, top + 30, 150, 180);
+        row.office->setToolTip(officeTip);
     }
     // Over each block, what its columns are: the km (by the timetable the
     // train runs a kilometre a minute, so they are the minutes from the
@@ -79,6 +114,17 @@ void TimetablePage::refresh(int markedRow)
         row.offset->setText(data.offset ? QString::fromStdString(core::twoDigits(*data.offset)) : QString());
         row.station->setText(QString::fromStdString(data.station));
         row.departure->setText(data.departure ? QString::fromStdString(departureText(*data.departure)) : QString());
+    }
+    // The offices follow the stations shown, which change only with the
+    // line and its direction.
+    std::vector<std::string> stations;
+    for (int n = 1; n <= kRows; ++n)
+        stations.push_back(timetable_.row(n).station);
+    if (offices_ && stations != marksFor_) {
+        marksFor_ = stations;
+        const play::OfficeRows open = offices_();
+        for (int n = 1; n <= kRows; ++n)
+            rows_[static_cast<std::size_t>(n - 1)].office->setVisible(open.at(static_cast<std::size_t>(n)));
     }
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "play/ticket_offices.h"
 
 class QWidget;
 class QLabel;
@@ -9,11 +14,15 @@ namespace routes {
 
 class Timetable;
 
+class OfficeMark;
+
 // The tab "Jízdní řád": 21 rows of offset, station and departure in three
-// blocks of seven.
+// blocks of seven. Beside a departure, a mark (Pokladna1 … Pokladna21, its
+// tooltip says why) where the station's ticket office is open when the
+// train calls.
 class TimetablePage {
 public:
-    TimetablePage(QWidget* page, const Timetable& timetable);
+    TimetablePage(QWidget* page, const Timetable& timetable, std::function<play::OfficeRows()> offices = {});
     // Shows the rows; the row of the station the train stands at or runs to
     // is marked (0: none).
     // Its cells carry the property "marked" for script mode.
@@ -25,7 +34,11 @@ private:
         QLabel* offset;
         QLabel* station;
         QLabel* departure;
+        OfficeMark* office;
     };
+    std::function<play::OfficeRows()> offices_;
+    // The stations the marks were set for.
+    std::vector<std::string> marksFor_;
     std::array<RowLabels, 21> rows_ {};
     int marked_ = 0;
 };

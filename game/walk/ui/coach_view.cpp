@@ -6,12 +6,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "assets/art.h"
 #include "passengers/seat.h"
 #include "forms/form_widgets.h"
 #include "play/game.h"
 #include "walk/ui/sale_view.h"
+#include "walk/seat_reach.h"
 #include "walk/ui/ticket_view.h"
 
 TEXT_CONTEXT("walk::CoachView");
@@ -21,20 +23,48 @@ namespace walk {
 using forms::make;
 using forms::place;
 
-int CoachView::seatLeft(int n)
-{
-    const int column = (n + 3) / 4; // 1 .. 18
-    const int pair = (column - 1) / 2; // 0 .. 8, a bay of two facing columns
-    const int beyondPartition = pair >= 4 ? 120 : 0;
-    const int second = (column - 1) % 2 ? 2410 : 0;
-    return 3630 + 3960 * pair + beyondPartition + second;
-}
+namespace {
+// A seat number's plate, in twips.
+constexpr int kNumberWidth = 255;
+constexpr int kNumberHeight = 180;
 
-int CoachView::seatTop(int n)
-{
-    static const int tops[] = {130, 1140, 2920, 3930};
-    return tops[(n - 1) % 4];
-}
+// A seat's number on its plate, part of the coach like its pictures: the
+// coach window clips it as it clips them. Drawn for the screen's pixels,
+// so it stays sharp at any scale. Its "seat" property names the seat.
+class SeatNumber : public QWidget {
+public:
+    SeatNumber(QWidget* strip, int seat) : QWidget(strip), number_(QString::number(seat))
+    {
+        setObjectName(QStringLiteral("ČísloSedadla%1").arg(seat));
+        setProperty("seat", seat);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAccessibleName(number_);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(120, 110, 90), 1));
+        p.setBrush(QColor(240, 234, 214));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 1.5, 1.5);
+        QFont font = forms::dialogFont();
+        font.setPixelSize(9);
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(QColor(40, 40, 40));
+        p.drawText(rect(), Qt::AlignCenter, number_);
+    }
+
+private:
+    QString number_;
+};
+} // namespace
+
+int CoachView::seatLeft(int n) { return walk::seatLeft(n); }
+
+int CoachView::seatTop(int n) { return walk::seatTop(n); }
 
 std::string CoachView::seatPicture(int n, bool holdsOutTicket, bool wantsTicket)
 {
@@ -65,6 +95,18 @@ CoachView::CoachView(QWidget* parent, play::Game& game, std::function<void()> ch
         seat->hide();
         seat->installEventFilter(this);
         seats_[static_cast<std::size_t>(n - 1)] = seat;
+    }
+    // Each seat's number where a real coach has it, small on the seat's
+    // back at its top corner, in front of whoever sits there; a click goes
+    // through it to the passenger.
+    for (int n = 1; n <= passengers::kSeats; ++n) {
+        auto* number = new SeatNumber(oddil_, n);
+        // The back is on the left of a seat facing right (classes 1, 2),
+        // on the right of one facing left.
+        const bool facesRight = passengers::seatClass(n) <= 2;
+        place(number, seatLeft(n) + (facesRight ? 15 : walk::kSeatWidth - 15 - kNumberWidth), seatTop(n) + 45,
+              kNumberWidth, kNumberHeight);
+        number->raise();
     }
     ticket_ = std::make_unique<TicketView>(hra_, game_, changed_);
     sale_ = std::make_unique<SaleView>(hra_, game_, changed_);

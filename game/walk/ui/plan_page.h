@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 class QWidget;
 class QLabel;
 
@@ -9,8 +11,12 @@ class Game;
 
 namespace walk {
 
+class SeatMark;
+
 // The tab "Plán vozu": the neighbouring coach, the plan of our coach with
-// the conductor's marker, and the tail lamps at its rear end.
+// the conductor's marker, and the tail lamps at its rear end. A mark on a
+// seat (Značka1 … Značka72) shows who waits for the conductor: a ticket
+// held out, or coins to buy one.
 class PlanPage {
 public:
     PlanPage(QWidget* page, const play::Game& game);
@@ -21,6 +27,7 @@ private:
     QLabel* marker_;
     QWidget* lampA_;
     QWidget* lampB_;
+    std::array<SeatMark*, 72> marks_ {};
 };
 
 } // namespace walk

@@ -14,13 +14,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStringListModel>
 #include <QVBoxLayout>
 
 #include "forms/form_widgets.h"
 #include "forms/say_player_text.h"
 #include "passengers/ticket_sale.h"
 #include "play/game.h"
+#include "routes/ui/station_completer.h"
 
 TEXT_CONTEXT("walk::SaleView");
 
@@ -101,10 +101,10 @@ SaleView::SaleView(QWidget* hra, play::Game& game, std::function<void()> changed
 
     destination_ = forms::make<QLineEdit>(form_, "ProdejDo");
     destination_->setFont(ticketFont(12));
-    stations_ = new QStringListModel(this);
-    auto* completer = new QCompleter(stations_, destination_);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->setFilterMode(Qt::MatchContains);
+    // No station's name is longer.
+    destination_->setMaxLength(30);
+    stations_ = new routes::StationCompleter(destination_);
+    auto* completer = stations_;
     destination_->setCompleter(completer);
     connect(destination_, &QLineEdit::textEdited, this, [this](const QString& t) {
         game_.typeSaleDestination(t.toStdString());
@@ -170,6 +170,13 @@ SaleView::SaleView(QWidget* hra, play::Game& game, std::function<void()> changed
     paid->addStretch();
     addRow("ProdejCenaNadpis", QStringLiteral("Kč"), paid);
 
+    // Why "Prodat" sells nothing yet, above it.
+    reason_ = forms::label(form_, "ProdejDůvod", {}, Qt::AlignLeft | Qt::AlignVCenter, ticketFont(11, true));
+    reason_->setWordWrap(true);
+    reason_->setContentsMargins(forms::px(120), 0, forms::px(120), 0);
+    colour(reason_, QColor(160, 0, 0));
+    column->addWidget(reason_);
+
     auto* buttons = row();
     buttons->setContentsMargins(forms::px(120), 0, forms::px(120), 0);
     sell_ = forms::make<QPushButton>(form_, "Prodat", SAY("Prodat (Enter)"));
@@ -231,17 +238,18 @@ void SaleView::refresh()
     if (shownSeat_ != *seat) {
         // A fresh blank for another passenger: his stations to choose from.
         shownSeat_ = *seat;
-        QStringList names;
-        for (const std::string& s : sale.destinationNames())
-            names << QString::fromStdString(s);
-        stations_->setStringList(names);
+        stations_->setStations(sale.destinationNames());
     }
     const QString request = say(passengers::requestLine(sale.request(), game_.rideFacts()));
-    if (request_->text() != request) {
+    const QString why = say(sale.whyNotSold());
+    if (request_->text() != request || reason_->text() != why) {
         forms::showText(request_, request);
-        // A long request takes another line: the form grows to hold it.
+        forms::showText(reason_, why);
+        reason_->setVisible(!why.isEmpty());
+        // A long request or reason takes another line: the form grows to
+        // hold it, and shrinks back.
         const int height = form_->hasHeightForWidth() ? form_->heightForWidth(form_->width()) : -1;
-        form_->resize(form_->width(), std::max(height, form_->sizeHint().height()));
+        form_->resize(form_->width(), std::max(height, form_->minimumSizeHint().height()));
     }
     const QString typed = QString::fromStdString(sale.destinationText());
     if (destination_->text() != typed)
@@ -254,6 +262,7 @@ void SaleView::refresh()
     const auto price = sale.price();
     forms::showText(price_, price ? QString::number(*price) + QStringLiteral(",-") : QStringLiteral("—"));
     sell_->setEnabled(price.has_value());
+    sell_->setToolTip(why);
     if (game_.walk().timer().running()) {
         still_->setPixmap(form_->grab());
         still_->setGeometry(form_->geometry());

@@ -11,8 +11,10 @@ class QLineEdit;
 class QCheckBox;
 class QRadioButton;
 class QPushButton;
-class QCompleter;
-class QStringListModel;
+
+namespace routes {
+class StationCompleter;
+}
 
 namespace play {
 class Game;
@@ -42,12 +44,13 @@ private:
     QWidget* form_;
     QLabel* request_;
     QLineEdit* destination_;
-    QStringListModel* stations_;
+    routes::StationCompleter* stations_;
     std::array<QRadioButton*, 4> persons_ {};
     std::array<QRadioButton*, 3> categories_ {};
     std::array<QRadioButton*, 2> classes_ {};
     QCheckBox* surcharge_;
     QLabel* price_;
+    QLabel* reason_;
     QPushButton* sell_;
     // The form as a still picture while the coach moves under it: one
     // picture is drawn at each step of the walk, not every control.

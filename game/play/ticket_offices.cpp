@@ -1,0 +1,28 @@
+#include "play/ticket_offices.h"
+
+#include "passengers/ticket_sale.h"
+#include "play/game.h"
+#include "play/ride_facts.h"
+
+namespace play {
+
+OfficeRows officesOpen(const routes::Timetable& timetable, const passengers::RideFacts& facts)
+{
+    OfficeRows open {};
+    for (int row = 1; row <= routes::kRows; ++row) {
+        const std::string& station = timetable.row(row).station;
+        if (station.empty())
+            continue;
+        // The office keeps no hours of its own: open at every call.
+        open.at(static_cast<std::size_t>(row)) = passengers::hasTicketOffice(facts, facts.stopOf(station));
+    }
+    return open;
+}
+
+OfficeRows officesOpen(const Game& game)
+{
+    // The line chosen, not the passengers' facts of the ride before.
+    return officesOpen(game.timetable(), rideFacts(game.timetable(), game.ride().plan(), game.selection().route()));
+}
+
+} // namespace play
