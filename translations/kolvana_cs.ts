@@ -70,5 +70,13 @@
             <numerusform>V sedadlech %1 čeká %n cestujících na jízdenku</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>V sedadlech %1 … čeká %n cestujících na jízdenku</source>
+        <translation>
+            <numerusform>V sedadle %1 … čeká %n cestující na jízdenku</numerusform>
+            <numerusform>V sedadlech %1 … čekají %n cestující na jízdenku</numerusform>
+            <numerusform>V sedadlech %1 … čeká %n cestujících na jízdenku</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

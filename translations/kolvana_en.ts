@@ -942,6 +942,17 @@ Ending: %9</translation>
         <source>Jízda stojí; nejdříve pokračujte (Pause).</source>
         <translation>The ride stands still; go on first (Pause).</translation>
     </message>
+    <message>
+        <source>V sedadlech %1 …</source>
+        <translation>In seats %1 …</translation>
+    </message>
+    <message numerus="yes">
+        <source>V sedadlech %1 … čeká %n cestujících na jízdenku</source>
+        <translation>
+            <numerusform>A passenger in seat %1 … is waiting for a ticket</numerusform>
+            <numerusform>%n passengers in seats %1 … are waiting for a ticket</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>play::FastTime</name>

@@ -41,27 +41,29 @@ std::string seatList(const std::vector<int>& seats)
     std::string list;
     for (std::size_t i = 0; i < seats.size() && i < kSeatsNamed; ++i)
         list += (i ? ", " : "") + std::to_string(seats[i]);
-    if (seats.size() > kSeatsNamed)
-        list += " …";
     return list;
 }
 
 namespace {
 
-// Who waits to buy a ticket, and where. Until the train runs to the end
-// station the seats, nearest first; from then on first how many are left,
-// since each who gets off there unserved costs a penalty point.
+// Who waits to buy a ticket, and where (the nearest five; "…" where more
+// wait). Until the train runs to the end station the seats come first;
+// from then on how many are left, since each who gets off there unserved
+// costs a penalty point.
 core::PlayerText buyersLine(const DutyFacts& f)
 {
     const auto buyers = static_cast<long long>(f.waitingToBuy.size());
-    const auto named = std::min<long long>(buyers, static_cast<long long>(kSeatsNamed));
+    const bool more = f.waitingToBuy.size() > kSeatsNamed;
     const std::string seats = seatList(f.waitingToBuy);
-    if (f.towardsEnd)
-        return PLAYER_TEXT_N("Ještě %n cestujících čeká na jízdenku.")
-            .count(buyers)
-            .followedBy(PLAYER_TEXT_N("V sedadlech %1.").count(named).with({seats}));
+    if (f.towardsEnd) {
+        const core::PlayerText where = more ? PLAYER_TEXT("V sedadlech %1 …").with({seats})
+                                            : PLAYER_TEXT_N("V sedadlech %1.").count(buyers).with({seats});
+        return PLAYER_TEXT_N("Ještě %n cestujících čeká na jízdenku.").count(buyers).followedBy(where);
+    }
     if (buyers == 1)
         return PLAYER_TEXT("V sedadle %1 čeká cestující na jízdenku").with({seats});
+    if (more)
+        return PLAYER_TEXT_N("V sedadlech %1 … čeká %n cestujících na jízdenku").count(buyers).with({seats});
     return PLAYER_TEXT_N("V sedadlech %1 čeká %n cestujících na jízdenku").count(buyers).with({seats});
 }
 

@@ -60,8 +60,7 @@ DutyFacts dutyFacts(const Game& game);
 
 // What the player should do now.
 core::PlayerText dutyLine(const DutyFacts& facts);
-// The seats waiting to buy, the nearest kSeatsNamed of them ("34, 12, 50",
-// "34, 12, 50, 3, 7 …").
+// The seats waiting to buy, the nearest kSeatsNamed of them ("34, 12, 50").
 std::string seatList(const std::vector<int>& seats);
 // Why the duty button takes no click now; empty while it does.
 core::PlayerText dutyUnavailableReason(const DutyFacts& facts);
