@@ -22,7 +22,16 @@ OfficeRows officesOpen(const routes::Timetable& timetable, const passengers::Rid
 OfficeRows officesOpen(const Game& game)
 {
     // The line chosen, not the passengers' facts of the ride before.
-    return officesOpen(game.timetable(), rideFacts(game.timetable(), game.ride().plan(), game.selection().route()));
+    OfficeRows open =
+        officesOpen(game.timetable(), rideFacts(game.timetable(), game.ride().plan(), game.selection().route()));
+    // During a ride the train calls only within its section.
+    if (game.ride().running()) {
+        for (int row = 1; row <= routes::kRows; ++row) {
+            if (row < game.ride().plan().fromRow || row > game.ride().plan().toRow)
+                open.at(static_cast<std::size_t>(row)) = false;
+        }
+    }
+    return open;
 }
 
 } // namespace play

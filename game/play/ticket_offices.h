@@ -14,7 +14,8 @@ using OfficeRows = std::array<bool, routes::kRows + 1>;
 OfficeRows officesOpen(const routes::Timetable& timetable, const passengers::RideFacts& facts);
 
 class Game;
-// The same for the line the timetable shows now, during a ride or before.
+// The same for the line the timetable shows now; during a ride only the
+// rows of its section, where the train calls.
 OfficeRows officesOpen(const Game& game);
 
 } // namespace play

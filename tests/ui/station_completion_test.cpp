@@ -1,6 +1,7 @@
-// The section fields complete from the chosen line's stations, whatever the
-// case, diacritics, spaces and dashes of what the player types; a pick from
-// the list puts the station's own spelling into the field.
+// The section fields and the sale form's destination complete from their
+// stations, whatever the case, diacritics, spaces and dashes of what the
+// player types, from the start of any word of a name; a pick from the list
+// puts the station's own spelling into the field.
 
 #include <gtest/gtest.h>
 
@@ -49,4 +50,42 @@ TEST(StationCompletion, DecinPripFindsDecinPriper)
     from->clear();
     QTest::keyClicks(from, QStringLiteral("LIPA"));
     EXPECT_EQ(completer->completionCount(), 2); // Česká Lípa and Česká Lípa střelnice
+}
+
+// The sale form's destination finds a station ahead typed without
+// diacritics, in any case, from the start of any word of its name.
+TEST(StationCompletion, TheSaleOffersAStationFromAnyWordOfItsName)
+{
+    core::Scheduler scheduler;
+    core::VirtualClock clock(scheduler, 8LL * 3600 * 1000);
+    play::Game game(scheduler, clock, [] {});
+    shell::MainWindow form(game);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    game.typeTicketless("50");
+    game.chooseRoute(4);
+    game.startRide();
+    scheduler.advanceTo(scheduler.now() + 20000);
+    int buyer = 0;
+    for (int n = 1; n <= passengers::kSeats && !buyer; ++n)
+        buyer = game.seats().taken(n) && game.seats().wantsTicket(n) ? n : 0;
+    ASSERT_NE(buyer, 0);
+    game.inspect(buyer);
+    form.refresh();
+    auto* to = form.findChild<QLineEdit*>(QStringLiteral("ProdejDo"));
+    ASSERT_TRUE(to && to->completer() && to->isVisible());
+    const auto offered = [&](const QString& typed) {
+        to->setFocus();
+        to->clear();
+        QTest::keyClicks(to, typed);
+        QStringList names;
+        QCompleter* c = to->completer();
+        for (int i = 0; c->setCurrentRow(i); ++i)
+            names << c->currentCompletion();
+        return names;
+    };
+    EXPECT_EQ(offered(QStringLiteral("prostr")), QStringList {QStringLiteral("Děčín - Prostřední Žleb")});
+    EXPECT_TRUE(offered(QStringLiteral("decin")).contains(QStringLiteral("Děčín - Prostřední Žleb")));
+    EXPECT_TRUE(offered(QStringLiteral("DECIN - P")).contains(QStringLiteral("Děčín - Prostřední Žleb")));
+    EXPECT_TRUE(offered(QStringLiteral("rostr")).isEmpty());
 }

@@ -62,7 +62,7 @@ TimetablePage::TimetablePage(QWidget* page, const Timetable& timetable, std::fun
         row.departure = forms::label(page, ("Odj" + num).c_str(), {}, Qt::AlignHCenter | Qt::AlignTop, font);
         place(row.departure, 3240 + d, top, 495, 255);
         row.office = new OfficeMark(page, ("Pokladna" + num).c_str());
-        place(row.office, 3735 + d, top + 30, 150, 180);
+        place(row.office, 3750 + d, top + 30, 135, 180);
         row.office->setToolTip(officeTip);
     }
     // Over each block, what its columns are: the km (by the timetable the
@@ -115,11 +115,13 @@ void TimetablePage::refresh(int markedRow)
         row.station->setText(QString::fromStdString(data.station));
         row.departure->setText(data.departure ? QString::fromStdString(departureText(*data.departure)) : QString());
     }
-    // The offices follow the stations shown, which change only with the
-    // line and its direction.
+    // The offices follow the stations shown and the ride's departures,
+    // which change only with the line, its direction and the ride's start.
     std::vector<std::string> stations;
-    for (int n = 1; n <= kRows; ++n)
+    for (int n = 1; n <= kRows; ++n) {
         stations.push_back(timetable_.row(n).station);
+        stations.push_back(timetable_.row(n).departure ? departureText(*timetable_.row(n).departure) : std::string());
+    }
     if (offices_ && stations != marksFor_) {
         marksFor_ = stations;
         const play::OfficeRows open = offices_();

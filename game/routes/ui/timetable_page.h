@@ -37,7 +37,7 @@ private:
         OfficeMark* office;
     };
     std::function<play::OfficeRows()> offices_;
-    // The stations the marks were set for.
+    // The stations and departures the marks were set for.
     std::vector<std::string> marksFor_;
     std::array<RowLabels, 21> rows_ {};
     int marked_ = 0;
