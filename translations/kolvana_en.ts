@@ -1248,12 +1248,16 @@ Tlačítky „&lt;&lt;&lt;&lt;“ a „&gt;&gt;&gt;&gt;“ nebo šipkami ← a �
 – km: podle jízdního řádu ujede vlak za minutu kilometr; sloupec minut na kartě „Jízdní řád“ jsou proto i kilometry od výchozí stanice trati a km na jízdence jsou rozdíl minut mezi oběma stanicemi.
 Každá neplatná jízdenka má právě jednu chybu. Správný posudek dává bod, chybný trestný bod a řádek s vysvětlením pod vozem. Neplatné jízdenky, které odejdou neposouzené, karta ukáže po jízdě.
 
+KDO ČEKÁ NA PRŮVODČÍHO
+Na kartě „Plán vozu“ má každé sedadlo, kde cestující drží jízdenku, značku jízdenky (bílý obdélníček s modrým pruhem), a kde drží peníze, značku mince (zlaté kolečko). Sedadla mají čísla na opěradlech, jako ve skutečném voze. Karta průvodčího vypíše sedadla cestujících, kteří čekají na jízdenku, nejbližší první (nejvýš pět). Od odjezdu do cílové stanice řekne, kolik jich ještě čeká: kdo v cílové stanici vystoupí bez jízdenky, stojí trestný bod. Klávesa W vás dovede k nejbližšímu cestujícímu, který na vás čeká (s jízdenkou nebo s penězi v ruce); vidíte-li ho už, zůstanete stát.
+
 PRODEJ JÍZDENEK
 Někteří cestující nastoupí bez jízdenky a drží v ruce peníze; karta průvodčího řekne, ve kterém sedadle čekají (v okně Timers mají kód „Bez“). Nejvíc jich nastupuje tam, kde není pokladna: v zastávkách (jméno končí „zast.“) a v malých stanicích. Pokladnu mají jen stanice, kde se potkává víc tratí, a první a poslední stanice trati; tam nastoupí bez jízdenky jen čtvrtina z toho, co jinde. Kliknutím na takového cestujícího otevřete psanou jízdenku. Cestující řekne, kam jede, kolik osob a zda má nárok na slevu (dítě a žák či student platí polovinu). Vyplňte:
 – Do: cílovou stanici (nabízí se jen stanice za místem nástupu až do konce této jízdy);
 – Osob, Jízdné (Obyčejná, Dítě, Žák) a Třídu (první třída stojí o polovinu víc);
 – přirážku 20 Kč, jen když cestující nastoupil ve stanici s otevřenou pokladnou.
 Cenu spočítá jízdenka sama podle sazebníku. „Prodat“ (Enter) jízdenku vydá, Esc ji vrátí a cestující čeká dál. Správný prodej dává bod; chybná stanice, počet osob, jízdné, třída nebo přirážka stojí trestný bod a pod vozem se dočtete, co bylo špatně. Cestující, který vystoupí bez jízdenky, stojí trestný bod. Prodaná jízdenka je platná psaná jízdenka. Kolik cestujících nastupuje bez jízdenky (0 až 50 %), určíte v nastavení.
+Stanice, kde je pokladna otevřena, když tam vlak přijede, mají na kartě „Jízdní řád“ vedle času odjezdu značku pokladny; bublina nad ní řekne, že kdo tam nastoupí bez jízdenky, platí přirážku. Pole „Do“ nabízí stanice podle začátku kteréhokoli slova jména; na velikosti písmen a diakritice nezáleží („prostr“ i „decin“ najdou „Děčín - Prostřední Žleb“). Nejde-li jízdenku prodat, řádek nad tlačítkem „Prodat“ řekne proč.
 
 BODY
 Bod dostanete za rozsvícení koncovek, za každé včasné hlášení „Pohotovi k odjezdu“, za zhasnutí koncovek a za každý správný posudek jízdenky. Trestný bod dostanete za koncovky nerozsvícené do odjezdu, za hlášení před rozkazem, za hlášení, které nepřišlo včas, a za každý chybný posudek jízdenky. Karta „Bodování“ ukazuje body, posouzené jízdenky, dokončené jízdy a klasifikaci: školní známku od 1 (nejlepší) do 5 podle podílu získaných bodů. Mezi jízdami se na ni můžete podívat také.
@@ -1269,6 +1273,7 @@ Každá jízda se ukládá. Tlačítkem „Deník jízd“ otevřete přehled d�
 
 KLÁVESY
 ← a →: chůze vozem. Mezerník: tlačítko povinností. Z: zrychlit čas. M: zvuk vypnout a zapnout. P, N, Esc: platná, neplatná, vrátit jízdenku. Enter, Esc: prodat, vrátit psanou jízdenku. Enter nebo Esc: zavře hlášení.
+W: k nejbližšímu cestujícímu, který čeká na průvodčího.
 
 NASTAVENÍ
 Tlačítkem „Nastavení“ zvolíte, kolik cestujících nejvýš nastupuje a vystupuje, v jakém poměru přicházejí jednotlivé druhy jízdních dokladů, platných i neplatných, jak rychle běží zrychlený čas a zvuk. Potvrďte tlačítkem OK.
@@ -1312,12 +1317,16 @@ Walk through the coach with the &quot;&lt;&lt;&lt;&lt;&quot; and &quot;&gt;&gt;&
 – km: by the timetable the train covers a kilometre a minute, so the minutes column on the &quot;Timetable&quot; tab is also the kilometres from the line&apos;s first station, and the km on a ticket are the difference in minutes between its two stations.
 Every invalid ticket has exactly one fault. A correct judgement earns a point; a wrong one costs a penalty point and a line under the coach explains why. Invalid tickets that leave unjudged are shown on the card after the ride.
 
+WHO NEEDS THE CONDUCTOR
+On the &quot;Coach plan&quot; tab every seat whose passenger holds out a ticket has a ticket mark (a small white card with a blue band), and every seat whose passenger holds out money a coin mark (a gold disc). The seats carry their numbers on their backs, as in a real coach. The conductor&apos;s card lists the seats of the passengers waiting to buy a ticket, nearest first (five at most). From the departure towards the last station it says how many still wait: each who gets off there without a ticket costs a penalty point. The W key takes you to the nearest passenger who waits for you (with a ticket or money in hand); if you can see him already, you stay where you are.
+
 SELLING TICKETS
 Some passengers board without a ticket and hold out money; the conductor&apos;s card says which seat they wait in (in the Timers window their code is &quot;Bez&quot;). Most of them board where there is no ticket office: at halts (the name ends in &quot;zast.&quot;) and at small stations. Only stations where several lines meet, and the first and last station of a line, have a ticket office; there only a quarter as many board without a ticket. Click such a passenger to open a written ticket. The passenger says where he is going, for how many persons and whether he is entitled to a discount (a child and a pupil or student pay half). Fill in:
 – To: the destination (only the stations after the one he boarded at, up to the end of this ride are offered);
 – Persons, Fare (Full, Child, Pupil) and Class (first class costs half as much again);
 – the 20 CZK surcharge, only when the passenger boarded at a station whose ticket office was open.
 The ticket works out the price itself from the fare table. &quot;Sell&quot; (Enter) issues the ticket, Esc hands it back and the passenger goes on waiting. A right sale gives a point; a wrong station, number of persons, fare, class or surcharge costs a penalty point, and a line under the coach says what was wrong. A passenger who gets off without a ticket costs a penalty point. A ticket you sold is a valid written ticket. How many passengers board without a ticket (0 to 50 %) you set in the settings.
+Stations whose ticket office is open when the train calls have a ticket-office mark next to the departure time on the &quot;Timetable&quot; tab; its tooltip says that a passenger who boards there without a ticket pays the surcharge. The &quot;To&quot; field offers stations by the start of any word of the name, whatever the capitals and accents (&quot;prostr&quot; and &quot;decin&quot; both find &quot;Děčín - Prostřední Žleb&quot;). When the ticket cannot be sold, the line above the &quot;Sell&quot; button says why.
 
 POINTS
 You earn a point for lighting the tail lamps, for each &quot;Ready to depart&quot; reported on time, for putting out the tail lamps and for each ticket judged correctly. You get a penalty point for tail lamps not lit before the departure, for reporting before the order, for a report that did not come in time and for each ticket judged wrongly. The &quot;Score&quot; tab shows your points, the tickets judged, the rides finished and your grade: a school mark from 1 (best) to 5, by the share of points earned. You can look at it between rides too.
@@ -1333,6 +1342,7 @@ Every ride is saved. The &quot;Ride journal&quot; button opens a list of your ea
 
 KEYS
 ← and →: walk through the coach. Space: the duty button. Z: speed up time. M: sound off and on. P, N, Esc: valid, invalid, hand the ticket back. Enter, Esc: sell, hand back a written ticket. Enter or Esc: close a message.
+W: to the nearest passenger waiting for the conductor.
 
 SETTINGS
 With the &quot;Settings&quot; button you choose the maximum number of passengers getting on and off, the mix of ticket kinds, valid and invalid, how fast time acceleration runs, and the sound. Confirm with OK.
