@@ -1,5 +1,7 @@
 #include "routes/ui/timetable_page.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QPainter>
 
