@@ -45,7 +45,7 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         hide();
     }
-    void show(bool ticket, bool coins)
+    void showWaiting(bool ticket, bool coins)
     {
         const char* picture = coins ? "coins" : ticket ? "ticket" : "";
         if (property("picture").toString() != QLatin1String(picture)) {
@@ -122,7 +122,8 @@ void PlanPage::refresh()
     const bool riding = game_.screen() == play::Screen::Riding;
     for (int n = 1; n <= passengers::kSeats; ++n) {
         const bool taken = riding && seats.taken(n);
-        marks_[static_cast<std::size_t>(n - 1)]->show(taken && seats.holdsOutTicket(n), taken && seats.wantsTicket(n));
+        marks_[static_cast<std::size_t>(n - 1)]->showWaiting(taken && seats.holdsOutTicket(n),
+                                                             taken && seats.wantsTicket(n));
     }
 }
 
