@@ -953,6 +953,27 @@ Ending: %9</translation>
             <numerusform>%n passengers in seats %1 … are waiting for a ticket</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>V sedadlech %1.</source>
+        <translation>
+            <numerusform>In seat %1.</numerusform>
+            <numerusform>In seats %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ještě %n cestujících čeká na jízdenku.</source>
+        <translation>
+            <numerusform>%n more passenger is waiting for a ticket.</numerusform>
+            <numerusform>%n more passengers are waiting for a ticket.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>V sedadlech %1 čeká %n cestujících na jízdenku</source>
+        <translation>
+            <numerusform>A passenger in seat %1 is waiting for a ticket</numerusform>
+            <numerusform>%n passengers in seats %1 are waiting for a ticket</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>play::FastTime</name>
@@ -1022,6 +1043,18 @@ Ending: %9</translation>
     <message>
         <source>Cestující vystoupil bez jízdenky</source>
         <translation>A passenger got off without a ticket</translation>
+    </message>
+    <message>
+        <source>Napište do pole Do cílovou stanici.</source>
+        <translation>Write the destination in the field To.</translation>
+    </message>
+    <message>
+        <source>Dopište cílovou stanici, nebo ji vyberte ze seznamu.</source>
+        <translation>Finish the destination, or pick it from the list.</translation>
+    </message>
+    <message>
+        <source>Stanici „%1“ tato jízda nezná.</source>
+        <translation>This ride does not go to “%1”.</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +1233,10 @@ Ending: %9</translation>
     <message>
         <source>Odjezd</source>
         <translation>Departs</translation>
+    </message>
+    <message>
+        <source>Pokladna je otevřena, když sem vlak přijede: kdo tu nastoupí bez jízdenky, platí ve vlaku přirážku 20 Kč.</source>
+        <translation>The ticket office is open when the train calls here: a passenger who boards here without a ticket pays a surcharge of 20 CZK on the train.</translation>
     </message>
 </context>
 <context>
