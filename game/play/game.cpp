@@ -265,7 +265,7 @@ void Game::walkTowardsRear()
 
 void Game::walkToNearestWaiting()
 {
-    if (screen() != Screen::Riding)
+    if (!playable())
         return;
     const std::vector<WaitingPassenger> waiting = waitingPassengers(seats_, walk_.wantedPosition());
     if (waiting.empty() || waiting.front().position == walk_.wantedPosition())
