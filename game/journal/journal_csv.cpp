@@ -41,7 +41,7 @@ QByteArray ridesCsv(const std::vector<RideRecord>& rides)
     const QString crlf = QStringLiteral("\r\n");
     QString out = QStringLiteral("id,started_utc,started_local,line,direction,from,to,departure,ending,points,penalty,"
                                  "tickets,grade,stations_reached,end_delay_s,faster_time,invalid_unjudged,judged_wrong,"
-                                 "tickets_sold,sold_wrong,unserved,takings_czk")
+                                 "tickets_sold,sold_wrong,unserved,takings_czk,paused,still_waiting")
         + crlf;
     for (const RideRecord& r : rides) {
         const QStringList row = {
@@ -67,6 +67,8 @@ QByteArray ridesCsv(const std::vector<RideRecord>& rides)
             number(r.totals.soldWrong),
             number(r.totals.unserved),
             number(r.totals.takings),
+            number(r.totals.paused ? 1 : 0),
+            number(r.totals.stillWaiting),
         };
         out += row.join(QLatin1Char(',')) + crlf;
     }

@@ -13,7 +13,8 @@ constexpr const char* kRideColumns = R"(
     r.departure_ms, r.faster_time, r.ending, r.points, r.penalty, r.tickets, r.grade,
     r.invalid_unjudged, r.judged_wrong, r.tickets_sold, r.sold_wrong, r.unserved, r.takings,
     (SELECT COUNT(*) FROM stations s WHERE s.ride_id = r.id),
-    (SELECT s.delay_ms FROM stations s WHERE s.ride_id = r.id ORDER BY s.seq DESC LIMIT 1))";
+    (SELECT s.delay_ms FROM stations s WHERE s.ride_id = r.id ORDER BY s.seq DESC LIMIT 1),
+    r.paused, r.still_waiting)";
 
 RideRecord readRide(const QSqlQuery& q)
 {
@@ -42,6 +43,8 @@ RideRecord readRide(const QSqlQuery& q)
     r.stationsReached = q.value(20).toInt();
     if (!q.value(21).isNull())
         r.endDelay = q.value(21).toLongLong();
+    r.totals.paused = q.value(22).toInt() != 0;
+    r.totals.stillWaiting = q.value(23).toInt();
     return r;
 }
 

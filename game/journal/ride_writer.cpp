@@ -30,12 +30,15 @@ void bindTotals(QSqlQuery& q, const RideTotals& t)
     q.bindValue(QStringLiteral(":unserved"), t.unserved);
     q.bindValue(QStringLiteral(":takings"), t.takings);
     q.bindValue(QStringLiteral(":faster"), t.fasterTime ? 1 : 0);
+    q.bindValue(QStringLiteral(":paused"), t.paused ? 1 : 0);
+    q.bindValue(QStringLiteral(":waiting"), t.stillWaiting);
 }
 
 constexpr const char* kKeepTotals =
     "UPDATE rides SET points = :points, penalty = :penalty, tickets = :tickets, judged_wrong = :wrong, "
     "invalid_unjudged = :unjudged, tickets_sold = :sold, sold_wrong = :soldWrong, unserved = :unserved, "
-    "takings = :takings, faster_time = MAX(faster_time, :faster) "
+    "takings = :takings, faster_time = MAX(faster_time, :faster), paused = MAX(paused, :paused), "
+    "still_waiting = :waiting "
     "WHERE id = :ride AND session = :session AND ending IS NULL";
 
 // Runs a write of one ride's row: it must touch exactly that row, which
@@ -153,7 +156,7 @@ bool RideWriter::finishRide(RideId ride, const RideResult& result)
             "UPDATE rides SET ending = :ending, points = :points, penalty = :penalty, tickets = :tickets, "
             "grade = :grade, invalid_unjudged = :unjudged, judged_wrong = :wrong, tickets_sold = :sold, "
             "sold_wrong = :soldWrong, unserved = :unserved, takings = :takings, "
-            "faster_time = MAX(faster_time, :faster) "
+            "faster_time = MAX(faster_time, :faster), paused = MAX(paused, :paused), still_waiting = :waiting "
             "WHERE id = :ride AND session = :session AND ending IS NULL"));
         q.bindValue(QStringLiteral(":ending"), QLatin1String(endingCode(result.ending)));
         bindTotals(q, result.totals);

@@ -73,7 +73,15 @@ const QStringList kVersion4 = {
     QStringLiteral("ALTER TABLE rides ADD COLUMN takings INTEGER NOT NULL DEFAULT 0"),
 };
 
-const QStringList* const kSteps[kLatestVersion] = {&kVersion1, &kVersion2, &kVersion3, &kVersion4};
+// Version 5: whether the ride was paused, and the passengers who still
+// waited to buy a ticket when it was ended early (they cost nothing). A
+// ride kept before was never paused and left nobody waiting.
+const QStringList kVersion5 = {
+    QStringLiteral("ALTER TABLE rides ADD COLUMN paused INTEGER NOT NULL DEFAULT 0 CHECK (paused IN (0, 1))"),
+    QStringLiteral("ALTER TABLE rides ADD COLUMN still_waiting INTEGER NOT NULL DEFAULT 0"),
+};
+
+const QStringList* const kSteps[kLatestVersion] = {&kVersion1, &kVersion2, &kVersion3, &kVersion4, &kVersion5};
 
 QSqlError runStep(QSqlDatabase& db, int toVersion, const QStringList& statements)
 {

@@ -26,6 +26,8 @@ TEST(JournalCsv, HeaderThenOneQuotedRowPerRideInUtf8)
     r.totals.soldWrong = 1;
     r.totals.unserved = 2;
     r.totals.takings = 176;
+    r.totals.paused = true;
+    r.totals.stillWaiting = 5;
     RideRecord running;
     running.id = 4;
     running.startedUtc = r.startedUtc;
@@ -39,11 +41,11 @@ TEST(JournalCsv, HeaderThenOneQuotedRowPerRideInUtf8)
         QString::fromUtf8(csv).toStdString(),
         "id,started_utc,started_local,line,direction,from,to,departure,ending,points,penalty,tickets,grade,"
         "stations_reached,end_delay_s,faster_time,invalid_unjudged,judged_wrong,tickets_sold,sold_wrong,unserved,"
-        "takings_czk\r\n"
+        "takings_czk,paused,still_waiting\r\n"
         "3,2024-03-09T07:05:00Z,2024-03-09T08:05:00+01:00,8,zpet,\"Hrádek nad Nisou, nádraží\","
-        "\"Žitava \"\"u mostu\"\"\",01:07,ended-early,7,2,9,3,4,-90,0,0,0,3,1,2,176\r\n"
+        "\"Žitava \"\"u mostu\"\"\",01:07,ended-early,7,2,9,3,4,-90,0,0,0,3,1,2,176,1,5\r\n"
         "4,2024-03-09T07:05:00Z,2024-03-09T08:05:00+01:00,1,tam,Liberec,\"Víš\ncož\",00:00,,0,0,0,,0,,0,0,0,0,0,0,"
-        "0\r\n");
+        "0,0,0\r\n");
 }
 
 TEST(JournalCsv, ExportWritesEveryRideOldestFirst)

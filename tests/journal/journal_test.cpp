@@ -159,7 +159,7 @@ TEST(Journal, FileOfVersionThreeIsMigratedKeepingItsRides)
     Journal j;
     ASSERT_FALSE(j.open(dir.path()));
     QSqlQuery q(QSqlDatabase::database(j.connectionName()));
-    EXPECT_EQ(scalar(q, "PRAGMA user_version").toInt(), 4);
+    EXPECT_EQ(scalar(q, "PRAGMA user_version").toInt(), schema::kLatestVersion);
     const std::vector<RideRecord> rides = j.rides(10);
     ASSERT_EQ(rides.size(), 1u);
     const RideRecord& r = rides[0];
@@ -177,6 +177,9 @@ TEST(Journal, FileOfVersionThreeIsMigratedKeepingItsRides)
     EXPECT_EQ(r.totals.soldWrong, 0);
     EXPECT_EQ(r.totals.unserved, 0);
     EXPECT_EQ(r.totals.takings, 0);
+    // It was never paused and left nobody waiting.
+    EXPECT_FALSE(r.totals.paused);
+    EXPECT_EQ(r.totals.stillWaiting, 0);
     ASSERT_EQ(j.bestRidePerLine().size(), 1u);
 
     // A new ride keeps its sales, while it runs and at its end.
@@ -193,8 +196,12 @@ TEST(Journal, FileOfVersionThreeIsMigratedKeepingItsRides)
     end.totals.soldWrong = 1;
     end.totals.unserved = 1;
     end.totals.takings = 148;
+    end.totals.paused = true;
+    end.totals.stillWaiting = 2;
     ASSERT_TRUE(j.finishRide(id, end));
     const RideRecord fresh = *j.ride(id);
+    EXPECT_TRUE(fresh.totals.paused);
+    EXPECT_EQ(fresh.totals.stillWaiting, 2);
     EXPECT_EQ(fresh.totals.sold, 3);
     EXPECT_EQ(fresh.totals.soldWrong, 1);
     EXPECT_EQ(fresh.totals.unserved, 1);

@@ -197,7 +197,7 @@ std::string figures(const journal::RideTotals& t)
 {
     return n(t.points) + "/" + n(t.penalty) + "/" + n(t.tickets) + "/" + n(t.judgedWrong) + "/" + n(t.invalidUnjudged)
         + "/" + n(t.fasterTime ? 1 : 0) + " sold " + n(t.sold) + "/" + n(t.soldWrong) + "/" + n(t.unserved) + "/"
-        + n(t.takings);
+        + n(t.takings) + " waiting " + n(t.stillWaiting) + " paused " + n(t.paused ? 1 : 0);
 }
 
 std::string figures(const journal::RideRecord& r) { return figures(r.totals) + " grade " + n(r.grade); }
@@ -209,13 +209,15 @@ std::optional<Breach> checkCrashNow(const Session& session, const std::optional<
 {
     QSqlQuery q(QSqlDatabase::database(session.journal().connectionName()));
     if (!q.exec(QStringLiteral("SELECT id, points, penalty, tickets, judged_wrong, invalid_unjudged, faster_time, "
-                               "tickets_sold, sold_wrong, unserved, takings FROM rides WHERE ending IS NULL")))
+                               "tickets_sold, sold_wrong, unserved, takings, still_waiting, paused FROM rides "
+                               "WHERE ending IS NULL")))
         return breach("journal.keeps_every_ride", "cannot read the journal");
     if (!q.next())
         return std::nullopt;
-    const journal::RideTotals stored {
-        q.value(1).toInt(),      q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt(),
-        q.value(6).toInt() != 0, q.value(7).toInt(), q.value(8).toInt(), q.value(9).toInt(), q.value(10).toInt()};
+    const journal::RideTotals stored {q.value(1).toInt(),  q.value(2).toInt(),  q.value(3).toInt(),
+                                      q.value(4).toInt(),  q.value(5).toInt(),  q.value(6).toInt() != 0,
+                                      q.value(7).toInt(),  q.value(8).toInt(),  q.value(9).toInt(),
+                                      q.value(10).toInt(), q.value(11).toInt(), q.value(12).toInt() != 0};
     const Session::Write& last = session.lastWrite();
     const journal::RideTotals written = last.ride == q.value(0).toLongLong() ? last.totals : journal::RideTotals {};
     if (stored != written)
@@ -242,9 +244,12 @@ namespace {
 std::optional<Breach> checkFastTime(const Session& session, bool afterTick)
 {
     const play::Game& g = session.game();
+    // Game time stands still while the whole ride is held (a pause).
+    const int restingPace = g.ride().running() && !g.playable() ? 0 : 1;
     if (!g.fastTime())
-        return session.scheduler().pace() == 1 ? std::nullopt
-                                               : breach("fast_time.pace_with_button", "the pace runs on alone");
+        return session.scheduler().pace() == restingPace
+            ? std::nullopt
+            : breach("fast_time.pace_with_button", "the pace runs on alone");
     const ride::Ride& r = g.ride();
     if (!r.running())
         return breach("fast_time.only_in_a_ride", "no ride runs");
@@ -269,12 +274,13 @@ std::optional<Breach> checkFastTime(const Session& session, bool afterTick)
 // gets its order once the station's phases are over, and a ride is never in
 // a state that nothing moves on. The phases last at most 999 ticks of
 // 400 ms each, counted from the arrival or the player's last change to the
-// machinery's countdowns.
+// machinery's countdowns, in game time (which stands while the ride is
+// paused).
 std::optional<Breach> Invariants::checkLiveness(const Session& session)
 {
     const play::Game& g = session.game();
     const ride::Ride& r = g.ride();
-    const core::Millis now = session.scheduler().now();
+    const core::Millis now = session.scheduler().gameNow();
     const bool waiting = r.running() && r.standsAtStation() && r.row() != r.plan().fromRow
         && r.order() == ride::Order::None && r.dutyStep() == ride::DutyStep::ReadyToDepart;
     if (!waiting) {
@@ -559,7 +565,7 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
     }
 
     if (applied && step.action == Action::TypeTimersBox)
-        lastPhaseEdit_ = session.scheduler().now();
+        lastPhaseEdit_ = session.scheduler().gameNow();
     // Game time never runs back; after every ride the game is back on the
     // computer's clock.
     if (session.scheduler().gameNow() < was.gameNow)

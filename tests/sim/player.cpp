@@ -220,6 +220,9 @@ Step Player::ridingStep(const Session& s)
         if (g.seats().taken(n) && s.seatInView(n))
             inView.push_back(n);
     }
+    // A paused ride goes on soon, now and then after a long while.
+    if (g.paused())
+        return draw_.chance(70) ? withKey(make(Action::PressPause)) : waitFor(draw_.between(1, 10 * kMinute));
     if (g.openSale())
         return saleStep(s);
     const bool open = g.openTicket().has_value();
@@ -231,7 +234,8 @@ Step Player::ridingStep(const Session& s)
         Judge,
         Back,
         End,
-        Fast
+        Fast,
+        Pause
     };
     const bool fastPossible = g.fastTime() || play::fastTimeRefusal(play::fastTimeFacts(g)).empty();
     const int choice = Menu(draw_)
@@ -243,6 +247,7 @@ Step Player::ridingStep(const Session& s)
                            .add(open ? 3 : 0, Back)
                            .add(2, End)
                            .add(fastPossible ? 12 : 1, Fast)
+                           .add(1, Pause)
                            .choose();
     Step st;
     switch (choice) {
@@ -269,6 +274,7 @@ Step Player::ridingStep(const Session& s)
         }
         case Back: st = make(Action::PutTicketBack); break;
         case Fast: st = make(Action::PressFastTime); break;
+        case Pause: st = make(Action::PressPause); break;
         default: return make(Action::PressEndButton);
     }
     st.byKey = draw_.chance(30);

@@ -66,10 +66,12 @@ bool Session::possible(const Step& s) const
     const bool newRide = main && screen == play::Screen::NewRide;
     const bool settings = main && screen == play::Screen::Settings;
     const bool riding = main && screen == play::Screen::Riding;
+    // A paused ride takes only the pause's button and the end button.
+    const bool playing = riding && game_.playable();
     // The sale form, shown over the coach while the conductor stands; its
     // destination box has the keys then. While he walks it is a picture.
     const bool walking = game_.walk().timer().running();
-    const bool saleForm = riding && game_.openSale() && !walking;
+    const bool saleForm = playing && game_.openSale() && !walking;
     switch (s.action) {
         case Action::ChooseRoute: return newRide && s.number >= 1 && s.number <= routes::kRouteCount;
         case Action::ChooseDirection:
@@ -87,17 +89,17 @@ bool Session::possible(const Step& s) const
         case Action::ClosePassengerWindow:
         case Action::TypeTimersBox: return game_.passengers() && timersWindowShown_;
         case Action::WalkTowardsFront:
-        case Action::WalkTowardsRear: return riding && !(s.byKey && saleForm);
+        case Action::WalkTowardsRear: return playing && !(s.byKey && saleForm);
         // Space does nothing while a ticket is open; the button takes a click.
         case Action::PressDuty:
-            return riding && game_.ride().dutyPossible() && !(s.byKey && (game_.openTicket() || game_.openSale()));
+            return playing && game_.ride().dutyPossible() && !(s.byKey && (game_.openTicket() || game_.openSale()));
         case Action::Inspect:
             // The open ticket lies over the coach: the player hands it back or
             // judges it before clicking another passenger.
-            return riding && s.number >= 1 && s.number <= passengers::kSeats && game_.seats().taken(s.number)
+            return playing && s.number >= 1 && s.number <= passengers::kSeats && game_.seats().taken(s.number)
                 && seatInView(s.number) && !game_.openTicket() && !game_.openSale();
         case Action::JudgeTicket:
-        case Action::PutTicketBack: return riding && game_.openTicket().has_value();
+        case Action::PutTicketBack: return playing && game_.openTicket().has_value();
         case Action::PressEndButton:
         case Action::Quit: return main;
         case Action::AcknowledgeMessage: return game_.messages().shown();
@@ -106,7 +108,7 @@ bool Session::possible(const Step& s) const
         case Action::SetClock: return s.ms >= 0;
         // The button takes a click only where fast time can start, or stop.
         case Action::PressFastTime:
-            return riding && !(s.byKey && saleForm)
+            return playing && !(s.byKey && saleForm)
                 && (game_.fastTime() || play::fastTimeRefusal(play::fastTimeFacts(game_)).empty());
         case Action::ChooseFastFactor: return settings && play::isFastFactor(s.number);
         // The share's box takes up to two digits.
@@ -115,13 +117,15 @@ bool Session::possible(const Step& s) const
                 && std::all_of(s.text.begin(), s.text.end(), [](char c) { return c >= '0' && c <= '9'; });
         case Action::TypeSaleDestination:
         case Action::ToggleSaleSurcharge: return saleForm;
-        case Action::HandSaleBack: return s.byKey ? riding && game_.openSale().has_value() : saleForm;
+        case Action::HandSaleBack: return s.byKey ? playing && game_.openSale().has_value() : saleForm;
         case Action::ChooseSalePersons: return saleForm && s.number >= 1 && s.number <= passengers::kMostPersons;
         case Action::ChooseSaleCategory: return saleForm && s.number >= 0 && s.number < passengers::kFareCategories;
         case Action::ChooseSaleClass: return saleForm && (s.number == 1 || s.number == 2);
         // "Prodat" takes a click once the ticket has a destination.
         case Action::SellTicket:
-            return (s.byKey ? riding && game_.openSale().has_value() : saleForm) && game_.selling().price().has_value();
+            return (s.byKey ? playing && game_.openSale().has_value() : saleForm)
+                && game_.selling().price().has_value();
+        case Action::PressPause: return riding;
     }
     return false;
 }
@@ -177,6 +181,7 @@ bool Session::apply(const Step& s)
         case Action::ToggleSaleSurcharge: game_.chooseSaleSurcharge(!game_.selling().written().surcharge); break;
         case Action::SellTicket: game_.sellTicket(); break;
         case Action::HandSaleBack: game_.handSaleBack(); break;
+        case Action::PressPause: game_.pressPause(); break;
     }
     return true;
 }

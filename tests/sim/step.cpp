@@ -88,6 +88,7 @@ std::string scenarioLines(const Step& s)
         case Action::ToggleSaleSurcharge: return "click ProdejPřirážka";
         case Action::SellTicket: return click("Prodat", "Form1 Return", s);
         case Action::HandSaleBack: return click("ProdejVrátit", "Form1 Escape", s);
+        case Action::PressPause: return click("Pauza", "Form1 Pause", s);
     }
     return "# ?";
 }

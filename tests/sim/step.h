@@ -46,6 +46,7 @@ enum class Action {
     ToggleSaleSurcharge, // a click on the surcharge's box
     SellTicket, // "Prodat" or Enter
     HandSaleBack, // Esc or "Vrátit"
+    PressPause, // "Pauza" ("Dál" while paused) or the key Pause
 };
 
 struct Step {
