@@ -1297,7 +1297,10 @@ Cenu spočítá jízdenka sama podle sazebníku. „Prodat“ (Enter) jízdenku 
 Stanice, kde je pokladna otevřena, když tam vlak přijede, mají na kartě „Jízdní řád“ vedle času odjezdu značku pokladny; bublina nad ní řekne, že kdo tam nastoupí bez jízdenky, platí přirážku. Pole „Do“ nabízí stanice podle začátku kteréhokoli slova jména; na velikosti písmen a diakritice nezáleží („prostr“ i „decin“ najdou „Děčín - Prostřední Žleb“). Nejde-li jízdenku prodat, řádek nad tlačítkem „Prodat“ řekne proč.
 
 BODY
-Bod dostanete za rozsvícení koncovek, za každé včasné hlášení „Pohotovi k odjezdu“, za zhasnutí koncovek a za každý správný posudek jízdenky. Trestný bod dostanete za koncovky nerozsvícené do odjezdu, za hlášení před rozkazem, za hlášení, které nepřišlo včas, a za každý chybný posudek jízdenky. Karta „Bodování“ ukazuje body, posouzené jízdenky, dokončené jízdy a klasifikaci: školní známku od 1 (nejlepší) do 5 podle podílu získaných bodů. Mezi jízdami se na ni můžete podívat také.
+Bod dostanete za rozsvícení koncovek, za každé včasné hlášení „Pohotovi k odjezdu“, za zhasnutí koncovek a za každý správný posudek jízdenky. Trestný bod dostanete za koncovky nerozsvícené do odjezdu, za hlášení před rozkazem, za hlášení, které nepřišlo včas, a za každý chybný posudek jízdenky. Karta „Bodování“ ukazuje body, posouzené jízdenky, dokončené jízdy a klasifikaci: školní známku od 1 (nejlepší) do 5 podle podílu získaných bodů. Mezi jízdami se na ni můžete podívat také. Každé hlášení o trestném bodu to řekne; dokud je hlášení otevřené, čas na ohlášení pohotovosti čeká, takže jedno zaváhání stojí jen jeden bod.
+
+PAUZA
+Tlačítko „Pauza“ v kartě průvodčího nebo klávesa Pause zastaví celou jízdu: hodiny hry, vlak, cestující i chůzi. Vůz se zakryje, takže pauza neslouží k prohlížení jízdenek. Tlačítkem „Dál“ nebo opět klávesou Pause jízda pokračuje tam, kde stála; hodiny hry pak jdou o délku pauzy za hodinami počítače (v kartě „Hra −4:10“) a zrychlený čas to může dohnat. Deník jízd si pauzu u jízdy poznamená.
 
 ZVUK
 Hra píská rozkaz k odjezdu, pípá a zavírá dveře, brzdí, cvaká koncovkami i kleštěmi a hlásí příští stanici. V nastavení (tlačítko „Nastavení“) je rámeček „Zvuk“: zvuky a hlášení stanic zapnete či vypnete a nastavíte hlasitost. Klávesa M zvuk kdykoli ztlumí nebo vrátí. Nemá-li počítač zvukové zařízení nebo chybí-li program pro hlášení, rámeček „Zvuk“ to napíše a hra hraje potichu.
@@ -1309,14 +1312,14 @@ DENÍK JÍZD
 Každá jízda se ukládá. Tlačítkem „Deník jízd“ otevřete přehled dřívějších jízd s body, zpožděním, stanicemi a tím, jak skončily, a graf bodů posledních jízd.
 
 KLÁVESY
-← a →: chůze vozem. Mezerník: tlačítko povinností. Z: zrychlit čas. M: zvuk vypnout a zapnout. P, N, Esc: platná, neplatná, vrátit jízdenku. Enter, Esc: prodat, vrátit psanou jízdenku. Enter nebo Esc: zavře hlášení.
+← a →: chůze vozem. Mezerník: tlačítko povinností. Z: zrychlit čas. Pause: pauza. M: zvuk vypnout a zapnout. P, N, Esc: platná, neplatná, vrátit jízdenku. Enter, Esc: prodat, vrátit psanou jízdenku. Enter nebo Esc: zavře hlášení.
 W: k nejbližšímu cestujícímu, který čeká na průvodčího.
 
 NASTAVENÍ
 Tlačítkem „Nastavení“ zvolíte, kolik cestujících nejvýš nastupuje a vystupuje, v jakém poměru přicházejí jednotlivé druhy jízdních dokladů, platných i neplatných, jak rychle běží zrychlený čas a zvuk. Potvrďte tlačítkem OK.
 
 KONEC
-„Skončit jízdu“ ukončí jízdu předčasně, „Ukončit hru“ zavře hru. Zavřete-li okno hry během jízdy, hra se nejdřív zeptá; jízda zůstane v deníku jízd tak jako tak.
+„Skončit jízdu“ ukončí jízdu předčasně; cestující, kteří ještě čekali na jízdenku, nevystoupili, takže nic nestojí. „Ukončit hru“ zavře hru. Zavřete-li okno hry během jízdy, hra se nejdřív zeptá a jízda mezitím stojí; jízda zůstane v deníku jízd tak jako tak.
 </source>
         <translation>How to play
 
@@ -1366,7 +1369,10 @@ The ticket works out the price itself from the fare table. &quot;Sell&quot; (Ent
 Stations whose ticket office is open when the train calls have a ticket-office mark next to the departure time on the &quot;Timetable&quot; tab; its tooltip says that a passenger who boards there without a ticket pays the surcharge. The &quot;To&quot; field offers stations by the start of any word of the name, whatever the capitals and accents (&quot;prostr&quot; and &quot;decin&quot; both find &quot;Děčín - Prostřední Žleb&quot;). When the ticket cannot be sold, the line above the &quot;Sell&quot; button says why.
 
 POINTS
-You earn a point for lighting the tail lamps, for each &quot;Ready to depart&quot; reported on time, for putting out the tail lamps and for each ticket judged correctly. You get a penalty point for tail lamps not lit before the departure, for reporting before the order, for a report that did not come in time and for each ticket judged wrongly. The &quot;Score&quot; tab shows your points, the tickets judged, the rides finished and your grade: a school mark from 1 (best) to 5, by the share of points earned. You can look at it between rides too.
+You earn a point for lighting the tail lamps, for each &quot;Ready to depart&quot; reported on time, for putting out the tail lamps and for each ticket judged correctly. You get a penalty point for tail lamps not lit before the departure, for reporting before the order, for a report that did not come in time and for each ticket judged wrongly. The &quot;Score&quot; tab shows your points, the tickets judged, the rides finished and your grade: a school mark from 1 (best) to 5, by the share of points earned. You can look at it between rides too. Every message about a penalty point says so; while a message is open, the time to report &quot;Ready to depart&quot; waits, so one slip costs only one point.
+
+PAUSE
+The &quot;Pause&quot; button on the conductor&apos;s card or the Pause key stops the whole ride: the game&apos;s clock, the train, the passengers and the walk. The coach is covered, so a pause is no time to study tickets. &quot;Go on&quot; or the Pause key again goes on where the ride stood; the game&apos;s clock is then behind the computer&apos;s by the pause (the card shows &quot;Game −4:10&quot;), and faster time can make it up. The ride journal notes the pause with the ride.
 
 SOUND
 The game plays the dispatcher&apos;s whistle, the door beeps and the closing doors, the brakes, the click of the tail lamps and of the ticket punch, and announces the next station. The &quot;Sound&quot; frame in the settings (the &quot;Settings&quot; button) turns sounds and station announcements on or off and sets the volume. The M key mutes the sound, or brings it back, at any time. If the computer has no sound device, or the announcement program is missing, the &quot;Sound&quot; frame says so and the game plays silently.
@@ -1378,14 +1384,14 @@ RIDE JOURNAL
 Every ride is saved. The &quot;Ride journal&quot; button opens a list of your earlier rides with their points, delays, stations and how they ended, and a chart of the points of your recent rides.
 
 KEYS
-← and →: walk through the coach. Space: the duty button. Z: speed up time. M: sound off and on. P, N, Esc: valid, invalid, hand the ticket back. Enter, Esc: sell, hand back a written ticket. Enter or Esc: close a message.
+← and →: walk through the coach. Space: the duty button. Z: speed up time. Pause: pause. M: sound off and on. P, N, Esc: valid, invalid, hand the ticket back. Enter, Esc: sell, hand back a written ticket. Enter or Esc: close a message.
 W: to the nearest passenger waiting for the conductor.
 
 SETTINGS
 With the &quot;Settings&quot; button you choose the maximum number of passengers getting on and off, the mix of ticket kinds, valid and invalid, how fast time acceleration runs, and the sound. Confirm with OK.
 
 QUITTING
-&quot;End the ride&quot; ends the ride early; &quot;Quit the game&quot; closes the game. If you close the game&apos;s window during a ride, the game asks first; the ride stays in the ride journal either way.
+&quot;End the ride&quot; ends the ride early; passengers still waiting for a ticket did not get off, so they cost nothing. &quot;Quit the game&quot; closes the game. If you close the game&apos;s window during a ride, the game asks first and the ride stands meanwhile; the ride stays in the ride journal either way.
 </translation>
     </message>
 </context>

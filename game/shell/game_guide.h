@@ -129,7 +129,17 @@ inline constexpr const char* kGameGuide = QT_TRANSLATE_NOOP("shell::Guide",
     "chybný posudek jízdenky. Karta „Bodování“ ukazuje body, posouzené "
     "jízdenky, dokončené jízdy a klasifikaci: školní známku od 1 (nejlepší) "
     "do 5 podle podílu získaných bodů. Mezi jízdami se na ni můžete podívat "
-    "také.\n"
+    "také. Každé hlášení o trestném bodu to řekne; dokud je hlášení otevřené, "
+    "čas na ohlášení pohotovosti čeká, takže jedno zaváhání stojí jen jeden "
+    "bod.\n"
+    "\n"
+    "PAUZA\n"
+    "Tlačítko „Pauza“ v kartě průvodčího nebo klávesa Pause zastaví celou "
+    "jízdu: hodiny hry, vlak, cestující i chůzi. Vůz se zakryje, takže pauza "
+    "neslouží k prohlížení jízdenek. Tlačítkem „Dál“ nebo opět klávesou Pause "
+    "jízda pokračuje tam, kde stála; hodiny hry pak jdou o délku pauzy za "
+    "hodinami počítače (v kartě „Hra −4:10“) a zrychlený čas to může dohnat. "
+    "Deník jízd si pauzu u jízdy poznamená.\n"
     "\n"
     "ZVUK\n"
     "Hra píská rozkaz k odjezdu, pípá a zavírá dveře, brzdí, cvaká "
@@ -155,6 +165,7 @@ inline constexpr const char* kGameGuide = QT_TRANSLATE_NOOP("shell::Guide",
     "\n"
     "KLÁVESY\n"
     "← a →: chůze vozem. Mezerník: tlačítko povinností. Z: zrychlit čas. "
+    "Pause: pauza. "
     "M: zvuk vypnout a zapnout. P, N, Esc: platná, neplatná, vrátit "
     "jízdenku. Enter, Esc: prodat, vrátit psanou jízdenku. Enter nebo Esc: "
     "zavře hlášení.\n"
@@ -167,9 +178,10 @@ inline constexpr const char* kGameGuide = QT_TRANSLATE_NOOP("shell::Guide",
     "Potvrďte tlačítkem OK.\n"
     "\n"
     "KONEC\n"
-    "„Skončit jízdu“ ukončí jízdu předčasně, „Ukončit hru“ zavře hru. "
-    "Zavřete-li okno hry během jízdy, hra se nejdřív zeptá; jízda zůstane v "
-    "deníku jízd tak jako tak.\n");
+    "„Skončit jízdu“ ukončí jízdu předčasně; cestující, kteří ještě čekali "
+    "na jízdenku, nevystoupili, takže nic nestojí. „Ukončit hru“ zavře hru. "
+    "Zavřete-li okno hry během jízdy, hra se nejdřív zeptá a jízda mezitím "
+    "stojí; jízda zůstane v deníku jízd tak jako tak.\n");
 
 // clang-format on
 
