@@ -35,7 +35,7 @@ constexpr Millis kNever = std::numeric_limits<Millis>::max();
 Millis Scheduler::realAt(Millis game) const
 {
     const Millis ahead = game - gameAnchor_;
-    if (ahead <= 0)
+    if (ahead <= 0 || pace_ == 1)
         return realAnchor_ + ahead; // overdue: runs at the next advance
     if (pace_ == 0)
         return kNever;
@@ -49,14 +49,49 @@ Scheduler::Due Scheduler::placeOf(Timer* t) const
     return Due {t->due_, gameAt(std::max(t->due_, realAnchor_)), t->seq_, t};
 }
 
+void Scheduler::put(std::size_t at, const Due& d)
+{
+    queue_[at] = d;
+    d.timer->slot_ = at;
+}
+
+// Moves d from the free place `at` towards the top past every timer that
+// runs after it.
+void Scheduler::siftUp(std::size_t at, const Due& d)
+{
+    while (at > 0) {
+        const std::size_t parent = (at - 1) / 2;
+        if (!runsAfter(queue_[parent], d))
+            break;
+        put(at, queue_[parent]);
+        at = parent;
+    }
+    put(at, d);
+}
+
+// Moves d from the free place `at` towards the bottom past every timer that
+// runs before it.
+void Scheduler::siftDown(std::size_t at, const Due& d)
+{
+    const std::size_t n = queue_.size();
+    for (;;) {
+        std::size_t child = 2 * at + 1;
+        if (child >= n)
+            break;
+        if (child + 1 < n && runsAfter(queue_[child], queue_[child + 1]))
+            ++child;
+        if (!runsAfter(d, queue_[child]))
+            break;
+        put(at, queue_[child]);
+        at = child;
+    }
+    put(at, d);
+}
+
 void Scheduler::enqueue(Timer* t)
 {
-    // From the back, where a timer that has just ticked usually belongs.
-    const Due place = placeOf(t);
-    auto at = queue_.end();
-    while (at != queue_.begin() && runsAfter(place, *(at - 1)))
-        --at;
-    queue_.insert(at, place);
+    queue_.emplace_back();
+    siftUp(queue_.size() - 1, placeOf(t));
 }
 
 // From this moment game time runs factor times as fast as real time; every
@@ -71,32 +106,29 @@ void Scheduler::setPace(int factor)
     pace_ = factor;
     for (Due& d : queue_)
         d = placeOf(d.timer);
-    std::stable_sort(queue_.begin(), queue_.end(), runsAfter);
+    std::make_heap(queue_.begin(), queue_.end(), runsAfter);
+    for (std::size_t i = 0; i < queue_.size(); ++i)
+        queue_[i].timer->slot_ = i;
     notifyWake();
 }
 
-// The timer at the back has just been given its next due time: it moves
-// towards the front past every timer due before it, in place, since the
-// one that ticks most often mostly stays where it is.
-void Scheduler::requeueLast()
-{
-    Due* const first = queue_.data();
-    Due* at = first + queue_.size() - 1;
-    const Due moved = placeOf(at->timer);
-    for (; at != first && runsAfter(moved, *(at - 1)); --at)
-        *at = *(at - 1);
-    *at = moved;
-}
+// The timer at the top has just been given its next due time: it sinks to
+// its new place, mostly not far, since the one that ticks most often mostly
+// stays on top.
+void Scheduler::requeueFirst() { siftDown(0, placeOf(queue_.front().timer)); }
 
 void Scheduler::dequeue(Timer* t)
 {
-    for (auto it = queue_.end(); it != queue_.begin();) {
-        --it;
-        if (it->timer == t) {
-            queue_.erase(it);
-            return;
-        }
-    }
+    const std::size_t at = t->slot_;
+    const Due last = queue_.back();
+    queue_.pop_back();
+    if (at == queue_.size())
+        return;
+    // The last one fills the gap, and moves whichever way it belongs.
+    if (at > 0 && runsAfter(queue_[(at - 1) / 2], last))
+        siftUp(at, last);
+    else
+        siftDown(at, last);
 }
 
 void Scheduler::notifyWake()
@@ -111,13 +143,13 @@ void Scheduler::advanceTo(Millis t)
         return; // a callback cannot move time; the outer run goes on
     inAdvance_ = true;
     bool ran = false;
-    while (!queue_.empty() && queue_.back().due <= t) {
-        Timer* next = queue_.back().timer;
-        now_ = std::max(now_, queue_.back().due);
+    while (!queue_.empty() && queue_.front().due <= t) {
+        Timer* next = queue_.front().timer;
+        now_ = std::max(now_, queue_.front().due);
         gameNow_ = std::max(gameNow_, next->runs_ == Timer::Runs::OnGameTime ? next->due_ : gameAt(now_));
         next->due_ += next->nextPeriod();
         next->seq_ = nextSeq();
-        requeueLast();
+        requeueFirst();
         ran = true;
         next->cb_(); // may stop, start or destroy timers, including itself
     }
@@ -129,22 +161,25 @@ void Scheduler::advanceTo(Millis t)
     notifyWake();
 }
 
+// Only the real-time driver asks, once a run or a start is over; the heap
+// keeps no order among the waking timers, so it looks at each.
 bool Scheduler::nextWake(Millis& due) const
 {
-    for (auto it = queue_.rbegin(); it != queue_.rend() && it->due != kNever; ++it) {
-        if (it->timer->wakes()) {
-            due = it->due;
-            return true;
-        }
+    const Due* first = nullptr;
+    for (const Due& d : queue_) {
+        if (d.timer->wakes() && d.due != kNever && (!first || runsAfter(*first, d)))
+            first = &d;
     }
-    return false;
+    if (first)
+        due = first->due;
+    return first != nullptr;
 }
 
 bool Scheduler::nextDue(Millis& due) const
 {
-    if (queue_.empty() || queue_.back().due == kNever)
+    if (queue_.empty() || queue_.front().due == kNever)
         return false;
-    due = queue_.back().due;
+    due = queue_.front().due;
     return true;
 }
 

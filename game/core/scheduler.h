@@ -83,13 +83,17 @@ private:
     void remove(Timer* t);
     void enqueue(Timer* t);
     void dequeue(Timer* t);
-    void requeueLast();
+    void requeueFirst();
+    void put(std::size_t at, const Due& d);
+    void siftUp(std::size_t at, const Due& d);
+    void siftDown(std::size_t at, const Due& d);
     void notifyWake();
     std::uint64_t nextSeq() { return ++seq_; }
 
     std::vector<Timer*> timers_;
-    // The running timers, the latest first, so the next to run is at the
-    // back: a few timers run at once, so a sorted vector beats a heap.
+    // The running timers as a binary heap, the next to run first. Every
+    // place is unique (seq), so the heap runs them in exactly the order of
+    // a sorted list, and a tick costs the same however many timers run.
     std::vector<Due> queue_;
     Millis now_ = 0;
     Millis gameNow_ = 0;
@@ -161,6 +165,7 @@ private:
     Millis left_ = 0; // while held
     Millis due_ = 0;
     std::uint64_t seq_ = 0;
+    std::size_t slot_ = 0; // its place in the scheduler's heap while running
 };
 
 } // namespace core
