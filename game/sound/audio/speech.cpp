@@ -2,8 +2,13 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "sound/audio/sound_logging.h"
 #include "sound/audio/speakers.h"
@@ -22,6 +27,71 @@ const QStringList kVoice = {QStringLiteral("-v"), QStringLiteral("cs"), QStringL
 // train has moved on.
 constexpr qint64 kLateMs = 8000;
 
+// How many names a phrase may try where something that cannot be removed
+// lies under the first ones.
+constexpr int kNames = 4;
+
+// Takes away whatever lies under a name that is not a regular file (or is
+// one that cannot be read): a link, wherever it points, is removed itself;
+// a folder only when empty. False where it stays.
+bool clear(const QByteArray& path)
+{
+    struct stat st { };
+    if (::lstat(path.constData(), &st) != 0)
+        return errno == ENOENT;
+    if (S_ISDIR(st.st_mode))
+        return ::rmdir(path.constData()) == 0;
+    return ::unlink(path.constData()) == 0;
+}
+
+enum class Entry {
+    Missing,
+    Regular,
+    InTheWay, // something else, which clear() could not take away
+};
+
+// What lies under a name, never opening it; anything but a regular file is
+// cleared away first.
+Entry entryAt(const QByteArray& path)
+{
+    struct stat st { };
+    if (::lstat(path.constData(), &st) != 0)
+        return errno == ENOENT ? Entry::Missing : Entry::InTheWay;
+    if (S_ISREG(st.st_mode))
+        return Entry::Regular;
+    qCInfo(lcSpeech) << "not a file, in the speech cache:" << path;
+    return clear(path) ? Entry::Missing : Entry::InTheWay;
+}
+
+// A regular file's bytes, at most a phrase's worth, without ever waiting
+// on it: opened without blocking and without following a link (a pipe or
+// a link put there since it was looked at is refused), and checked again
+// once open. Nothing where it is not such a file or is too big.
+std::optional<QByteArray> readRegular(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::optional<QByteArray> bytes;
+    struct stat st { };
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kSpeechMaxFileBytes) {
+        QByteArray b(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
+        qsizetype got = 0;
+        while (got < b.size()) {
+            const ssize_t n = ::read(fd, b.data() + got, static_cast<size_t>(b.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        b.truncate(got);
+        bytes = b;
+    }
+    ::close(fd);
+    return bytes;
+}
+
 } // namespace
 
 Speech::Speech(const QString& cacheFolder, Play play, QObject* parent, const QString& program, int parallel)
@@ -33,6 +103,7 @@ Speech::Speech(const QString& cacheFolder, Play play, QObject* parent, const QSt
 {
     if (available() && !cache_.mkpath(QStringLiteral(".")))
         program_.clear();
+    reader_.setMaxThreadCount(1);
 }
 
 Speech::~Speech()
@@ -46,11 +117,102 @@ Speech::~Speech()
 
 QString Speech::problem() const { return available() ? QString() : speechMissingText(); }
 
-QString Speech::fileFor(const QString& text) const
+QString Speech::firstFileFor(const QString& text) const
 {
     const QByteArray key = (kVoice.join(QLatin1Char(' ')) + QLatin1Char('|') + text).toUtf8();
     const QString name = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex());
     return cache_.filePath(name + QStringLiteral(".wav"));
+}
+
+QString Speech::fileFor(const QString& text) const { return files_.value(text, firstFileFor(text)); }
+
+// On the reading thread. The first of the phrase's names where nothing is
+// in the way, neither under it nor under its half-said ".part": what is kept
+// there (read, if asked to: refused and deleted when it is not as espeak-ng
+// writes it), or that the phrase is to be said into it. A phrase that finds
+// every name taken is said into the first, and fails to be kept.
+Speech::Found Speech::look(const QString& firstFile, bool read)
+{
+    const QString stem = firstFile.chopped(4); // ".wav"
+    for (int i = 0; i < kNames; ++i) {
+        Found f;
+        f.file = i == 0 ? firstFile : stem + QLatin1Char('-') + QString::number(i) + QStringLiteral(".wav");
+        const QByteArray path = QFile::encodeName(f.file);
+        const Entry entry = entryAt(path);
+        if (entry == Entry::InTheWay || entryAt(path + ".part") == Entry::InTheWay)
+            continue;
+        if (entry == Entry::Missing)
+            return f;
+        if (!read) {
+            f.kept = true;
+            return f;
+        }
+        // Never more read than a phrase can be: whatever else lies in the
+        // cache (damaged, cut short, put there by something else, unreadable)
+        // is thrown away and the phrase said anew.
+        const std::optional<QByteArray> bytes = readRegular(path);
+        auto samples = bytes ? readWave(*bytes) : std::nullopt;
+        if (samples && !samples->data.empty()) {
+            f.samples = std::make_shared<const Samples>(std::move(*samples));
+            return f;
+        }
+        qCDebug(lcSpeech) << "not as espeak-ng writes it, deleted:" << f.file;
+        if (clear(path))
+            return f;
+    }
+    return Found {firstFile, nullptr, false};
+}
+
+// Has the cache looked at on the reading thread; the answer comes back to
+// this one.
+void Speech::lookUp(const QString& text, bool read)
+{
+    if (const auto it = looking_.find(text); it != looking_.end()) {
+        *it = *it || read;
+        return; // its answer is on the way; a read is asked for again then
+    }
+    looking_.insert(text, read);
+    const QString first = firstFileFor(text);
+    reader_.start([this, text, first, read] {
+        Found f = look(first, read);
+        QMetaObject::invokeMethod(
+            this, [this, text, f] { found(text, f); }, Qt::QueuedConnection);
+    });
+}
+
+void Speech::found(const QString& text, const Found& f)
+{
+    const bool wanted = looking_.take(text);
+    files_.insert(text, f.file);
+    if (f.samples) {
+        loaded_.insert(text, f.samples);
+        if (text == waiting_) {
+            waiting_.clear();
+            if (waitingSince_.elapsed() <= kLateMs)
+                play_(f.samples);
+        }
+        return;
+    }
+    if (f.kept) {
+        if (wanted || text == waiting_)
+            lookUp(text, true); // asked for while it was looked at
+        return;
+    }
+    enqueue(text);
+    next();
+}
+
+// Queues a phrase to be said, first if it is the one waited for.
+void Speech::enqueue(const QString& text)
+{
+    if (running_.values().contains(text))
+        return;
+    if (text == waiting_) {
+        queue_.removeAll(text);
+        queue_.prepend(text);
+    } else if (!queue_.contains(text)) {
+        queue_.append(text);
+    }
 }
 
 void Speech::prepare(const QStringList& texts)
@@ -58,49 +220,30 @@ void Speech::prepare(const QStringList& texts)
     if (!available())
         return;
     for (const QString& text : texts) {
-        if (!QFile::exists(fileFor(text)) && !queue_.contains(text) && !running_.values().contains(text))
-            queue_.append(text);
+        if (!loaded_.contains(text))
+            lookUp(text, false);
     }
-    next();
 }
 
 void Speech::say(const QString& text)
 {
     if (!available())
         return;
-    if (const auto samples = load(text)) {
-        play_(samples);
+    if (const auto it = loaded_.constFind(text); it != loaded_.constEnd()) {
+        play_(*it);
         return;
     }
-    // Not said yet: first in the queue, and played once it is ready.
+    // Played once it is read, or said and ready.
     waiting_ = text;
     waitingSince_.start();
-    if (!running_.values().contains(text)) {
-        queue_.removeAll(text);
-        queue_.prepend(text);
+    if (running_.values().contains(text))
+        return;
+    if (queue_.contains(text)) {
+        enqueue(text);
+        next();
+        return;
     }
-    next();
-}
-
-std::shared_ptr<const Samples> Speech::load(const QString& text)
-{
-    if (const auto it = loaded_.constFind(text); it != loaded_.constEnd())
-        return *it;
-    QFile file(fileFor(text));
-    if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    // Never more read than a phrase can be: whatever else lies in the cache
-    // (damaged, cut short, put there by something else) is thrown away and
-    // the phrase said anew the next time it is wanted.
-    auto samples = file.size() <= kSpeechMaxFileBytes ? readWave(file.read(kSpeechMaxFileBytes + 1)) : std::nullopt;
-    if (!samples || samples->data.empty()) {
-        qCDebug(lcSpeech) << "not as espeak-ng writes it, deleted:" << file.fileName();
-        file.remove();
-        return nullptr;
-    }
-    auto shared = std::make_shared<const Samples>(std::move(*samples));
-    loaded_.insert(text, shared);
-    return shared;
+    lookUp(text, true);
 }
 
 void Speech::next()
@@ -140,13 +283,8 @@ void Speech::finished(QProcess* process, bool ok)
         qCDebug(lcSpeech) << "espeak-ng could not say" << text;
         QFile::remove(file + QStringLiteral(".part"));
     }
-    if (ok && text == waiting_) {
-        waiting_.clear();
-        if (waitingSince_.elapsed() <= kLateMs) {
-            if (const auto samples = load(text))
-                play_(samples);
-        }
-    }
+    if (ok && text == waiting_)
+        lookUp(text, true);
     next();
 }
 
