@@ -1,14 +1,18 @@
 #include "sound/audio/wave_file.h"
 
-#include <QtEndian>
 #include <cmath>
 
 namespace sound {
 
 namespace {
 
-quint32 u32(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }
-quint16 u16(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint16>(b.constData() + at); }
+// Little-endian fields, a byte at a time: the caller has checked that they
+// lie inside the file.
+quint16 u16(const QByteArray& b, qsizetype at)
+{
+    return static_cast<quint16>(static_cast<quint8>(b[at]) | static_cast<quint8>(b[at + 1]) << 8);
+}
+quint32 u32(const QByteArray& b, qsizetype at) { return u16(b, at) | quint32 {u16(b, at + 2)} << 16; }
 
 // Linear interpolation to kSampleRate: enough for speech.
 std::vector<std::int16_t> resampled(const std::vector<std::int16_t>& in, int rate)
