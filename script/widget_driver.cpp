@@ -1,7 +1,9 @@
 #include "script/widget_driver.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWindow>
 #include <cmath>
 
@@ -183,6 +186,13 @@ std::optional<QString> readProperty(QWidget* w, bool isWindow, const QString& pr
             return g->title();
         if (auto* p = qobject_cast<QPlainTextEdit*>(w))
             return p->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        // A rich text box (the guide's text browser) as it reads, line by line.
+        if (auto* t = qobject_cast<QTextEdit*>(w))
+            return t->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            return c->currentText();
+        if (auto* n = qobject_cast<QAbstractSpinBox*>(w))
+            return n->text();
         return std::nullopt;
     }
     if (prop == QLatin1String("tooltip"))
