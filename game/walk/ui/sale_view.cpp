@@ -224,7 +224,9 @@ void SaleView::refresh()
     if (!open) {
         shownSeat_ = 0;
         still_->hide();
-        if (form_->isVisible()) {
+        // Its own flag, not whether it shows: once the ride is over the
+        // coach is hidden with the form still "shown" on it.
+        if (!form_->isHidden()) {
             destination_->clearFocus();
             form_->hide();
         }
@@ -272,7 +274,7 @@ void SaleView::refresh()
         return;
     }
     still_->hide();
-    if (!form_->isVisible()) {
+    if (form_->isHidden()) {
         form_->show();
         form_->raise();
         destination_->setFocus();
