@@ -10,6 +10,7 @@
 // of a ride's totals before and after it), never more:
 //   journal_kill_test --game PATH [--kills N] [--seed S] [--folder DIR]
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
@@ -222,9 +223,21 @@ int gameKills(const std::string& game, const std::string& folder, int kills, uns
 
         setenv("QT_LOGGING_RULES", "kolvana.journal.recorder.debug=true", 1);
         setenv("QT_MESSAGE_PATTERN", "%{category}: %{message}", 1);
+        // Script mode keeps its preferences in a private temporary folder,
+        // which a killed game cannot remove: here it lies in ours, and goes
+        // after each kill.
+        const QString temporary = QString::fromStdString(folder + "/tmp");
+        QDir(temporary).removeRecursively();
+        QDir().mkpath(temporary);
+        setenv("TMPDIR", QFile::encodeName(temporary).constData(), 1);
         Child child = spawnArgs({game, "--script", script, "--data-dir", folder + "/data"}, Errors::WithOutput);
+        unsetenv("TMPDIR");
         unsetenv("QT_LOGGING_RULES");
         unsetenv("QT_MESSAGE_PATTERN");
+        struct Removed {
+            QString folder;
+            ~Removed() { QDir(folder).removeRecursively(); }
+        } removed {temporary};
         std::map<journal::RideId, TotalsSaid> totalsSaid;
         if (child.pid < 0)
             return fail(k, "cannot start the game");
