@@ -16,13 +16,18 @@ RideClock::RideClock(core::Scheduler& s, const core::Clock& clock, std::function
     timer_.start();
 }
 
+// A clock set back across midnight by this much at most is counted as set
+// back; any later time of day is a jump forward within the day, however far
+// (8:20 set to 22:37 is 22:37 today, not yesterday evening).
+constexpr core::Millis kSetBackOverMidnight = 3600 * 1000;
+
 core::Millis RideClock::now()
 {
     const core::Millis t = clock_.timeOfDay();
     constexpr core::Millis half = core::kDayMs / 2;
     if (lastTimeOfDay_ >= 0 && t < lastTimeOfDay_ - half)
         ++day_;
-    else if (lastTimeOfDay_ >= 0 && t > lastTimeOfDay_ + half)
+    else if (lastTimeOfDay_ >= 0 && t > lastTimeOfDay_ + core::kDayMs - kSetBackOverMidnight)
         --day_;
     lastTimeOfDay_ = t;
     return day_ * core::kDayMs + t;

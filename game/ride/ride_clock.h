@@ -29,7 +29,7 @@ public:
 
     // The time of day counted on over midnight: days since the program
     // started, plus the time of day. A clock set back by a few hours does
-    // not count as a new day.
+    // not count as a new day, nor does one set forward within the day.
     core::Millis now();
 
 private:
