@@ -59,7 +59,7 @@ Entry entryAt(const QByteArray& path)
         return errno == ENOENT ? Entry::Missing : Entry::InTheWay;
     if (S_ISREG(st.st_mode))
         return Entry::Regular;
-    qCInfo(lcSpeech) << "not a file, in the speech cache:" << path;
+    qCDebug(lcSpeech) << "not a file, in the speech cache:" << path;
     return clear(path) ? Entry::Missing : Entry::InTheWay;
 }
 
