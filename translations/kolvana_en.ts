@@ -75,6 +75,10 @@
         <source>%1: tady není displej. Spusťte hru v relaci pracovní plochy, nebo ve virtuálním displeji: xvfb-run %2</source>
         <translation>%1: there is no display here. Start the game in a desktop session, or on a virtual display: xvfb-run %2</translation>
     </message>
+    <message>
+        <source>%1: displej je tu jen Wayland a Qt k němu nemá zásuvný modul. Nainstalujte balíček qt6-wayland.</source>
+        <translation>%1: the only display here is Wayland, and Qt has no plugin for it. Install the package qt6-wayland.</translation>
+    </message>
 </context>
 <context>
     <name>core::Date</name>

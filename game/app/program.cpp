@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -28,25 +30,61 @@ namespace {
 // default level, for a file half again as large.
 constexpr int kScreenshotQuality = 80;
 
-// Whether the window system Qt will open needs a display this session does
-// not have (Qt would abort with a message of its own).
-bool displayMissing(int argc, char* argv[])
+// What stops Qt's window system before it starts: Qt aborts where no
+// platform it tries can open a window, so the game says why in one line
+// and exits with status 1 instead.
+enum class NoWindows {
+    None,
+    NoDisplay,
+    NoWaylandPlugin
+};
+
+bool variableSet(const char* name) { return !qEnvironmentVariableIsEmpty(name); }
+
+// Whether a platform plugin of Qt's for Wayland is installed where Qt
+// looks for one (qt6-wayland on Debian; the X11 one comes with Qt's GUI
+// library itself).
+bool waylandPluginInstalled()
+{
+    QStringList folders {QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms")};
+    if (variableSet("QT_QPA_PLATFORM_PLUGIN_PATH"))
+        folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    for (const QString& folder : qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        folders << folder + QStringLiteral("/platforms");
+    for (const QString& folder : std::as_const(folders)) {
+        if (!QDir(folder).entryList({QStringLiteral("libqwayland*.so")}, QDir::Files).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+NoWindows windowsMissing(int argc, char* argv[])
 {
     QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
     for (int i = 1; i + 1 < argc; ++i) {
         if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
             platform = QString::fromLocal8Bit(argv[i + 1]);
     }
-    const bool x11 = qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY");
-    const bool wayland =
-        qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if (platform.isEmpty())
-        return !x11 && !wayland;
-    if (platform.startsWith(QLatin1String("xcb")))
-        return !x11;
-    if (platform.startsWith(QLatin1String("wayland")))
-        return !wayland;
-    return false; // offscreen, vnc, a framebuffer...: Qt knows
+    const bool x11 = variableSet("DISPLAY");
+    const bool wayland = variableSet("WAYLAND_DISPLAY");
+    // Without a choice Qt tries Wayland in a Wayland session and X11 (on
+    // XWayland there) after it; a choice may list several, each tried.
+    const QStringList tried = platform.isEmpty() ? QStringList {QStringLiteral("wayland"), QStringLiteral("xcb")}
+                                                 : platform.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    bool displayFound = false;
+    for (const QString& name : tried) {
+        if (name.startsWith(QLatin1String("xcb"))) {
+            if (x11)
+                return NoWindows::None;
+        } else if (name.startsWith(QLatin1String("wayland"))) {
+            displayFound = displayFound || wayland;
+            if (wayland && waylandPluginInstalled())
+                return NoWindows::None;
+        } else {
+            return NoWindows::None; // offscreen, vnc, a framebuffer...: Qt knows
+        }
+    }
+    return displayFound ? NoWindows::NoWaylandPlugin : NoWindows::NoDisplay;
 }
 
 int runScript(const QString& path, const MakeSession& make, QString dataDir)
@@ -128,16 +166,28 @@ int runProgram(int argc, char* argv[], const QString& name, const char* descript
         return exportJournal(dataDir, options.exportJournal);
     }
 
-    if (displayMissing(argc, argv)) {
-        std::fprintf(
-            stderr, "%s\n",
-            qPrintable(words
-                           .text("app::CommandLine",
-                                 QT_TRANSLATE_NOOP("app::CommandLine",
-                                                   "%1: tady není displej. Spusťte hru v relaci pracovní plochy, "
-                                                   "nebo ve virtuálním displeji: xvfb-run %2"))
-                           .arg(name, QString::fromLocal8Bit(argv[0]))));
-        return 1;
+    switch (windowsMissing(argc, argv)) {
+        case NoWindows::None: break;
+        case NoWindows::NoDisplay:
+            std::fprintf(
+                stderr, "%s\n",
+                qPrintable(words
+                               .text("app::CommandLine",
+                                     QT_TRANSLATE_NOOP("app::CommandLine",
+                                                       "%1: tady není displej. Spusťte hru v relaci pracovní plochy, "
+                                                       "nebo ve virtuálním displeji: xvfb-run %2"))
+                               .arg(name, QString::fromLocal8Bit(argv[0]))));
+            return 1;
+        case NoWindows::NoWaylandPlugin:
+            std::fprintf(
+                stderr, "%s\n",
+                qPrintable(words
+                               .text("app::CommandLine",
+                                     QT_TRANSLATE_NOOP("app::CommandLine",
+                                                       "%1: displej je tu jen Wayland a Qt k němu nemá zásuvný "
+                                                       "modul. Nainstalujte balíček qt6-wayland."))
+                               .arg(name)));
+            return 1;
     }
     QApplication app(argc, argv);
     words.install();
