@@ -308,20 +308,8 @@ Ending: %9</translation>
 <context>
     <name>journal::Problem</name>
     <message>
-        <source>Deník jízd nelze uložit do složky %1%2. Hra pokračuje, uložit jízdu se zkusí znovu při další jízdě.</source>
-        <translation>The ride journal cannot be saved in the folder %1%2. The game carries on and will try to save again on the next ride.</translation>
-    </message>
-    <message>
         <source>Na disku není místo pro deník jízd %1. Jízda se dál neukládá, uložit se zkusí znovu při další jízdě.</source>
         <translation>There is no room on the disk for the ride journal %1. This ride is no longer being saved; the game will try again on the next ride.</translation>
-    </message>
-    <message>
-        <source>Do deníku jízd %1 nelze zapisovat%2. Uložit se zkusí znovu při další jízdě.</source>
-        <translation>The ride journal %1 cannot be written to%2. The game will try to save again on the next ride.</translation>
-    </message>
-    <message>
-        <source>Deník jízd %1 nelze přečíst%2.</source>
-        <translation>The ride journal %1 cannot be read%2.</translation>
     </message>
     <message>
         <source>Deník jízd byl poškozen. Původní soubor je uschován jako %1, jízdy se ukládají do nového deníku %2.</source>
@@ -332,12 +320,60 @@ Ending: %9</translation>
         <translation>The ride journal %1 was saved by a newer version of the game (journal version %2; this game knows versions up to %3). The journal is neither read nor changed, and rides are not saved.</translation>
     </message>
     <message>
-        <source>Deník jízd nelze vyvézt do souboru %1%2.</source>
-        <translation>The ride journal cannot be exported to the file %1%2.</translation>
-    </message>
-    <message>
         <source>Deník jízd %1 neexistuje: v této složce dosud nebyla uložena žádná jízda.</source>
         <translation>The ride journal %1 does not exist: no ride has been saved in this folder yet.</translation>
+    </message>
+    <message>
+        <source>Na disku není místo.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Hra tam nemá právo zapisovat.</source>
+        <translation>The game may not write there.</translation>
+    </message>
+    <message>
+        <source>Deník právě drží jiný program.</source>
+        <translation>Another program is holding the journal.</translation>
+    </message>
+    <message>
+        <source>V cestě ke složce stojí soubor.</source>
+        <translation>A file stands where a folder of the path should be.</translation>
+    </message>
+    <message>
+        <source>Na místě deníku je složka nebo jiný zvláštní soubor.</source>
+        <translation>A folder or another special file has the journal&apos;s name.</translation>
+    </message>
+    <message>
+        <source>Disk ohlásil chybu čtení nebo zápisu.</source>
+        <translation>The disk reported a read or write error.</translation>
+    </message>
+    <message>
+        <source>Deník je poškozen.</source>
+        <translation>The journal is damaged.</translation>
+    </message>
+    <message>
+        <source>Deník jízd nelze uložit do složky %1.%2 Hra pokračuje, uložit jízdu se zkusí znovu při další jízdě.</source>
+        <translation>The ride journal cannot be saved in the folder %1.%2 The game goes on; saving is tried again at the next ride.</translation>
+    </message>
+    <message>
+        <source>Do deníku jízd %1 nelze zapisovat.%2 Uložit se zkusí znovu při další jízdě.</source>
+        <translation>The ride journal %1 cannot be written.%2 Saving is tried again at the next ride.</translation>
+    </message>
+    <message>
+        <source>Deník jízd %1 nelze přečíst.%2</source>
+        <translation>The ride journal %1 cannot be read.%2</translation>
+    </message>
+    <message>
+        <source>Soubor %1 není deník jízd, patří jinému programu. Je uschován jako %2, jízdy se ukládají do nového deníku.</source>
+        <translation>The file %1 is not a ride journal; it belongs to another program. It is kept as %2, and rides are saved in a new journal.</translation>
+    </message>
+    <message>
+        <source>Deník jízd ve složce %1 lze jen číst.%2 Uložené jízdy jsou vidět, nové se do něj neuloží; zkusí se to znovu při další jízdě.</source>
+        <translation>The ride journal in the folder %1 can only be read.%2 The rides kept are shown, new ones are not saved; this is tried again at the next ride.</translation>
+    </message>
+    <message>
+        <source>Deník jízd nelze vyvézt do souboru %1.%2</source>
+        <translation>The ride journal cannot be exported to the file %1.%2</translation>
     </message>
 </context>
 <context>
@@ -511,6 +547,26 @@ Ending: %9</translation>
     <message>
         <source>přerušena</source>
         <translation>interrupted</translation>
+    </message>
+    <message>
+        <source>Jízda č. %1 je nečitelná</source>
+        <translation>Ride no. %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>počet, body nebo tržba mimo to, co hra zapisuje</source>
+        <translation>a count, points or takings the game does not write</translation>
+    </message>
+    <message>
+        <source>datum mimo roky 1970–9999</source>
+        <translation>a date outside the years 1970–9999</translation>
+    </message>
+    <message>
+        <source>čas mimo den</source>
+        <translation>a time outside the day</translation>
+    </message>
+    <message>
+        <source>údaj, který hra nezná</source>
+        <translation>a value the game does not know</translation>
     </message>
 </context>
 <context>

@@ -16,7 +16,9 @@ int exportJournal(const QString& dataDir, const QString& file)
         qCWarning(lcJournal, "%s", qPrintable(journal::playerMessage(opened)));
         return 1;
     }
-    if (opened) // a damaged journal was put aside: said, and the new one exported
+    // A damaged journal put aside is said, and the new one exported; one
+    // that can only be read is exported as it is, without a word.
+    if (opened && opened.kind != journal::JournalProblem::Kind::ReadOnly)
         qCWarning(lcJournal, "%s", qPrintable(journal::playerMessage(opened)));
     if (const journal::JournalProblem p = journal::exportCsv(journal, file)) {
         qCWarning(lcJournal, "%s", qPrintable(journal::playerMessage(p)));

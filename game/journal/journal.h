@@ -69,6 +69,11 @@ public:
     // closed at its end station; none when there is no such ride.
     std::optional<RideRecord> bestEarlierRide(const RideRecord& ride) { return reader_.bestEarlierRide(ride); }
     std::vector<RidePoints> lastPoints(int count) { return reader_.lastPoints(count); } // oldest of them first
+    // Every ride, oldest first, one at a time (the export).
+    bool eachRide(const std::function<bool(const RideRecord&)>& take) { return reader_.eachRide(take); }
+    // Open for reading only, and why; see JournalFile.
+    bool readOnly() const { return file_.readOnly(); }
+    const JournalProblem& readOnlyProblem() const { return file_.readOnlyProblem(); }
 
     // What the last call found wrong; empty when it went well.
     const JournalProblem& lastProblem() const { return file_.lastProblem(); }

@@ -6,13 +6,16 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSqlQuery>
+#include <QSet>
 #include <QThread>
+#include <QUrl>
 #include <QUuid>
 #include <QVariant>
 #include <atomic>
 #include <filesystem>
 #include <system_error>
 
+#include "journal/journal_log.h"
 #include "journal/schema.h"
 #include "journal/sqlite_errors.h"
 
@@ -53,6 +56,8 @@ void JournalFile::close()
         db_.close();
     lock_.reset();
     open_ = false;
+    readOnly_ = false;
+    readOnlyProblem_ = {};
 }
 
 JournalProblem JournalFile::open(const QString& folder)
@@ -83,7 +88,7 @@ JournalProblem JournalFile::openInMemory()
     folder_.clear();
     refused_ = false;
     problem_ = {};
-    if (connectAndCheck(QStringLiteral(":memory:"), problem_) != Check::Ok) {
+    if (connectAndCheck(QStringLiteral(":memory:"), problem_, Access::Write, false) != Check::Ok) {
         close();
         return problem_;
     }
@@ -91,36 +96,68 @@ JournalProblem JournalFile::openInMemory()
     return problem_;
 }
 
+bool JournalFile::leftUncleanly() const
+{
+    // A program that closes the journal removes its lock; one that is gone
+    // without closing it leaves the lock behind, free to be taken.
+    const QStringList locks =
+        QDir(folder_).entryList({QStringLiteral("%1-session-*.lock").arg(QLatin1String(kFileName))}, QDir::Files);
+    for (const QString& name : locks) {
+        QLockFile probe(QDir(folder_).filePath(name));
+        probe.setStaleLockTime(0);
+        if (probe.tryLock(0)) {
+            // Taken and let go, which removes it; its program's rides are
+            // still found unfinished and marked once the file is open.
+            probe.unlock();
+            return true;
+        }
+    }
+    return false;
+}
+
 JournalProblem JournalFile::openFile()
 {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder_).toStdString()), ec);
     if (ec || !QFileInfo(folder_).isDir()) {
-        return {JournalProblem::Kind::FolderNotWritable, folder_,
-                ec ? QString::fromLocal8Bit(ec.message().c_str()) : QStringLiteral("not a folder")};
+        const QString why = ec ? QString::fromLocal8Bit(ec.message().c_str()) : QStringLiteral("not a folder");
+        qCWarning(journalLog, "cannot make the folder %s: %s", qPrintable(folder_), qPrintable(why));
+        return {JournalProblem::Kind::FolderNotWritable, folder_, why,
+                ec ? causeOfErrno(ec.value()) : JournalProblem::Cause::NotAFolder};
     }
 
     const QString path = filePath();
+    const bool whole = QFileInfo(path).isFile() && leftUncleanly();
     JournalProblem problem;
-    switch (connectAndCheck(path, problem)) {
+    switch (connectAndCheck(path, problem, Access::Write, whole)) {
         case Check::Ok: break;
-        case Check::Failed: close(); return problem;
+        case Check::Failed:
+            close();
+            // A journal that cannot be written here can still be read.
+            if (QFileInfo(path).isFile())
+                return openForReading(path, problem);
+            return problem;
         case Check::Newer:
             close();
             refused_ = true;
             return problem;
-        case Check::Damaged: {
+        case Check::Damaged:
+        case Check::NotAJournal: {
+            const bool ours = problem.kind != JournalProblem::Kind::NotAJournal;
             close();
             QString error;
-            const QString movedTo = putAside(path, error);
-            if (movedTo.isEmpty())
-                return {JournalProblem::Kind::FolderNotWritable, folder_, error};
+            const QString movedTo =
+                putAside(path, ours ? QStringLiteral("damaged") : QStringLiteral("not-a-journal"), error);
+            if (movedTo.isEmpty()) {
+                qCWarning(journalLog, "cannot put %s aside: %s", qPrintable(path), qPrintable(error));
+                return {JournalProblem::Kind::FolderNotWritable, folder_, error, JournalProblem::Cause::NoRights};
+            }
             JournalProblem again;
-            if (connectAndCheck(path, again) != Check::Ok) {
+            if (connectAndCheck(path, again, Access::Write, false) != Check::Ok) {
                 close();
                 return again;
             }
-            problem = {JournalProblem::Kind::Damaged, path};
+            problem = {ours ? JournalProblem::Kind::Damaged : JournalProblem::Kind::NotAJournal, path};
             problem.movedTo = movedTo;
             break;
         }
@@ -137,54 +174,94 @@ JournalProblem JournalFile::openFile()
     return problem ? problem : marking;
 }
 
-JournalFile::Check JournalFile::connectAndCheck(const QString& path, JournalProblem& problem)
+JournalProblem JournalFile::openForReading(const QString& path, const JournalProblem& why)
+{
+    JournalProblem problem;
+    Check read = connectAndCheck(path, problem, Access::Read, false);
+    if (read == Check::Failed) {
+        close();
+        // Not even the write-ahead log beside it can be opened: the file as
+        // it lies, which is all a cleanly closed journal keeps.
+        read = connectAndCheck(path, problem, Access::AsItLies, false);
+    }
+    if (read != Check::Ok) {
+        // Damaged or newer, it is left as it is where nothing can be
+        // written; what stopped the writing is said.
+        close();
+        if (read == Check::Newer) {
+            refused_ = true;
+            return problem;
+        }
+        return why.kind == JournalProblem::Kind::DiskFull
+            ? why
+            : JournalProblem {JournalProblem::Kind::FolderNotWritable, folder_, why.detail, why.cause};
+    }
+    open_ = true;
+    readOnly_ = true;
+    JournalProblem cause = why;
+    if (cause.cause == JournalProblem::Cause::Unknown && !QFileInfo(folder_).isWritable())
+        cause.cause = JournalProblem::Cause::NoRights;
+    readOnlyProblem_ = {JournalProblem::Kind::ReadOnly, folder_, why.detail, cause.cause};
+    return readOnlyProblem_;
+}
+
+JournalFile::Check JournalFile::connectAndCheck(const QString& path, JournalProblem& problem, Access access, bool whole)
 {
     if (!db_.isValid())
         db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
-    db_.setDatabaseName(path);
+    checkedWhole_ = false;
     // Qt's own busy timeout is 5 s too; said here so it stays so.
-    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    switch (access) {
+        case Access::Write:
+            db_.setDatabaseName(path);
+            db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+            break;
+        case Access::Read:
+            db_.setDatabaseName(path);
+            db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_READONLY"));
+            break;
+        case Access::AsItLies:
+            db_.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)
+                                + QStringLiteral("?immutable=1"));
+            db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+            break;
+    }
     const auto cannotOpen = [&](const QSqlError& error) {
-        problem = {JournalProblem::Kind::FolderNotWritable, path, words(error)};
+        qCWarning(journalLog, "cannot open %s: %s", qPrintable(path), qPrintable(words(error)));
+        const auto kind =
+            sqliteCode(error) == kSqliteFull ? JournalProblem::Kind::DiskFull : JournalProblem::Kind::FolderNotWritable;
+        const JournalProblem::Cause cause =
+            QFileInfo(path).exists() && !QFileInfo(path).isFile() ? JournalProblem::Cause::NotAFile : causeOf(error);
+        problem = {kind, kind == JournalProblem::Kind::DiskFull ? path : folder_, words(error), cause};
         return Check::Failed;
     };
     if (!db_.open())
         return cannotOpen(db_.lastError());
 
     QSqlQuery q(db_);
-    // The version first, before anything is written: a newer file is left
-    // as it is. Read with the tables in one statement, so that another copy
-    // of the game setting up a new file at this moment is seen either
-    // before or after, never half-way.
-    if (!q.exec(QStringLiteral("SELECT (SELECT user_version FROM pragma_user_version), "
-                               "(SELECT COUNT(*) FROM sqlite_master)"))
-        || !q.next())
-        return isDamage(q.lastError()) ? Check::Damaged : cannotOpen(q.lastError());
-    const int version = q.value(0).toInt();
-    const int tables = q.value(1).toInt();
-    q.finish();
-    if (version > schema::kLatestVersion) {
-        problem = {JournalProblem::Kind::NewerSchema, path};
-        problem.fileVersion = version;
-        problem.knownVersion = schema::kLatestVersion;
-        return Check::Newer;
-    }
-    if (version == 0) {
-        // A file without a version is either new and empty or not ours.
-        if (tables != 0)
-            return Check::Damaged;
-    } else {
+    q.setForwardOnly(true);
+    QSqlError error;
+    const Check layout = checkLayout(q, path, problem, error);
+    if (layout == Check::Failed)
+        return cannotOpen(error);
+    if (layout != Check::Ok)
+        return layout;
+    if (whole && version_ != 0) {
         // One row "ok", or a row for every fault found. The quick check reads
-        // every page but leaves out matching each index with its table, so a
-        // start stays quick however many rides the journal keeps.
+        // every page but leaves out matching each index with its table.
         const bool sound =
             q.exec(QStringLiteral("PRAGMA quick_check")) && q.next() && q.value(0).toString() == QLatin1String("ok");
         if (q.lastError().isValid() && !isDamage(q.lastError()))
             return cannotOpen(q.lastError());
-        if (!sound)
+        if (!sound) {
+            qCWarning(journalLog, "%s failed its check: %s", qPrintable(path), qPrintable(q.value(0).toString()));
             return Check::Damaged;
+        }
+        checkedWhole_ = true;
     }
     q.finish();
+    if (access != Access::Write)
+        return Check::Ok;
 
     for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", "PRAGMA foreign_keys = ON",
                                "PRAGMA busy_timeout = 5000"}) {
@@ -199,28 +276,105 @@ JournalFile::Check JournalFile::connectAndCheck(const QString& path, JournalProb
         if (!done) {
             if (isDamage(q.lastError()))
                 return Check::Damaged;
-            problem = writeProblem(q.lastError());
-            problem.path = path;
-            return Check::Failed;
+            return cannotOpen(q.lastError());
         }
+    }
+    // SQLite answers a journal mode it could not set with the one it has.
+    if (path != QLatin1String(":memory:") && q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next()
+        && q.value(0).toString() != QLatin1String("wal")) {
+        problem = {JournalProblem::Kind::FolderNotWritable, folder_, QStringLiteral("no write-ahead log"),
+                   JournalProblem::Cause::NoRights};
+        return Check::Failed;
     }
     q.finish();
 
-    const QSqlError migrated = schema::migrate(db_, version);
+    const QSqlError migrated = schema::migrate(db_, version_);
     if (migrated.isValid()) {
         if (isDamage(migrated))
             return Check::Damaged;
-        problem = writeProblem(migrated);
-        return Check::Failed;
+        return cannotOpen(migrated);
+    }
+    version_ = schema::kLatestVersion;
+    return Check::Ok;
+}
+
+JournalFile::Check JournalFile::checkLayout(QSqlQuery& q, const QString& path, JournalProblem& problem,
+                                            QSqlError& error)
+{
+    // The mark, the version and the layout first, before anything is
+    // written: a newer file or another program's is left as it is. Read in
+    // one transaction, so that another copy of the game setting up a new
+    // file at this moment is seen either before or after, never half-way.
+    // It costs the same however many rides the file keeps.
+    if (!q.exec(QStringLiteral("BEGIN"))) {
+        error = q.lastError();
+        return isDamage(error) ? Check::Damaged : Check::Failed;
+    }
+    const auto failed = [&] {
+        error = q.lastError();
+        q.finish();
+        q.exec(QStringLiteral("ROLLBACK"));
+        return isDamage(error) ? Check::Damaged : Check::Failed;
+    };
+    if (!q.exec(QStringLiteral("SELECT (SELECT user_version FROM pragma_user_version), "
+                               "(SELECT application_id FROM pragma_application_id), "
+                               "(SELECT COUNT(*) FROM sqlite_master)"))
+        || !q.next())
+        return failed();
+    version_ = q.value(0).toInt();
+    const int mark = q.value(1).toInt();
+    const int entries = q.value(2).toInt();
+    q.finish();
+    QSet<QString> tables, columns, triggers;
+    if (version_ != 0) {
+        if (!q.exec(QStringLiteral("SELECT m.type, m.name, p.name FROM sqlite_master m "
+                                   "LEFT JOIN pragma_table_info(m.name) p WHERE m.type IN ('table', 'trigger')")))
+            return failed();
+        while (q.next()) {
+            const QString name = q.value(1).toString();
+            if (q.value(0).toString() == QLatin1String("trigger")) {
+                triggers << name;
+            } else {
+                tables << name;
+                columns << name + QLatin1Char('.') + q.value(2).toString();
+            }
+        }
+        if (q.lastError().isValid())
+            return failed();
+    }
+    q.finish();
+    q.exec(QStringLiteral("COMMIT"));
+
+    // A file without a version is either new and empty or not ours; a
+    // file with a version and another mark is another program's.
+    if ((version_ == 0 && entries != 0) || (version_ != 0 && mark != schema::kApplicationId)) {
+        qCWarning(journalLog, "%s is not a ride journal (application id %d, version %d)", qPrintable(path), mark,
+                  version_);
+        problem = {JournalProblem::Kind::NotAJournal, path};
+        return Check::NotAJournal;
+    }
+    if (version_ > schema::kLatestVersion) {
+        problem = {JournalProblem::Kind::NewerSchema, path};
+        problem.fileVersion = version_;
+        problem.knownVersion = schema::kLatestVersion;
+        return Check::Newer;
+    }
+    if (version_ != 0) {
+        if (const QString wrong = schema::mismatch(tables, columns, triggers, version_); !wrong.isEmpty()) {
+            qCWarning(journalLog, "%s is not laid out as version %d: %s", qPrintable(path), version_,
+                      qPrintable(wrong));
+            return Check::Damaged;
+        }
     }
     return Check::Ok;
 }
 
-QString JournalFile::putAside(const QString& path, QString& error)
+QString JournalFile::putAside(const QString& path, const QString& suffix, QString& error)
 {
     // journal.sqlite.damaged-2024-05-01, then -2, -3, ... on the same day;
     // its write-ahead log goes along under the matching name.
-    const QString base = path + QStringLiteral(".damaged-") + QDate::currentDate().toString(Qt::ISODate);
+    const QString base =
+        path + QLatin1Char('.') + suffix + QLatin1Char('-') + QDate::currentDate().toString(Qt::ISODate);
     QString target = base;
     for (int n = 2; QFileInfo::exists(target) || QFileInfo::exists(target + QStringLiteral("-wal")); ++n)
         target = base + QStringLiteral("-%1").arg(n);
@@ -239,8 +393,11 @@ QString JournalFile::putAside(const QString& path, QString& error)
 JournalProblem JournalFile::markAbandonedRides()
 {
     QSqlQuery q(db_);
-    if (!q.exec(QStringLiteral("SELECT DISTINCT session FROM rides WHERE ending IS NULL")))
-        return readProblem(q.lastError());
+    if (!q.exec(QStringLiteral("SELECT DISTINCT session FROM rides WHERE ending IS NULL"))) {
+        const QSqlError error = q.lastError();
+        q.finish();
+        return isDamage(error) ? damageFound(error) : readProblem(error);
+    }
     QStringList abandoned;
     while (q.next()) {
         const QString session = q.value(0).toString();
@@ -282,26 +439,53 @@ void JournalFile::removeStaleLocks()
     }
 }
 
+JournalProblem JournalFile::damageFound(const QSqlError& error)
+{
+    qCWarning(journalLog, "%s is damaged: %s", qPrintable(filePath()), qPrintable(words(error)));
+    if (readOnly_ || folder_.isEmpty() || !open_)
+        return {JournalProblem::Kind::ReadFailed, filePath(), words(error), JournalProblem::Cause::Damaged};
+    // Put aside as a damaged file found at the start is, and a new
+    // journal started.
+    const QString path = filePath();
+    close();
+    QString why;
+    const QString movedTo = putAside(path, QStringLiteral("damaged"), why);
+    if (movedTo.isEmpty()) {
+        qCWarning(journalLog, "cannot put %s aside: %s", qPrintable(path), qPrintable(why));
+        return {JournalProblem::Kind::FolderNotWritable, folder_, why, JournalProblem::Cause::NoRights};
+    }
+    const JournalProblem opened = openFile();
+    if (!open_ || readOnly_)
+        return opened;
+    JournalProblem damaged {JournalProblem::Kind::Damaged, path};
+    damaged.movedTo = movedTo;
+    return damaged;
+}
+
 JournalProblem JournalFile::writeProblem(const QSqlError& error) const
 {
+    qCWarning(journalLog, "cannot write %s: %s", qPrintable(filePath()), qPrintable(words(error)));
     const auto kind =
         sqliteCode(error) == kSqliteFull ? JournalProblem::Kind::DiskFull : JournalProblem::Kind::WriteFailed;
-    return {kind, filePath(), words(error)};
+    return {kind, filePath(), words(error), causeOf(error)};
 }
 
 JournalProblem JournalFile::readProblem(const QSqlError& error) const
 {
-    return {JournalProblem::Kind::ReadFailed, filePath(), words(error)};
+    qCWarning(journalLog, "cannot read %s: %s", qPrintable(filePath()), qPrintable(words(error)));
+    return {JournalProblem::Kind::ReadFailed, filePath(), words(error), causeOf(error)};
 }
 
 bool JournalFile::reopen()
 {
-    if (open_)
+    if (open_ && !readOnly_)
         return true;
     if (refused_ || folder_.isEmpty())
         return false;
+    // Read only until now: tried for writing again, the rides shown meanwhile.
+    close();
     problem_ = openFile();
-    return open_;
+    return open_ && !readOnly_;
 }
 
 } // namespace journal

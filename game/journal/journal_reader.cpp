@@ -3,8 +3,15 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
+#include <limits>
+
+#include "core/clock.h"
+#include "journal/sqlite_errors.h"
 
 namespace journal {
+
+using sqlite::isDamage;
 
 namespace {
 
@@ -16,36 +23,110 @@ constexpr const char* kRideColumns = R"(
     (SELECT s.delay_ms FROM stations s WHERE s.ride_id = r.id ORDER BY s.seq DESC LIMIT 1),
     r.paused, r.still_waiting)";
 
+// What a row holds where it holds what the game writes: a whole number
+// in its range, a known word, a date of the years the game can run in.
+struct Reading {
+    const QSqlQuery& q;
+    Unreadable why = Unreadable::None;
+
+    long long whole(int column, long long low, long long high, Unreadable bad)
+    {
+        const QVariant v = q.value(column);
+        bool ok = v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int;
+        if (!ok && v.typeId() == QMetaType::QString) // a number typed as text
+            v.toString().toLongLong(&ok);
+        const long long n = ok ? v.toLongLong() : 0;
+        if (!ok || n < low || n > high) {
+            refuse(bad);
+            return 0;
+        }
+        return n;
+    }
+    int count(int column)
+    {
+        return static_cast<int>(whole(column, 0, std::numeric_limits<int>::max(), Unreadable::Count));
+    }
+    QDateTime date(int column)
+    {
+        const QDateTime t = QDateTime::fromString(q.value(column).toString(), Qt::ISODateWithMs);
+        if (!t.isValid() || t.toUTC().date().year() < 1970 || t.toUTC().date().year() > 9999)
+            refuse(Unreadable::Date);
+        return t;
+    }
+    void refuse(Unreadable bad)
+    {
+        if (why == Unreadable::None)
+            why = bad;
+    }
+};
+
+// Times on the ride clock a ride can reach: from a day before its day
+// (the computer's clock set back) to the end of the day after.
+constexpr long long kEarliest = -core::kDayMs;
+constexpr long long kLatest = 2 * core::kDayMs;
+
 RideRecord readRide(const QSqlQuery& q)
 {
+    Reading in {q};
     RideRecord r;
     r.id = q.value(0).toLongLong();
-    r.startedUtc = QDateTime::fromString(q.value(1).toString(), Qt::ISODateWithMs);
-    r.startedLocal = QDateTime::fromString(q.value(2).toString(), Qt::ISODateWithMs);
-    r.line = q.value(3).toInt();
-    r.direction = q.value(4).toString() == QLatin1String("zpet") ? routes::Direction::Zpet : routes::Direction::Tam;
+    r.startedUtc = in.date(1);
+    r.startedLocal = in.date(2);
+    r.line = static_cast<int>(in.whole(3, 1, routes::kRouteCount, Unreadable::Word));
+    const QString direction = q.value(4).toString();
+    if (direction != QLatin1String("tam") && direction != QLatin1String("zpet"))
+        in.refuse(Unreadable::Word);
+    r.direction = direction == QLatin1String("zpet") ? routes::Direction::Zpet : routes::Direction::Tam;
     r.from = q.value(5).toString().toStdString();
     r.to = q.value(6).toString().toStdString();
-    r.departure = q.value(7).toLongLong();
-    r.totals.fasterTime = q.value(8).toInt() != 0;
-    if (!q.value(9).isNull())
+    r.departure = in.whole(7, 0, core::kDayMs - 1, Unreadable::Time);
+    r.totals.fasterTime = in.whole(8, 0, 1, Unreadable::Word) != 0;
+    if (!q.value(9).isNull()) {
         r.ending = endingFromCode(q.value(9).toString());
-    r.totals.points = q.value(10).toInt();
-    r.totals.penalty = q.value(11).toInt();
-    r.totals.tickets = q.value(12).toInt();
-    r.grade = q.value(13).isNull() ? 0 : q.value(13).toInt();
-    r.totals.invalidUnjudged = q.value(14).toInt();
-    r.totals.judgedWrong = q.value(15).toInt();
-    r.totals.sold = q.value(16).toInt();
-    r.totals.soldWrong = q.value(17).toInt();
-    r.totals.unserved = q.value(18).toInt();
-    r.totals.takings = q.value(19).toInt();
+        if (!r.ending)
+            in.refuse(Unreadable::Word);
+    }
+    r.totals.points = in.count(10);
+    r.totals.penalty = in.count(11);
+    r.totals.tickets = in.count(12);
+    r.grade = q.value(13).isNull() ? 0 : static_cast<int>(in.whole(13, 1, 5, Unreadable::Word));
+    r.totals.invalidUnjudged = in.count(14);
+    r.totals.judgedWrong = in.count(15);
+    r.totals.sold = in.count(16);
+    r.totals.soldWrong = in.count(17);
+    r.totals.unserved = in.count(18);
+    r.totals.takings = in.count(19);
     r.stationsReached = q.value(20).toInt();
     if (!q.value(21).isNull())
-        r.endDelay = q.value(21).toLongLong();
-    r.totals.paused = q.value(22).toInt() != 0;
-    r.totals.stillWaiting = q.value(23).toInt();
+        r.endDelay = in.whole(21, kEarliest - kLatest, kLatest - kEarliest, Unreadable::Time);
+    r.totals.paused = in.whole(22, 0, 1, Unreadable::Word) != 0;
+    r.totals.stillWaiting = in.count(23);
+    if (in.why != Unreadable::None) {
+        // Nothing of it is shown but its number and why.
+        RideRecord refused;
+        refused.id = r.id;
+        refused.unreadable = in.why;
+        return refused;
+    }
     return r;
+}
+
+StationRecord readStation(const QSqlQuery& q)
+{
+    Reading in {q};
+    StationRecord s;
+    s.seq = q.value(0).toInt();
+    s.station = q.value(1).toString().toStdString();
+    s.timetabled = in.whole(2, kEarliest, kLatest, Unreadable::Time);
+    s.actual = in.whole(3, kEarliest, kLatest, Unreadable::Time);
+    s.delay = in.whole(4, kEarliest - kLatest, kLatest - kEarliest, Unreadable::Time);
+    if (in.why != Unreadable::None) {
+        StationRecord refused;
+        refused.seq = s.seq;
+        refused.unreadable = in.why;
+        return refused;
+    }
+    return s;
 }
 
 } // namespace
@@ -67,12 +148,19 @@ auto JournalReader::readRows(const QString& sql, const QVariantList& values, Rea
     q.prepare(sql);
     for (const QVariant& value : values)
         q.addBindValue(value);
-    if (!q.exec()) {
-        file_.setProblem(file_.readProblem(q.lastError()));
+    const auto failed = [&] {
+        const QSqlError error = q.lastError();
+        q.finish();
+        file_.setProblem(isDamage(error) ? file_.damageFound(error) : file_.readProblem(error));
+        out.clear();
         return out;
-    }
+    };
+    if (!q.exec())
+        return failed();
     while (q.next())
         out.push_back(read(q));
+    if (q.lastError().isValid())
+        return failed();
     return out;
 }
 
@@ -96,14 +184,13 @@ std::optional<RideRecord> JournalReader::ride(RideId id)
 RidesPage JournalReader::ridesPage(int limit, int offset)
 {
     // One read transaction: a ride another copy of the game stores in
-    // between is either in both the count and the page, or in neither.
+    // between is in the count, the totals and the page, or in none of them.
     RidesPage page;
     QSqlQuery begin(file_.database());
     const bool snapshot = file_.isOpen() && begin.exec(QStringLiteral("BEGIN"));
-    const std::vector<int> count = readRows(QStringLiteral("SELECT COUNT(*) FROM rides"), {},
-                                            [](const QSqlQuery& q) { return q.value(0).toInt(); });
-    if (!file_.lastProblem() && !count.empty()) {
-        page.total = count.front();
+    page.totals = totals();
+    if (!file_.lastProblem()) {
+        page.total = page.totals.rides;
         page.rides = rides(limit, offset);
     }
     if (snapshot)
@@ -115,34 +202,56 @@ std::vector<StationRecord> JournalReader::stations(RideId ride)
 {
     return readRows(QStringLiteral("SELECT seq, station, timetabled_ms, actual_ms, delay_ms FROM stations "
                                    "WHERE ride_id = ? ORDER BY seq"),
-                    {qint64(ride)}, [](const QSqlQuery& q) {
-                        return StationRecord {q.value(0).toInt(), q.value(1).toString().toStdString(),
-                                              q.value(2).toLongLong(), q.value(3).toLongLong(),
-                                              q.value(4).toLongLong()};
-                    });
+                    {qint64(ride)}, readStation);
 }
 
 JournalTotals JournalReader::totals()
 {
+    // Kept in one row with every write of a ride; a file read only at an
+    // older version counts its rides.
+    const QString sql = file_.version() >= 5
+        ? QStringLiteral("SELECT rides, tickets, points, penalty, CASE WHEN graded > 0 THEN grades * 1.0 / graded "
+                         "ELSE 0 END, tickets_sold, takings FROM ride_totals")
+        : QStringLiteral("SELECT COUNT(*), TOTAL(tickets), TOTAL(points), TOTAL(penalty), COALESCE(AVG(grade), 0), "
+                         "TOTAL(tickets_sold), TOTAL(takings) FROM rides");
+    const std::vector<JournalTotals> read = readRows(sql, {}, [](const QSqlQuery& q) {
+        JournalTotals t;
+        t.rides = q.value(0).toInt();
+        t.tickets = q.value(1).toInt();
+        t.points = q.value(2).toInt();
+        t.penalty = q.value(3).toInt();
+        t.averageGrade = q.value(4).toDouble();
+        t.sold = q.value(5).toInt();
+        t.takings = q.value(6).toInt();
+        return t;
+    });
+    return read.empty() ? JournalTotals {} : read.front();
+}
+
+bool JournalReader::eachRide(const std::function<bool(const RideRecord&)>& take)
+{
     file_.setProblem({});
-    JournalTotals t;
     if (!file_.isOpen())
-        return t;
+        return false;
+    // Row by row: the rides are never all in memory at once.
     QSqlQuery q(file_.database());
-    if (!q.exec(QStringLiteral("SELECT COUNT(*), TOTAL(tickets), TOTAL(points), TOTAL(penalty), "
-                               "COALESCE(AVG(grade), 0), TOTAL(tickets_sold), TOTAL(takings) FROM rides"))
-        || !q.next()) {
+    q.setForwardOnly(true);
+    // A damaged file is not put aside from here: half of it may be
+    // written out already.
+    if (!q.exec(QStringLiteral("SELECT %1 FROM rides r ORDER BY r.started_utc, r.id").arg(QLatin1String(kRideColumns)))
+        || !q.isActive()) {
         file_.setProblem(file_.readProblem(q.lastError()));
-        return t;
+        return false;
     }
-    t.rides = q.value(0).toInt();
-    t.tickets = q.value(1).toInt();
-    t.points = q.value(2).toInt();
-    t.penalty = q.value(3).toInt();
-    t.averageGrade = q.value(4).toDouble();
-    t.sold = q.value(5).toInt();
-    t.takings = q.value(6).toInt();
-    return t;
+    while (q.next()) {
+        if (!take(readRide(q)))
+            return false;
+    }
+    if (q.lastError().isValid()) {
+        file_.setProblem(file_.readProblem(q.lastError()));
+        return false;
+    }
+    return true;
 }
 
 // Of equal points the better grade, then the one that got there first.
@@ -153,13 +262,19 @@ std::vector<RideRecord> JournalReader::bestRidePerLine()
     // Only a ride that reached its end station and closed the shift counts:
     // one ended after two stations says nothing of the line. Each line's
     // best is the first entry of the line in the index rides_best.
-    return readRows(QStringLiteral("SELECT %1 FROM rides r WHERE r.id IN ("
-                                   " SELECT (SELECT id FROM rides b WHERE b.line = l.line AND b.ending = 'shift-closed'"
-                                   "  ORDER BY %2 LIMIT 1)"
-                                   " FROM (SELECT DISTINCT line FROM rides WHERE ending = 'shift-closed') l)"
-                                   " ORDER BY r.line")
-                        .arg(QLatin1String(kRideColumns), QLatin1String(kBestFirst)),
-                    {}, readRide);
+    std::vector<RideRecord> best =
+        readRows(QStringLiteral("SELECT %1 FROM rides r WHERE r.id IN ("
+                                " SELECT (SELECT id FROM rides b WHERE b.line = l.line AND b.ending = 'shift-closed'"
+                                "  ORDER BY %2 LIMIT 1)"
+                                " FROM (SELECT DISTINCT line FROM rides WHERE ending = 'shift-closed') l)"
+                                " ORDER BY r.line")
+                     .arg(QLatin1String(kRideColumns), QLatin1String(kBestFirst)),
+                 {}, readRide);
+    // A best ride that cannot be read is not shown as one.
+    best.erase(
+        std::remove_if(best.begin(), best.end(), [](const RideRecord& r) { return r.unreadable != Unreadable::None; }),
+        best.end());
+    return best;
 }
 
 std::optional<RideRecord> JournalReader::bestEarlierRide(const RideRecord& ride)
@@ -170,7 +285,7 @@ std::optional<RideRecord> JournalReader::bestEarlierRide(const RideRecord& ride)
                        "ORDER BY %2 LIMIT 1)")
             .arg(QLatin1String(kRideColumns), QLatin1String(kBestFirst)),
         {ride.line, QString::fromStdString(ride.from), QString::fromStdString(ride.to), qint64(ride.id)}, readRide);
-    if (best.empty())
+    if (best.empty() || best.front().unreadable != Unreadable::None)
         return std::nullopt;
     return best.front();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QVariant>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -26,6 +27,9 @@ public:
     std::vector<RideRecord> bestRidePerLine();
     std::optional<RideRecord> bestEarlierRide(const RideRecord& ride);
     std::vector<RidePoints> lastPoints(int count);
+    // Every ride, oldest first, one at a time, until take says no more;
+    // false when the reading failed or was stopped.
+    bool eachRide(const std::function<bool(const RideRecord&)>& take);
 
 private:
     template <typename Read>

@@ -68,9 +68,21 @@ struct RideResult {
     int grade = 0; // 1 (best) .. 5; 0 for none (nothing was scored)
 };
 
+// Why a row of the journal cannot be shown: a value in it the game could
+// not have written (a file edited by hand, or damaged).
+enum class Unreadable {
+    None,
+    Count, // a count, the points or the takings negative or not a number
+    Date, // the start is no date, or one outside 1970 .. 9999
+    Time, // a time outside its day
+    Word, // a line, a direction, an ending or a grade the game does not know
+};
+
 // A ride as the journal keeps it.
 struct RideRecord {
     RideId id = 0;
+    // Not None: only the id is true, the rest is left empty.
+    Unreadable unreadable = Unreadable::None;
     QDateTime startedUtc;
     QDateTime startedLocal; // with the offset from UTC it had then
     int line = 0;
@@ -86,18 +98,13 @@ struct RideRecord {
 };
 
 struct StationRecord {
+    // Not None: only seq is true, the rest is left empty.
+    Unreadable unreadable = Unreadable::None;
     int seq = 0; // 0 for the first station reached
     std::string station;
     RideMillis timetabled = 0;
     RideMillis actual = 0;
     RideMillis delay = 0;
-};
-
-// One page of the list of rides, and how many rides there are, read at one
-// moment, so the two always agree.
-struct RidesPage {
-    std::vector<RideRecord> rides; // newest first
-    int total = 0;
 };
 
 struct JournalTotals {
@@ -108,6 +115,14 @@ struct JournalTotals {
     double averageGrade = 0; // over the rides with a grade; 0 when none has one
     int sold = 0; // tickets sold on the train
     int takings = 0; // Kč
+};
+
+// One page of the list of rides, how many rides there are and what they
+// add up to, read at one moment, so they always agree.
+struct RidesPage {
+    std::vector<RideRecord> rides; // newest first
+    int total = 0;
+    JournalTotals totals;
 };
 
 // The points of one ride, for the chart of the last rides.

@@ -58,7 +58,9 @@ bool RideWriter::write(const std::function<QSqlError()>& body)
 {
     QSqlQuery q(file_.database());
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        file_.setProblem(file_.writeProblem(q.lastError()));
+        const QSqlError error = q.lastError();
+        q.finish();
+        file_.setProblem(isDamage(error) ? file_.damageFound(error) : file_.writeProblem(error));
         return false;
     }
     QSqlError error = body();
@@ -68,7 +70,8 @@ bool RideWriter::write(const std::function<QSqlError()>& body)
         error = q.lastError();
     }
     q.exec(QStringLiteral("ROLLBACK"));
-    file_.setProblem(file_.writeProblem(error));
+    q.finish();
+    file_.setProblem(isDamage(error) ? file_.damageFound(error) : file_.writeProblem(error));
     return false;
 }
 
@@ -88,7 +91,7 @@ RideId RideWriter::beginRide(const RideStart& start)
     if (!file_.reopen())
         return 0;
     RideId id = 0;
-    const bool written = write([&] {
+    const auto insert = [&] {
         QSqlQuery q(file_.database());
         q.prepare(
             QStringLiteral("INSERT INTO rides (session, started_utc, started_local, line, direction, from_station, "
@@ -106,8 +109,19 @@ RideId RideWriter::beginRide(const RideStart& start)
             return q.lastError();
         id = q.lastInsertId().toLongLong();
         return QSqlError();
-    });
-    return written ? id : 0;
+    };
+    if (write(insert))
+        return id;
+    // A damaged file found now was put aside: the ride goes to the new
+    // journal, and the problem stays for the player to be told.
+    if (file_.lastProblem().kind == JournalProblem::Kind::Damaged && file_.isOpen()) {
+        const JournalProblem damaged = file_.lastProblem();
+        if (write(insert)) {
+            file_.setProblem(damaged);
+            return id;
+        }
+    }
+    return 0;
 }
 
 bool RideWriter::addStation(RideId ride, const StationVisit& visit, const std::optional<RideTotals>& totals)

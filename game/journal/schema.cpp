@@ -2,6 +2,8 @@
 
 #include <QSqlQuery>
 #include <QStringList>
+#include <initializer_list>
+#include <utility>
 
 namespace journal::schema {
 
@@ -73,15 +75,85 @@ const QStringList kVersion4 = {
     QStringLiteral("ALTER TABLE rides ADD COLUMN takings INTEGER NOT NULL DEFAULT 0"),
 };
 
-// Version 5: whether the ride was paused, and the passengers who still
+// Version 5: what every ride adds up to, kept in one row beside the rides
+// by the file itself at each write of a ride, so the journal window reads
+// its totals without counting every ride. An older file counts once, here.
+const QStringList kVersion5 = {
+    QStringLiteral(R"(CREATE TABLE ride_totals (
+        id INTEGER PRIMARY KEY CHECK (id = 1),
+        rides INTEGER NOT NULL,
+        tickets INTEGER NOT NULL,
+        points INTEGER NOT NULL,
+        penalty INTEGER NOT NULL,
+        graded INTEGER NOT NULL,
+        grades INTEGER NOT NULL,
+        tickets_sold INTEGER NOT NULL,
+        takings INTEGER NOT NULL))"),
+    QStringLiteral("INSERT INTO ride_totals SELECT 1, COUNT(*), TOTAL(tickets), TOTAL(points), TOTAL(penalty), "
+                   "COUNT(grade), TOTAL(grade), TOTAL(tickets_sold), TOTAL(takings) FROM rides"),
+    QStringLiteral(R"(CREATE TRIGGER ride_totals_insert AFTER INSERT ON rides BEGIN
+        UPDATE ride_totals SET rides = rides + 1, tickets = tickets + NEW.tickets, points = points + NEW.points,
+            penalty = penalty + NEW.penalty, graded = graded + (NEW.grade IS NOT NULL),
+            grades = grades + COALESCE(NEW.grade, 0), tickets_sold = tickets_sold + NEW.tickets_sold,
+            takings = takings + NEW.takings;
+        END)"),
+    QStringLiteral(R"(CREATE TRIGGER ride_totals_update AFTER UPDATE ON rides BEGIN
+        UPDATE ride_totals SET tickets = tickets + NEW.tickets - OLD.tickets,
+            points = points + NEW.points - OLD.points, penalty = penalty + NEW.penalty - OLD.penalty,
+            graded = graded + (NEW.grade IS NOT NULL) - (OLD.grade IS NOT NULL),
+            grades = grades + COALESCE(NEW.grade, 0) - COALESCE(OLD.grade, 0),
+            tickets_sold = tickets_sold + NEW.tickets_sold - OLD.tickets_sold,
+            takings = takings + NEW.takings - OLD.takings;
+        END)"),
+    QStringLiteral(R"(CREATE TRIGGER ride_totals_delete AFTER DELETE ON rides BEGIN
+        UPDATE ride_totals SET rides = rides - 1, tickets = tickets - OLD.tickets, points = points - OLD.points,
+            penalty = penalty - OLD.penalty, graded = graded - (OLD.grade IS NOT NULL),
+            grades = grades - COALESCE(OLD.grade, 0), tickets_sold = tickets_sold - OLD.tickets_sold,
+            takings = takings - OLD.takings;
+        END)"),
+};
+
+// Version 6: whether the ride was paused, and the passengers who still
 // waited to buy a ticket when it was ended early (they cost nothing). A
 // ride kept before was never paused and left nobody waiting.
-const QStringList kVersion5 = {
+const QStringList kVersion6 = {
     QStringLiteral("ALTER TABLE rides ADD COLUMN paused INTEGER NOT NULL DEFAULT 0 CHECK (paused IN (0, 1))"),
     QStringLiteral("ALTER TABLE rides ADD COLUMN still_waiting INTEGER NOT NULL DEFAULT 0"),
 };
 
-const QStringList* const kSteps[kLatestVersion] = {&kVersion1, &kVersion2, &kVersion3, &kVersion4, &kVersion5};
+const QStringList* const kSteps[kLatestVersion] = {&kVersion1, &kVersion2, &kVersion3,
+                                                   &kVersion4, &kVersion5, &kVersion6};
+
+// The tables and columns a file of each version has, and the triggers.
+struct Table {
+    const char* name;
+    int since;
+    std::initializer_list<std::pair<const char*, int>> columns; // name, the version that added it
+};
+const Table kTables[] = {
+    {"rides", 1, {{"id", 1},           {"session", 1},      {"started_utc", 1},  {"started_local", 1},
+                  {"line", 1},         {"direction", 1},    {"from_station", 1}, {"to_station", 1},
+                  {"departure_ms", 1}, {"ending", 1},       {"points", 1},       {"penalty", 1},
+                  {"tickets", 1},      {"grade", 1},        {"faster_time", 2},  {"invalid_unjudged", 2},
+                  {"judged_wrong", 2}, {"tickets_sold", 4}, {"sold_wrong", 4},   {"unserved", 4},
+                  {"takings", 4},      {"paused", 6},       {"still_waiting", 6}}},
+    {"stations",
+     1,
+     {{"ride_id", 1}, {"seq", 1}, {"station", 1}, {"timetabled_ms", 1}, {"actual_ms", 1}, {"delay_ms", 1}}},
+    {"ride_totals",
+     5,
+     {{"id", 5},
+      {"rides", 5},
+      {"tickets", 5},
+      {"points", 5},
+      {"penalty", 5},
+      {"graded", 5},
+      {"grades", 5},
+      {"tickets_sold", 5},
+      {"takings", 5}}},
+};
+const std::pair<const char*, int> kTriggers[] = {
+    {"ride_totals_insert", 5}, {"ride_totals_update", 5}, {"ride_totals_delete", 5}};
 
 QSqlError runStep(QSqlDatabase& db, int toVersion, const QStringList& statements)
 {
@@ -113,6 +185,29 @@ QSqlError runStep(QSqlDatabase& db, int toVersion, const QStringList& statements
 }
 
 } // namespace
+
+QString mismatch(const QSet<QString>& tables, const QSet<QString>& columns, const QSet<QString>& triggers, int version)
+{
+    QStringList wrong;
+    for (const Table& t : kTables) {
+        if (t.since > version)
+            continue;
+        const QString table = QLatin1String(t.name);
+        if (!tables.contains(table)) {
+            wrong << QStringLiteral("no table %1").arg(table);
+            continue;
+        }
+        for (const auto& [column, since] : t.columns) {
+            if (since <= version && !columns.contains(table + QLatin1Char('.') + QLatin1String(column)))
+                wrong << QStringLiteral("no column %1.%2").arg(table, QLatin1String(column));
+        }
+    }
+    for (const auto& [trigger, since] : kTriggers) {
+        if (since <= version && !triggers.contains(QLatin1String(trigger)))
+            wrong << QStringLiteral("no trigger %1").arg(QLatin1String(trigger));
+    }
+    return wrong.join(QStringLiteral(", "));
+}
 
 QSqlError migrate(QSqlDatabase& db, int fromVersion)
 {

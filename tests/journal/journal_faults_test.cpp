@@ -2,6 +2,9 @@
 #include <QDir>
 #include <QSqlError>
 
+#include <unistd.h>
+
+#include "journal/journal_csv.h"
 #include "journal/schema.h"
 #include "journal_support.h"
 
@@ -79,13 +82,184 @@ TEST(JournalFaults, DamagedFileIsPutAsideUnderADatedNameAndANewJournalStarted)
     EXPECT_TRUE(second.rides(10).empty());
 }
 
-TEST(JournalFaults, FileOfAnotherProgramIsPutAside)
+TEST(JournalFaults, FileOfAnotherProgramIsPutAsideAsNotAJournal)
+{
+    // Another program's SQLite files: without a version, and with one but
+    // without the journal's mark. Kept aside untouched, never "damaged".
+    const struct {
+        const char* name;
+        std::vector<const char*> sql;
+    } cases[] = {
+        {"no version", {"CREATE TABLE notes (t TEXT)"}},
+        {"a version of its own", {"CREATE TABLE rides (id INTEGER)", "PRAGMA user_version = 3"}},
+        {"a newer version of its own", {"CREATE TABLE x (id INTEGER)", "PRAGMA user_version = 40"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("journal.sqlite");
+        onFile(file, [&](QSqlQuery& q) {
+            for (const char* sql : c.sql)
+                ASSERT_TRUE(q.exec(sql));
+        });
+        const QByteArray before = fileHash(file);
+        Journal j;
+        const JournalProblem p = j.open(dir.path());
+        EXPECT_EQ(p.kind, Kind::NotAJournal);
+        const QString aside = file + ".not-a-journal-" + QDate::currentDate().toString(Qt::ISODate);
+        EXPECT_EQ(p.movedTo, aside);
+        EXPECT_EQ(fileHash(aside), before);
+        EXPECT_TRUE(playerMessage(p).contains(QStringLiteral("není deník jízd"))) << playerMessage(p).toStdString();
+        EXPECT_FALSE(playerMessage(p).contains(QStringLiteral("poškozen")));
+        EXPECT_TRUE(j.isOpen());
+        EXPECT_GT(j.beginRide(rideStart(1, at(1, 1))), 0);
+    }
+}
+
+TEST(JournalFaults, JournalWhoseTablesAreWrongIsPutAsideAsDamaged)
+{
+    // What a file of the game's own mark and version lacks, each case on a
+    // journal with three rides.
+    const struct {
+        const char* name;
+        const char* sql;
+    } cases[] = {
+        {"no stations", "DROP TABLE stations"},
+        {"no rides", "DROP TABLE rides"},
+        {"no totals", "DROP TABLE ride_totals"},
+        {"a column gone", "ALTER TABLE rides DROP COLUMN unserved"},
+        {"a trigger gone", "DROP TRIGGER ride_totals_insert"},
+        {"a station column gone", "ALTER TABLE stations RENAME COLUMN seq TO n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("journal.sqlite");
+        writeRides(dir.path(), 3);
+        onFile(file, [&](QSqlQuery& q) {
+            q.exec("PRAGMA foreign_keys = OFF");
+            ASSERT_TRUE(q.exec(c.sql)) << q.lastError().text().toStdString();
+        });
+        const QByteArray before = fileHash(file);
+        Journal j;
+        const JournalProblem p = j.open(dir.path());
+        EXPECT_EQ(p.kind, Kind::Damaged);
+        const QString aside = file + ".damaged-" + QDate::currentDate().toString(Qt::ISODate);
+        EXPECT_EQ(p.movedTo, aside);
+        EXPECT_EQ(fileHash(aside), before) << "kept as it was";
+        // A new journal, that writes and exports.
+        const RideId id = j.beginRide(rideStart(1, at(1, 1)));
+        EXPECT_GT(id, 0);
+        EXPECT_TRUE(j.addStation(id, {"Liberec", 0, 0}));
+        EXPECT_EQ(j.rides(10).size(), 1u);
+        EXPECT_FALSE(j.lastProblem());
+    }
+}
+
+TEST(JournalFaults, ReadOnlyFolderIsReadAndSaidOnce)
 {
     QTemporaryDir dir;
-    onFile(dir.filePath("journal.sqlite"), [](QSqlQuery& q) { ASSERT_TRUE(q.exec("CREATE TABLE notes (t TEXT)")); });
+    writeRides(dir.path(), 5);
+    const QString file = dir.filePath("journal.sqlite");
+    const QByteArray before = fileHash(file);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    QFile::setPermissions(file, QFile::ReadOwner);
+    // Root keeps every right: the write-ahead log's name taken by a folder
+    // stops the writing as well.
+    if (geteuid() == 0) {
+        ASSERT_TRUE(QDir().mkdir(dir.filePath("journal.sqlite-wal")));
+    }
+
     Journal j;
-    EXPECT_EQ(j.open(dir.path()).kind, Kind::Damaged);
+    const JournalProblem p = j.open(dir.path());
+    EXPECT_EQ(p.kind, Kind::ReadOnly);
+    EXPECT_EQ(p.path, dir.path()) << "the folder, named as a folder";
     EXPECT_TRUE(j.isOpen());
+    EXPECT_TRUE(j.readOnly());
+    EXPECT_EQ(j.rides(100).size(), 5u);
+    EXPECT_EQ(j.totals().rides, 5);
+    EXPECT_EQ(j.stations(j.rides(1)[0].id).size(), 15u);
+    const QString message = playerMessage(p);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Deník jízd ve složce %1 lze jen číst.").arg(dir.path())))
+        << message.toStdString();
+    EXPECT_FALSE(message.contains("journal.sqlite")) << message.toStdString();
+    EXPECT_EQ(j.beginRide(rideStart(1, at(1, 1))), 0);
+    EXPECT_EQ(j.lastProblem().kind, Kind::ReadOnly);
+    EXPECT_EQ(j.rides(100).size(), 5u) << "read still";
+    EXPECT_EQ(fileHash(file), before);
+
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    QDir().rmdir(dir.filePath("journal.sqlite-wal"));
+    EXPECT_GT(j.beginRide(rideStart(1, at(1, 2))), 0) << "writable again";
+    EXPECT_FALSE(j.readOnly());
+    EXPECT_EQ(j.rides(100).size(), 6u);
+}
+
+TEST(JournalFaults, ValuesTheGameCouldNotHaveWrittenAreRefusedAtReading)
+{
+    QTemporaryDir dir;
+    writeRides(dir.path(), 2);
+    const QString file = dir.filePath("journal.sqlite");
+    const struct {
+        const char* name;
+        const char* set;
+        Unreadable why;
+    } cases[] = {
+        {"negative takings", "takings = -100", Unreadable::Count},
+        {"negative points", "points = -1", Unreadable::Count},
+        {"tickets past any count", "tickets = 9000000000", Unreadable::Count},
+        {"tickets as words", "tickets = 'many'", Unreadable::Count},
+        {"a year before 1970", "started_utc = '1969-12-31T23:00:00.000Z'", Unreadable::Date},
+        {"a year -1", "started_local = '-001-11-30T08:00:00.000+01:00'", Unreadable::Date},
+        {"no date", "started_utc = 'yesterday'", Unreadable::Date},
+        {"a departure past the day", "departure_ms = 86400000", Unreadable::Time},
+        {"a departure before it", "departure_ms = -1", Unreadable::Time},
+        {"line 11", "line = 11", Unreadable::Word},
+        {"an ending unknown", "ending = 'derailed'", Unreadable::Word},
+        {"grade 9", "grade = 9", Unreadable::Word},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        onFile(file, [&](QSqlQuery& q) {
+            // As a hand would edit it: past the file's own checks.
+            q.exec("PRAGMA ignore_check_constraints = ON");
+            ASSERT_TRUE(q.exec(QStringLiteral("UPDATE rides SET %1 WHERE id = 1").arg(c.set)))
+                << q.lastError().text().toStdString();
+        });
+        Journal j;
+        ASSERT_FALSE(j.open(dir.path()));
+        const std::optional<RideRecord> r = j.ride(1);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->id, 1);
+        EXPECT_EQ(r->unreadable, c.why);
+        EXPECT_EQ(r->totals, RideTotals {}) << "no false figure";
+        EXPECT_FALSE(r->ending);
+        EXPECT_EQ(j.ride(2)->unreadable, Unreadable::None) << "the other ride as it was";
+        EXPECT_TRUE(exportCsv(j, dir.filePath("out.csv")).kind == Kind::None);
+        QFile csv(dir.filePath("out.csv"));
+        ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(csv.readAll().contains("\r\n1,,,,,,,,unreadable,,,,,,,,,,,,,\r\n"));
+        j.open(dir.filePath("elsewhere")); // let go of the file
+        // Put right again for the next case.
+        onFile(file, [&](QSqlQuery& q) {
+            ASSERT_TRUE(q.exec("UPDATE rides SET takings = 0, points = 3, tickets = 4, started_utc = "
+                               "'2024-03-01T08:00:00.000Z', started_local = '2024-03-01T08:00:00.000Z', "
+                               "departure_ms = 25920000, line = 1, ending = 'shift-closed', grade = 2 WHERE id = 1"));
+        });
+    }
+    // A station's time outside any day the ride can reach.
+    onFile(file, [](QSqlQuery& q) {
+        ASSERT_TRUE(q.exec("UPDATE stations SET actual_ms = 999999999999 WHERE ride_id = 1 AND seq = 2"));
+    });
+    Journal j;
+    ASSERT_FALSE(j.open(dir.path()));
+    const std::vector<StationRecord> stations = j.stations(1);
+    ASSERT_EQ(stations.size(), 15u);
+    EXPECT_EQ(stations[2].unreadable, Unreadable::Time);
+    EXPECT_EQ(stations[2].seq, 2);
+    EXPECT_EQ(stations[2].actual, 0);
+    EXPECT_EQ(stations[3].unreadable, Unreadable::None);
 }
 
 TEST(JournalFaults, NewerFileIsNeitherReadNorWritten)
@@ -127,6 +301,7 @@ TEST(JournalFaults, FolderThatCannotBeMadeIsReportedAndTriedAgainAtTheNextRide)
     JournalProblem p = j.open(blocker + "/data");
     EXPECT_EQ(p.kind, Kind::FolderNotWritable);
     EXPECT_EQ(p.path, blocker + "/data");
+    EXPECT_EQ(p.cause, JournalProblem::Cause::NotAFolder);
     EXPECT_FALSE(p.detail.isEmpty());
     EXPECT_FALSE(j.isOpen());
     EXPECT_TRUE(playerMessage(p).startsWith(QStringLiteral("Deník jízd nelze uložit do složky ")))
@@ -210,22 +385,44 @@ TEST(JournalFaults, EveryProblemHasAShortMessage)
     newer.knownVersion = 2;
     JournalProblem damaged(Kind::Damaged, "/d/journal.sqlite");
     damaged.movedTo = "/d/journal.sqlite.damaged-2024-01-02";
+    JournalProblem other(Kind::NotAJournal, "/d/journal.sqlite");
+    other.movedTo = "/d/journal.sqlite.not-a-journal-2024-01-02";
+    using Cause = JournalProblem::Cause;
     const struct {
         JournalProblem problem;
         const char* contains;
     } cases[] = {
-        {{Kind::FolderNotWritable, "/data/k", "Not a directory"}, "/data/k: Not a directory"},
-        {{Kind::DiskFull, "/data/k/journal.sqlite"}, "není místo"},
-        {{Kind::WriteFailed, "/data/k/journal.sqlite", "disk I/O error"}, "nelze zapisovat: disk I/O error"},
-        {{Kind::ReadFailed, "/data/k/journal.sqlite"}, "nelze přečíst"},
+        {{Kind::FolderNotWritable, "/data/k", "Not a directory", Cause::NotAFolder},
+         "/data/k. V cestě ke složce stojí soubor."},
+        {{Kind::FolderNotWritable, "/data/k", "unable to open database file", Cause::NoRights},
+         "/data/k. Hra tam nemá právo zapisovat."},
+        {{Kind::FolderNotWritable, "/data/k", "Is a directory", Cause::NotAFile}, "Na místě deníku je složka"},
+        {{Kind::DiskFull, "/data/k/journal.sqlite", "database or disk is full", Cause::NoRoom}, "není místo"},
+        {{Kind::WriteFailed, "/data/k/journal.sqlite", "disk I/O error", Cause::DiskError},
+         "nelze zapisovat. Disk ohlásil chybu čtení nebo zápisu."},
+        {{Kind::WriteFailed, "/data/k/journal.sqlite", "database is locked", Cause::Locked},
+         "nelze zapisovat. Deník právě drží jiný program."},
+        {{Kind::WriteFailed, "/data/k/journal.sqlite", "Parameter count mismatch"}, "nelze zapisovat. Uložit"},
+        {{Kind::ReadFailed, "/data/k/journal.sqlite", "database disk image is malformed", Cause::Damaged},
+         "nelze přečíst. Deník je poškozen."},
+        {{Kind::ReadOnly, "/data/k", "attempt to write a readonly database", Cause::NoRights},
+         "ve složce /data/k lze jen číst. Hra tam nemá právo zapisovat."},
+        {{Kind::ReadOnly, "/data/k", "database or disk is full", Cause::NoRoom},
+         "ve složce /data/k lze jen číst. Na disku není místo."},
         {damaged, "journal.sqlite.damaged-2024-01-02, jízdy se ukládají do nového deníku /d/journal.sqlite"},
+        {other, "/d/journal.sqlite není deník jízd"},
         {newer, "verze deníku 5, tato hra zná nejvýše 2"},
-        {{Kind::ExportFailed, "/x/jizdy.csv", "Permission denied"}, "/x/jizdy.csv: Permission denied"},
+        {{Kind::ExportFailed, "/x/jizdy.csv", "Permission denied", Cause::NoRights},
+         "/x/jizdy.csv. Hra tam nemá právo zapisovat."},
     };
     for (const auto& c : cases) {
         const QString m = playerMessage(c.problem);
         EXPECT_TRUE(m.contains(QString::fromUtf8(c.contains))) << m.toStdString();
         EXPECT_LT(m.size(), 220) << m.toStdString();
+        // The library's words go to the log, never into the sentence.
+        if (!c.problem.detail.isEmpty()) {
+            EXPECT_FALSE(m.contains(c.problem.detail)) << m.toStdString();
+        }
     }
     EXPECT_TRUE(playerMessage({}).isEmpty());
 }

@@ -2,6 +2,8 @@
 // shows one message, plays on, and the rides kept before are intact.
 #include <QDate>
 #include <QDir>
+#include <QLockFile>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "journal_support.h"
@@ -36,35 +38,68 @@ void expectEarlierRides(Journal& j)
 
 } // namespace
 
+// A program that used the journal is gone without closing it: its lock
+// file stays behind, held by nobody.
+void leaveALockBehind(const QString& folder)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        QLockFile lock(QDir(folder).filePath("journal.sqlite-session-gone.lock"));
+        lock.tryLock(0);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(QFileInfo::exists(QDir(folder).filePath("journal.sqlite-session-gone.lock")));
+}
+
 TEST(JournalInTheGame, DamagedFileIsPutAsideAndNamedAndTheGamePlaysOn)
 {
-    QTemporaryDir dir;
-    earlierRun(dir.path());
-    const QString file = dir.filePath("journal.sqlite");
-    {
-        // Half of it lost, as a disk may lose it.
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        const QByteArray whole = f.readAll();
-        f.resize(0);
-        f.seek(0);
-        f.write(whole.left(whole.size() / 2));
-        f.write(QByteArray(whole.size() / 2, '\x5a'));
+    // Found at the start after a program left it uncleanly (the whole file
+    // is checked then), else where a read or the first write of a ride
+    // meets the damage, before anything is written to it.
+    for (const bool leftUncleanly : {true, false}) {
+        SCOPED_TRACE(leftUncleanly ? "left uncleanly" : "closed cleanly");
+        QTemporaryDir dir;
+        earlierRun(dir.path());
+        const QString file = dir.filePath("journal.sqlite");
+        {
+            // Half of it lost, as a disk may lose it.
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            const QByteArray whole = f.readAll();
+            f.resize(0);
+            f.seek(0);
+            f.write(whole.left(whole.size() / 2));
+            f.write(QByteArray(whole.size() / 2, '\x5a'));
+        }
+        const QByteArray damaged = fileHash(file);
+        if (leftUncleanly)
+            leaveALockBehind(dir.path());
+
+        Played p(dir.path());
+        if (leftUncleanly) {
+            ASSERT_TRUE(p.game.messages().shown());
+        } else {
+            p.startLine4();
+            p.play(p.clock.timeOfDay() + 60000);
+            ASSERT_EQ(p.notices.size(), 1u);
+        }
+        const std::string message = p.notices.at(0);
+        const QString aside = file + ".damaged-" + QDate::currentDate().toString(Qt::ISODate);
+        EXPECT_NE(message.find(aside.toStdString()), std::string::npos) << message;
+        EXPECT_NE(message.find(file.toStdString() + "."), std::string::npos) << message;
+        EXPECT_EQ(fileHash(aside), damaged) << "kept as it was";
+
+        if (leftUncleanly) {
+            p.playWholeRide();
+        } else {
+            p.play(p.clock.timeOfDay() + 30 * 60000);
+        }
+        EXPECT_TRUE(p.recorder.lastRide()->kept);
+        EXPECT_EQ(p.journal.rides(10).size(), 1u);
+        EXPECT_EQ(p.notices.size(), 1u);
     }
-    const QByteArray damaged = fileHash(file);
-
-    Played p(dir.path());
-    ASSERT_TRUE(p.game.messages().shown());
-    const std::string message = p.game.messages().text().filled();
-    const QString aside = file + ".damaged-" + QDate::currentDate().toString(Qt::ISODate);
-    EXPECT_NE(message.find(aside.toStdString()), std::string::npos) << message;
-    EXPECT_NE(message.find(file.toStdString() + "."), std::string::npos) << message;
-    EXPECT_EQ(fileHash(aside), damaged) << "kept as it was";
-
-    p.playWholeRide();
-    EXPECT_TRUE(p.recorder.lastRide()->kept);
-    EXPECT_EQ(p.journal.rides(10).size(), 1u);
-    EXPECT_EQ(p.notices.size(), 1u);
 }
 
 TEST(JournalInTheGame, ReadOnlyFolderIsSaidOnceTheRidesAreNotLostAndTheNextRideTriesAgain)
@@ -85,7 +120,16 @@ TEST(JournalInTheGame, ReadOnlyFolderIsSaidOnceTheRidesAreNotLostAndTheNextRideT
     Played p(dir.path());
     ASSERT_EQ(p.notices.size(), 1u);
     EXPECT_EQ(p.game.messages().text().filled(), p.notices[0]);
-    EXPECT_EQ(p.notices[0].rfind("Deník jízd nelze uložit do složky", 0), 0u) << p.notices[0];
+    // The folder named as a folder, and why.
+    EXPECT_EQ(p.notices[0].rfind(QStringLiteral("Deník jízd ve složce %1 lze jen číst. Hra tam nemá právo zapisovat.")
+                                     .arg(dir.path())
+                                     .toStdString(),
+                                 0),
+              0u)
+        << p.notices[0];
+    // The rides kept before are there to be read.
+    EXPECT_TRUE(p.journal.readOnly());
+    expectEarlierRides(p.journal);
     p.playWholeRide();
     p.playWholeRide();
     EXPECT_EQ(p.game.score().rides(), 2) << "the game plays on";

@@ -46,7 +46,7 @@ TEST(Journal, NewFileHasTheLatestSchemaInWalModeWithForeignKeys)
                      "SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master "
                      "WHERE type = 'table' ORDER BY name)")
                   .toString(),
-              "rides stations");
+              "ride_totals rides stations");
     // A station of a ride that is not there is refused by the file itself.
     EXPECT_FALSE(q.exec("INSERT INTO stations VALUES (42, 0, 'Nowhere', 0, 0, 0)"));
 }
@@ -59,7 +59,7 @@ TEST(Journal, FileOfVersionOneIsMigratedKeepingItsRides)
     onFile(file, [](QSqlQuery& q) {
         for (const char* sql : {
                  "PRAGMA journal_mode = WAL",
-                 "PRAGMA application_id = 1265594230",
+                 "PRAGMA application_id = 1265593462",
                  "CREATE TABLE rides (id INTEGER PRIMARY KEY, session TEXT NOT NULL, started_utc TEXT NOT NULL,"
                  " started_local TEXT NOT NULL, line INTEGER NOT NULL,"
                  " direction TEXT NOT NULL CHECK (direction IN ('tam', 'zpet')), from_station TEXT NOT NULL,"
@@ -131,7 +131,7 @@ TEST(Journal, FileOfVersionThreeIsMigratedKeepingItsRides)
     onFile(file, [](QSqlQuery& q) {
         for (const char* sql : {
                  "PRAGMA journal_mode = WAL",
-                 "PRAGMA application_id = 1265594230",
+                 "PRAGMA application_id = 1265593462",
                  "CREATE TABLE rides (id INTEGER PRIMARY KEY, session TEXT NOT NULL, started_utc TEXT NOT NULL,"
                  " started_local TEXT NOT NULL, line INTEGER NOT NULL,"
                  " direction TEXT NOT NULL CHECK (direction IN ('tam', 'zpet')), from_station TEXT NOT NULL,"

@@ -128,6 +128,9 @@ void RideRecorder::started(const play::GameEvent& e)
     start.to = ride_.to;
     start.departure = ride_.departure;
     id_ = journal_.beginRide(start);
+    // Kept, yet with news: a damaged file found and put aside.
+    if (id_ != 0 && journal_.lastProblem())
+        report(journal_.lastProblem());
     check(id_ != 0);
 }
 

@@ -65,6 +65,20 @@ QString endingText(const std::optional<RideEnding>& ending)
     return {};
 }
 
+QString unreadableText(RideId id) { return SAY("Jízda č. %1 je nečitelná").arg(id); }
+
+QString unreadableWhy(Unreadable why)
+{
+    switch (why) {
+        case Unreadable::None: return {};
+        case Unreadable::Count: return SAY("počet, body nebo tržba mimo to, co hra zapisuje");
+        case Unreadable::Date: return SAY("datum mimo roky 1970–9999");
+        case Unreadable::Time: return SAY("čas mimo den");
+        case Unreadable::Word: return SAY("údaj, který hra nezná");
+    }
+    return {};
+}
+
 QString gradeText(int grade) { return grade > 0 ? QString::number(grade) : QStringLiteral("–"); }
 
 } // namespace journal::texts

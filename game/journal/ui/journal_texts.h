@@ -25,6 +25,11 @@ QString delayText(const std::optional<RideMillis>& delay);
 QString clockText(RideMillis ms);
 // How the ride ended, in a word or two.
 QString endingText(const std::optional<RideEnding>& ending);
+// "Jízda č. 17 je nečitelná": a ride whose values the game could not
+// have written.
+QString unreadableText(RideId id);
+// Why, in a few words: "záporný počet nebo tržba".
+QString unreadableWhy(Unreadable why);
 // A grade, or a dash for none.
 QString gradeText(int grade);
 

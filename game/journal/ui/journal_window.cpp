@@ -218,14 +218,6 @@ void JournalWindow::keyPressEvent(QKeyEvent* e)
 
 void JournalWindow::reload()
 {
-    const JournalTotals t = journal_.totals();
-    const QString average = t.averageGrade > 0 ? QLocale().toString(t.averageGrade, 'f', 1) : QStringLiteral("–");
-    totals_->setText(SAY("Jízd: %1\nZkontrolovaných jízdenek: %2\nZískaných bodů: %3\n"
-                         "Trestných bodů: %4\nPrůměrná klasifikace: %5\n"
-                         "Prodaných jízdenek: %6\nTržba: %7 Kč")
-                         .arg(number(t.rides), number(t.tickets), number(t.points), number(t.penalty), average,
-                              number(t.sold), number(t.takings)));
-
     best_->setRowCount(0);
     for (const RideRecord& r : journal_.bestRidePerLine()) {
         const int row = best_->rowCount();
@@ -240,13 +232,19 @@ void JournalWindow::reload()
     // The chart's rides oldest first, each with its number in the journal.
     const RidesPage last = journal_.ridesPage(kChartRides, 0);
     std::vector<PointsChart::Bar> bars;
-    for (int i = static_cast<int>(last.rides.size()) - 1; i >= 0; --i)
-        bars.push_back({last.rides[static_cast<std::size_t>(i)], last.total - i});
+    for (int i = static_cast<int>(last.rides.size()) - 1; i >= 0; --i) {
+        // A ride that cannot be read has no figures to draw.
+        if (last.rides[static_cast<std::size_t>(i)].unreadable == Unreadable::None)
+            bars.push_back({last.rides[static_cast<std::size_t>(i)], last.total - i});
+    }
     chart_->setRides(std::move(bars));
     showPage(0);
 
-    // Whatever the journal could not do, said in the window too.
-    if (const JournalProblem& p = journal_.lastProblem(); p || !journal_.isOpen()) {
+    // Whatever the journal could not do, said in the window too, and that
+    // it can only be read.
+    const JournalProblem& failed = journal_.lastProblem();
+    const JournalProblem& p = failed ? failed : journal_.readOnlyProblem();
+    if (p || !journal_.isOpen()) {
         problem_->setText(p ? playerMessage(p) : SAY("Deník jízd není otevřen."));
         problem_->show();
     } else {
@@ -269,10 +267,19 @@ void JournalWindow::showPage(int first)
     }
     page_ = std::move(read.rides);
     total_ = read.total;
+    showTotals(read.totals);
     const std::vector<RideRecord>& page = page_;
     rides_->setRowCount(static_cast<int>(page.size()));
     for (int row = 0; row < static_cast<int>(page.size()); ++row) {
         const RideRecord& r = page[static_cast<std::size_t>(row)];
+        if (r.unreadable != Unreadable::None) {
+            // Its number and why, and no figure that would not be true.
+            rides_->setItem(row, 0, cell(texts::unreadableText(r.id)));
+            rides_->setItem(row, 2, cell(texts::unreadableWhy(r.unreadable)));
+            for (int column : {1, 3, 4, 5, 6, 7, 8, 9})
+                rides_->setItem(row, column, cell({}));
+            continue;
+        }
         rides_->setItem(row, 0, cell(texts::departureText(r)));
         rides_->setItem(row, 1, cell(QString::number(r.line), true));
         // The section on two lines, so its names are never cut short.
@@ -307,6 +314,16 @@ void JournalWindow::showPage(int first)
         rides_->setCurrentCell(0, 0);
 }
 
+void JournalWindow::showTotals(const JournalTotals& t)
+{
+    const QString average = t.averageGrade > 0 ? QLocale().toString(t.averageGrade, 'f', 1) : QStringLiteral("–");
+    totals_->setText(SAY("Jízd: %1\nZkontrolovaných jízdenek: %2\nZískaných bodů: %3\n"
+                         "Trestných bodů: %4\nPrůměrná klasifikace: %5\n"
+                         "Prodaných jízdenek: %6\nTržba: %7 Kč")
+                         .arg(number(t.rides), number(t.tickets), number(t.points), number(t.penalty), average,
+                              number(t.sold), number(t.takings)));
+}
+
 void JournalWindow::showStations(int row)
 {
     stations_->setRowCount(0);
@@ -315,6 +332,11 @@ void JournalWindow::showStations(int row)
         return;
     }
     const RideRecord& r = page_[static_cast<std::size_t>(row)];
+    if (r.unreadable != Unreadable::None) {
+        stationsCaption_->setText(texts::unreadableText(r.id) + QStringLiteral(": ")
+                                  + texts::unreadableWhy(r.unreadable));
+        return;
+    }
     const std::vector<StationRecord> list = journal_.stations(r.id);
     stationsCaption_->setText(
         SAY("%1, linka %2, %3: %4")
@@ -322,6 +344,12 @@ void JournalWindow::showStations(int row)
     stations_->setRowCount(static_cast<int>(list.size()));
     for (int n = 0; n < static_cast<int>(list.size()); ++n) {
         const StationRecord& s = list[static_cast<std::size_t>(n)];
+        if (s.unreadable != Unreadable::None) {
+            stations_->setItem(n, 0, cell(texts::unreadableWhy(s.unreadable)));
+            for (int column : {1, 2, 3})
+                stations_->setItem(n, column, cell({}));
+            continue;
+        }
         stations_->setItem(n, 0, cell(QString::fromStdString(s.station)));
         stations_->setItem(n, 1, cell(texts::clockText(s.timetabled), true));
         stations_->setItem(n, 2, cell(texts::clockText(s.actual), true));

@@ -40,6 +40,7 @@ private:
     void buildTotals(QGridLayout& grid);
     void showPage(int first);
     void showStations(int row);
+    void showTotals(const JournalTotals& totals);
 
     Journal& journal_;
     QWidget* mainWindow_;
