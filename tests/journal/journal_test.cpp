@@ -489,3 +489,64 @@ TEST(Journal, ExportingOpensOnlyAJournalThatIsThere)
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("mistyped"))) << "nothing created";
     EXPECT_TRUE(playerMessage(p).contains(folder + "/journal.sqlite"));
 }
+
+TEST(Journal, TheTotalsKeptBesideTheRidesAgreeWithThemAlsoAfterAMigration)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("journal.sqlite");
+    const auto agree = [&](Journal& j) {
+        QSqlQuery q(QSqlDatabase::database(j.connectionName()));
+        ASSERT_TRUE(q.exec("SELECT t.rides = a.n AND t.tickets = a.tickets AND t.points = a.points AND "
+                           "t.penalty = a.penalty AND t.graded = a.graded AND t.grades = a.grades AND "
+                           "t.tickets_sold = a.sold AND t.takings = a.takings FROM ride_totals t, "
+                           "(SELECT COUNT(*) n, TOTAL(tickets) tickets, TOTAL(points) points, TOTAL(penalty) penalty, "
+                           "COUNT(grade) graded, TOTAL(grade) grades, TOTAL(tickets_sold) sold, TOTAL(takings) takings "
+                           "FROM rides) a"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), 1);
+    };
+    {
+        Journal j;
+        ASSERT_FALSE(j.open(dir.path()));
+        for (int n = 0; n < 6; ++n) {
+            const RideId id = j.beginRide(rideStart(1 + n, at(1 + n, 8)));
+            RideTotals running;
+            running.points = n;
+            running.sold = n;
+            running.takings = 38 * n;
+            j.keepTotals(id, running);
+            if (n % 2 == 0) {
+                RideResult end = result(RideEnding::ShiftClosed, n + 1, n % 3, 1 + n % 5);
+                end.totals.sold = n + 1;
+                end.totals.takings = 38 * (n + 1);
+                j.finishRide(id, end);
+            }
+        }
+        agree(j);
+        const JournalTotals t = j.totals();
+        EXPECT_EQ(t.rides, 6);
+        EXPECT_EQ(t.points, 1 + 1 + 3 + 3 + 5 + 5);
+        EXPECT_EQ(t.takings, 38 * (1 + 1 + 3 + 3 + 5 + 5));
+        EXPECT_DOUBLE_EQ(t.averageGrade, (1 + 3 + 5) / 3.0);
+    }
+    // The same file as the game before this table kept it: counted once
+    // when brought up to date, and kept from then on.
+    onFile(file, [](QSqlQuery& q) {
+        for (const char* sql : {"DROP TRIGGER ride_totals_insert", "DROP TRIGGER ride_totals_update",
+                                "DROP TRIGGER ride_totals_delete", "DROP TABLE ride_totals", "PRAGMA user_version = 4"})
+            ASSERT_TRUE(q.exec(sql)) << sql;
+    });
+    Journal j;
+    ASSERT_FALSE(j.open(dir.path()));
+    QSqlQuery q(QSqlDatabase::database(j.connectionName()));
+    EXPECT_EQ(scalar(q, "PRAGMA user_version").toInt(), schema::kLatestVersion);
+    agree(j);
+    EXPECT_EQ(j.totals().rides, 6);
+    j.finishRide(j.beginRide(rideStart(2, at(9, 8))), result(RideEnding::EndedEarly, 2, 1, 3));
+    ASSERT_TRUE(q.exec("DELETE FROM rides WHERE id = 1"));
+    agree(j);
+    // A page and the totals are read at one moment.
+    const RidesPage page = j.ridesPage(2, 0);
+    EXPECT_EQ(page.total, 6);
+    EXPECT_EQ(page.totals.rides, 6);
+}

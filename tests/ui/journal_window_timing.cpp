@@ -1,12 +1,14 @@
 // A measurement, not a test: how long the journal window takes to open
-// over 10 000 rides (the journal opened, read and the window drawn), and
-// screenshots of it with none, a few and 10 000 rides.
+// (the journal opened, read and the window drawn) and to turn a page (the
+// next page read and drawn), over 100 and over 100 000 rides side by side,
+// and screenshots of it with none, a few and 10 000 rides.
 //   journal_window_timing [FOLDER_FOR_SCREENSHOTS]
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QPushButton>
 #include <QTableWidget>
 #include <algorithm>
 #include <cstdio>
@@ -60,11 +62,43 @@ void fill(const QString& folder, int rides)
         ride(j, n);
 }
 
+// The rides of a journal copied until it holds count of them, each copy a
+// day later, with its stations: as many rides as years of play, quickly.
+void copyUntil(const QString& folder, int count)
+{
+    Journal j;
+    j.open(folder);
+    QSqlQuery q(QSqlDatabase::database(j.connectionName()));
+    q.exec("PRAGMA synchronous = OFF");
+    q.exec("SELECT COUNT(*), MAX(id) FROM rides");
+    q.next();
+    const int have = q.value(0).toInt();
+    const int step = q.value(1).toInt();
+    q.finish();
+    q.exec("BEGIN");
+    for (int copy = 1; have * (copy + 1) <= count; ++copy) {
+        q.exec(QStringLiteral("INSERT INTO rides SELECT id + %1, session, strftime('%Y-%m-%dT%H:%M:%fZ', started_utc, "
+                              "'+%2 days'), started_local, line, direction, from_station, to_station, departure_ms, "
+                              "ending, points, penalty, tickets, grade, faster_time, invalid_unjudged, judged_wrong, "
+                              "tickets_sold, sold_wrong, unserved, takings FROM rides WHERE id <= %3")
+                   .arg(step * copy)
+                   .arg(copy * 400)
+                   .arg(step));
+        q.exec(QStringLiteral("INSERT INTO stations SELECT ride_id + %1, seq, station, timetabled_ms, actual_ms, "
+                              "delay_ms FROM stations WHERE ride_id <= %2")
+                   .arg(step * copy)
+                   .arg(step));
+    }
+    q.exec("COMMIT");
+}
+
 double ms(qint64 ns) { return static_cast<double>(ns) / 1e6; }
 
 struct Opened {
     qint64 journal = 0; // the file opened and checked, as at the game's start
     qint64 window = 0; // then the window made, read and drawn, as the button does
+    qint64 page = 0; // the next page read and drawn, as "Starší >>" does
+    qint64 pageRead = 0; // of it, the page read and put in the table
 };
 
 Opened openWindow(const QString& folder, const QString& screenshot)
@@ -82,6 +116,13 @@ Opened openWindow(const QString& folder, const QString& screenshot)
     w.show();
     const QPixmap drawn = w.grab();
     o.window = t.nsecsElapsed();
+    if (auto* older = w.findChild<QPushButton*>(QStringLiteral("Starsi")); older && older->isEnabled()) {
+        t.restart();
+        older->click();
+        o.pageRead = t.nsecsElapsed();
+        const QPixmap turned = w.grab();
+        o.page = t.nsecsElapsed();
+    }
     if (!screenshot.isEmpty()) {
         // The second ride selected, to show its stations.
         if (w.rides()->rowCount() > 1)
@@ -106,17 +147,34 @@ int main(int argc, char* argv[])
     openWindow(temp.filePath("few"), shot("journal_few.png"));
 
     fill(temp.filePath("many"), 10000);
-    std::vector<qint64> journal, window;
+    openWindow(temp.filePath("many"), shot("journal_10000.png"));
+
+    // Side by side: the same window over 100 and over 100 000 rides, in
+    // turns, so a machine that drifts drifts for both.
+    // (A page turn needs a second page: 200 rides for it.)
+    fill(temp.filePath("100"), 100);
+    fill(temp.filePath("200"), 200);
+    fill(temp.filePath("100000"), 1000);
+    copyUntil(temp.filePath("100000"), 100000);
+    std::vector<qint64> window[2], page[2], pageRead[2];
     for (int round = 0; round < 9; ++round) {
-        const Opened o = openWindow(temp.filePath("many"), round == 0 ? shot("journal_10000.png") : QString());
-        journal.push_back(o.journal);
-        window.push_back(o.window);
+        window[0].push_back(openWindow(temp.filePath("100"), QString()).window);
+        const Opened few = openWindow(temp.filePath("200"), QString());
+        page[0].push_back(few.page);
+        pageRead[0].push_back(few.pageRead);
+        const Opened many = openWindow(temp.filePath("100000"), QString());
+        window[1].push_back(many.window);
+        page[1].push_back(many.page);
+        pageRead[1].push_back(many.pageRead);
     }
-    std::sort(journal.begin(), journal.end());
-    std::sort(window.begin(), window.end());
-    std::printf("over 10000 rides, 9 rounds: the journal window made, read and drawn: median %.1f ms, worst %.1f ms; "
-                "(the journal's own opening with its integrity check, at the game's start: median %.1f ms, "
-                "worst %.1f ms)\n",
-                ms(window[window.size() / 2]), ms(window.back()), ms(journal[journal.size() / 2]), ms(journal.back()));
+    const auto median = [](std::vector<qint64>& v) {
+        std::sort(v.begin(), v.end());
+        return ms(v[v.size() / 2]);
+    };
+    std::printf("9 rounds, medians: the journal window made, read and drawn: %.1f ms over 100 rides, %.1f ms over "
+                "100000; a page turned (read and put in the table): %.1f ms over 200 rides' second page, %.1f ms over "
+                "100000; with the whole window drawn again: %.1f ms and %.1f ms\n",
+                median(window[0]), median(window[1]), median(pageRead[0]), median(pageRead[1]), median(page[0]),
+                median(page[1]));
     return 0;
 }

@@ -33,19 +33,24 @@ namespace {
 const QColor kGrey(192, 192, 192);
 
 // A read-only table in the look of the game's text boxes: white cells,
-// grey headings, whole rows selected. Its columns take what their heading
-// and cells need, the wide one the rest of the row.
-QTableWidget* table(QWidget* parent, const char* name, const QStringList& headings, int wide)
+// grey headings, whole rows selected, each row as high as lines of text.
+// Its columns take what their heading and cells need (askForColumns), the
+// wide one the rest of the row. Nothing is measured again by the table
+// itself at a page turn or a click: a page of rows costs the same at any
+// size of the journal.
+QTableWidget* table(QWidget* parent, const char* name, const QStringList& headings, int wide, int lines = 1)
 {
     auto* t = make<QTableWidget>(parent, name, 0, static_cast<int>(headings.size()));
     t->setFont(forms::dialogFont());
     t->setHorizontalHeaderLabels(headings);
     t->horizontalHeader()->setFont(forms::dialogFont());
     t->horizontalHeader()->setHighlightSections(false);
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     t->horizontalHeader()->setSectionResizeMode(wide, QHeaderView::Stretch);
     t->verticalHeader()->hide();
-    t->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    t->verticalHeader()->setMinimumSectionSize(1);
+    t->verticalHeader()->setDefaultSectionSize(lines * QFontMetrics(t->font()).lineSpacing() + forms::px(90));
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -81,6 +86,8 @@ void askForColumns(QTableWidget* t, int wide)
                     column = std::max(column, fm.horizontalAdvance(line) + margins);
         }
         width += c == wide ? std::min(column, forms::px(2700)) : column;
+        if (c != wide)
+            t->horizontalHeader()->resizeSection(c, column);
     }
     t->setMinimumWidth(width);
 }
@@ -130,7 +137,7 @@ void JournalWindow::buildRides(QGridLayout& grid)
     rides_ = table(frame, "Jizdy",
                    {SAY("Datum"), SAY("Linka"), SAY("Úsek"), SAY("Body"), SAY("Trestné"), SAY("Klas."), SAY("Zpoždění"),
                     SAY("Konec"), SAY("Prodáno"), SAY("Tržba")},
-                   2);
+                   2, 2);
     ridesColumn->addWidget(rides_, 1);
     QObject::connect(rides_, &QTableWidget::currentCellChanged, this,
                      [this](int row, int, int, int) { showStations(row); });
