@@ -75,6 +75,52 @@ const QStringList kVersion4 = {
     QStringLiteral("ALTER TABLE rides ADD COLUMN takings INTEGER NOT NULL DEFAULT 0"),
 };
 
+// A ride's value as the totals count it: a count the game could have
+// written, or nothing (a value edited by hand is not added up).
+QString counted(const char* row, const char* column)
+{
+    return QStringLiteral(
+               "(CASE WHEN typeof(%1.%2) = 'integer' AND %1.%2 BETWEEN 0 AND 2147483647 THEN %1.%2 ELSE 0 END)")
+        .arg(QLatin1String(row), QLatin1String(column));
+}
+
+QString graded(const char* row)
+{
+    return QStringLiteral("(typeof(%1.grade) = 'integer' AND %1.grade BETWEEN 1 AND 5)").arg(QLatin1String(row));
+}
+
+QString grade(const char* row)
+{
+    return QStringLiteral("(CASE WHEN %1 THEN %2.grade ELSE 0 END)").arg(graded(row), QLatin1String(row));
+}
+
+// "tickets = tickets + NEW's - OLD's, ..." for the totals of one write: the
+// row to add (NEW), the row to take away (OLD), or both for a change.
+QString change(const char* add, const char* takeAway)
+{
+    QStringList sets;
+    for (const auto& [total, column] :
+         {std::pair {"tickets", "tickets"}, std::pair {"points", "points"}, std::pair {"penalty", "penalty"},
+          std::pair {"tickets_sold", "tickets_sold"}, std::pair {"takings", "takings"}}) {
+        QString set = QStringLiteral("%1 = %1").arg(QLatin1String(total));
+        if (add)
+            set += QStringLiteral(" + ") + counted(add, column);
+        if (takeAway)
+            set += QStringLiteral(" - ") + counted(takeAway, column);
+        sets << set;
+    }
+    QString g = QStringLiteral("graded = graded"), gs = QStringLiteral("grades = grades");
+    if (add) {
+        g += QStringLiteral(" + ") + graded(add);
+        gs += QStringLiteral(" + ") + grade(add);
+    }
+    if (takeAway) {
+        g += QStringLiteral(" - ") + graded(takeAway);
+        gs += QStringLiteral(" - ") + grade(takeAway);
+    }
+    return (sets << g << gs).join(QStringLiteral(", "));
+}
+
 // Version 5: what every ride adds up to, kept in one row beside the rides
 // by the file itself at each write of a ride, so the journal window reads
 // its totals without counting every ride. An older file counts once, here.
@@ -89,28 +135,18 @@ const QStringList kVersion5 = {
         grades INTEGER NOT NULL,
         tickets_sold INTEGER NOT NULL,
         takings INTEGER NOT NULL))"),
-    QStringLiteral("INSERT INTO ride_totals SELECT 1, COUNT(*), TOTAL(tickets), TOTAL(points), TOTAL(penalty), "
-                   "COUNT(grade), TOTAL(grade), TOTAL(tickets_sold), TOTAL(takings) FROM rides"),
-    QStringLiteral(R"(CREATE TRIGGER ride_totals_insert AFTER INSERT ON rides BEGIN
-        UPDATE ride_totals SET rides = rides + 1, tickets = tickets + NEW.tickets, points = points + NEW.points,
-            penalty = penalty + NEW.penalty, graded = graded + (NEW.grade IS NOT NULL),
-            grades = grades + COALESCE(NEW.grade, 0), tickets_sold = tickets_sold + NEW.tickets_sold,
-            takings = takings + NEW.takings;
-        END)"),
-    QStringLiteral(R"(CREATE TRIGGER ride_totals_update AFTER UPDATE ON rides BEGIN
-        UPDATE ride_totals SET tickets = tickets + NEW.tickets - OLD.tickets,
-            points = points + NEW.points - OLD.points, penalty = penalty + NEW.penalty - OLD.penalty,
-            graded = graded + (NEW.grade IS NOT NULL) - (OLD.grade IS NOT NULL),
-            grades = grades + COALESCE(NEW.grade, 0) - COALESCE(OLD.grade, 0),
-            tickets_sold = tickets_sold + NEW.tickets_sold - OLD.tickets_sold,
-            takings = takings + NEW.takings - OLD.takings;
-        END)"),
-    QStringLiteral(R"(CREATE TRIGGER ride_totals_delete AFTER DELETE ON rides BEGIN
-        UPDATE ride_totals SET rides = rides - 1, tickets = tickets - OLD.tickets, points = points - OLD.points,
-            penalty = penalty - OLD.penalty, graded = graded - (OLD.grade IS NOT NULL),
-            grades = grades - COALESCE(OLD.grade, 0), tickets_sold = tickets_sold - OLD.tickets_sold,
-            takings = takings - OLD.takings;
-        END)"),
+    QStringLiteral("INSERT INTO ride_totals SELECT 1, COUNT(*), TOTAL(%1), TOTAL(%2), TOTAL(%3), TOTAL(%4), TOTAL(%5), "
+                   "TOTAL(%6), TOTAL(%7) FROM rides r")
+        .arg(counted("r", "tickets"), counted("r", "points"), counted("r", "penalty"), graded("r"), grade("r"),
+             counted("r", "tickets_sold"), counted("r", "takings")),
+    QStringLiteral("CREATE TRIGGER ride_totals_insert AFTER INSERT ON rides BEGIN "
+                   "UPDATE ride_totals SET rides = rides + 1, %1; END")
+        .arg(change("NEW", nullptr)),
+    QStringLiteral("CREATE TRIGGER ride_totals_update AFTER UPDATE ON rides BEGIN UPDATE ride_totals SET %1; END")
+        .arg(change("NEW", "OLD")),
+    QStringLiteral("CREATE TRIGGER ride_totals_delete AFTER DELETE ON rides BEGIN "
+                   "UPDATE ride_totals SET rides = rides - 1, %1; END")
+        .arg(change(nullptr, "OLD")),
 };
 
 // Version 6: whether the ride was paused, and the passengers who still

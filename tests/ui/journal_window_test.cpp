@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,6 +51,61 @@ TEST(JournalWindow, ThePagesHeadingAndRowsAgreeWhenARideIsStoredMeanwhile)
     EXPECT_EQ(page->text().toStdString(), "Jízdy 101–131 z 131");
     EXPECT_EQ(window.rides()->rowCount(), 31);
     EXPECT_FALSE(older->isEnabled());
+}
+
+TEST(JournalWindow, TheHeadingAndTheTotalsCountTheSameRidesWhileARideRuns)
+{
+    QTemporaryDir dir;
+    journal::Journal shown, playing;
+    ASSERT_FALSE(shown.open(dir.path()));
+    ASSERT_FALSE(playing.open(dir.path()));
+    for (int n = 0; n < 126; ++n)
+        playing.finishRide(playing.beginRide(line1At(n)), {});
+    QWidget mainWindow;
+    journal::JournalWindow window(shown, &mainWindow);
+    window.reload();
+    auto* page = window.findChild<QLabel*>("Stranka");
+    auto* totals = window.findChild<QLabel*>("Celkem");
+    EXPECT_EQ(page->text().toStdString(), "Jízdy 1–100 z 126");
+    EXPECT_TRUE(totals->text().startsWith(QStringLiteral("Jízd: 126\n"))) << totals->text().toStdString();
+
+    // A ride begins while the window is open; the player pages on.
+    playing.beginRide(line1At(500));
+    window.findChild<QPushButton*>("Starsi")->click();
+    EXPECT_EQ(page->text().toStdString(), "Jízdy 101–127 z 127");
+    EXPECT_TRUE(totals->text().startsWith(QStringLiteral("Jízd: 127\n"))) << totals->text().toStdString();
+}
+
+TEST(JournalWindow, ARideThatCannotBeReadIsListedByItsNumberAndWhyWithoutFigures)
+{
+    QTemporaryDir dir;
+    journal::Journal kept;
+    ASSERT_FALSE(kept.open(dir.path()));
+    for (int n = 0; n < 3; ++n) {
+        journal::RideResult end;
+        end.totals.points = 4;
+        end.totals.takings = 76;
+        kept.finishRide(kept.beginRide(line1At(n)), end);
+    }
+    {
+        // Edited by hand: takings below nothing.
+        QSqlQuery q(QSqlDatabase::database(kept.connectionName()));
+        ASSERT_TRUE(q.exec("UPDATE rides SET takings = -100 WHERE id = 2"));
+    }
+    QWidget mainWindow;
+    journal::JournalWindow window(kept, &mainWindow);
+    window.reload();
+    QTableWidget* rides = window.rides();
+    ASSERT_EQ(rides->rowCount(), 3);
+    // Newest first: the second ride in the middle.
+    EXPECT_EQ(rides->item(1, 0)->text().toStdString(), "Jízda č. 2 je nečitelná");
+    EXPECT_FALSE(rides->item(1, 2)->text().isEmpty()) << "why";
+    for (int column : {1, 3, 4, 5, 6, 7, 8, 9})
+        EXPECT_TRUE(rides->item(1, column)->text().isEmpty()) << column;
+    EXPECT_EQ(rides->item(0, 9)->text().toStdString(), "76 Kč");
+    const QString totals = window.findChild<QLabel*>("Celkem")->text();
+    EXPECT_FALSE(totals.contains(QLatin1Char('-'))) << totals.toStdString();
+    EXPECT_TRUE(totals.contains(QStringLiteral("Tržba: 152 Kč"))) << totals.toStdString();
 }
 
 // A window comes up over the main window and wholly on the screen, also
