@@ -20,6 +20,12 @@ int exportJournal(const QString& dataDir, const QString& file)
     // that can only be read is exported as it is, without a word.
     if (opened && opened.kind != journal::JournalProblem::Kind::ReadOnly)
         qCWarning(lcJournal, "%s", qPrintable(journal::playerMessage(opened)));
+    // After a program left the journal uncleanly, its whole check is
+    // waited for: the rides it left running are marked interrupted, or a
+    // damaged file is put aside, before anything is exported.
+    journal.settle(true);
+    if (const journal::JournalProblem news = journal.takeNews())
+        qCWarning(lcJournal, "%s", qPrintable(journal::playerMessage(news)));
     if (const journal::JournalProblem p = journal::exportCsv(journal, file)) {
         qCWarning(lcJournal, "%s", qPrintable(journal::playerMessage(p)));
         return 1;

@@ -71,6 +71,12 @@ public:
     std::vector<RidePoints> lastPoints(int count) { return reader_.lastPoints(count); } // oldest of them first
     // Every ride, oldest first, one at a time (the export).
     bool eachRide(const std::function<bool(const RideRecord&)>& take) { return reader_.eachRide(take); }
+    // The check of the whole file after a program left it uncleanly (see
+    // JournalFile): its verdict applied once it is in, or waited for; what
+    // it found for the player, once.
+    JournalProblem settle(bool wait = false) { return file_.settle(wait); }
+    bool checking() const { return file_.checking(); }
+    JournalProblem takeNews() { return file_.takeNews(); }
     // Open for reading only, and why; see JournalFile.
     bool readOnly() const { return file_.readOnly(); }
     const JournalProblem& readOnlyProblem() const { return file_.readOnlyProblem(); }

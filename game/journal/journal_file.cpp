@@ -17,6 +17,7 @@
 
 #include "journal/journal_log.h"
 #include "journal/schema.h"
+#include "journal/whole_check.h"
 #include "journal/sqlite_errors.h"
 
 namespace journal {
@@ -34,6 +35,7 @@ JournalFile::JournalFile()
 
 JournalFile::~JournalFile()
 {
+    check_.reset(); // stopped, not waited for
     close();
     db_ = QSqlDatabase();
     if (QSqlDatabase::contains(connection_))
@@ -52,6 +54,7 @@ QString JournalFile::sessionLockPath(const QString& session) const
 
 void JournalFile::close()
 {
+    check_.reset();
     if (db_.isValid())
         db_.close();
     lock_.reset();
@@ -169,9 +172,32 @@ JournalProblem JournalFile::openFile()
     lock_->setStaleLockTime(0);
     lock_->tryLock(0);
     open_ = true;
+    if (whole && !problem && !checkedNow_) {
+        // The rides of the program that is gone are marked once the file is
+        // found sound: marking them is a write.
+        check_ = std::make_unique<WholeCheck>(path);
+        return {};
+    }
     const JournalProblem marking = markAbandonedRides();
     removeStaleLocks();
     return problem ? problem : marking;
+}
+
+JournalProblem JournalFile::settle(bool wait)
+{
+    if (!check_)
+        return {};
+    const std::optional<WholeCheck::Verdict> verdict = check_->verdict(wait);
+    if (!verdict)
+        return {};
+    check_.reset();
+    if (!verdict->sound) {
+        news_ = damageFound(verdict->detail);
+        return news_;
+    }
+    news_ = markAbandonedRides();
+    removeStaleLocks();
+    return news_;
 }
 
 JournalProblem JournalFile::openForReading(const QString& path, const JournalProblem& why)
@@ -209,7 +235,6 @@ JournalFile::Check JournalFile::connectAndCheck(const QString& path, JournalProb
 {
     if (!db_.isValid())
         db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
-    checkedWhole_ = false;
     // Qt's own busy timeout is 5 s too; said here so it stays so.
     switch (access) {
         case Access::Write:
@@ -246,7 +271,10 @@ JournalFile::Check JournalFile::connectAndCheck(const QString& path, JournalProb
         return cannotOpen(error);
     if (layout != Check::Ok)
         return layout;
-    if (whole && version_ != 0) {
+    // The whole file checked here only where it is to be brought up to
+    // date (a write); otherwise on a thread of its own, see openFile.
+    checkedNow_ = false;
+    if (whole && version_ != 0 && version_ < schema::kLatestVersion) {
         // One row "ok", or a row for every fault found. The quick check reads
         // every page but leaves out matching each index with its table.
         const bool sound =
@@ -257,7 +285,7 @@ JournalFile::Check JournalFile::connectAndCheck(const QString& path, JournalProb
             qCWarning(journalLog, "%s failed its check: %s", qPrintable(path), qPrintable(q.value(0).toString()));
             return Check::Damaged;
         }
-        checkedWhole_ = true;
+        checkedNow_ = true;
     }
     q.finish();
     if (access != Access::Write)
@@ -314,7 +342,10 @@ JournalFile::Check JournalFile::checkLayout(QSqlQuery& q, const QString& path, J
         error = q.lastError();
         q.finish();
         q.exec(QStringLiteral("ROLLBACK"));
-        return isDamage(error) ? Check::Damaged : Check::Failed;
+        if (!isDamage(error))
+            return Check::Failed;
+        qCWarning(journalLog, "%s is damaged: %s", qPrintable(path), qPrintable(words(error)));
+        return Check::Damaged;
     };
     if (!q.exec(QStringLiteral("SELECT (SELECT user_version FROM pragma_user_version), "
                                "(SELECT application_id FROM pragma_application_id), "
@@ -439,11 +470,13 @@ void JournalFile::removeStaleLocks()
     }
 }
 
-JournalProblem JournalFile::damageFound(const QSqlError& error)
+JournalProblem JournalFile::damageFound(const QSqlError& error) { return damageFound(words(error)); }
+
+JournalProblem JournalFile::damageFound(const QString& detail)
 {
-    qCWarning(journalLog, "%s is damaged: %s", qPrintable(filePath()), qPrintable(words(error)));
+    qCWarning(journalLog, "%s is damaged: %s", qPrintable(filePath()), qPrintable(detail));
     if (readOnly_ || folder_.isEmpty() || !open_)
-        return {JournalProblem::Kind::ReadFailed, filePath(), words(error), JournalProblem::Cause::Damaged};
+        return {JournalProblem::Kind::ReadFailed, filePath(), detail, JournalProblem::Cause::Damaged};
     // Put aside as a damaged file found at the start is, and a new
     // journal started.
     const QString path = filePath();

@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <memory>
+#include <utility>
 
 #include "journal/journal_problem.h"
 
@@ -11,6 +12,8 @@ class QSqlError;
 class QSqlQuery;
 
 namespace journal {
+
+class WholeCheck;
 
 // The journal's file and its life: found or made in the game's data folder,
 // checked, put aside when damaged or another program's, brought up to date
@@ -24,7 +27,10 @@ namespace journal {
 // Each opening checks the file's mark, version, tables and columns, which
 // costs the same at any size. The whole file is checked page by page only
 // when a program that used it is gone without closing it (a crash, a power
-// cut): a file closed cleanly is as sound as it was left.
+// cut): a file closed cleanly is as sound as it was left. That check runs
+// on a thread of its own while the rides can be read; the first write
+// waits for its verdict (a damaged file is put aside before anything is
+// written to it), and the end of this object never waits for it.
 class JournalFile {
 public:
     static constexpr const char* kFileName = "journal.sqlite";
@@ -51,8 +57,15 @@ public:
     // The file's version, kLatestVersion once brought up to date (a file
     // read only stays at its own).
     int version() const { return version_; }
-    // Whether the whole file was checked page by page at its last opening.
-    bool checkedWhole() const { return checkedWhole_; }
+    // Applies the verdict of the check of the whole file once it is in,
+    // waiting for it where asked: a damaged file is put aside and a new
+    // journal started, a sound one has its abandoned rides marked. Returns
+    // what the player is to be told, once.
+    JournalProblem settle(bool wait);
+    // Whether a check of the whole file is still running.
+    bool checking() const { return check_ != nullptr; }
+    // What the last verdict applied found to tell the player, given once.
+    JournalProblem takeNews() { return std::exchange(news_, {}); }
     QString filePath() const;
     QString connectionName() const { return connection_; }
     QSqlDatabase& database() { return db_; }
@@ -67,6 +80,7 @@ public:
     // A read or write found the file damaged: put aside and a new journal
     // started where it can be (a Damaged problem), else said as a failed read.
     JournalProblem damageFound(const QSqlError& error);
+    JournalProblem damageFound(const QString& detail);
 
 private:
     enum class Check {
@@ -100,13 +114,15 @@ private:
     QString folder_;
     QString session_;
     std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<WholeCheck> check_;
     bool open_ = false;
     bool refused_ = false; // a newer file: never touched again by this object
     bool readOnly_ = false;
-    bool checkedWhole_ = false;
     int version_ = 0;
     JournalProblem readOnlyProblem_;
     JournalProblem problem_;
+    JournalProblem news_;
+    bool checkedNow_ = false;
 };
 
 } // namespace journal

@@ -139,6 +139,7 @@ template <typename Read>
 auto JournalReader::readRows(const QString& sql, const QVariantList& values, Read read)
     -> std::vector<decltype(read(std::declval<QSqlQuery&>()))>
 {
+    file_.settle(false);
     file_.setProblem({});
     std::vector<decltype(read(std::declval<QSqlQuery&>()))> out;
     if (!file_.isOpen())

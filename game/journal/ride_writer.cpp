@@ -56,6 +56,12 @@ RideWriter::RideWriter(JournalFile& file) : file_(file) { }
 
 bool RideWriter::write(const std::function<QSqlError()>& body)
 {
+    // Nothing is written before the file is known to be sound.
+    file_.settle(true);
+    if (!file_.isOpen()) {
+        file_.setProblem(file_.takeNews());
+        return false;
+    }
     QSqlQuery q(file_.database());
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
         const QSqlError error = q.lastError();

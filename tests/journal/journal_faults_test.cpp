@@ -1,5 +1,6 @@
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSqlError>
 
 #include <unistd.h>
@@ -260,6 +261,109 @@ TEST(JournalFaults, ValuesTheGameCouldNotHaveWrittenAreRefusedAtReading)
     EXPECT_EQ(stations[2].seq, 2);
     EXPECT_EQ(stations[2].actual, 0);
     EXPECT_EQ(stations[3].unreadable, Unreadable::None);
+}
+
+namespace {
+
+// The rides of a closed journal copied until it holds count of them.
+void copyRides(const QString& folder, int count)
+{
+    onFile(QDir(folder).filePath("journal.sqlite"), [&](QSqlQuery& q) {
+        q.exec("PRAGMA synchronous = OFF");
+        const int have = scalar(q, "SELECT MAX(id) FROM rides").toInt();
+        ASSERT_TRUE(q.exec("BEGIN"));
+        for (int copy = 1; have * (copy + 1) <= count; ++copy) {
+            ASSERT_TRUE(q.exec(
+                QStringLiteral(
+                    "INSERT INTO rides (id, session, started_utc, started_local, line, direction, from_station, "
+                    "to_station, departure_ms, ending, points, penalty, tickets, grade) SELECT id + %1, session, "
+                    "started_utc, started_local, line, direction, from_station, to_station, departure_ms, ending, "
+                    "points, penalty, tickets, grade FROM rides WHERE id <= %2")
+                    .arg(have * copy)
+                    .arg(have)));
+            ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO stations SELECT ride_id + %1, seq, station, "
+                                              "timetabled_ms, actual_ms, delay_ms FROM stations WHERE ride_id <= %2")
+                                   .arg(have * copy)
+                                   .arg(have)));
+        }
+        ASSERT_TRUE(q.exec("COMMIT"));
+        q.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    });
+}
+
+} // namespace
+
+TEST(JournalFaults, AfterAProgramLeftItUncleanlyTheWholeFileIsCheckedBeforeAnythingIsWritten)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("journal.sqlite");
+    writeRides(dir.path(), 100);
+    copyRides(dir.path(), 3000);
+    {
+        // A page deep in the file damaged, far from what a start reads.
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        const qint64 pages = f.size() / 4096;
+        ASSERT_GT(pages, 100);
+        f.seek(pages / 2 * 4096 + 100);
+        f.write(QByteArray(3000, '\x5a'));
+    }
+    const QByteArray damaged = fileHash(file);
+
+    // Closed cleanly: the start reads only what it needs.
+    {
+        Journal j;
+        EXPECT_FALSE(j.open(dir.path()));
+        EXPECT_FALSE(j.checking());
+        EXPECT_EQ(fileHash(file), damaged);
+    }
+    leaveALockBehind(dir.path());
+    Journal j;
+    EXPECT_FALSE(j.open(dir.path())) << "the window goes on while the file is checked";
+    EXPECT_TRUE(j.checking());
+    EXPECT_EQ(j.rides(2).size(), 2u) << "read meanwhile";
+    // The first write waits for the verdict: put aside, a new journal.
+    const RideId id = j.beginRide(rideStart(1, at(2, 8)));
+    EXPECT_GT(id, 0);
+    const JournalProblem news = j.takeNews();
+    EXPECT_EQ(news.kind, Kind::Damaged);
+    const QString aside = file + ".damaged-" + QDate::currentDate().toString(Qt::ISODate);
+    EXPECT_EQ(news.movedTo, aside);
+    EXPECT_EQ(fileHash(aside), damaged) << "kept as it was";
+    EXPECT_EQ(j.rides(10).size(), 1u);
+    EXPECT_FALSE(j.takeNews()) << "said once";
+}
+
+TEST(JournalFaults, AProgramThatEndsDuringTheCheckNeverWaitsForIt)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("journal.sqlite");
+    writeRides(dir.path(), 100);
+    copyRides(dir.path(), 100000);
+    QElapsedTimer t;
+    t.start();
+    onFile(file, [](QSqlQuery& q) { EXPECT_EQ(scalar(q, "PRAGMA quick_check").toString(), "ok"); });
+    const qint64 check = t.elapsed();
+    if (check < 40)
+        GTEST_SKIP() << "the check takes " << check << " ms here: too quick to tell";
+
+    leaveALockBehind(dir.path());
+    t.restart();
+    {
+        Journal j;
+        EXPECT_FALSE(j.open(dir.path()));
+        EXPECT_TRUE(j.checking());
+        EXPECT_LT(t.elapsed(), check / 2) << "opened without waiting for the check";
+        t.restart();
+    }
+    EXPECT_LT(t.elapsed(), check / 2) << "ended without waiting for the check (" << check << " ms)";
+
+    // Not checked to its end: checked again at the next start.
+    leaveALockBehind(dir.path());
+    Journal again;
+    EXPECT_FALSE(again.open(dir.path()));
+    EXPECT_FALSE(again.settle(true));
+    EXPECT_FALSE(again.checking());
 }
 
 TEST(JournalFaults, NewerFileIsNeitherReadNorWritten)

@@ -2,8 +2,6 @@
 // shows one message, plays on, and the rides kept before are intact.
 #include <QDate>
 #include <QDir>
-#include <QLockFile>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "journal_support.h"
@@ -37,21 +35,6 @@ void expectEarlierRides(Journal& j)
 }
 
 } // namespace
-
-// A program that used the journal is gone without closing it: its lock
-// file stays behind, held by nobody.
-void leaveALockBehind(const QString& folder)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        QLockFile lock(QDir(folder).filePath("journal.sqlite-session-gone.lock"));
-        lock.tryLock(0);
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(QFileInfo::exists(QDir(folder).filePath("journal.sqlite-session-gone.lock")));
-}
 
 TEST(JournalInTheGame, DamagedFileIsPutAsideAndNamedAndTheGamePlaysOn)
 {

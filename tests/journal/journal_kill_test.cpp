@@ -408,6 +408,12 @@ int main(int argc, char** argv)
         journal::Journal j;
         if (const journal::JournalProblem p = j.open(QString::fromStdString(folder)))
             return fail(k, "open: " + journal::playerMessage(p).toStdString());
+        // The writer was killed: the whole file is checked, and the cut ride
+        // marked once it is found sound.
+        if (!j.checking())
+            return fail(k, "the whole file is not checked after a kill");
+        if (const journal::JournalProblem p = j.settle(true))
+            return fail(k, "check: " + journal::playerMessage(p).toStdString());
         QSqlQuery q(QSqlDatabase::database(j.connectionName()));
         if (!q.exec("PRAGMA integrity_check") || !q.next() || q.value(0).toString() != "ok")
             return fail(k, "integrity check: " + q.value(0).toString().toStdString());

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -10,6 +13,8 @@
 #include <QVariant>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "journal/journal.h"
 
@@ -52,6 +57,21 @@ inline QVariant scalar(QSqlQuery& q, const QString& sql)
 {
     EXPECT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
     return q.next() ? q.value(0) : QVariant();
+}
+
+// A program that used the journal in the folder is gone without closing
+// it: its lock file stays behind, held by nobody.
+inline void leaveALockBehind(const QString& folder)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        QLockFile lock(QDir(folder).filePath("journal.sqlite-session-gone.lock"));
+        lock.tryLock(0);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(QFileInfo::exists(QDir(folder).filePath("journal.sqlite-session-gone.lock")));
 }
 
 inline QByteArray fileHash(const QString& path)

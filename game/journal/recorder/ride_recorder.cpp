@@ -75,6 +75,10 @@ void RideRecorder::heard(const play::GameEvent& e)
         case Kind::GameClosing: finished(RideEnding::ProgramClosed); break;
         default: break;
     }
+    // What the check of the whole file found, once it is in.
+    journal_.settle();
+    if (const JournalProblem news = journal_.takeNews())
+        report(news);
     tellIfQuiet();
 }
 
