@@ -130,7 +130,11 @@ JournalProblem JournalFile::openFile()
     }
 
     const QString path = filePath();
-    const bool whole = QFileInfo(path).isFile() && leftUncleanly();
+    // A check that a program ending stopped is begun again at the next start.
+    const QString unchecked = path + QStringLiteral("-unchecked");
+    const bool whole = QFileInfo(path).isFile() && (leftUncleanly() || QFileInfo::exists(unchecked));
+    if (whole)
+        QFile(unchecked).open(QIODevice::WriteOnly);
     JournalProblem problem;
     switch (connectAndCheck(path, problem, Access::Write, whole)) {
         case Check::Ok: break;
@@ -162,6 +166,7 @@ JournalProblem JournalFile::openFile()
             }
             problem = {ours ? JournalProblem::Kind::Damaged : JournalProblem::Kind::NotAJournal, path};
             problem.movedTo = movedTo;
+            QFile::remove(unchecked);
             break;
         }
     }
@@ -178,6 +183,8 @@ JournalProblem JournalFile::openFile()
         check_ = std::make_unique<WholeCheck>(path);
         return {};
     }
+    if (whole)
+        QFile::remove(unchecked); // checked here, before it was brought up to date
     const JournalProblem marking = markAbandonedRides();
     removeStaleLocks();
     return problem ? problem : marking;
@@ -191,6 +198,7 @@ JournalProblem JournalFile::settle(bool wait)
     if (!verdict)
         return {};
     check_.reset();
+    QFile::remove(filePath() + QStringLiteral("-unchecked"));
     if (!verdict->sound) {
         news_ = damageFound(verdict->detail);
         return news_;

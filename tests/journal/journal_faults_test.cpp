@@ -358,12 +358,15 @@ TEST(JournalFaults, AProgramThatEndsDuringTheCheckNeverWaitsForIt)
     }
     EXPECT_LT(t.elapsed(), check / 2) << "ended without waiting for the check (" << check << " ms)";
 
-    // Not checked to its end: checked again at the next start.
-    leaveALockBehind(dir.path());
-    Journal again;
-    EXPECT_FALSE(again.open(dir.path()));
-    EXPECT_FALSE(again.settle(true));
-    EXPECT_FALSE(again.checking());
+    // Not checked to its end: checked again at the next start, to its end
+    // this time, and not after.
+    for (int start = 0; start < 2; ++start) {
+        Journal again;
+        EXPECT_FALSE(again.open(dir.path()));
+        EXPECT_EQ(again.checking(), start == 0) << start;
+        EXPECT_FALSE(again.settle(true));
+        EXPECT_FALSE(again.checking());
+    }
 }
 
 TEST(JournalFaults, NewerFileIsNeitherReadNorWritten)
