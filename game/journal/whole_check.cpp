@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <chrono>
 #include <dlfcn.h>
 
 #include "journal/journal_log.h"
@@ -21,13 +22,26 @@ std::atomic<int> checks {0};
 // game needs no SQLite of its own to build.
 using ProgressHandler = void (*)(void* db, int steps, int (*handler)(void*), void* arg);
 
+// And sqlite3_interrupt, which stops the walk over the file's pages that
+// the progress handler is not asked during.
+using Interrupt = void (*)(void* db);
+
+void* sqliteFunction(const char* name)
+{
+    static void* const library = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
+    return library ? dlsym(library, name) : nullptr;
+}
+
 ProgressHandler progressHandler()
 {
-    static const ProgressHandler handler = [] {
-        void* library = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
-        return library ? reinterpret_cast<ProgressHandler>(dlsym(library, "sqlite3_progress_handler")) : nullptr;
-    }();
+    static const auto handler = reinterpret_cast<ProgressHandler>(sqliteFunction("sqlite3_progress_handler"));
     return handler;
+}
+
+Interrupt interrupt()
+{
+    static const auto stop = reinterpret_cast<Interrupt>(sqliteFunction("sqlite3_interrupt"));
+    return stop;
 }
 
 int stopWhenAsked(void* stop) { return static_cast<std::atomic<bool>*>(stop)->load() ? 1 : 0; }
@@ -39,6 +53,16 @@ WholeCheck::WholeCheck(const QString& path) : thread_([this, path] { run(path); 
 WholeCheck::~WholeCheck()
 {
     stop_ = true;
+    {
+        // Asked again until it stops: an interrupt that comes between two
+        // statements is forgotten by SQLite.
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!done_) {
+            if (connection_ && interrupt())
+                interrupt()(connection_);
+            doneChanged_.wait_for(lock, std::chrono::milliseconds(5));
+        }
+    }
     thread_.join();
 }
 
@@ -53,8 +77,11 @@ void WholeCheck::run(const QString& path)
         const QVariant handle = db.open() ? db.driver()->handle() : QVariant();
         const ProgressHandler handler = progressHandler();
         if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0 && handler) {
-            // Asked every thousand steps whether the program is ending.
-            handler(*static_cast<void* const*>(handle.constData()), 1000, stopWhenAsked, &stop_);
+            void* const connection = *static_cast<void* const*>(handle.constData());
+            // Asked every hundred steps whether the program is ending.
+            handler(connection, 100, stopWhenAsked, &stop_);
+            std::lock_guard<std::mutex> lock(mutex_);
+            connection_ = connection;
         } else {
             qCInfo(journalLog, "the check of %s cannot be stopped once begun", qPrintable(path));
         }
@@ -72,6 +99,10 @@ void WholeCheck::run(const QString& path)
                 verdict.sound = !sqlite::isDamage(q.lastError());
                 verdict.detail = sqlite::words(q.lastError());
             }
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            connection_ = nullptr;
         }
         db.close();
     }

@@ -12,7 +12,8 @@ namespace journal {
 // The journal file read page by page (SQLite's quick check) on a thread of
 // its own and a connection of its own, so the window stays live however
 // large the file is. Its end never waits for the check: a check still
-// running is stopped within a few pages.
+// running is stopped within a few pages (SQLite's progress handler and
+// interrupt, from the SQLite library Qt's driver loaded).
 class WholeCheck {
 public:
     explicit WholeCheck(const QString& path);
@@ -35,6 +36,7 @@ private:
     std::mutex mutex_;
     std::condition_variable doneChanged_;
     bool done_ = false;
+    void* connection_ = nullptr; // SQLite's, while the check may run on it
     Verdict verdict_;
     std::thread thread_;
 };
