@@ -7,6 +7,7 @@
 #include <QLockFile>
 #include <QSqlQuery>
 #include <QSet>
+#include <QStorageInfo>
 #include <QThread>
 #include <QUrl>
 #include <QUuid>
@@ -26,6 +27,13 @@ using namespace sqlite;
 
 namespace {
 std::atomic<int> connections {0};
+
+// Less room than a few pages of the journal.
+bool diskIsFull(const QString& folder)
+{
+    const QStorageInfo disk(folder);
+    return disk.isValid() && disk.bytesAvailable() < 64 * 1024;
+}
 } // namespace
 
 JournalFile::JournalFile()
@@ -218,8 +226,12 @@ JournalProblem JournalFile::openForReading(const QString& path, const JournalPro
         // it lies, which is all a cleanly closed journal keeps.
         read = connectAndCheck(path, problem, Access::AsItLies, false);
     }
+    // A file with nothing in it yet (just made, the disk then full) has no
+    // rides to read.
+    if (read == Check::Ok && version_ == 0)
+        read = Check::Failed;
     if (read != Check::Ok) {
-        // Damaged or newer, it is left as it is where nothing can be
+        // Damaged, newer or empty, it is left as it is where nothing can be
         // written; what stopped the writing is said.
         close();
         if (read == Check::Newer) {
@@ -263,8 +275,12 @@ JournalFile::Check JournalFile::connectAndCheck(const QString& path, JournalProb
         qCWarning(journalLog, "cannot open %s: %s", qPrintable(path), qPrintable(words(error)));
         const auto kind =
             sqliteCode(error) == kSqliteFull ? JournalProblem::Kind::DiskFull : JournalProblem::Kind::FolderNotWritable;
-        const JournalProblem::Cause cause =
+        JournalProblem::Cause cause =
             QFileInfo(path).exists() && !QFileInfo(path).isFile() ? JournalProblem::Cause::NotAFile : causeOf(error);
+        // SQLite says a full disk is a disk error where it cannot make the
+        // write-ahead log's shared memory: the disk says it is full.
+        if (cause == JournalProblem::Cause::DiskError && diskIsFull(folder_))
+            cause = JournalProblem::Cause::NoRoom;
         problem = {kind, kind == JournalProblem::Kind::DiskFull ? path : folder_, words(error), cause};
         return Check::Failed;
     };

@@ -1,8 +1,13 @@
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
+#include <functional>
+#include <memory>
 #include <QSqlError>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "journal/journal_csv.h"
@@ -163,6 +168,13 @@ TEST(JournalFaults, ReadOnlyFolderIsReadAndSaidOnce)
     writeRides(dir.path(), 5);
     const QString file = dir.filePath("journal.sqlite");
     const QByteArray before = fileHash(file);
+    // The rights given back however the test ends, so the folder goes too.
+    const auto giveBack = [&] {
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        QDir().rmdir(dir.filePath("journal.sqlite-wal"));
+    };
+    const std::unique_ptr<void, std::function<void(void*)>> rightsBack(&dir, [&](void*) { giveBack(); });
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
     QFile::setPermissions(file, QFile::ReadOwner);
     // Root keeps every right: the write-ahead log's name taken by a folder
@@ -179,7 +191,9 @@ TEST(JournalFaults, ReadOnlyFolderIsReadAndSaidOnce)
     EXPECT_TRUE(j.readOnly());
     EXPECT_EQ(j.rides(100).size(), 5u);
     EXPECT_EQ(j.totals().rides, 5);
-    EXPECT_EQ(j.stations(j.rides(1)[0].id).size(), 15u);
+    const std::vector<RideRecord> newest = j.rides(1);
+    ASSERT_EQ(newest.size(), 1u);
+    EXPECT_EQ(j.stations(newest[0].id).size(), 15u);
     const QString message = playerMessage(p);
     EXPECT_TRUE(message.startsWith(QStringLiteral("Deník jízd ve složce %1 lze jen číst.").arg(dir.path())))
         << message.toStdString();
@@ -189,9 +203,7 @@ TEST(JournalFaults, ReadOnlyFolderIsReadAndSaidOnce)
     EXPECT_EQ(j.rides(100).size(), 5u) << "read still";
     EXPECT_EQ(fileHash(file), before);
 
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-    QDir().rmdir(dir.filePath("journal.sqlite-wal"));
+    giveBack();
     EXPECT_GT(j.beginRide(rideStart(1, at(1, 2))), 0) << "writable again";
     EXPECT_FALSE(j.readOnly());
     EXPECT_EQ(j.rides(100).size(), 6u);
@@ -483,6 +495,85 @@ TEST(JournalFaults, FullDiskKeepsTheEarlierRidesAndReportsTheWrite)
         EXPECT_EQ(scalar(q, QStringLiteral("SELECT ending FROM rides WHERE id = %1").arg(id)).toString(),
                   "shift-closed");
     }
+}
+
+namespace {
+
+// What a journal on a disk with no room left says at its start, found in a
+// child in a mount namespace of its own on a small tmpfs, so the disk is
+// gone with the child whatever happens to it: one line per case, "kind
+// cause rides".
+std::string startOnAFullDisk(const QString& earlier)
+{
+    // Made and removed here: the child ends without cleaning up, and the
+    // tmpfs is never seen outside it.
+    QTemporaryDir place;
+    int out[2];
+    if (pipe(out) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(out[0]);
+        const auto say = [&](const std::string& line) { (void)!write(out[1], line.data(), line.size()); };
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            say("no namespace");
+            _exit(0);
+        }
+        const QString disk = place.filePath("disk");
+        QDir().mkdir(disk);
+        if (mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=1m") != 0) {
+            say("no tmpfs");
+            _exit(0);
+        }
+        QDir().mkdir(disk + "/kept");
+        QDir().mkdir(disk + "/none");
+        QFile::copy(earlier, disk + "/kept/journal.sqlite");
+        {
+            // Every byte left taken.
+            QFile filler(disk + "/filler");
+            filler.open(QIODevice::WriteOnly);
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) { }
+        }
+        for (const char* folder : {"kept", "none"}) {
+            Journal j;
+            const JournalProblem p = j.open(disk + "/" + folder);
+            say(std::to_string(static_cast<int>(p.kind)) + " " + std::to_string(static_cast<int>(p.cause)) + " "
+                + std::to_string(j.rides(100).size()) + " " + playerMessage(p).toStdString() + "\n");
+        }
+        _exit(0);
+    }
+    close(out[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
+    waitpid(child, nullptr, 0);
+    return said;
+}
+
+} // namespace
+
+TEST(JournalFaults, AFullDiskAtTheStartSaysTheDiskIsFullAndTheRidesAreRead)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a disk of its own needs root";
+    QTemporaryDir dir;
+    writeRides(dir.path(), 5);
+    const std::string said = startOnAFullDisk(dir.filePath("journal.sqlite"));
+    if (said.rfind("no ", 0) == 0)
+        GTEST_SKIP() << said;
+    const QStringList lines = QString::fromStdString(said).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << said;
+    using Cause = JournalProblem::Cause;
+    // A journal there: read only, its five rides shown, the disk said full.
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("%1 %2 5 ").arg(int(Kind::ReadOnly)).arg(int(Cause::NoRoom))))
+        << said;
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("Na disku není místo."))) << said;
+    // None yet: it cannot be made, for want of room.
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("%1 ").arg(int(Kind::DiskFull)))) << said;
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("není místo"))) << said;
 }
 
 TEST(JournalFaults, EveryProblemHasAShortMessage)
