@@ -252,7 +252,7 @@ TEST(JournalFaults, ValuesTheGameCouldNotHaveWrittenAreRefusedAtReading)
         EXPECT_TRUE(exportCsv(j, dir.filePath("out.csv")).kind == Kind::None);
         QFile csv(dir.filePath("out.csv"));
         ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(csv.readAll().contains("\r\n1,,,,,,,,unreadable,,,,,,,,,,,,,\r\n"));
+        EXPECT_TRUE(csv.readAll().contains("\r\n1,,,,,,,,unreadable,,,,,,,,,,,,,,,\r\n"));
         j.open(dir.filePath("elsewhere")); // let go of the file
         // Put right again for the next case.
         onFile(file, [&](QSqlQuery& q) {

@@ -532,8 +532,10 @@ TEST(Journal, TheTotalsKeptBesideTheRidesAgreeWithThemAlsoAfterAMigration)
     // The same file as the game before this table kept it: counted once
     // when brought up to date, and kept from then on.
     onFile(file, [](QSqlQuery& q) {
-        for (const char* sql : {"DROP TRIGGER ride_totals_insert", "DROP TRIGGER ride_totals_update",
-                                "DROP TRIGGER ride_totals_delete", "DROP TABLE ride_totals", "PRAGMA user_version = 4"})
+        for (const char* sql :
+             {"DROP TRIGGER ride_totals_insert", "DROP TRIGGER ride_totals_update", "DROP TRIGGER ride_totals_delete",
+              "DROP TABLE ride_totals", "ALTER TABLE rides DROP COLUMN paused",
+              "ALTER TABLE rides DROP COLUMN still_waiting", "PRAGMA user_version = 4"})
             ASSERT_TRUE(q.exec(sql)) << sql;
     });
     Journal j;
