@@ -1034,6 +1034,10 @@ Ending: %9</translation>
             <numerusform>%n passengers in seats %1 are waiting for a ticket</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Jízda stojí, dokud neodpovíte, zda hru zavřít.</source>
+        <translation>The ride stands still until you answer whether to close the game.</translation>
+    </message>
 </context>
 <context>
     <name>play::FastTime</name>

@@ -1,6 +1,7 @@
 #include "forms/window_place.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWindow>
 #include <QWidget>
@@ -34,6 +35,10 @@ void placeOver(QWidget& window, const QWidget& mainWindow, const QWidget& part)
 
 void placeOver(QWidget& window, const QWidget& mainWindow)
 {
+    // A window laid out by a layout has its size only once the layout has
+    // run, which showing it does: run it now, so it is centred by its size.
+    if (!window.isVisible() && window.layout())
+        window.layout()->activate();
     const QScreen* screen = mainWindow.screen() ? mainWindow.screen() : QGuiApplication::primaryScreen();
     const QRect room = screen ? screen->availableGeometry() : QRect();
     // The window manager's frame is not known before the window is shown:

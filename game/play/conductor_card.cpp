@@ -18,6 +18,7 @@ DutyFacts dutyFacts(const Game& game)
     DutyFacts facts;
     facts.riding = game.screen() == Screen::Riding;
     facts.held = facts.riding && !game.playable();
+    facts.paused = game.paused();
     facts.step = ride.dutyStep();
     facts.order = ride.order();
     facts.standsAtStation = ride.standsAtStation();
@@ -74,7 +75,8 @@ core::PlayerText dutyLine(const DutyFacts& f)
     if (!f.riding)
         return {};
     if (f.held)
-        return PLAYER_TEXT("Jízda stojí. Pokračujte tlačítkem „Dál“ (Pause).");
+        return f.paused ? PLAYER_TEXT("Jízda stojí. Pokračujte tlačítkem „Dál“ (Pause).")
+                        : PLAYER_TEXT("Jízda stojí, dokud neodpovíte, zda hru zavřít.");
     const bool buyers = !f.waitingToBuy.empty();
     // The order stands and the train will not wait long: how long is said
     // (a number and its unit never part at the end of a line).

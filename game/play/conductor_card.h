@@ -51,6 +51,7 @@ struct DutyFacts {
     bool towardsEnd = false;
     // The ride stands: paused, or the close question is open.
     bool held = false;
+    bool paused = false;
 };
 
 // The most waiting seats the card names.
