@@ -114,7 +114,9 @@ MainWindow::MainWindow(play::Game& game, journal::RideRecorder* recorder)
     refresh();
 }
 
-MainWindow::~MainWindow() = default;
+// The panels others gave for a settings screen never built are still
+// this window's to delete; those the screen took went with it.
+MainWindow::~MainWindow() { qDeleteAll(settingsPanels_); }
 
 void MainWindow::buildHeader()
 {

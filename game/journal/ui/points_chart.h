@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <limits>
 #include <vector>
 
 #include "journal/journal.h"
@@ -13,7 +14,13 @@ struct ChartScale {
     long long step = 1;
     long long top = 0; // a whole number of steps, at least the highest figure
     long long bottom = 0; // likewise below zero, at least the deepest
-    int lines() const { return static_cast<int>((top + bottom) / step) + 1; }
+    // How many lines; as many as an int holds where the step is far too
+    // fine for the range.
+    int lines() const
+    {
+        const long long n = (top + bottom) / step + 1;
+        return n > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(n);
+    }
     bool operator==(const ChartScale&) const = default;
 };
 
