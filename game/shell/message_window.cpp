@@ -62,11 +62,14 @@ void MessageWindow::refresh()
         forms::keepOver(*this, *mainWindow_);
         // Each message comes up where the player looks, wherever the last
         // one was moved to.
-        if (game_.messages().shown()) {
-            const QWidget* part = lookingAt_ ? lookingAt_() : nullptr;
+        const QWidget* part = lookingAt_ ? lookingAt_() : nullptr;
+        if (game_.messages().shown())
             forms::placeOver(*this, *mainWindow_, part ? *part : *mainWindow_);
-        }
         setVisible(game_.messages().shown());
+        // Shown, its frame is known (where the window system says at once):
+        // placed again by it, the window's own middle stands on the part's.
+        if (game_.messages().shown())
+            forms::placeOver(*this, *mainWindow_, part ? *part : *mainWindow_);
         // Brought to the front so that Enter and Escape reach it.
         if (game_.messages().shown() && QGuiApplication::platformName() != QLatin1String("offscreen")) {
             raise();
