@@ -75,18 +75,11 @@ std::optional<QByteArray> readRegular(const QByteArray& path)
     std::optional<QByteArray> bytes;
     struct stat st { };
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kSpeechMaxFileBytes) {
-        QByteArray b(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
-        qsizetype got = 0;
-        while (got < b.size()) {
-            const ssize_t n = ::read(fd, b.data() + got, static_cast<size_t>(b.size() - got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            got += n;
-        }
-        b.truncate(got);
-        bytes = b;
+        // Read by Qt, as every other file of the game: a regular file's
+        // bytes never keep a read waiting.
+        QFile file;
+        if (file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+            bytes = file.read(st.st_size);
     }
     ::close(fd);
     return bytes;
