@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include "app/first_frame.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -117,32 +119,6 @@ int runScript(const QString& path, const MakeSession& make, QString dataDir)
     return runner.run(lines);
 }
 
-// Runs fn once, just after the window's first picture is on the screen.
-void whenFirstPainted(QWidget& window, std::function<void()> fn)
-{
-    class FirstPaint : public QObject {
-    public:
-        FirstPaint(QWidget& w, std::function<void()> fn) : QObject(&w), fn_(std::move(fn))
-        {
-            w.installEventFilter(this);
-        }
-        bool eventFilter(QObject* watched, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint && fn_) {
-                watched->removeEventFilter(this);
-                // After the paint has gone out, not inside it.
-                QTimer::singleShot(0, parent(), std::exchange(fn_, nullptr));
-                deleteLater();
-            }
-            return false;
-        }
-
-    private:
-        std::function<void()> fn_;
-    };
-    new FirstPaint(window, std::move(fn));
-}
-
 } // namespace
 
 int runProgram(int argc, char* argv[], const QString& name, const char* description, const MakeSession& make,
@@ -216,6 +192,9 @@ int runProgram(int argc, char* argv[], const QString& name, const char* descript
     // sight comes quickly.
     RealTimeDriver driver(scheduler);
     whenFirstPainted(window, [&session] { session->shown(); });
+    // Installed last, it is told first: the moment is the first frame's,
+    // before anything the game does once it is shown.
+    reportFirstFrame(window);
     return QApplication::exec();
 }
 

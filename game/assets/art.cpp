@@ -91,14 +91,19 @@ public:
     {
         QSvgRenderer(QStringLiteral(":/assets/icon.svg")).render(painter, QRectF(rect));
     }
+    // Each size drawn once for every window of the game.
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
-        return render(QStringLiteral("icon"), size, 1.0);
+        static QHash<QPair<int, int>, QPixmap> drawn;
+        const QPair<int, int> key(size.width(), size.height());
+        if (!drawn.contains(key))
+            drawn.insert(key, render(QStringLiteral("icon"), size, 1.0));
+        return drawn.value(key);
     }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
-        return {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
-    }
+    // The sizes a window's icon is handed to the window system in, which
+    // draws them all as the window is made: a title bar's and a task
+    // switcher's. Menus and software centres take the installed icons.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {{16, 16}, {24, 24}, {32, 32}, {48, 48}}; }
     QIconEngine* clone() const override { return new IconEngine; }
     QString key() const override { return QStringLiteral("kolvana-art"); }
 };

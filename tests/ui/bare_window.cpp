@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "first_frame.h" // game/app: how the game reports its first frame
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -16,7 +18,10 @@ int main(int argc, char* argv[])
     window.setFixedSize(792, 581); // 11880 x 8715 twips
     if (text)
         (new QLabel(QStringLiteral("Kolvana – jízdní řád"), &window))->move(20, 20);
+    app::reportFirstFrame(window);
     window.show();
+    if (qEnvironmentVariableIsSet("KOLVANA_FIRST_FRAME"))
+        return QApplication::exec();
     QApplication::processEvents();
     // Saved as the game writes its screenshots.
     return argc > 1 && window.grab().save(QString::fromLocal8Bit(argv[argc - 1]), "PNG", 80) ? 0 : 1;
