@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <thread>
 #include <utility>
 
 namespace app {
@@ -42,7 +43,8 @@ inline void whenFirstPainted(QWidget& window, std::function<void()> fn)
 // A measurement, not a feature: with KOLVANA_FIRST_FRAME in the
 // environment, the program prints "first-frame MICROSECONDS RSS_KB" (the
 // moment on the system clock, the memory it holds) once the window's first
-// frame is on the screen, and ends at once. tests/ui/first_frame.sh
+// frame is on the screen, and ends at once (with KOLVANA_FIRST_FRAME=hold,
+// three seconds later, for a look at /proc/PID/smaps). tests/ui/first_frame.sh
 // measures the game against a bare window with it.
 inline void reportFirstFrame(QWidget& window)
 {
@@ -62,6 +64,8 @@ inline void reportFirstFrame(QWidget& window)
         }
         std::printf("first-frame %lld %ld\n", static_cast<long long>(us), rss);
         std::fflush(stdout);
+        if (qgetenv("KOLVANA_FIRST_FRAME") == "hold")
+            std::this_thread::sleep_for(std::chrono::seconds(3));
         std::_Exit(0);
     });
 }
