@@ -8,25 +8,27 @@
 # probe per layer (tests/layers) shows that a header of a layer not below it
 # does not compile.
 #
-#   name          | its folders                                      | builds on
+#   name       | its folders                            | builds on
 set(KOLVANA_LAYERS
-  "core           | core                                             |"
-  "routes         | routes                                           | core"
-  "ride           | ride                                             | routes"
-  "passengers     | passengers                                       | core"
-  "walk           | walk                                             | core"
-  "journal        | journal                                          | routes"
-  "play           | play                                             | routes ride passengers walk"
-  "sound          | sound                                            | play"
-  "sound_open     | sound/audio                                      | sound"
-  "sound_audio    | sound/audio                                      | sound sound_open"
-  "journal_recorder | journal/recorder                               | journal play"
-  "forms          | forms                                            | core"
-  "art            | assets                                           |"
-  "sound_ui       | sound/ui                                         | sound forms"
-  "ui             | shell routes/ui settings play/ui passengers/ui walk/ui ride/ui journal/ui | play journal_recorder forms art"
-  "preferences    | app                                              | play sound"
-  "runtime        | app                                              | core"
+  "core        | core                                   |"
+  "routes      | routes                                 | core"
+  "ride        | ride                                   | routes"
+  "passengers  | passengers                             | core"
+  "walk        | walk                                   | core"
+  "journal     | journal                                | routes"
+  "sound       | sound                                  | core"
+  "sound_open  | sound/audio                            | sound"
+  "sound_audio | sound/audio                            | sound sound_open"
+  "play        | play                                   | routes ride passengers walk"
+  "listeners   | listeners                              | play journal sound"
+  "forms       | windows/forms                          | core"
+  "art         | assets                                 |"
+  "sound_ui    | windows/sound                          | sound forms"
+  "ui          | windows/main windows/message windows/card windows/new_ride windows/timetable windows/settings
+                 windows/timers windows/coach windows/ticket windows/sale windows/score windows/journal
+                                                        | play listeners forms art"
+  "preferences | app                                    | play sound"
+  "runtime     | app                                    | core"
 )
 
 set(KOLVANA_GAME_DIR ${PROJECT_SOURCE_DIR}/game)

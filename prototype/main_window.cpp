@@ -1,7 +1,7 @@
 #include "prototype/main_window.h"
 
-#include "forms/say.h"
-#include "forms/say_player_text.h"
+#include "windows/forms/say.h"
+#include "windows/forms/say_player_text.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -16,8 +16,8 @@
 #include "prototype/score_page.h"
 #include "prototype/ticket.h"
 #include "prototype/timetable_page.h"
-#include "forms/form_widgets.h"
-#include "forms/tab_strip.h"
+#include "windows/forms/form_widgets.h"
+#include "windows/forms/tab_strip.h"
 
 TEXT_CONTEXT("proto::MainWindow");
 

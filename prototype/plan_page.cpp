@@ -1,13 +1,13 @@
 #include "prototype/plan_page.h"
 
-#include "forms/say.h"
+#include "windows/forms/say.h"
 
 #include <QLabel>
 #include <string>
 
 #include "assets/art.h"
 #include "prototype/conductor.h"
-#include "forms/form_widgets.h"
+#include "windows/forms/form_widgets.h"
 
 TEXT_CONTEXT("proto::PlanPage");
 

@@ -1,10 +1,10 @@
 #include "prototype/score_page.h"
 
-#include "forms/say.h"
+#include "windows/forms/say.h"
 
 #include <QLabel>
 
-#include "forms/form_widgets.h"
+#include "windows/forms/form_widgets.h"
 
 TEXT_CONTEXT("proto::ScorePage");
 

@@ -1,12 +1,12 @@
 #include "prototype/ticket.h"
 
-#include "forms/say.h"
+#include "windows/forms/say.h"
 
 #include <QFrame>
 #include <QLabel>
 
 #include "assets/art.h"
-#include "forms/form_widgets.h"
+#include "windows/forms/form_widgets.h"
 
 TEXT_CONTEXT("proto::Ticket");
 

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "forms/form_widgets.h"
+#include "windows/forms/form_widgets.h"
 
 namespace proto {
 

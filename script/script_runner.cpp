@@ -8,8 +8,8 @@
 #include "script/script_host.h"
 #include "script/script_line.h"
 #include "script/widget_driver.h"
-#include "forms/form_widgets.h"
-#include "forms/tab_strip.h"
+#include "windows/forms/form_widgets.h"
+#include "windows/forms/tab_strip.h"
 
 namespace script {
 

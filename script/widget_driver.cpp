@@ -15,8 +15,8 @@
 #include <QWindow>
 #include <cmath>
 
-#include "forms/form_widgets.h"
-#include "forms/tab_strip.h"
+#include "windows/forms/form_widgets.h"
+#include "windows/forms/tab_strip.h"
 
 namespace script {
 

@@ -2,10 +2,10 @@
 
 #include <QTableWidget>
 
-#include "journal/ui/journal_window.h"
-#include "journal/ui/ride_summary_window.h"
+#include "windows/journal/journal_window.h"
+#include "windows/journal/ride_summary_window.h"
 #include "script/widget_driver.h"
-#include "shell/main_window.h"
+#include "windows/main/main_window.h"
 #include "play/game.h"
 #include "core/text.h"
 #include "sound/sound_log.h"

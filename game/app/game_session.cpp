@@ -8,16 +8,16 @@
 #include "app/mute_key.h"
 #include "app/preferences.h"
 #include "journal/journal.h"
-#include "journal/recorder/ride_recorder.h"
+#include "listeners/ride_recorder.h"
 #include "play/game.h"
-#include "settings/settings_screen.h"
-#include "shell/main_window.h"
+#include "windows/settings/settings_screen.h"
+#include "windows/main/main_window.h"
 #include "sound/audio/sound_logging.h"
 #include "sound/audio/speakers.h"
-#include "sound/sound_director.h"
+#include "listeners/sound_director.h"
 #include "sound/sound_log.h"
 #include "sound/sound_switches.h"
-#include "sound/ui/sound_box.h"
+#include "windows/sound/sound_box.h"
 
 namespace app {
 

@@ -10,7 +10,7 @@
 
 #include "core/clock.h"
 #include "core/scheduler.h"
-#include "journal/recorder/ride_recorder.h"
+#include "listeners/ride_recorder.h"
 #include "play/game.h"
 
 namespace journal_test {

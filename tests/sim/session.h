@@ -6,7 +6,7 @@
 
 #include "core/scheduler.h"
 #include "journal/journal.h"
-#include "journal/recorder/ride_recorder.h"
+#include "listeners/ride_recorder.h"
 #include "play/game.h"
 #include "sim/sim_clock.h"
 #include "sim/step.h"

@@ -17,7 +17,7 @@
 #include "routes/route_catalogue.h"
 #include "sound/audio/speech.h"
 #include "sound/audio/wave_file.h"
-#include "sound/sound_director.h"
+#include "listeners/sound_director.h"
 #include "sound/spoken_names.h"
 
 namespace {

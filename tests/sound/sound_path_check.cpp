@@ -25,7 +25,7 @@
 #include "core/scheduler.h"
 #include "ride/ride_plan.h"
 #include "sound/audio/sound_player.h"
-#include "sound/sound_director.h"
+#include "listeners/sound_director.h"
 #include "sound/sound_switches.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/scheduler.h"
 #include "ride/ride_plan.h"
-#include "sound/sound_director.h"
+#include "listeners/sound_director.h"
 #include "sound/sound_output.h"
 #include "sound/sound_switches.h"
 

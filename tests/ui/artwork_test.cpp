@@ -13,10 +13,10 @@
 #include "core/clock.h"
 #include "core/scheduler.h"
 #include "passengers/seat.h"
-#include "walk/ui/coach_view.h"
-#include "shell/main_window.h"
+#include "windows/coach/coach_view.h"
+#include "windows/main/main_window.h"
 #include "play/game.h"
-#include "forms/tab_strip.h"
+#include "windows/forms/tab_strip.h"
 
 namespace {
 

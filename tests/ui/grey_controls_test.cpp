@@ -14,9 +14,9 @@
 #include "app/look.h"
 #include "core/clock.h"
 #include "core/scheduler.h"
-#include "forms/tab_strip.h"
+#include "windows/forms/tab_strip.h"
 #include "play/game.h"
-#include "shell/main_window.h"
+#include "windows/main/main_window.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "journal/journal.h"
-#include "journal/ui/journal_window.h"
-#include "journal/ui/points_chart.h"
+#include "windows/journal/journal_window.h"
+#include "windows/journal/points_chart.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include "app/look.h"
 #include "journal/journal.h"
-#include "journal/ui/journal_window.h"
+#include "windows/journal/journal_window.h"
 #include "routes/route_catalogue.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "core/clock.h"
 #include "core/scheduler.h"
 #include "core/text.h"
-#include "forms/say_player_text.h"
-#include "shell/main_window.h"
+#include "windows/forms/say_player_text.h"
+#include "windows/main/main_window.h"
 #include "play/game.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "play/game.h"
 #include "script/script_host.h"
 #include "script/script_runner.h"
-#include "shell/main_window.h"
+#include "windows/main/main_window.h"
 
 // A script host that sees only the main window, for UI tests that play a
 // few script lines against it.

@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "app/language.h"
-#include "forms/form_widgets.h"
-#include "journal/ui/points_chart.h"
+#include "windows/forms/form_widgets.h"
+#include "windows/journal/points_chart.h"
 
 namespace {
 

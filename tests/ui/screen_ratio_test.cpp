@@ -20,7 +20,7 @@
 #include "main_window_only.h"
 #include "script/script_host.h"
 #include "script/script_runner.h"
-#include "shell/main_window.h"
+#include "windows/main/main_window.h"
 #include "play/game.h"
 
 QT_BEGIN_NAMESPACE

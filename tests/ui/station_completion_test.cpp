@@ -14,7 +14,7 @@
 #include "core/clock.h"
 #include "core/scheduler.h"
 #include "play/game.h"
-#include "shell/main_window.h"
+#include "windows/main/main_window.h"
 
 TEST(StationCompletion, DecinPripFindsDecinPriper)
 {

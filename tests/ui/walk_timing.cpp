@@ -24,7 +24,7 @@
 #include "app/look.h"
 #include "app/real_time_driver.h"
 #include "core/scheduler.h"
-#include "shell/main_window.h"
+#include "windows/main/main_window.h"
 #include "play/game.h"
 #include "sound/audio/sound_player.h"
 #include "sound/sound_switches.h"

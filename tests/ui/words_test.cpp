@@ -6,10 +6,10 @@
 
 #include "app/language.h"
 #include "core/date_words.h"
-#include "forms/say.h"
-#include "forms/say_player_text.h"
-#include "routes/ui/new_ride_screen.h"
-#include "shell/game_guide.h"
+#include "windows/forms/say.h"
+#include "windows/forms/say_player_text.h"
+#include "windows/new_ride/new_ride_screen.h"
+#include "windows/new_ride/game_guide.h"
 
 TEST(Guide, EveryHeadingIsListedAtTheTopAndLeadsToItsPart)
 {

@@ -3,7 +3,7 @@
 // A window's texts: its own under the context declared once, one of
 // another context named at the call.
 #include "core/player_text.h"
-#include "forms/say.h"
+#include "windows/forms/say.h"
 
 TEXT_CONTEXT("walk::SaleView");
 

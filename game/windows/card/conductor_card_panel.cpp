@@ -1,0 +1,51 @@
+#include "windows/card/conductor_card_panel.h"
+
+#include <QLabel>
+
+#include "windows/forms/form_widgets.h"
+#include "windows/forms/say_player_text.h"
+#include "play/conductor_card.h"
+#include "play/game.h"
+
+namespace shell {
+
+namespace {
+QLabel* cardLine(QWidget* frame, const char* name, int top, int height)
+{
+    QLabel* line = forms::label(frame, name, {}, Qt::AlignLeft | Qt::AlignTop, forms::dialogFont());
+    line->setWordWrap(true);
+    forms::place(line, 180, top, 2295, height);
+    return line;
+}
+} // namespace
+
+ConductorCardPanel::ConductorCardPanel(QWidget* frame, const play::Game& game)
+    : game_(game),
+      duty_(cardLine(frame, "Povinnost", 285, 780)),
+      nextStation_(cardLine(frame, "DalšíStanice", 1065, 600)),
+      delay_(cardLine(frame, "Zpoždění", 1980, 195)),
+      ahead_(cardLine(frame, "Náskok", 1980, 195)),
+      date_(cardLine(frame, "Datum", 2175, 195))
+{
+    QFont bold = forms::dialogFont();
+    bold.setBold(true);
+    duty_->setFont(bold);
+    // On the delay's line, at its right end: both are short.
+    forms::place(ahead_, 1335, 1980, 1140, 195);
+    ahead_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    ahead_->setWordWrap(false);
+    refresh();
+}
+
+void ConductorCardPanel::refresh()
+{
+    const play::ConductorCard card = play::conductorCard(game_);
+    forms::showText(duty_, forms::say(card.duty));
+    forms::showText(nextStation_, forms::say(card.nextStation));
+    forms::showText(delay_, forms::say(card.delay));
+    forms::showText(date_, forms::say(card.date));
+    forms::showText(ahead_, card.ahead.empty() ? QString() : forms::say(card.ahead));
+    ahead_->setToolTip(card.aheadInWords.empty() ? QString() : forms::say(card.aheadInWords));
+}
+
+} // namespace shell

@@ -1,0 +1,84 @@
+#include "windows/journal/journal_texts.h"
+
+#include "windows/forms/say.h"
+#include "windows/forms/say_player_text.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <cstdlib>
+
+#include "core/date_words.h"
+
+TEXT_CONTEXT("journal::Texts");
+
+namespace journal::texts {
+
+using forms::say;
+
+QString dateText(const QDate& date)
+{
+    return forms::say(core::dateWords(core::dayOf({date.year(), date.month(), date.day()})));
+}
+
+QString departureText(const RideRecord& ride)
+{
+    const QDateTime at = departureAt(ride);
+    return dateText(at.date()) + QLatin1Char(' ') + at.toString(QStringLiteral("H:mm"));
+}
+
+QString departureDateText(const RideRecord& ride) { return dateText(departureAt(ride).date()); }
+
+QString sectionText(const RideRecord& ride)
+{
+    return QString::fromStdString(ride.from) + QStringLiteral(" – ") + QString::fromStdString(ride.to);
+}
+
+QString delayText(RideMillis delay)
+{
+    const long long seconds = std::llabs(delay) / 1000;
+    const QString sign = delay > 0 ? QStringLiteral("+") : delay < 0 && seconds > 0 ? QStringLiteral("−") : QString();
+    return sign + QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString delayText(const std::optional<RideMillis>& delay) { return delay ? delayText(*delay) : QStringLiteral("–"); }
+
+QString clockText(RideMillis ms)
+{
+    const long long s = timeOfDay(ms) / 1000;
+    return QStringLiteral("%1:%2:%3")
+        .arg(s / 3600)
+        .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString endingText(const std::optional<RideEnding>& ending)
+{
+    if (!ending)
+        return SAY("právě jede");
+    switch (*ending) {
+        case RideEnding::ShiftClosed: return SAY("směna uzavřena");
+        case RideEnding::EndedEarly: return SAY("jízda ukončena");
+        case RideEnding::ProgramClosed: return SAY("hra zavřena");
+        case RideEnding::Interrupted: return SAY("přerušena");
+    }
+    return {};
+}
+
+QString unreadableText(RideId id) { return SAY("Jízda č. %1 je nečitelná").arg(id); }
+
+QString unreadableWhy(Unreadable why)
+{
+    switch (why) {
+        case Unreadable::None: return {};
+        case Unreadable::Count: return SAY("počet, body nebo tržba mimo to, co hra zapisuje");
+        case Unreadable::Date: return SAY("datum mimo roky 1970–9999");
+        case Unreadable::Time: return SAY("čas mimo den");
+        case Unreadable::Word: return SAY("údaj, který hra nezná");
+    }
+    return {};
+}
+
+QString gradeText(int grade) { return grade > 0 ? QString::number(grade) : QStringLiteral("–"); }
+
+} // namespace journal::texts

@@ -1,0 +1,280 @@
+#include "windows/new_ride/new_ride_screen.h"
+
+#include "windows/forms/say.h"
+#include "windows/forms/say_player_text.h"
+
+#include <QButtonGroup>
+#include <algorithm>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "routes/departure_times.h"
+#include "windows/new_ride/game_guide.h"
+#include "windows/new_ride/station_completer.h"
+#include "routes/route_catalogue.h"
+#include "windows/forms/form_widgets.h"
+#include "play/conductor_card.h"
+#include "play/game.h"
+
+TEXT_CONTEXT("routes::NewRide");
+
+namespace routes {
+
+using forms::say;
+
+using forms::make;
+using forms::place;
+
+namespace {
+const QColor kGrey(192, 192, 192);
+
+QLineEdit* textBox(QWidget* parent, const char* name, int l, int t, int w, int h, Qt::Alignment align)
+{
+    auto* box = make<QLineEdit>(parent, name);
+    box->setFont(forms::dialogFont());
+    box->setAlignment(align);
+    place(box, l, t, w, h);
+    return box;
+}
+
+QLabel* caption(QWidget* parent, const char* name, const QString& text, int l, int t, int w, Qt::Alignment a)
+{
+    auto* l_ = forms::label(parent, name, text, a | Qt::AlignTop, forms::dialogFont());
+    place(l_, l, t, w, 255);
+    return l_;
+}
+
+} // namespace
+
+NewRideScreen::NewRideScreen(QWidget* parent, play::Game& game, std::function<void()> changed)
+    : game_(game),
+      changed_(std::move(changed))
+{
+    frame6_ = forms::captionFrame(parent, "Frame6", SAY("Vaše nová jízda"), kGrey);
+    place(frame6_, 0, 840, 9240, 5640);
+    addLines();
+    addSection();
+    addDirection();
+    addDeparture();
+    addButtons();
+    addGuide();
+    refresh();
+}
+
+// "Kam chcete jet ?": the ten lines.
+void NewRideScreen::addLines()
+{
+    auto* frame7 = forms::captionFrame(frame6_, "Frame7", SAY("Kam chcete jet ?"), kGrey);
+    place(frame7, 240, 360, 3255, 2775);
+    routeGroup_ = new QButtonGroup(frame7);
+    for (int n = 1; n <= kRouteCount; ++n) {
+        const std::string name = "Option" + std::to_string(n);
+        auto* option = make<QRadioButton>(frame7, name.c_str(), QString::fromStdString(route(n).caption));
+        option->setFont(forms::dialogFont());
+        // Wide enough for the longest caption, clear of the frame's edge.
+        place(option, 120, 240 * n, 3075, 255);
+        routeGroup_->addButton(option, n);
+        QObject::connect(option, &QRadioButton::clicked, frame7, [this, n] {
+            game_.chooseRoute(n);
+            changed_();
+        });
+        options_[static_cast<std::size_t>(n - 1)] = option;
+    }
+}
+
+// "Případné zkrácení cesty": the from and to stations.
+void NewRideScreen::addSection()
+{
+    auto* frame8 = forms::captionFrame(frame6_, "Frame8", SAY("Případné zkrácení cesty"), kGrey);
+    place(frame8, 3720, 360, 5295, 1455);
+    caption(frame8, "Label54", SAY("Ze stanice"), 240, 480, 855, Qt::AlignLeft);
+    fromBox_ = textBox(frame8, "Combo1", 1200, 480, 3855, 285, Qt::AlignLeft);
+    caption(frame8, "Label55", SAY("Do stanice"), 240, 960, 975, Qt::AlignLeft);
+    toBox_ = textBox(frame8, "Combo2", 1200, 960, 3855, 285, Qt::AlignLeft);
+    // Both fields complete from the chosen line's stations.
+    for (QLineEdit* box : {fromBox_, toBox_}) {
+        const bool from = box == fromBox_;
+        auto* completer = new StationCompleter(box);
+        box->setCompleter(completer);
+        auto typed = [this, from](const QString& t) {
+            if (from)
+                game_.typeFrom(t.toStdString());
+            else
+                game_.typeTo(t.toStdString());
+        };
+        QObject::connect(box, &QLineEdit::textEdited, frame8, typed);
+        QObject::connect(completer, qOverload<const QString&>(&QCompleter::activated), frame8,
+                         [this, typed](const QString& t) {
+                             typed(t);
+                             changed_();
+                         });
+    }
+}
+
+// "Směr jízdy": there or back.
+void NewRideScreen::addDirection()
+{
+    auto* frame9 = forms::captionFrame(frame6_, "Frame9", SAY("Směr jízdy"), kGrey);
+    place(frame9, 3720, 1920, 1215, 1215);
+    tam_ = make<QRadioButton>(frame9, "Tam", SAY("Tam"));
+    place(tam_, 240, 360, 735, 255);
+    zpet_ = make<QRadioButton>(frame9, "Zpet", SAY("Zpět"));
+    place(zpet_, 240, 720, 735, 255);
+    for (const auto& choice : {std::pair {tam_, Direction::Tam}, std::pair {zpet_, Direction::Zpet}}) {
+        QRadioButton* button = choice.first;
+        const Direction direction = choice.second;
+        button->setFont(forms::dialogFont());
+        QObject::connect(button, &QRadioButton::clicked, frame9, [this, direction] {
+            game_.chooseDirection(direction);
+            changed_();
+        });
+    }
+}
+
+// "Odjezd": the hour and minute, and the hidden working fields.
+void NewRideScreen::addDeparture()
+{
+    auto* frame10 = forms::captionFrame(frame6_, "Frame10", SAY("Odjezd"), kGrey);
+    place(frame10, 5160, 1920, 2055, 1215);
+    caption(frame10, "Label17", SAY("Hodina"), 240, 360, 735, Qt::AlignHCenter);
+    caption(frame10, "Label32", SAY("Minuta"), 1080, 360, 735, Qt::AlignHCenter);
+    hodina_ = textBox(frame10, "Hodina", 240, 720, 735, 285, Qt::AlignCenter);
+    minuta_ = textBox(frame10, "Minuta", 1080, 720, 735, 285, Qt::AlignCenter);
+    hodina2_ = textBox(frame10, "Hodina2", 240, 960, 735, 285, Qt::AlignCenter);
+    minuta2_ = textBox(frame10, "Minuta2", 1080, 960, 735, 285, Qt::AlignCenter);
+    for (QLineEdit* box : {hodina_, minuta_})
+        box->setMaxLength(2);
+    hodina2_->hide();
+    minuta2_->hide();
+    QObject::connect(hodina_, &QLineEdit::textEdited, frame10,
+                     [this](const QString& t) { game_.typeHour(t.toStdString()); });
+    QObject::connect(minuta_, &QLineEdit::textEdited, frame10,
+                     [this](const QString& t) { game_.typeMinute(t.toStdString()); });
+}
+
+// OK, and the way to the settings.
+void NewRideScreen::addButtons()
+{
+    start1_ = make<QPushButton>(frame6_, "Start1", QStringLiteral("OK"));
+    start1_->setFont(forms::dialogFont());
+    place(start1_, 7560, 2040, 1335, 375);
+    QObject::connect(start1_, &QPushButton::clicked, frame6_, [this] {
+        game_.startRide();
+        changed_();
+    });
+    auto* settings = make<QPushButton>(frame6_, "Nastavení", SAY("Nastavení"));
+    settings->setFont(forms::dialogFont());
+    place(settings, 7560, 2640, 1335, 375);
+    QObject::connect(settings, &QPushButton::clicked, frame6_, [this] {
+        game_.openSettings();
+        changed_();
+    });
+}
+
+void NewRideScreen::offerJournal(std::function<void()> open)
+{
+    // Under the settings and as high as their button, the guide a little
+    // lower to make room.
+    auto* journal = make<QPushButton>(frame6_, "Denik", SAY("Deník jízd"));
+    journal->setFont(forms::dialogFont());
+    place(journal, 7560, 3075, 1335, 375);
+    QObject::connect(journal, &QPushButton::clicked, frame6_, [open = std::move(open)] { open(); });
+}
+
+namespace {
+
+// A heading of the guide: a line in capitals.
+bool isHeading(const QString& line)
+{
+    bool letter = false;
+    for (const QChar c : line) {
+        if (c.isLower())
+            return false;
+        letter = letter || c.isLetter();
+    }
+    return letter;
+}
+
+} // namespace
+
+QString guideHtml(const QString& guide)
+{
+    // The first line is the title; under it the headings, each a link to
+    // its part; each heading links back to that list.
+    const QStringList lines = guide.split(QLatin1Char('\n'));
+    QStringList contents;
+    QString body;
+    int heading = 0;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString line = lines[i].toHtmlEscaped();
+        if (isHeading(lines[i])) {
+            ++heading;
+            contents << QStringLiteral("<a href=\"#part%1\">%2</a>").arg(heading).arg(line);
+            body += QStringLiteral("<a name=\"part%1\"></a><b>%2</b>  <a href=\"#top\">↑</a>").arg(heading).arg(line);
+        } else {
+            body += line;
+        }
+        if (i + 1 < lines.size())
+            body += QLatin1Char('\n');
+    }
+    return QStringLiteral("<a name=\"top\"></a><div style=\"white-space: pre-wrap\"><b>%1</b>\n%2 %3\n%4</div>")
+        .arg(lines.value(0).toHtmlEscaped(), SAY("Obsah:"), contents.join(QStringLiteral(" · ")), body);
+}
+
+// The guide to the game, below the choices.
+void NewRideScreen::addGuide()
+{
+    auto* text1 = make<QTextBrowser>(frame6_, "Text1");
+    text1->setFont(forms::dialogFont());
+    text1->setOpenLinks(false);
+    text1->setHtml(guideHtml(say("shell::Guide", shell::kGameGuide)));
+    QObject::connect(text1, &QTextBrowser::anchorClicked, text1,
+                     [text1](const QUrl& link) { text1->scrollToAnchor(link.fragment()); });
+    text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text1->setTabChangesFocus(true);
+    place(text1, 240, 3480, 8775, 1935);
+}
+
+void NewRideScreen::refresh()
+{
+    const auto& sel = game_.selection();
+    // An exclusive group cannot show "none chosen"; lift it while clearing.
+    if (sel.route() == 0 && routeGroup_->checkedButton()) {
+        routeGroup_->setExclusive(false);
+        routeGroup_->checkedButton()->setChecked(false);
+        routeGroup_->setExclusive(true);
+    } else if (sel.route() != 0) {
+        options_[static_cast<std::size_t>(sel.route() - 1)]->setChecked(true);
+    }
+    (sel.direction() == Direction::Tam ? tam_ : zpet_)->setChecked(true);
+    std::vector<std::string> names;
+    for (int n = 1; n <= kRows; ++n) {
+        const std::string& station = game_.timetable().row(n).station;
+        if (!station.empty() && std::find(names.begin(), names.end(), station) == names.end())
+            names.push_back(station);
+    }
+    for (QLineEdit* box : {fromBox_, toBox_})
+        static_cast<StationCompleter*>(box->completer())->setStations(names);
+    forms::showText(fromBox_, sel.from());
+    forms::showText(toBox_, sel.to());
+    forms::showText(hodina_, game_.departure().hour());
+    forms::showText(minuta_, game_.departure().minute());
+    // The hidden working fields hold the time of the ride's end station.
+    const auto end = game_.ride().timetabledEnd();
+    const std::string endTime = end ? departureText(static_cast<int>(*end / 60000 % 1440)) : "00:00";
+    const auto colon = endTime.find(':');
+    forms::showText(hodina2_, endTime.substr(0, colon));
+    forms::showText(minuta2_, endTime.substr(colon + 1));
+    start1_->setEnabled(sel.startEnabled());
+    const core::PlayerText why = play::startUnavailableReason(play::dutyFacts(game_));
+    start1_->setToolTip(why.empty() ? SAY("Začít jízdu") : say(why));
+    frame6_->setVisible(game_.screen() != play::Screen::Riding);
+    // Covered by the settings screen, nothing of it takes focus or keys.
+    frame6_->setEnabled(game_.screen() != play::Screen::Settings);
+}
+
+} // namespace routes

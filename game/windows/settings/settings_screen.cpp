@@ -1,0 +1,223 @@
+#include "windows/settings/settings_screen.h"
+
+#include "windows/forms/say.h"
+
+#include <QButtonGroup>
+#include <QGraphicsDropShadowEffect>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+
+#include "assets/art.h"
+#include "windows/forms/form_widgets.h"
+#include "passengers/ticket_kinds.h"
+#include "play/game.h"
+
+TEXT_CONTEXT("passengers::Settings");
+
+namespace settings {
+
+using namespace passengers;
+using forms::say;
+
+using forms::make;
+using forms::place;
+
+namespace {
+const QColor kGrey(192, 192, 192);
+
+const char* const kOptionCaptions[] = {
+    PLAYER_TEXT_NOOP("Méně než 10 cestujících ve voze"), PLAYER_TEXT_NOOP("Méně než 20 cestujících ve voze"),
+    PLAYER_TEXT_NOOP("Méně než 30 cestujících ve voze"), PLAYER_TEXT_NOOP("Méně než 40 cestujících ve voze"),
+    PLAYER_TEXT_NOOP("Méně než 50 cestujících ve voze"), PLAYER_TEXT_NOOP("Méně než 60 cestujících ve voze"),
+    PLAYER_TEXT_NOOP("Více než 60 cestujících ve voze"),
+};
+// The words of the legend, over its picture (which draws only the rules
+// between the rows) so they speak the player's language: each kind's name
+// in its row, and the two columns' heads pressed into the grey.
+void writeLegend(QWidget* frame, int left, int top)
+{
+    auto word = [frame](const char* name, const QString& text, Qt::Alignment align, bool bold) {
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(11);
+        font.setBold(bold);
+        QLabel* l = forms::label(frame, name, text, align, font);
+        // Clicks go to the legend beneath.
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return l;
+    };
+    for (int kind = 0; kind < kKinds; ++kind) {
+        const std::string name = "Legenda" + std::to_string(kind + 1);
+        QLabel* l = word(name.c_str(), say("passengers::Kind", kindNames()[static_cast<std::size_t>(kind)]),
+                         Qt::AlignLeft | Qt::AlignVCenter, false);
+        place(l, left + 75, top + 340 + 360 * kind, 2460, 330);
+    }
+    const char* heads[] = {PLAYER_TEXT_NOOP("Správných"), PLAYER_TEXT_NOOP("Špatných")};
+    for (int column = 0; column < 2; ++column) {
+        const std::string name = "LegendaSloupec" + std::to_string(column + 1);
+        QLabel* l = word(name.c_str(), SAY(heads[column]), Qt::AlignCenter, true);
+        auto* pressed = new QGraphicsDropShadowEffect(l);
+        pressed->setColor(Qt::white);
+        pressed->setOffset(0.5, 0.5);
+        pressed->setBlurRadius(0);
+        l->setGraphicsEffect(pressed);
+        place(l, left + 2588 + 960 * column, top + 75, 960, 225);
+    }
+}
+
+} // namespace
+
+SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<void()> changed,
+                               std::function<void()> openTimers)
+    : game_(game),
+      changed_(changed),
+      openTimers_(std::move(openTimers))
+{
+    frame11_ = forms::captionFrame(parent, "Frame11", SAY("Nastavení jízd"), kGrey);
+    place(frame11_, 0, 840, 9240, 5640);
+
+    auto* ok = make<QPushButton>(frame11_, "Command5", QStringLiteral("OK"));
+    ok->setFont(forms::dialogFont());
+    place(ok, 5880, 4560, 1575, 495);
+    QObject::connect(ok, &QPushButton::clicked, frame11_, [this, changed] {
+        game_.confirmSettings();
+        changed();
+    });
+
+    // The defaults back in every box and option; OK then takes them as
+    // it takes what the player types.
+    auto* defaults = make<QPushButton>(frame11_, "Výchozí", SAY("Výchozí"));
+    defaults->setFont(forms::dialogFont());
+    defaults->setToolTip(SAY("Vrátí výchozí počet cestujících, počty dokladů a podíl bez jízdenky."));
+    place(defaults, 7560, 4560, 1455, 495);
+    QObject::connect(defaults, &QPushButton::clicked, frame11_, [this] {
+        game_.chooseSettings({});
+        changed_();
+    });
+
+    auto* frame13 = forms::captionFrame(frame11_, "Frame13", SAY("Počet jednotlivých druhů jízdních dokladů"), kGrey);
+    place(frame13, 4080, 360, 4935, 3735);
+    frame13->setAttribute(Qt::WA_NoMousePropagation);
+    auto* legend = make<QLabel>(frame13, "Image4");
+    art::show(legend, QStringLiteral("legend"));
+    place(legend, 240, 360, 4455, 3135);
+    writeLegend(frame13, 240, 360);
+    // A row per kind, its valid column left of its invalid one.
+    for (int stage = 0; stage < kStages; ++stage) {
+        auto* box = make<QLineEdit>(frame13, stageCode(stage).c_str());
+        box->setFont(forms::dialogFont());
+        box->setAlignment(Qt::AlignCenter);
+        // Whole numbers of up to three digits only; OK refuses an empty box.
+        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), box));
+        place(box, stageIsInvalid(stage) ? 3840 : 2880, 720 + 360 * stageKind(stage), 855, 285);
+        counts_[static_cast<std::size_t>(stage)] = box;
+        QObject::connect(box, &QLineEdit::textEdited, box, [this, stage](const QString& t) {
+            game_.typeCount(stage, t.toStdString());
+            changed_();
+        });
+    }
+    // Under the counts, while every one is 0.
+    nobodyBoards_ = forms::label(frame11_, "NikdoNenastoupí", SAY("Se všemi počty 0 nenastoupí nikdo."),
+                                 Qt::AlignLeft | Qt::AlignVCenter, forms::dialogFont());
+    nobodyBoards_->setWordWrap(true);
+    nobodyBoards_->setAttribute(Qt::WA_NoMousePropagation);
+    place(nobodyBoards_, 4080, 4140, 4935, 390);
+
+    // The share of passengers boarding without a ticket, left of OK; laid
+    // out, so its words fit in any language.
+    auto* ticketless = forms::plainFrame(frame11_, "BezJízdenkyPanel", kGrey);
+    ticketless->setAttribute(Qt::WA_NoMousePropagation);
+    place(ticketless, 4080, 4620, 1740, 390);
+    auto* share = new QHBoxLayout(ticketless);
+    share->setContentsMargins(0, 0, 0, 0);
+    share->setSpacing(forms::px(60));
+    QLabel* shareCaption = forms::label(ticketless, "BezJízdenkyNadpis", SAY("Bez jízdenky"),
+                                        Qt::AlignLeft | Qt::AlignVCenter, forms::dialogFont());
+    ticketless_ = make<QLineEdit>(ticketless, "BezJízdenky");
+    ticketless_->setFont(forms::dialogFont());
+    ticketless_->setAlignment(Qt::AlignCenter);
+    ticketless_->setFixedWidth(forms::px(435));
+    ticketless_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), ticketless_));
+    ticketless_->setToolTip(SAY("Podíl cestujících, kteří nastoupí bez jízdenky: 0 až 50 %."));
+    QObject::connect(ticketless_, &QLineEdit::textEdited, ticketless_, [this](const QString& t) {
+        game_.typeTicketless(t.toStdString());
+        changed_();
+    });
+    share->addWidget(shareCaption);
+    share->addWidget(ticketless_);
+    share->addWidget(forms::label(ticketless, "BezJízdenkyProcent", QStringLiteral("%"),
+                                  Qt::AlignLeft | Qt::AlignVCenter, forms::dialogFont()));
+    share->addStretch();
+
+    auto* frame12 = forms::captionFrame(frame11_, "Frame12", SAY("Maximální počet cestujících"), kGrey);
+    place(frame12, 240, 360, 3615, 3015);
+    frame12->setAttribute(Qt::WA_NoMousePropagation);
+    auto* group = new QButtonGroup(frame12);
+    for (int n = 11; n <= 17; ++n) {
+        const std::string name = "Option" + std::to_string(n);
+        auto* option = make<QRadioButton>(frame12, name.c_str(), SAY(kOptionCaptions[n - 11]));
+        option->setFont(forms::dialogFont());
+        place(option, 240, 360 * (n - 10), 3135, 255);
+        group->addButton(option, n);
+        options_[static_cast<std::size_t>(n - 11)] = option;
+        QObject::connect(option, &QRadioButton::clicked, option, [this, n] {
+            game_.choosePassengerLimit(n - 11);
+            changed_();
+        });
+    }
+
+    // The row of the other parts' panels, under the passenger limit's frame,
+    // above the point of the bare background that opens the Timers window.
+    panels_ = forms::plainFrame(frame11_, "Panely", kGrey);
+    place(panels_, 240, 3495, 3720, 1740);
+    auto* row = new QHBoxLayout(panels_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(forms::px(60));
+
+    frame11_->installEventFilter(this);
+    frame11_->raise();
+    refresh();
+}
+
+QWidget* SettingsScreen::screen() const { return frame11_; }
+
+void SettingsScreen::addPanel(QWidget* panel)
+{
+    panel->setParent(panels_);
+    panel->setAttribute(Qt::WA_NoMousePropagation);
+    static_cast<QHBoxLayout*>(panels_->layout())->addWidget(panel);
+    panel->show();
+}
+
+bool SettingsScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == frame11_ && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        openTimers_();
+        return true;
+    }
+    return false;
+}
+
+void SettingsScreen::refresh()
+{
+    frame11_->setVisible(game_.screen() == play::Screen::Settings);
+    options_[static_cast<std::size_t>(game_.settings().passengerLimit())]->setChecked(true);
+    for (std::size_t i = 0; i < counts_.size(); ++i) {
+        const QString text = QString::fromStdString(game_.settings().countText(static_cast<int>(i)));
+        if (counts_[i]->text() != text)
+            counts_[i]->setText(text);
+    }
+    nobodyBoards_->setVisible(game_.settings().nobodyBoards());
+    const QString share = QString::fromStdString(game_.settings().ticketlessText());
+    if (ticketless_->text() != share)
+        ticketless_->setText(share);
+}
+
+} // namespace settings
