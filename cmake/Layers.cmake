@@ -11,9 +11,10 @@
 #   name       | its folders                            | builds on
 set(KOLVANA_LAYERS
   "core        | core                                   |"
+  "score       | score                                  |"
   "routes      | routes                                 | core"
-  "ride        | ride                                   | routes"
-  "passengers  | passengers                             | core"
+  "ride        | ride                                   | routes score"
+  "passengers  | passengers                             | routes score"
   "walk        | walk                                   | core"
   "journal     | journal                                | routes"
   "sound       | sound                                  | core"
@@ -72,8 +73,13 @@ function(kolvana_layer name)
   kolvana_include_scope(${target} BASE ${KOLVANA_GAME_DIR} FOLDERS ${KOLVANA_LAYER_${name}_FOLDERS}
                         HEADERS ${LAYER_HEADERS})
   set_property(GLOBAL PROPERTY KOLVANA_LAYER_${name}_HEADERS ${LAYER_HEADERS})
+  get_target_property(type ${target} TYPE)
+  set(scope PUBLIC)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    set(scope INTERFACE)
+  endif()
   foreach(use IN LISTS KOLVANA_LAYER_${name}_USES)
-    target_link_libraries(${target} PUBLIC kolvana_${use})
+    target_link_libraries(${target} ${scope} kolvana_${use})
   endforeach()
 endfunction()
 
@@ -90,7 +96,8 @@ function(kolvana_check_layers)
       message(FATAL_ERROR "The layers' table names ${name}, but no library ${target} is declared")
     endif()
     get_target_property(links ${target} LINK_LIBRARIES)
-    foreach(link IN LISTS links)
+    get_target_property(interface_links ${target} INTERFACE_LINK_LIBRARIES)
+    foreach(link IN LISTS links interface_links)
       if(link IN_LIST layer_targets)
         string(REGEX REPLACE "^kolvana_" "" used "${link}")
         if(NOT used IN_LIST KOLVANA_LAYER_${name}_USES)
@@ -99,7 +106,8 @@ function(kolvana_check_layers)
       endif()
     endforeach()
     get_target_property(paths ${target} INCLUDE_DIRECTORIES)
-    foreach(path IN LISTS paths)
+    get_target_property(interface_paths ${target} INTERFACE_INCLUDE_DIRECTORIES)
+    foreach(path IN LISTS paths interface_paths)
       if(path MATCHES "^${PROJECT_SOURCE_DIR}(/|$)" AND NOT path MATCHES "^${PROJECT_BINARY_DIR}/")
         message(FATAL_ERROR "${target} has the source folder ${path} on its include path: "
                             "a layer sees only its include scope")

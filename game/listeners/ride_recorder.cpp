@@ -5,7 +5,7 @@
 
 #include "core/clock.h"
 #include "play/game.h"
-#include "ride/score_board.h"
+#include "score/score_board.h"
 
 TEXT_CONTEXT("journal::Reason");
 
@@ -95,7 +95,7 @@ QDateTime RideRecorder::gameNow() const
 void RideRecorder::started(const play::GameEvent& e)
 {
     const ride::Plan& plan = game_.ride().plan();
-    const ride::ScoreBoard& score = game_.score();
+    const score::ScoreBoard& score = game_.score();
     riding_ = true;
     whole_ = true;
     gained_.clear();
@@ -142,7 +142,7 @@ RideTotals RideRecorder::totals() const
 {
     if (!riding_)
         return {};
-    const ride::ScoreBoard& score = game_.score();
+    const score::ScoreBoard& score = game_.score();
     RideTotals t;
     t.points = score.gained() - gainedAtStart_;
     t.penalty = score.penalty() - penaltyAtStart_;
@@ -191,9 +191,9 @@ void RideRecorder::keep(const RideTotals& t, const std::function<bool()>& write)
 }
 
 // What a point was gained or charged for, as the summary lists it.
-const char* RideRecorder::reasonText(ride::ScoreReason why)
+const char* RideRecorder::reasonText(score::ScoreReason why)
 {
-    using R = ride::ScoreReason;
+    using R = score::ScoreReason;
     switch (why) {
         case R::LampsLit: return PLAYER_TEXT_NOOP("Rozsvícení koncovek");
         case R::ReadyReported: return PLAYER_TEXT_NOOP("Návěst Pohotovi k odjezdu");
@@ -217,7 +217,7 @@ void RideRecorder::scored(const play::GameEvent& e)
     count(e.kind == Kind::PenaltyCharged ? lost_ : gained_, reasonText(e.why));
     // A judgement, a sale or a passenger left unserved is kept at once, on
     // its own; other points go with the next station.
-    using R = ride::ScoreReason;
+    using R = score::ScoreReason;
     if (id_ != 0
         && (e.why == R::TicketRight || e.why == R::TicketWrong || e.why == R::TicketSold || e.why == R::TicketSoldWrong
             || e.why == R::PassengerUnserved)) {
@@ -234,7 +234,7 @@ void RideRecorder::finished(RideEnding ending)
     riding_ = false;
     ride_.ending = ending;
     ride_.totals = t;
-    ride_.grade = ride::ScoreBoard::rideGradeOf(t.points, t.penalty);
+    ride_.grade = score::ScoreBoard::rideGradeOf(t.points, t.penalty);
 
     RideSummary summary;
     if (id_ != 0) {

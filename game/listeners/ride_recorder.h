@@ -75,7 +75,7 @@ private:
     void scored(const play::GameEvent& e);
     void keep(const RideTotals& totals, const std::function<bool()>& write);
     QDateTime gameNow() const;
-    static const char* reasonText(ride::ScoreReason why);
+    static const char* reasonText(score::ScoreReason why);
     void check(bool written);
     void report(const JournalProblem& problem);
     void tellIfQuiet();

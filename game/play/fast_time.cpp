@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "play/game.h"
-
 TEXT_CONTEXT("play::FastTime");
 
 namespace play {
@@ -11,20 +9,6 @@ namespace play {
 bool isFastFactor(int factor)
 {
     return std::find(kFastFactors.begin(), kFastFactors.end(), factor) != kFastFactors.end();
-}
-
-FastTimeFacts fastTimeFacts(const Game& game)
-{
-    const ride::Ride& ride = game.ride();
-    FastTimeFacts facts;
-    facts.riding = ride.running();
-    facts.messageShown = game.messages().shown();
-    facts.standsAtStation = ride.standsAtStation();
-    facts.waitsAtFirstStation = ride.waitsAtFirstStation();
-    facts.lampsLit = ride.lampsLit();
-    if (const auto due = ride.nextEventDue())
-        facts.untilNextEvent = *due - game.rideClock().countNow();
-    return facts;
 }
 
 core::PlayerText fastTimeRefusal(const FastTimeFacts& f)

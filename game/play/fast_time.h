@@ -11,8 +11,6 @@
 
 namespace play {
 
-class Game;
-
 // Faster time between stations: game time runs at one of these factors
 // while the player speeds it up.
 constexpr std::array<int, 3> kFastFactors {5, 10, 30};
@@ -34,8 +32,6 @@ struct FastTimeFacts {
     // departure order; none when none is to come.
     std::optional<core::Millis> untilNextEvent;
 };
-
-FastTimeFacts fastTimeFacts(const Game& game);
 
 // Why time cannot be sped up now; empty while it can.
 core::PlayerText fastTimeRefusal(const FastTimeFacts& facts);

@@ -53,7 +53,7 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
                   [this](bool lit) { tell(lit ? GameEvent::Kind::LampsLit : GameEvent::Kind::LampsOut, ride_.row()); },
           }),
       fast_(s,
-            {.facts = [this] { return fastTimeFacts(*this); },
+            {.facts = [this] { return fastTimeFacts(); },
              .tell =
                  [this](GameEvent::Kind kind) {
                      tell(kind, kind == GameEvent::Kind::FastFactorChosen ? 0 : ride_.row());
@@ -84,7 +84,7 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
              .stopFastTime = [this] { fast_.stop(); }})
 {
     seats_.onLeftUnserved([this] { selling_.passengerLeftUnserved(); });
-    score_.onScored([this](bool gained, ride::ScoreReason why) {
+    score_.onScored([this](bool gained, score::ScoreReason why) {
         GameEvent event;
         event.kind = gained ? GameEvent::Kind::PointGained : GameEvent::Kind::PenaltyCharged;
         event.why = why;
@@ -359,6 +359,20 @@ void Game::backToNewRide()
     clock_.backToComputerClock();
     rideClock_.reread();
     departure_.offerFresh();
+}
+
+FastTimeFacts Game::fastTimeFacts() const
+{
+    const ride::Ride& ride = ride_;
+    FastTimeFacts facts;
+    facts.riding = ride.running();
+    facts.messageShown = messages_.shown();
+    facts.standsAtStation = ride.standsAtStation();
+    facts.waitsAtFirstStation = ride.waitsAtFirstStation();
+    facts.lampsLit = ride.lampsLit();
+    if (const auto due = ride.nextEventDue())
+        facts.untilNextEvent = *due - rideClock_.countNow();
+    return facts;
 }
 
 } // namespace play

@@ -12,15 +12,15 @@
 #include "passengers/seats.h"
 #include "play/fast_time.h"
 #include "play/game_events.h"
-#include "play/inspection.h"
-#include "play/message_dialog.h"
-#include "play/order_flash.h"
-#include "play/passenger_flow.h"
+#include "passengers/inspection.h"
+#include "ride/message_dialog.h"
+#include "ride/order_flash.h"
+#include "passengers/passenger_flow.h"
 #include "play/ride_hold.h"
-#include "play/ticket_selling.h"
+#include "passengers/ticket_selling.h"
 #include "ride/ride.h"
 #include "ride/ride_clock.h"
-#include "ride/score_board.h"
+#include "score/score_board.h"
 #include "routes/departure_entry.h"
 #include "routes/route_selection.h"
 #include "routes/timetable.h"
@@ -59,11 +59,11 @@ public:
     const routes::DepartureEntry& departure() const { return departure_; }
     const ride::Ride& ride() const { return ride_; }
     const ride::RideClock& rideClock() const { return rideClock_; }
-    const ride::ScoreBoard& score() const { return score_; }
+    const score::ScoreBoard& score() const { return score_; }
     const walk::Walk& walk() const { return walk_; }
     const passengers::Seats& seats() const { return seats_; }
     const passengers::RideSettings& settings() const { return settings_; }
-    const MessageDialog& messages() const { return messages_; }
+    const ride::MessageDialog& messages() const { return messages_; }
     // Whether the order's display shows its flash colour now.
     bool orderFlashLit() const { return orderFlash_.lit(); }
     // The passenger machinery while it exists (nullptr before the game first
@@ -99,7 +99,7 @@ public:
     void watchPassengers() { flow_.watch(); }
     void discardPassengers() { flow_.discard(); }
     // What the player sets in the machinery, while it exists.
-    PassengerFlow& passengerFlow() { return flow_; }
+    passengers::PassengerFlow& passengerFlow() { return flow_; }
 
     // "Pauza" (the key Pause): the whole ride stands, the coach is covered,
     // and a second press goes on where it stood. Only during a ride.
@@ -124,10 +124,10 @@ public:
     // sees him already or nobody waits.
     void walkToNearestWaiting();
     void pressDuty();
-    // The ticket inspection (play::Inspection). A click on a passenger
+    // The ticket inspection (passengers::Inspection). A click on a passenger
     // holding out a ticket opens it, over the coach, while the game runs
     // on; another click opens another. A click on a passenger waiting for
-    // a ticket opens the sale (play::TicketSelling) instead. It is judged valid ("Platná") or
+    // a ticket opens the sale (passengers::TicketSelling) instead. It is judged valid ("Platná") or
     // invalid ("Neplatná"), or goes back unjudged (Esc, a walk step).
     void inspect(int seat);
     void judgeTicket(bool valid);
@@ -135,11 +135,11 @@ public:
     // The seat whose ticket is open, and the line about the last judgement.
     std::optional<int> openTicket() const { return inspection_.openSeat(); }
     const passengers::TicketDesk& ticketDesk() const { return inspection_.desk(); }
-    static constexpr core::Millis kVerdictShown = Inspection::kVerdictShown;
+    static constexpr core::Millis kVerdictShown = passengers::Inspection::kVerdictShown;
     // Selling a ticket to a passenger who boarded without one: the form is
     // filled in, then sold ("Prodat", Enter) or handed back (Esc).
     std::optional<int> openSale() const { return selling_.openSeat(); }
-    const TicketSelling& selling() const { return selling_; }
+    const passengers::TicketSelling& selling() const { return selling_; }
     void typeSaleDestination(const std::string& text) { selling_.typeDestination(text); }
     void chooseSalePersons(int persons) { selling_.choosePersons(persons); }
     void chooseSaleCategory(passengers::FareCategory category) { selling_.chooseCategory(category); }
@@ -161,6 +161,8 @@ public:
     // appears and when the ride ends.
     void pressFastTime();
     bool fastTime() const { return fast_.on(); }
+    // What decides now whether time can be sped up.
+    FastTimeFacts fastTimeFacts() const;
     void chooseFastFactor(int factor) { fast_.chooseFactor(factor); }
     int fastFactor() const { return fast_.factor(); }
     // The game's clock: the computer's, ahead by what fast time gained in
@@ -197,18 +199,18 @@ private:
     routes::Timetable timetable_;
     routes::RouteSelection selection_ {timetable_};
     routes::DepartureEntry departure_;
-    ride::ScoreBoard score_;
-    MessageDialog messages_;
-    OrderFlash orderFlash_;
+    score::ScoreBoard score_;
+    ride::MessageDialog messages_;
+    ride::OrderFlash orderFlash_;
     passengers::Seats seats_;
     passengers::RideSettings settings_;
     walk::Walk walk_;
     ride::RideClock rideClock_;
     ride::Ride ride_;
     FastTime fast_;
-    Inspection inspection_;
-    PassengerFlow flow_;
-    TicketSelling selling_;
+    passengers::Inspection inspection_;
+    passengers::PassengerFlow flow_;
+    passengers::TicketSelling selling_;
     RideHold hold_;
     std::vector<GameListener> listeners_;
 };

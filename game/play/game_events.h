@@ -5,7 +5,7 @@
 
 #include "core/player_text.h"
 #include "core/scheduler.h"
-#include "ride/score_board.h"
+#include "score/score_board.h"
 
 namespace play {
 
@@ -43,7 +43,7 @@ struct GameEvent {
     core::Millis timetabled = 0;
     core::Millis actual = 0;
     core::PlayerText text;
-    ride::ScoreReason why = ride::ScoreReason::LampsLit;
+    score::ScoreReason why = score::ScoreReason::LampsLit;
 };
 
 using GameListener = std::function<void(const GameEvent&)>;

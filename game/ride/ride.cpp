@@ -4,7 +4,7 @@ TEXT_CONTEXT("ride::Ride");
 
 namespace ride {
 
-Ride::Ride(core::Scheduler& s, RideClock& clock, ScoreBoard& score, Hooks hooks)
+Ride::Ride(core::Scheduler& s, RideClock& clock, score::ScoreBoard& score, Hooks hooks)
     : clock_(clock),
       score_(score),
       hooks_(std::move(hooks)),
@@ -59,7 +59,7 @@ void Ride::departureOrder()
     if (duty_ == DutyStep::LightLamps) {
         hooks_.message(PLAYER_TEXT("Nerozsvítil(a) jste včas koncovky. Trestný bod."), true);
         duty_ = DutyStep::ReadyToDepart;
-        score_.charge(ScoreReason::LampsLate);
+        score_.charge(score::ScoreReason::LampsLate);
         switchLamps(true);
     }
 }
@@ -98,7 +98,7 @@ void Ride::pressDuty()
             break;
         case DutyStep::LampsOut:
             switchLamps(false);
-            score_.award(ScoreReason::LampsOut);
+            score_.award(score::ScoreReason::LampsOut);
             duty_ = DutyStep::CloseShift;
             break;
         case DutyStep::ReadyToDepart:
@@ -106,17 +106,17 @@ void Ride::pressDuty()
                 hooks_.message(PLAYER_TEXT("Ještě nebyl dán rozkaz Odjezd. Proto vaše návěst "
                                            "Pohotovi k odjezdu nebyla brána na vědomí. Trestný bod."),
                                false);
-                score_.charge(ScoreReason::EarlyReport);
+                score_.charge(score::ScoreReason::EarlyReport);
             } else if (order_ == Order::Depart) {
                 timeout_.stop();
-                score_.award(ScoreReason::ReadyReported);
+                score_.award(score::ScoreReason::ReadyReported);
                 depart();
             }
             break;
         case DutyStep::LightLamps:
             switchLamps(true);
             duty_ = DutyStep::ReadyToDepart;
-            score_.award(ScoreReason::LampsLit);
+            score_.award(score::ScoreReason::LampsLit);
             break;
     }
 }
@@ -141,7 +141,7 @@ void Ride::timeoutExpired()
     hooks_.message(PLAYER_TEXT("Nedal(a) jste návěst Pohotovi k odjezdu. Aby nevznikalo "
                                "zbytečné zpoždění, vlakvedoucí na vás nečekal. Trestný bod."),
                    true);
-    score_.charge(ScoreReason::NoReport);
+    score_.charge(score::ScoreReason::NoReport);
     depart();
 }
 

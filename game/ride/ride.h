@@ -10,7 +10,7 @@
 #include "ride/duty.h"
 #include "ride/ride_clock.h"
 #include "ride/ride_plan.h"
-#include "ride/score_board.h"
+#include "score/score_board.h"
 
 namespace ride {
 
@@ -39,7 +39,7 @@ public:
         std::function<void(bool lit)> lampsSwitched;
     };
 
-    Ride(core::Scheduler& s, RideClock& clock, ScoreBoard& score, Hooks hooks);
+    Ride(core::Scheduler& s, RideClock& clock, score::ScoreBoard& score, Hooks hooks);
 
     // The ride starts at the first station of the plan: lamps to light.
     void start(const Plan& plan);
@@ -111,7 +111,7 @@ private:
     int stepFrom(int row) const;
 
     RideClock& clock_;
-    ScoreBoard& score_;
+    score::ScoreBoard& score_;
     Hooks hooks_;
 
     bool running_ = false;

@@ -248,14 +248,14 @@ TEST(RideRecorder, ARidesTotalsAreKeptAtEveryStationAndJudgementNeverAhead)
     // The summary, the journal and the board tell the same figures.
     const RideRecord kept = p.journal.rides(1).front();
     const RideSummary& s = *p.recorder.lastRide();
-    const ride::ScoreBoard& board = p.game.score();
+    const score::ScoreBoard& board = p.game.score();
     for (const RideRecord& r : {kept, s.ride}) {
         EXPECT_EQ(r.totals.points, board.gained());
         EXPECT_EQ(r.totals.penalty, board.penalty());
         EXPECT_EQ(r.totals.tickets, board.tickets());
         EXPECT_EQ(r.totals.judgedWrong, board.ticketsJudgedWrong());
         EXPECT_EQ(r.totals.invalidUnjudged, p.game.invalidTicketsLeftUnjudged());
-        EXPECT_EQ(r.grade, ride::ScoreBoard::gradeOf(board.gained(), board.penalty()));
+        EXPECT_EQ(r.grade, score::ScoreBoard::gradeOf(board.gained(), board.penalty()));
     }
     EXPECT_GT(board.ticketsJudgedWrong(), 0) << "some tickets held out were invalid";
 }

@@ -48,7 +48,7 @@ Played playLine4(int factor)
         const bool due = r.dutyStep() != DutyStep::ReadyToDepart || r.order() == Order::Depart;
         if (r.dutyPossible() && due)
             game.pressDuty();
-        if (factor > 1 && !game.fastTime() && play::fastTimeRefusal(play::fastTimeFacts(game)).empty())
+        if (factor > 1 && !game.fastTime() && play::fastTimeRefusal(game.fastTimeFacts()).empty())
             game.pressFastTime();
     }
     p.gained = game.score().gained();

@@ -20,7 +20,7 @@ using ride::Order;
 namespace {
 
 // What the tests read of the subsystems, one place per value.
-bool messageWaitsForThePlayer(const play::MessageDialog& m) { return m.shown() && !m.timer().running(); }
+bool messageWaitsForThePlayer(const ride::MessageDialog& m) { return m.shown() && !m.timer().running(); }
 int seatsTaken(const passengers::Seats& seats)
 {
     int n = 0;

@@ -9,7 +9,7 @@
 #include "core/text.h"
 #include "ride/ride.h"
 #include "ride/ride_clock.h"
-#include "ride/score_board.h"
+#include "score/score_board.h"
 #include "routes/departure_times.h"
 #include "routes/route_catalogue.h"
 #include "routes/timetable.h"
@@ -116,7 +116,7 @@ struct RideFixture {
     core::Scheduler scheduler;
     core::VirtualClock clock;
     routes::Timetable timetable;
-    ride::ScoreBoard score;
+    score::ScoreBoard score;
     std::vector<Message> messages;
     std::vector<bool> arrivals; // whether each arrival was at the last row a line can have
     int endsReached = 0;

@@ -174,7 +174,7 @@ std::optional<Breach> checkJournal(const Session& session)
     const int points = q.value(0).toInt(), penalty = q.value(1).toInt(), tickets = q.value(2).toInt();
     const int sold = q.value(3).toInt(), takings = q.value(4).toInt(), unserved = q.value(5).toInt();
     const int closed = q.value(6).toInt(), running = q.value(7).toInt();
-    const ride::ScoreBoard& score = g.score();
+    const score::ScoreBoard& score = g.score();
     const bool riding = g.ride().running() && !session.ended();
     if (running != (riding ? 1 : 0))
         return breach("journal.agrees_with_score", n(running) + " unfinished rides in the journal");
@@ -261,7 +261,7 @@ std::optional<Breach> checkFastTime(const Session& session, bool afterTick)
         return breach("fast_time.between_stations", "the train stands at " + r.station());
     if (r.waitsAtFirstStation() && !r.lampsLit())
         return breach("fast_time.lamps_first", "the lamps are dark at " + r.station());
-    const play::FastTimeFacts facts = play::fastTimeFacts(g);
+    const play::FastTimeFacts facts = g.fastTimeFacts();
     if (afterTick && (!facts.untilNextEvent || *facts.untilNextEvent <= play::kFastStopsBefore))
         return breach("fast_time.stops_a_minute_before",
                       "next station event in " + n(facts.untilNextEvent.value_or(-1)) + " ms at " + r.station());
@@ -404,7 +404,7 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
     if (inWait_)
         return std::exchange(inWait_, std::nullopt);
 
-    const ride::ScoreBoard& score = g.score();
+    const score::ScoreBoard& score = g.score();
     if (score.total() != score.gained() - score.penalty())
         return breach("score.total_is_gained_minus_penalty",
                       n(score.total()) + " != " + n(score.gained()) + " - " + n(score.penalty()));
@@ -517,7 +517,7 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
         board.totals.soldWrong = is.soldWrong - rideStart_.soldWrong;
         board.totals.unserved = is.unserved - rideStart_.unserved;
         board.totals.takings = is.takings - rideStart_.takings;
-        board.grade = ride::ScoreBoard::rideGradeOf(board.totals.points, board.totals.penalty);
+        board.grade = score::ScoreBoard::rideGradeOf(board.totals.points, board.totals.penalty);
         if (figures(kept) != figures(board))
             return breach("journal.ride_agrees_with_board", "journal " + figures(kept) + ", board " + figures(board));
         const auto& summary = session.recorder().lastRide();

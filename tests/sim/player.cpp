@@ -237,7 +237,7 @@ Step Player::ridingStep(const Session& s)
         Fast,
         Pause
     };
-    const bool fastPossible = g.fastTime() || play::fastTimeRefusal(play::fastTimeFacts(g)).empty();
+    const bool fastPossible = g.fastTime() || play::fastTimeRefusal(g.fastTimeFacts()).empty();
     const int choice = Menu(draw_)
                            .add(g.ride().dutyPossible() ? 30 : 0, Duty)
                            .add(8, Front)
@@ -287,7 +287,7 @@ Step Player::ridingStep(const Session& s)
 Step Player::saleStep(const Session& s)
 {
     const play::Game& g = s.game();
-    const play::TicketSelling& sale = g.selling();
+    const passengers::TicketSelling& sale = g.selling();
     if (draw_.chance(4))
         return withKey(make(Action::HandSaleBack));
     const passengers::TicketRequest& r = sale.request();

@@ -177,7 +177,7 @@ Sales saleRide(unsigned seed)
             game.sellTicket();
         }
     }
-    const ride::ScoreBoard& s = game.score();
+    const score::ScoreBoard& s = game.score();
     return {static_cast<int>(waited.size()), s.ticketsSold(), s.takings(), s.passengersUnserved(), s.total()};
 }
 

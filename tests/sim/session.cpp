@@ -109,7 +109,7 @@ bool Session::possible(const Step& s) const
         // The button takes a click only where fast time can start, or stop.
         case Action::PressFastTime:
             return playing && !(s.byKey && saleForm)
-                && (game_.fastTime() || play::fastTimeRefusal(play::fastTimeFacts(game_)).empty());
+                && (game_.fastTime() || play::fastTimeRefusal(game_.fastTimeFacts()).empty());
         case Action::ChooseFastFactor: return settings && play::isFastFactor(s.number);
         // The share's box takes up to two digits.
         case Action::TypeTicketless:
@@ -191,8 +191,8 @@ bool Session::apply(const Step& s)
 // values in range. The seat boxes hold their text in the window alone.
 void Session::typeIntoTimersWindow(const std::string& box, const std::string& text)
 {
-    using Phase = play::PassengerFlow::Phase;
-    using Pointer = play::PassengerFlow::Pointer;
+    using Phase = passengers::PassengerFlow::Phase;
+    using Pointer = passengers::PassengerFlow::Pointer;
     const int n = static_cast<int>(number(text));
     if (box == "Výstup")
         game_.passengerFlow().setTicksLeft(Phase::Alighting, n);

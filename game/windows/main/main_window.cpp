@@ -276,7 +276,7 @@ void MainWindow::refresh()
     walkFrontButton_->setToolTip(walkReason.empty() ? SAY("Průvodčí jde k čelu vozu (šipka vlevo)") : say(walkReason));
     walkRearButton_->setToolTip(walkReason.empty() ? SAY("Průvodčí jde ke konci vozu (šipka vpravo)")
                                                    : say(walkReason));
-    const play::FastTimeFacts fastFacts = play::fastTimeFacts(game_);
+    const play::FastTimeFacts fastFacts = game_.fastTimeFacts();
     const bool fastRefused = !game_.fastTime() && !play::fastTimeRefusal(fastFacts).empty();
     const QString fastCaption = game_.fastTime() ? say("play::FastTime", "Zrychleno %1×").arg(game_.fastFactor())
                                                  : say("play::FastTime", "Zrychlit");

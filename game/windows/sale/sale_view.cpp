@@ -236,7 +236,7 @@ void SaleView::refresh()
     // below once the form was brought up to date; nothing on it can show.
     if (shownSeat_ == *seat && still_->isVisible() && game_.walk().timer().running())
         return;
-    const play::TicketSelling& sale = game_.selling();
+    const passengers::TicketSelling& sale = game_.selling();
     if (shownSeat_ != *seat) {
         // A fresh blank for another passenger: his stations to choose from.
         shownSeat_ = *seat;

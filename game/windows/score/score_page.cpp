@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-#include "ride/score_board.h"
+#include "score/score_board.h"
 #include "windows/forms/form_widgets.h"
 
 TEXT_CONTEXT("ride::ScorePage");
@@ -23,7 +23,7 @@ QLabel* scoreLabel(QWidget* page, const char* name, const QString& text, bool va
 }
 } // namespace
 
-ScorePage::ScorePage(QWidget* page, const ScoreBoard& score) : score_(score)
+ScorePage::ScorePage(QWidget* page, const score::ScoreBoard& score) : score_(score)
 {
     scoreLabel(page, "Label18", SAY("Celkový počet bodů"), false, 240, 480, 4095);
     total_ = scoreLabel(page, "Label21", {}, true, 4440, 480, 1335);

@@ -3,19 +3,21 @@
 class QWidget;
 class QLabel;
 
-namespace ride {
-
+namespace score {
 class ScoreBoard;
+} // namespace score
+
+namespace ride {
 
 // The tab "Bodování": the points, the tickets seen, the rides completed and
 // the grade of the run so far.
 class ScorePage {
 public:
-    ScorePage(QWidget* page, const ScoreBoard& score);
+    ScorePage(QWidget* page, const score::ScoreBoard& score);
     void refresh();
 
 private:
-    const ScoreBoard& score_;
+    const score::ScoreBoard& score_;
     QLabel* total_;
     QLabel* gained_;
     QLabel* penalty_;

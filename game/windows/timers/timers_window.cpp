@@ -64,8 +64,8 @@ void TimersWindow::addPictures()
 // pointers and the running stage of the rotation.
 void TimersWindow::addPhaseBoxes()
 {
-    using Phase = play::PassengerFlow::Phase;
-    using Pointer = play::PassengerFlow::Pointer;
+    using Phase = passengers::PassengerFlow::Phase;
+    using Pointer = passengers::PassengerFlow::Pointer;
     const auto machinery = [this] { return game_.passengers(); };
     const auto shown = [machinery](int (PassengerMachinery::*value)() const) {
         return [machinery, value] { return std::to_string((machinery()->*value)()); };

@@ -1,12 +1,12 @@
-#include "play/ticket_selling.h"
+#include "passengers/ticket_selling.h"
 
 #include "routes/station_names.h"
 
 TEXT_CONTEXT("play::Sale");
 
-namespace play {
+namespace passengers {
 
-TicketSelling::TicketSelling(passengers::Seats& seats, ride::ScoreBoard& score, Hooks hooks)
+TicketSelling::TicketSelling(passengers::Seats& seats, score::ScoreBoard& score, Hooks hooks)
     : seats_(seats),
       score_(score),
       hooks_(std::move(hooks))
@@ -122,9 +122,9 @@ void TicketSelling::sell()
     if (hooks_.verdict)
         hooks_.verdict(verdict.right, verdict.line);
     if (verdict.right)
-        score_.award(ride::ScoreReason::TicketSold);
+        score_.award(score::ScoreReason::TicketSold);
     else
-        score_.charge(ride::ScoreReason::TicketSoldWrong);
+        score_.charge(score::ScoreReason::TicketSoldWrong);
 }
 
 void TicketSelling::passengerLeftUnserved()
@@ -132,7 +132,7 @@ void TicketSelling::passengerLeftUnserved()
     score_.passengerUnserved();
     if (hooks_.verdict)
         hooks_.verdict(false, PLAYER_TEXT("Cestující vystoupil bez jízdenky"));
-    score_.charge(ride::ScoreReason::PassengerUnserved);
+    score_.charge(score::ScoreReason::PassengerUnserved);
 }
 
-} // namespace play
+} // namespace passengers

@@ -1,6 +1,6 @@
-#include "play/message_dialog.h"
+#include "ride/message_dialog.h"
 
-namespace play {
+namespace ride {
 
 MessageDialog::MessageDialog(core::Scheduler& s, std::function<void()> closed)
     : timer_(s, 10000,
@@ -34,4 +34,4 @@ void MessageDialog::close()
         closed_();
 }
 
-} // namespace play
+} // namespace ride

@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-namespace ride {
+namespace score {
 
 // What a point is gained for, or a penalty point charged for.
 enum class ScoreReason {
@@ -112,4 +112,4 @@ private:
     int penalty_ = 0;
 };
 
-} // namespace ride
+} // namespace score

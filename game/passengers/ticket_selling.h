@@ -7,9 +7,9 @@
 #include "core/player_text.h"
 #include "passengers/seats.h"
 #include "passengers/ticket_sale.h"
-#include "ride/score_board.h"
+#include "score/score_board.h"
 
-namespace play {
+namespace passengers {
 
 // The conductor selling a ticket on the train: the passenger he serves,
 // the ticket he writes for him as he fills it in, and what the sale
@@ -28,7 +28,7 @@ public:
         std::function<void()> sold;
     };
 
-    TicketSelling(passengers::Seats& seats, ride::ScoreBoard& score, Hooks hooks);
+    TicketSelling(passengers::Seats& seats, score::ScoreBoard& score, Hooks hooks);
     TicketSelling(const TicketSelling&) = delete;
     TicketSelling& operator=(const TicketSelling&) = delete;
 
@@ -74,7 +74,7 @@ public:
 
 private:
     passengers::Seats& seats_;
-    ride::ScoreBoard& score_;
+    score::ScoreBoard& score_;
     Hooks hooks_;
     int seat_ = 0;
     int passenger_ = 0;
@@ -84,4 +84,4 @@ private:
     std::string destinationText_;
 };
 
-} // namespace play
+} // namespace passengers

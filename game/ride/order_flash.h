@@ -2,7 +2,7 @@
 
 #include "core/scheduler.h"
 
-namespace play {
+namespace ride {
 
 // The dispatcher's "Odjezd" catches the eye: the order's display flashes
 // four times over two seconds from the moment the order is given, then
@@ -24,4 +24,4 @@ private:
     int ticks_ = 0;
 };
 
-} // namespace play
+} // namespace ride

@@ -1,6 +1,6 @@
-#include "play/order_flash.h"
+#include "ride/order_flash.h"
 
-namespace play {
+namespace ride {
 
 OrderFlash::OrderFlash(core::Scheduler& s)
     : timer_(s, 250, [this] {
@@ -22,4 +22,4 @@ void OrderFlash::stop()
     ticks_ = 0;
 }
 
-} // namespace play
+} // namespace ride

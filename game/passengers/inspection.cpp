@@ -1,10 +1,10 @@
-#include "play/inspection.h"
+#include "passengers/inspection.h"
 
 #include "passengers/ticket_check.h"
 
-namespace play {
+namespace passengers {
 
-Inspection::Inspection(core::Scheduler& s, passengers::Seats& seats, ride::ScoreBoard& score, Hooks hooks)
+Inspection::Inspection(core::Scheduler& s, passengers::Seats& seats, score::ScoreBoard& score, Hooks hooks)
     : seats_(seats),
       score_(score),
       hooks_(std::move(hooks)),
@@ -29,9 +29,9 @@ void Inspection::judge(bool valid)
     hooks_.inspected();
     showLine(verdict.right, verdict.line);
     if (verdict.right)
-        score_.award(ride::ScoreReason::TicketRight);
+        score_.award(score::ScoreReason::TicketRight);
     else
-        score_.charge(ride::ScoreReason::TicketWrong);
+        score_.charge(score::ScoreReason::TicketWrong);
 }
 
 void Inspection::showLine(bool right, core::PlayerText line)
@@ -48,4 +48,4 @@ void Inspection::forgetVerdict()
     desk_.forgetResult();
 }
 
-} // namespace play
+} // namespace passengers

@@ -1,6 +1,6 @@
-#include "play/passenger_flow.h"
+#include "passengers/passenger_flow.h"
 
-namespace play {
+namespace passengers {
 
 PassengerFlow::PassengerFlow(core::Scheduler& scheduler, passengers::Seats& seats,
                              const passengers::RideSettings& settings, unsigned seed, Hooks hooks)
@@ -107,4 +107,4 @@ void PassengerFlow::setStageCount(int stage, int ticks)
         machinery_->setStageCount(stage, ticks);
 }
 
-} // namespace play
+} // namespace passengers

@@ -6,7 +6,7 @@
 #include "core/player_text.h"
 #include "core/scheduler.h"
 
-namespace play {
+namespace ride {
 
 // The message dialog: one text and OK. While it is shown the main
 // window takes no input. A self-closing message closes 10 s after it was
@@ -38,4 +38,4 @@ private:
     core::PlayerText text_;
 };
 
-} // namespace play
+} // namespace ride

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ride/score_board.h"
+#include "score/score_board.h"
 
 TEST(ScoreBoard, GradeFromTheShareOfPointsGained)
 {
@@ -13,11 +13,11 @@ TEST(ScoreBoard, GradeFromTheShareOfPointsGained)
         {7, 3, 3}, {1, 1, 3}, {1, 2, 4},  {1, 3, 4},  {1, 4, 5}, {0, 1, 5},
     };
     for (const Case& c : cases) {
-        ride::ScoreBoard score;
+        score::ScoreBoard score;
         for (int i = 0; i < c.gained; ++i)
-            score.award(ride::ScoreReason::LampsLit);
+            score.award(score::ScoreReason::LampsLit);
         for (int i = 0; i < c.penalty; ++i)
-            score.charge(ride::ScoreReason::EarlyReport);
+            score.charge(score::ScoreReason::EarlyReport);
         EXPECT_EQ(score.grade(), c.grade) << c.gained << " gained, " << c.penalty << " penalty";
         EXPECT_EQ(score.total(), score.gained() - score.penalty());
     }

@@ -9,7 +9,7 @@
 #include "passengers/ride_settings.h"
 #include "passengers/seats.h"
 
-namespace play {
+namespace passengers {
 
 // The passengers' coming and going at the stations. Their machinery is made
 // when the game first needs it and lives while the player may look into it
@@ -70,4 +70,4 @@ private:
     std::unique_ptr<passengers::PassengerMachinery> machinery_;
 };
 
-} // namespace play
+} // namespace passengers

@@ -7,9 +7,9 @@
 #include "core/scheduler.h"
 #include "passengers/seats.h"
 #include "passengers/ticket_desk.h"
-#include "ride/score_board.h"
+#include "score/score_board.h"
 
-namespace play {
+namespace passengers {
 
 // The conductor's ticket inspection: the ticket open in his hands, its
 // judgement and what it scores, and the line about the last judgement,
@@ -25,7 +25,7 @@ public:
     };
     static constexpr core::Millis kVerdictShown = 5000;
 
-    Inspection(core::Scheduler& scheduler, passengers::Seats& seats, ride::ScoreBoard& score, Hooks hooks);
+    Inspection(core::Scheduler& scheduler, passengers::Seats& seats, score::ScoreBoard& score, Hooks hooks);
     Inspection(const Inspection&) = delete;
     Inspection& operator=(const Inspection&) = delete;
 
@@ -51,7 +51,7 @@ public:
 
 private:
     passengers::Seats& seats_;
-    ride::ScoreBoard& score_;
+    score::ScoreBoard& score_;
     Hooks hooks_;
     passengers::TicketDesk desk_;
     // Takes the line about the last judgement away after a few seconds of
@@ -59,4 +59,4 @@ private:
     core::Timer verdictShown_;
 };
 
-} // namespace play
+} // namespace passengers
