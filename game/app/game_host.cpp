@@ -49,7 +49,7 @@ QWidget* GameHost::window(const QString& name) const
     if (name == QLatin1String("Form1"))
         return &form_;
     if (name == QLatin1String("Chyba"))
-        return form_.chyba();
+        return form_.messageWindow();
     if (name == QLatin1String("Timers"))
         return form_.timersWindow();
     // The ride journal's windows once they were opened.

@@ -122,8 +122,8 @@ TEST(PlainText, NoLabelReadsItsTextAsMarkup)
     static_cast<QAbstractButton*>(child(play.form, "Option4"))->click();
     play.game.typeFrom("<h1>Praha</h1>");
     static_cast<QAbstractButton*>(child(play.form, "Start1"))->click();
-    ASSERT_TRUE(play.form.chyba());
-    for (QWidget* window : {static_cast<QWidget*>(&play.form), play.form.chyba()}) {
+    ASSERT_TRUE(play.form.messageWindow());
+    for (QWidget* window : {static_cast<QWidget*>(&play.form), play.form.messageWindow()}) {
         for (const QLabel* label : window->findChildren<QLabel*>()) {
             if (!label->pixmap().isNull())
                 continue; // a picture, no text
@@ -209,8 +209,8 @@ TEST(PlainText, TypedTextReachesTheMessageAsTyped)
                     play.game.startRide();
                 }
                 play.form.refresh();
-                ASSERT_TRUE(play.form.chyba());
-                const auto* shown = play.form.chyba()->findChild<QLabel*>(QStringLiteral("Label1"));
+                ASSERT_TRUE(play.form.messageWindow());
+                const auto* shown = play.form.messageWindow()->findChild<QLabel*>(QStringLiteral("Label1"));
                 ASSERT_TRUE(shown);
                 const QString quoted = QString::fromStdString(core::shortened(text, 40));
                 EXPECT_EQ(shown->text(), (language == app::Language::Czech ? place.cs : place.en)(quoted));

@@ -218,9 +218,9 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     run({QStringLiteral("type BezJízdenky 50"), QStringLiteral("click Command5")});
     run({QStringLiteral("type Hodina 15"), QStringLiteral("type Minuta 00"), QStringLiteral("click Start1"),
          QStringLiteral("click Command4"), QStringLiteral("click Command4")});
-    checkOnEveryScreen(form.chyba(), QStringLiteral("message dialog"), found, GetParam());
-    if (form.chyba())
-        form.chyba()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    checkOnEveryScreen(form.messageWindow(), QStringLiteral("message dialog"), found, GetParam());
+    if (form.messageWindow())
+        form.messageWindow()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     run({QStringLiteral("wait 20s")});
     const int passenger = passengerWithATicket(w.game);
     ASSERT_NE(passenger, 0) << "somebody holds out a ticket by now";

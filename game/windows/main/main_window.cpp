@@ -337,7 +337,7 @@ void MainWindow::openJournal()
     journalWindow_->showOver();
 }
 
-QWidget* MainWindow::chyba() const { return game_.messages().exists() ? messageWindow_.get() : nullptr; }
+QWidget* MainWindow::messageWindow() const { return game_.messages().exists() ? messageWindow_.get() : nullptr; }
 
 void MainWindow::openTimersWindow() { timers().open(); }
 

@@ -77,7 +77,7 @@ public:
 
     forms::TabStrip* tabs() const { return tabs_; }
     // The message dialog's window, once a message has been shown.
-    QWidget* chyba() const;
+    QWidget* messageWindow() const;
     // The question the close box asks during a ride, once it was asked.
     QWidget* quitQuestion() const;
     // The Timers window, opened from the settings screen.

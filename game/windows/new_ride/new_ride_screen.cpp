@@ -54,8 +54,8 @@ NewRideScreen::NewRideScreen(QWidget* parent, play::Game& game, std::function<vo
     : game_(game),
       changed_(std::move(changed))
 {
-    frame6_ = forms::captionFrame(parent, "Frame6", SAY("Vaše nová jízda"), kGrey);
-    place(frame6_, 0, 840, 9240, 5640);
+    screen_ = forms::captionFrame(parent, "Frame6", SAY("Vaše nová jízda"), kGrey);
+    place(screen_, 0, 840, 9240, 5640);
     addLines();
     addSection();
     addDirection();
@@ -68,7 +68,7 @@ NewRideScreen::NewRideScreen(QWidget* parent, play::Game& game, std::function<vo
 // "Kam chcete jet ?": the ten lines.
 void NewRideScreen::addLines()
 {
-    auto* frame7 = forms::captionFrame(frame6_, "Frame7", SAY("Kam chcete jet ?"), kGrey);
+    auto* frame7 = forms::captionFrame(screen_, "Frame7", SAY("Kam chcete jet ?"), kGrey);
     place(frame7, 240, 360, 3255, 2775);
     routeGroup_ = new QButtonGroup(frame7);
     for (int n = 1; n <= kRouteCount; ++n) {
@@ -89,7 +89,7 @@ void NewRideScreen::addLines()
 // "Případné zkrácení cesty": the from and to stations.
 void NewRideScreen::addSection()
 {
-    auto* frame8 = forms::captionFrame(frame6_, "Frame8", SAY("Případné zkrácení cesty"), kGrey);
+    auto* frame8 = forms::captionFrame(screen_, "Frame8", SAY("Případné zkrácení cesty"), kGrey);
     place(frame8, 3720, 360, 5295, 1455);
     caption(frame8, "Label54", SAY("Ze stanice"), 240, 480, 855, Qt::AlignLeft);
     fromBox_ = textBox(frame8, "Combo1", 1200, 480, 3855, 285, Qt::AlignLeft);
@@ -118,13 +118,13 @@ void NewRideScreen::addSection()
 // "Směr jízdy": there or back.
 void NewRideScreen::addDirection()
 {
-    auto* frame9 = forms::captionFrame(frame6_, "Frame9", SAY("Směr jízdy"), kGrey);
+    auto* frame9 = forms::captionFrame(screen_, "Frame9", SAY("Směr jízdy"), kGrey);
     place(frame9, 3720, 1920, 1215, 1215);
-    tam_ = make<QRadioButton>(frame9, "Tam", SAY("Tam"));
-    place(tam_, 240, 360, 735, 255);
-    zpet_ = make<QRadioButton>(frame9, "Zpet", SAY("Zpět"));
-    place(zpet_, 240, 720, 735, 255);
-    for (const auto& choice : {std::pair {tam_, Direction::Tam}, std::pair {zpet_, Direction::Zpet}}) {
+    thereOption_ = make<QRadioButton>(frame9, "Tam", SAY("Tam"));
+    place(thereOption_, 240, 360, 735, 255);
+    backOption_ = make<QRadioButton>(frame9, "Zpet", SAY("Zpět"));
+    place(backOption_, 240, 720, 735, 255);
+    for (const auto& choice : {std::pair {thereOption_, Direction::Tam}, std::pair {backOption_, Direction::Zpet}}) {
         QRadioButton* button = choice.first;
         const Direction direction = choice.second;
         button->setFont(forms::dialogFont());
@@ -138,38 +138,38 @@ void NewRideScreen::addDirection()
 // "Odjezd": the hour and minute, and the hidden working fields.
 void NewRideScreen::addDeparture()
 {
-    auto* frame10 = forms::captionFrame(frame6_, "Frame10", SAY("Odjezd"), kGrey);
+    auto* frame10 = forms::captionFrame(screen_, "Frame10", SAY("Odjezd"), kGrey);
     place(frame10, 5160, 1920, 2055, 1215);
     caption(frame10, "Label17", SAY("Hodina"), 240, 360, 735, Qt::AlignHCenter);
     caption(frame10, "Label32", SAY("Minuta"), 1080, 360, 735, Qt::AlignHCenter);
-    hodina_ = textBox(frame10, "Hodina", 240, 720, 735, 285, Qt::AlignCenter);
-    minuta_ = textBox(frame10, "Minuta", 1080, 720, 735, 285, Qt::AlignCenter);
-    hodina2_ = textBox(frame10, "Hodina2", 240, 960, 735, 285, Qt::AlignCenter);
-    minuta2_ = textBox(frame10, "Minuta2", 1080, 960, 735, 285, Qt::AlignCenter);
-    for (QLineEdit* box : {hodina_, minuta_})
+    hourBox_ = textBox(frame10, "Hodina", 240, 720, 735, 285, Qt::AlignCenter);
+    minuteBox_ = textBox(frame10, "Minuta", 1080, 720, 735, 285, Qt::AlignCenter);
+    endHourBox_ = textBox(frame10, "Hodina2", 240, 960, 735, 285, Qt::AlignCenter);
+    endMinuteBox_ = textBox(frame10, "Minuta2", 1080, 960, 735, 285, Qt::AlignCenter);
+    for (QLineEdit* box : {hourBox_, minuteBox_})
         box->setMaxLength(2);
-    hodina2_->hide();
-    minuta2_->hide();
-    QObject::connect(hodina_, &QLineEdit::textEdited, frame10,
+    endHourBox_->hide();
+    endMinuteBox_->hide();
+    QObject::connect(hourBox_, &QLineEdit::textEdited, frame10,
                      [this](const QString& t) { game_.typeHour(t.toStdString()); });
-    QObject::connect(minuta_, &QLineEdit::textEdited, frame10,
+    QObject::connect(minuteBox_, &QLineEdit::textEdited, frame10,
                      [this](const QString& t) { game_.typeMinute(t.toStdString()); });
 }
 
 // OK, and the way to the settings.
 void NewRideScreen::addButtons()
 {
-    start1_ = make<QPushButton>(frame6_, "Start1", QStringLiteral("OK"));
-    start1_->setFont(forms::dialogFont());
-    place(start1_, 7560, 2040, 1335, 375);
-    QObject::connect(start1_, &QPushButton::clicked, frame6_, [this] {
+    startButton_ = make<QPushButton>(screen_, "Start1", QStringLiteral("OK"));
+    startButton_->setFont(forms::dialogFont());
+    place(startButton_, 7560, 2040, 1335, 375);
+    QObject::connect(startButton_, &QPushButton::clicked, screen_, [this] {
         game_.startRide();
         changed_();
     });
-    auto* settings = make<QPushButton>(frame6_, "Nastavení", SAY("Nastavení"));
+    auto* settings = make<QPushButton>(screen_, "Nastavení", SAY("Nastavení"));
     settings->setFont(forms::dialogFont());
     place(settings, 7560, 2640, 1335, 375);
-    QObject::connect(settings, &QPushButton::clicked, frame6_, [this] {
+    QObject::connect(settings, &QPushButton::clicked, screen_, [this] {
         game_.openSettings();
         changed_();
     });
@@ -179,10 +179,10 @@ void NewRideScreen::offerJournal(std::function<void()> open)
 {
     // Under the settings and as high as their button, the guide a little
     // lower to make room.
-    auto* journal = make<QPushButton>(frame6_, "Denik", SAY("Deník jízd"));
+    auto* journal = make<QPushButton>(screen_, "Denik", SAY("Deník jízd"));
     journal->setFont(forms::dialogFont());
     place(journal, 7560, 3075, 1335, 375);
-    QObject::connect(journal, &QPushButton::clicked, frame6_, [open = std::move(open)] { open(); });
+    QObject::connect(journal, &QPushButton::clicked, screen_, [open = std::move(open)] { open(); });
 }
 
 namespace {
@@ -228,7 +228,7 @@ QString guideHtml(const QString& guide)
 // The guide to the game, below the choices.
 void NewRideScreen::addGuide()
 {
-    auto* text1 = make<QTextBrowser>(frame6_, "Text1");
+    auto* text1 = make<QTextBrowser>(screen_, "Text1");
     text1->setFont(forms::dialogFont());
     text1->setOpenLinks(false);
     text1->setHtml(guideHtml(say("shell::Guide", shell::kGameGuide)));
@@ -250,7 +250,7 @@ void NewRideScreen::refresh()
     } else if (sel.route() != 0) {
         options_[static_cast<std::size_t>(sel.route() - 1)]->setChecked(true);
     }
-    (sel.direction() == Direction::Tam ? tam_ : zpet_)->setChecked(true);
+    (sel.direction() == Direction::Tam ? thereOption_ : backOption_)->setChecked(true);
     std::vector<std::string> names;
     for (int n = 1; n <= kRows; ++n) {
         const std::string& station = game_.timetable().row(n).station;
@@ -261,20 +261,20 @@ void NewRideScreen::refresh()
         static_cast<StationCompleter*>(box->completer())->setStations(names);
     forms::showText(fromBox_, sel.from());
     forms::showText(toBox_, sel.to());
-    forms::showText(hodina_, game_.departure().hour());
-    forms::showText(minuta_, game_.departure().minute());
+    forms::showText(hourBox_, game_.departure().hour());
+    forms::showText(minuteBox_, game_.departure().minute());
     // The hidden working fields hold the time of the ride's end station.
     const auto end = game_.ride().timetabledEnd();
     const std::string endTime = end ? departureText(static_cast<int>(*end / 60000 % 1440)) : "00:00";
     const auto colon = endTime.find(':');
-    forms::showText(hodina2_, endTime.substr(0, colon));
-    forms::showText(minuta2_, endTime.substr(colon + 1));
-    start1_->setEnabled(sel.startEnabled());
+    forms::showText(endHourBox_, endTime.substr(0, colon));
+    forms::showText(endMinuteBox_, endTime.substr(colon + 1));
+    startButton_->setEnabled(sel.startEnabled());
     const core::PlayerText why = play::startUnavailableReason(play::dutyFacts(game_));
-    start1_->setToolTip(why.empty() ? SAY("Začít jízdu") : say(why));
-    frame6_->setVisible(game_.screen() != play::Screen::Riding);
+    startButton_->setToolTip(why.empty() ? SAY("Začít jízdu") : say(why));
+    screen_->setVisible(game_.screen() != play::Screen::Riding);
     // Covered by the settings screen, nothing of it takes focus or keys.
-    frame6_->setEnabled(game_.screen() != play::Screen::Settings);
+    screen_->setEnabled(game_.screen() != play::Screen::Settings);
 }
 
 } // namespace routes

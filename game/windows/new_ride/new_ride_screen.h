@@ -41,18 +41,18 @@ private:
 
     play::Game& game_;
     std::function<void()> changed_;
-    QGroupBox* frame6_;
+    QGroupBox* screen_;
     std::array<QRadioButton*, 10> options_ {};
     QButtonGroup* routeGroup_;
-    QRadioButton* tam_;
-    QRadioButton* zpet_;
+    QRadioButton* thereOption_;
+    QRadioButton* backOption_;
     QLineEdit* fromBox_;
     QLineEdit* toBox_;
-    QLineEdit* hodina_;
-    QLineEdit* minuta_;
-    QLineEdit* hodina2_;
-    QLineEdit* minuta2_;
-    QPushButton* start1_;
+    QLineEdit* hourBox_;
+    QLineEdit* minuteBox_;
+    QLineEdit* endHourBox_;
+    QLineEdit* endMinuteBox_;
+    QPushButton* startButton_;
 };
 
 } // namespace routes

@@ -78,29 +78,29 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
       changed_(changed),
       openTimers_(std::move(openTimers))
 {
-    frame11_ = forms::captionFrame(parent, "Frame11", SAY("Nastavení jízd"), kGrey);
-    place(frame11_, 0, 840, 9240, 5640);
+    screen_ = forms::captionFrame(parent, "Frame11", SAY("Nastavení jízd"), kGrey);
+    place(screen_, 0, 840, 9240, 5640);
 
-    auto* ok = make<QPushButton>(frame11_, "Command5", QStringLiteral("OK"));
+    auto* ok = make<QPushButton>(screen_, "Command5", QStringLiteral("OK"));
     ok->setFont(forms::dialogFont());
     place(ok, 5880, 4560, 1575, 495);
-    QObject::connect(ok, &QPushButton::clicked, frame11_, [this, changed] {
+    QObject::connect(ok, &QPushButton::clicked, screen_, [this, changed] {
         game_.confirmSettings();
         changed();
     });
 
     // The defaults back in every box and option; OK then takes them as
     // it takes what the player types.
-    auto* defaults = make<QPushButton>(frame11_, "Výchozí", SAY("Výchozí"));
+    auto* defaults = make<QPushButton>(screen_, "Výchozí", SAY("Výchozí"));
     defaults->setFont(forms::dialogFont());
     defaults->setToolTip(SAY("Vrátí výchozí počet cestujících, počty dokladů a podíl bez jízdenky."));
     place(defaults, 7560, 4560, 1455, 495);
-    QObject::connect(defaults, &QPushButton::clicked, frame11_, [this] {
+    QObject::connect(defaults, &QPushButton::clicked, screen_, [this] {
         game_.chooseSettings({});
         changed_();
     });
 
-    auto* frame13 = forms::captionFrame(frame11_, "Frame13", SAY("Počet jednotlivých druhů jízdních dokladů"), kGrey);
+    auto* frame13 = forms::captionFrame(screen_, "Frame13", SAY("Počet jednotlivých druhů jízdních dokladů"), kGrey);
     place(frame13, 4080, 360, 4935, 3735);
     frame13->setAttribute(Qt::WA_NoMousePropagation);
     auto* legend = make<QLabel>(frame13, "Image4");
@@ -122,7 +122,7 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
         });
     }
     // Under the counts, while every one is 0.
-    nobodyBoards_ = forms::label(frame11_, "NikdoNenastoupí", SAY("Se všemi počty 0 nenastoupí nikdo."),
+    nobodyBoards_ = forms::label(screen_, "NikdoNenastoupí", SAY("Se všemi počty 0 nenastoupí nikdo."),
                                  Qt::AlignLeft | Qt::AlignVCenter, forms::dialogFont());
     nobodyBoards_->setWordWrap(true);
     nobodyBoards_->setAttribute(Qt::WA_NoMousePropagation);
@@ -130,7 +130,7 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
 
     // The share of passengers boarding without a ticket, left of OK; laid
     // out, so its words fit in any language.
-    auto* ticketless = forms::plainFrame(frame11_, "BezJízdenkyPanel", kGrey);
+    auto* ticketless = forms::plainFrame(screen_, "BezJízdenkyPanel", kGrey);
     ticketless->setAttribute(Qt::WA_NoMousePropagation);
     place(ticketless, 4080, 4620, 1740, 390);
     auto* share = new QHBoxLayout(ticketless);
@@ -155,37 +155,40 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
                                   Qt::AlignLeft | Qt::AlignVCenter, forms::dialogFont()));
     share->addStretch();
 
-    auto* frame12 = forms::captionFrame(frame11_, "Frame12", SAY("Maximální počet cestujících"), kGrey);
+    auto* frame12 = forms::captionFrame(screen_, "Frame12", SAY("Maximální počet cestujících"), kGrey);
     place(frame12, 240, 360, 3615, 3015);
     frame12->setAttribute(Qt::WA_NoMousePropagation);
     auto* group = new QButtonGroup(frame12);
-    for (int n = 11; n <= 17; ++n) {
-        const std::string name = "Option" + std::to_string(n);
-        auto* option = make<QRadioButton>(frame12, name.c_str(), SAY(kOptionCaptions[n - 11]));
+    // The options are the form's Option11 to Option17, one for each limit
+    // of passengers::kPassengerLimits in turn.
+    for (std::size_t limit = 0; limit < options_.size(); ++limit) {
+        const int number = 11 + static_cast<int>(limit);
+        const std::string name = "Option" + std::to_string(number);
+        auto* option = make<QRadioButton>(frame12, name.c_str(), SAY(kOptionCaptions[limit]));
         option->setFont(forms::dialogFont());
-        place(option, 240, 360 * (n - 10), 3135, 255);
-        group->addButton(option, n);
-        options_[static_cast<std::size_t>(n - 11)] = option;
-        QObject::connect(option, &QRadioButton::clicked, option, [this, n] {
-            game_.choosePassengerLimit(n - 11);
+        place(option, 240, 360 * (static_cast<int>(limit) + 1), 3135, 255);
+        group->addButton(option, number);
+        options_[limit] = option;
+        QObject::connect(option, &QRadioButton::clicked, option, [this, limit] {
+            game_.choosePassengerLimit(static_cast<int>(limit));
             changed_();
         });
     }
 
     // The row of the other parts' panels, under the passenger limit's frame,
     // above the point of the bare background that opens the Timers window.
-    panels_ = forms::plainFrame(frame11_, "Panely", kGrey);
+    panels_ = forms::plainFrame(screen_, "Panely", kGrey);
     place(panels_, 240, 3495, 3720, 1740);
     auto* row = new QHBoxLayout(panels_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(forms::px(60));
 
-    frame11_->installEventFilter(this);
-    frame11_->raise();
+    screen_->installEventFilter(this);
+    screen_->raise();
     refresh();
 }
 
-QWidget* SettingsScreen::screen() const { return frame11_; }
+QWidget* SettingsScreen::screen() const { return screen_; }
 
 void SettingsScreen::addPanel(QWidget* panel)
 {
@@ -197,7 +200,7 @@ void SettingsScreen::addPanel(QWidget* panel)
 
 bool SettingsScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == frame11_ && event->type() == QEvent::MouseButtonPress
+    if (watched == screen_ && event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         openTimers_();
         return true;
@@ -207,7 +210,7 @@ bool SettingsScreen::eventFilter(QObject* watched, QEvent* event)
 
 void SettingsScreen::refresh()
 {
-    frame11_->setVisible(game_.screen() == play::Screen::Settings);
+    screen_->setVisible(game_.screen() == play::Screen::Settings);
     options_[static_cast<std::size_t>(game_.settings().passengerLimit())]->setChecked(true);
     for (std::size_t i = 0; i < counts_.size(); ++i) {
         const QString text = QString::fromStdString(game_.settings().countText(static_cast<int>(i)));

@@ -43,7 +43,7 @@ private:
     play::Game& game_;
     std::function<void()> changed_;
     std::function<void()> openTimers_;
-    QGroupBox* frame11_;
+    QGroupBox* screen_;
     std::array<QLineEdit*, 16> counts_ {};
     QLabel* nobodyBoards_;
     QLineEdit* ticketless_;
