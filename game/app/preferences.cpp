@@ -20,18 +20,23 @@ constexpr std::array<const char*, passengers::kStages> kCountKeys = {
     "rides/count/JI1",  "rides/count/JI2",  "rides/count/SP1", "rides/count/SP2",
 };
 
+bool takes(const Preference& p, int value)
+{
+    return value >= p.least && value <= p.most && (!p.takes || p.takes(value));
+}
+
 int readFrom(const QSettings& file, const Preference& p)
 {
     // Switches written by earlier versions read "true" or "false".
     const QString text = file.value(QLatin1String(p.key)).toString();
     bool number = text == QLatin1String("true") || text == QLatin1String("false");
     const int value = number ? text == QLatin1String("true") : text.toInt(&number);
-    return number && value >= p.least && value <= p.most ? value : p.fallback;
+    return number && takes(p, value) ? value : p.fallback;
 }
 
 void writeTo(QSettings& file, const Preference& p, int value)
 {
-    if (value >= p.least && value <= p.most)
+    if (takes(p, value))
         file.setValue(QLatin1String(p.key), value);
 }
 

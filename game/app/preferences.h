@@ -7,19 +7,22 @@
 namespace app {
 
 // One preference of the player's: its key in the settings file, its default
-// and the range of values the game takes.
+// and the range of values the game takes; where the game takes only some
+// values of it, the rule that says which (declared where those values are).
 struct Preference {
     const char* key;
     int fallback;
     int least;
     int most;
+    bool (*takes)(int) = nullptr;
 };
 
 // Every preference the game keeps between runs, declared once.
 inline constexpr Preference kSoundOn {"sound/on", 1, 0, 1};
 inline constexpr Preference kAnnouncementsOn {"sound/announcements", 1, 0, 1};
 inline constexpr Preference kVolume {"sound/volume", sound::SoundSwitches::kDefaultVolume, 0, 100};
-inline constexpr Preference kFastFactor {"fastTime/factor", play::kDefaultFastFactor, 5, 30};
+inline constexpr Preference kFastFactor {"fastTime/factor", play::kDefaultFastFactor, play::kFastFactors.front(),
+                                         play::kFastFactors.back(), play::isFastFactor};
 // The ride settings as OK last took them: the option of the passenger
 // limit (0: fewer than 10 .. 6: more than 60), the share without a ticket
 // in per cent, and each stage's count, named by its code.

@@ -100,15 +100,7 @@ void RideRecorder::started(const play::GameEvent& e)
     whole_ = true;
     gained_.clear();
     lost_.clear();
-    gainedAtStart_ = score.gained();
-    penaltyAtStart_ = score.penalty();
-    ticketsAtStart_ = score.tickets();
-    wrongAtStart_ = score.ticketsJudgedWrong();
-    soldAtStart_ = score.ticketsSold();
-    soldWrongAtStart_ = score.ticketsSoldWrong();
-    unservedAtStart_ = score.passengersUnserved();
-    takingsAtStart_ = score.takings();
-    stillWaitingAtStart_ = score.passengersStillWaiting();
+    atStart_ = score.totals();
     firstRow_ = e.row;
     lastRow_ = 0;
     // The ride clock counts on over the midnights since the program began;
@@ -142,18 +134,18 @@ RideTotals RideRecorder::totals() const
 {
     if (!riding_)
         return {};
-    const score::ScoreBoard& score = game_.score();
+    const score::ScoreTotals ride = game_.score().totals() - atStart_;
     RideTotals t;
-    t.points = score.gained() - gainedAtStart_;
-    t.penalty = score.penalty() - penaltyAtStart_;
-    t.tickets = score.tickets() - ticketsAtStart_;
-    t.judgedWrong = score.ticketsJudgedWrong() - wrongAtStart_;
+    t.points = ride.gained;
+    t.penalty = ride.penalty;
+    t.tickets = ride.tickets;
+    t.judgedWrong = ride.judgedWrong;
     t.invalidUnjudged = game_.invalidTicketsLeftUnjudged();
-    t.sold = score.ticketsSold() - soldAtStart_;
-    t.soldWrong = score.ticketsSoldWrong() - soldWrongAtStart_;
-    t.unserved = score.passengersUnserved() - unservedAtStart_;
-    t.takings = score.takings() - takingsAtStart_;
-    t.stillWaiting = score.passengersStillWaiting() - stillWaitingAtStart_;
+    t.sold = ride.sold;
+    t.soldWrong = ride.soldWrong;
+    t.unserved = ride.unserved;
+    t.takings = ride.takings;
+    t.stillWaiting = ride.stillWaiting;
     t.fasterTime = ride_.totals.fasterTime;
     t.paused = game_.pausedThisRide();
     return t;

@@ -8,6 +8,7 @@
 
 #include "journal/journal.h"
 #include "play/game_events.h"
+#include "score/score_board.h"
 
 namespace play {
 class Game;
@@ -90,15 +91,8 @@ private:
     RideId id_ = 0;
     bool whole_ = true; // every step of the ride was written
     RideRecord ride_;
-    int gainedAtStart_ = 0;
-    int penaltyAtStart_ = 0;
-    int ticketsAtStart_ = 0;
-    int wrongAtStart_ = 0;
-    int soldAtStart_ = 0;
-    int soldWrongAtStart_ = 0;
-    int unservedAtStart_ = 0;
-    int takingsAtStart_ = 0;
-    int stillWaitingAtStart_ = 0;
+    // The board's counts when the running ride started.
+    score::ScoreTotals atStart_;
     // The midnight of the departure's day on the ride clock's count: the
     // journal keeps times of day from it.
     core::Millis dayBase_ = 0;

@@ -6,11 +6,6 @@ TEXT_CONTEXT("play::FastTime");
 
 namespace play {
 
-bool isFastFactor(int factor)
-{
-    return std::find(kFastFactors.begin(), kFastFactors.end(), factor) != kFastFactors.end();
-}
-
 core::PlayerText fastTimeRefusal(const FastTimeFacts& f)
 {
     if (!f.riding)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -19,7 +20,10 @@ constexpr int kDefaultFastFactor = 10;
 // first station's departure, so every duty comes in real time.
 constexpr core::Millis kFastStopsBefore = 60000;
 
-bool isFastFactor(int factor);
+constexpr bool isFastFactor(int factor)
+{
+    return std::find(kFastFactors.begin(), kFastFactors.end(), factor) != kFastFactors.end();
+}
 
 // What decides whether time can be sped up now.
 struct FastTimeFacts {

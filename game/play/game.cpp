@@ -2,7 +2,7 @@
 
 #include "passengers/ticket_check.h"
 #include "play/fast_time.h"
-#include "play/ride_facts.h"
+#include "play/facts_for_tickets.h"
 #include "play/waiting_passengers.h"
 #include "ride/ride_plan.h"
 #include "routes/ride_start.h"

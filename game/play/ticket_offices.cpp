@@ -2,7 +2,7 @@
 
 #include "passengers/ticket_sale.h"
 #include "play/game.h"
-#include "play/ride_facts.h"
+#include "play/facts_for_tickets.h"
 
 namespace play {
 

@@ -30,6 +30,7 @@ TEST(Preferences, ReadBackOnlyValuesTheGameTakes)
         {"a switch on, as earlier versions wrote it", app::kAnnouncementsOn, true, 1},
         {"a factor", app::kFastFactor, 30, 30},
         {"a factor too slow", app::kFastFactor, 1, app::kFastFactor.fallback},
+        {"a factor between the choices", app::kFastFactor, 7, app::kFastFactor.fallback},
     };
     app::Preferences preferences;
     for (const Case& c : cases) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "passengers/ride_facts.h"
-#include "play/ride_facts.h"
+#include "play/facts_for_tickets.h"
 #include "ride/ride_plan.h"
 #include "routes/route_selection.h"
 #include "routes/timetable.h"

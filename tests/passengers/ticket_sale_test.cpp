@@ -8,7 +8,7 @@
 #include "passengers/ticket_check.h"
 #include "passengers/ticket_maker.h"
 #include "passengers/ticket_sale.h"
-#include "play/ride_facts.h"
+#include "play/facts_for_tickets.h"
 #include "routes/route_selection.h"
 
 #include "line_facts.h"

@@ -10,7 +10,7 @@
 #include "passengers/ticket_check.h"
 #include "passengers/ticket_kinds.h"
 #include "passengers/ticket_maker.h"
-#include "play/ride_facts.h"
+#include "play/facts_for_tickets.h"
 #include "routes/route_selection.h"
 
 #include "line_facts.h"

@@ -22,3 +22,37 @@ TEST(ScoreBoard, GradeFromTheShareOfPointsGained)
         EXPECT_EQ(score.total(), score.gained() - score.penalty());
     }
 }
+
+// A ride's counts are the board's totals at its end less those at its
+// start, whatever the rides before it counted.
+TEST(ScoreBoard, TotalsOfOneRideAreTheDifference)
+{
+    score::ScoreBoard board;
+    board.award(score::ScoreReason::LampsLit);
+    board.charge(score::ScoreReason::TicketWrong);
+    board.ticketInspected();
+    board.ticketSold(40, true);
+    const score::ScoreTotals atStart = board.totals();
+
+    board.award(score::ScoreReason::TicketRight);
+    board.award(score::ScoreReason::TicketSold);
+    board.charge(score::ScoreReason::TicketWrong);
+    board.ticketInspected();
+    board.ticketInspected();
+    board.ticketSold(25, false);
+    board.passengerUnserved();
+    board.passengersStillWaiting(3);
+
+    const score::ScoreTotals ride = board.totals() - atStart;
+    EXPECT_EQ(ride,
+              (score::ScoreTotals {.gained = 2,
+                                   .penalty = 1,
+                                   .tickets = 2,
+                                   .judgedWrong = 1,
+                                   .sold = 1,
+                                   .soldWrong = 1,
+                                   .takings = 25,
+                                   .unserved = 1,
+                                   .stillWaiting = 3}));
+    EXPECT_EQ(board.totals() - board.totals(), score::ScoreTotals {});
+}

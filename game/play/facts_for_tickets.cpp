@@ -1,4 +1,4 @@
-#include "play/ride_facts.h"
+#include "play/facts_for_tickets.h"
 
 #include <algorithm>
 
