@@ -19,9 +19,8 @@ passengers::PassengerMachinery& PassengerFlow::touch()
     if (!machinery_) {
         passengers::PassengerMachinery::Hooks hooks;
         hooks.boardingEnded = hooks_.boardingEnded;
-        hooks.settingsCount = [this](int stage) { return settings_.count(stage); };
+        hooks.settings = [this] { return settings_.choice(); };
         hooks.train = hooks_.train;
-        hooks.ticketlessShare = [this] { return settings_.ticketlessShare(); };
         // The tickets draw from a stream of their own, seeded with the game.
         machinery_ = std::make_unique<passengers::PassengerMachinery>(scheduler_, random_, seats_, std::move(hooks),
                                                                       seed_ * 2654435761U + 97U);

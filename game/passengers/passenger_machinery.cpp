@@ -62,7 +62,7 @@ void PassengerMachinery::stageTick(int stage)
 
 int PassengerMachinery::settingsCount(int stage) const
 {
-    return hooks_.settingsCount ? hooks_.settingsCount(stage) : initialCounts()[static_cast<std::size_t>(stage)];
+    return (hooks_.settings ? hooks_.settings().counts : initialCounts())[static_cast<std::size_t>(stage)];
 }
 
 // The stage's run is over: it takes its settings count of this moment for
@@ -186,7 +186,7 @@ void PassengerMachinery::seatingAction(int kind)
         return;
     const TrainNow train = hooks_.train();
     Ticket ticket = makeTicket(tickets_, armedStage_[static_cast<std::size_t>(kind)], ride_, train.stop, train.now);
-    const int share = ticketlessShare(ride_, train.stop, hooks_.ticketlessShare ? hooks_.ticketlessShare() : 0);
+    const int share = ticketlessShare(ride_, train.stop, hooks_.settings ? hooks_.settings().ticketless : 0);
     if (share > 0 && ticketless_.between(1, 1000) <= share)
         seats_.seatWithoutTicket(n, std::move(ticket), makeRequest(ticketless_, ride_, train.stop));
     else
@@ -241,10 +241,16 @@ void PassengerMachinery::endRide()
     alightingLeft_ = perPhase_;
 }
 
-void PassengerMachinery::copySettings(const std::array<int, kStages>& settings)
+void PassengerMachinery::copySettings()
 {
-    counts_ = settings;
+    counts_ = hooks_.settings ? hooks_.settings().counts : initialCounts();
     restartOrPassOver();
+}
+
+void PassengerMachinery::takePassengerLimit()
+{
+    if (hooks_.settings)
+        setPassengersPerPhase(kPassengerLimits.at(static_cast<std::size_t>(hooks_.settings().passengerLimit)));
 }
 
 void PassengerMachinery::setLive(bool live)

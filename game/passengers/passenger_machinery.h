@@ -9,6 +9,7 @@
 #include "core/random.h"
 #include "core/scheduler.h"
 #include "passengers/ride_facts.h"
+#include "passengers/ride_settings.h"
 #include "passengers/seats.h"
 #include "passengers/ticket_kinds.h"
 
@@ -27,13 +28,14 @@ public:
     struct Hooks {
         // A boarding phase has ended: the dispatcher orders "Odjezd".
         std::function<void()> boardingEnded;
-        // The settings count of a stage, read when the stage hands over.
-        std::function<int(int stage)> settingsCount;
+        // The ride settings as they hold now, the one way the machinery
+        // learns them: a stage's count when it hands over and on OK, the
+        // passengers per phase when a limit is chosen, the share without a
+        // ticket when a passenger boards (without it: the first counts, no
+        // share).
+        std::function<SettingsChoice()> settings;
         // Where the train is and what time it is, when a passenger boards.
         std::function<TrainNow()> train;
-        // The settings' share of passengers boarding without a ticket, in
-        // per cent (none without it).
-        std::function<int()> ticketlessShare;
     };
 
     // random drifts the pointers; tickets are drawn from a generator of
@@ -101,7 +103,10 @@ public:
     // OK on the settings screen: every stage's count from its settings count.
     // The running stage goes on with its new count, or hands over at once
     // when that is 0; with no stage running, the first with a count runs.
-    void copySettings(const std::array<int, kStages>& settings);
+    void copySettings();
+    // A limit chosen on the settings screen: the passengers per phase it
+    // stands for.
+    void takePassengerLimit();
 
     // While the window is open, the pointers and the rotation wake the
     // program, so its boxes follow every tick.

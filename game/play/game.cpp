@@ -189,8 +189,8 @@ void Game::startRide()
 
 void Game::choosePassengerLimit(int limit)
 {
-    if (const auto perPhase = settings_.choosePassengerLimit(limit))
-        flow_.touch().setPassengersPerPhase(*perPhase);
+    if (settings_.choosePassengerLimit(limit))
+        flow_.touch().takePassengerLimit();
 }
 
 void Game::typeCount(int stage, const std::string& text) { settings_.typeCount(stage, text); }
@@ -201,7 +201,7 @@ void Game::confirmSettings()
         showMessage(*refusal, false);
         return;
     }
-    flow_.touch().copySettings(settings_.counts());
+    flow_.touch().copySettings();
     tell(GameEvent::Kind::SettingsConfirmed);
 }
 

@@ -17,7 +17,9 @@ struct Machinery {
     core::Scheduler scheduler;
     core::Random random {1};
     passengers::Seats seats;
-    std::array<int, passengers::kStages> settings = passengers::initialCounts();
+    // The settings as the machinery reads them: the first counts, nobody
+    // without a ticket.
+    passengers::SettingsChoice settings {.counts = passengers::initialCounts(), .ticketless = 0};
     int orders = 0;
     PassengerMachinery machinery {scheduler, random, seats, hooks()};
 
@@ -25,7 +27,7 @@ struct Machinery {
     {
         PassengerMachinery::Hooks h;
         h.boardingEnded = [this] { ++orders; };
-        h.settingsCount = [this](int stage) { return settings[static_cast<std::size_t>(stage)]; };
+        h.settings = [this] { return settings; };
         h.train = [this] { return train; };
         return h;
     }
@@ -44,8 +46,8 @@ struct Machinery {
     // Counts both as the settings and as the running counts.
     void useCounts(const std::array<int, passengers::kStages>& counts)
     {
-        settings = counts;
-        machinery.copySettings(counts);
+        settings.counts = counts;
+        machinery.copySettings();
     }
     void advance(core::Millis ms) { scheduler.advanceTo(scheduler.now() + ms); }
     int taken() const
@@ -139,9 +141,9 @@ TEST(SeatPointers, DriftSpreadsAPhaseOverEveryOrientationClass)
     // tick in three, and the seats of one phase fall in all four classes,
     // not on one residue modulo 8.
     Machinery m;
-    m.settings = {};
-    m.settings[0] = 999;
-    m.machinery.copySettings(m.settings);
+    m.settings.counts = {};
+    m.settings.counts[0] = 999;
+    m.machinery.copySettings();
     m.machinery.startBoarding();
     m.advance(50 * 400 + 20);
     std::set<int> classes;
@@ -261,7 +263,7 @@ TEST(TicketKindRotation, HandOverReadsTheSettingsCountOfThatMoment)
     EXPECT_EQ(m.machinery.stageCount(0), 20);
     // A setting changed but not confirmed applies at the stage's next
     // hand-over; the running countdown is not touched.
-    m.settings[0] = 3;
+    m.settings.counts[0] = 3;
     stagesSeen(m, 20);
     EXPECT_EQ(passengers::stageCode(m.machinery.ticketStage()), "Zp1");
     EXPECT_EQ(m.machinery.stageCount(0), 3);
@@ -270,7 +272,7 @@ TEST(TicketKindRotation, HandOverReadsTheSettingsCountOfThatMoment)
     EXPECT_EQ(stagesSeen(m, 3), (std::vector<std::string> {"St1", "St1", "Zp1"})) << "St1 now lasts 3 ticks";
     // A stage passed over takes the settings count of that moment as well,
     // for the round after.
-    m.settings[1] = 2;
+    m.settings.counts[1] = 2;
     EXPECT_EQ(stageRuns(m, 28),
               (std::vector<std::pair<std::string, int>> {
                   {"Zp1", 5}, {"Cas1", 5}, {"St1", 3}, {"Zp1", 5}, {"Cas1", 5}, {"St1", 3}, {"St2", 2}}));
@@ -337,7 +339,7 @@ TEST(Boarding, EveryKindBoardsWithATicketOfItsStage)
 TEST(Boarding, AllInvalidCountsSeatOnlyInvalidTickets)
 {
     Machinery m;
-    m.settings = {0, 50, 0, 50, 0, 50, 0, 50, 0, 50, 0, 50, 0, 50, 0, 50};
+    m.settings.counts = {0, 50, 0, 50, 0, 50, 0, 50, 0, 50, 0, 50, 0, 50, 0, 50};
     for (int i = 0; i < passengers::kStages; ++i)
         m.machinery.setStageCount(i, passengers::stageIsInvalid(i) ? 50 : 0);
     m.machinery.startBoarding();
