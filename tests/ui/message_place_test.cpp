@@ -11,7 +11,7 @@
 #include "core/clock.h"
 #include "core/scheduler.h"
 #include "play/game.h"
-#include "shell/main_window.h"
+#include "windows/main/main_window.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ struct Shown {
     {
         form.refresh();
         QApplication::processEvents();
-        return form.chyba();
+        return form.messageWindow();
     }
 };
 
