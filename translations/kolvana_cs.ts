@@ -55,27 +55,27 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>V sedadlech %1.</source>
+        <source>Na místech %1.</source>
         <translation>
-            <numerusform>V sedadle %1.</numerusform>
-            <numerusform>V sedadlech %1.</numerusform>
-            <numerusform>V sedadlech %1.</numerusform>
+            <numerusform>Na místě %1.</numerusform>
+            <numerusform>Na místech %1.</numerusform>
+            <numerusform>Na místech %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>V sedadlech %1 čeká %n cestujících na jízdenku</source>
+        <source>Na místech %1 … čeká %n cestujících bez jízdenky.</source>
         <translation>
-            <numerusform>V sedadle %1 čeká %n cestující na jízdenku</numerusform>
-            <numerusform>V sedadlech %1 čekají %n cestující na jízdenku</numerusform>
-            <numerusform>V sedadlech %1 čeká %n cestujících na jízdenku</numerusform>
+            <numerusform>Na místě %1 … čeká %n cestující bez jízdenky.</numerusform>
+            <numerusform>Na místech %1 … čekají %n cestující bez jízdenky.</numerusform>
+            <numerusform>Na místech %1 … čeká %n cestujících bez jízdenky.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>V sedadlech %1 … čeká %n cestujících na jízdenku</source>
+        <source>Na místech %1 čeká %n cestujících bez jízdenky.</source>
         <translation>
-            <numerusform>V sedadle %1 … čeká %n cestující na jízdenku</numerusform>
-            <numerusform>V sedadlech %1 … čekají %n cestující na jízdenku</numerusform>
-            <numerusform>V sedadlech %1 … čeká %n cestujících na jízdenku</numerusform>
+            <numerusform>Na místě %1 čeká %n cestující bez jízdenky.</numerusform>
+            <numerusform>Na místech %1 čekají %n cestující bez jízdenky.</numerusform>
+            <numerusform>Na místech %1 čeká %n cestujících bez jízdenky.</numerusform>
         </translation>
     </message>
 </context>

@@ -419,8 +419,8 @@ Ending: %9</translation>
         <translation>Ticket sold wrong</translation>
     </message>
     <message>
-        <source>Cestující vystoupil bez jízdenky</source>
-        <translation>A passenger got off without a ticket</translation>
+        <source>Cestující vystoupil bez jízdenky.</source>
+        <translation>A passenger got off without a ticket.</translation>
     </message>
 </context>
 <context>
@@ -440,10 +440,6 @@ Ending: %9</translation>
     <message>
         <source>   posouzené špatně</source>
         <translation>   judged incorrectly</translation>
-    </message>
-    <message>
-        <source>   neplatné, které odjely neposouzené</source>
-        <translation>   invalid tickets that left unjudged</translation>
     </message>
     <message>
         <source>Zpoždění na konci</source>
@@ -490,10 +486,6 @@ Ending: %9</translation>
         <translation>%1 (−%2 pts)</translation>
     </message>
     <message>
-        <source>%1 (ušlo %2 b.)</source>
-        <translation>%1 (%2 pts missed)</translation>
-    </message>
-    <message>
         <source>První dokončená jízda na lince %1 v úseku %2.</source>
         <translation>Your first completed ride on line %1, %2.</translation>
     </message>
@@ -524,6 +516,14 @@ Ending: %9</translation>
     <message>
         <source>   čekali na jízdenku</source>
         <translation>   still waiting for a ticket</translation>
+    </message>
+    <message>
+        <source>   neplatné, které zůstaly neposouzené</source>
+        <translation>   invalid tickets never checked</translation>
+    </message>
+    <message>
+        <source>%1 (nezískané body: %2)</source>
+        <translation>%1 (missed points: %2)</translation>
     </message>
 </context>
 <context>
@@ -891,14 +891,6 @@ Ending: %9</translation>
 <context>
     <name>play::Card</name>
     <message>
-        <source>Jděte na konec vozu (←/→).</source>
-        <translation>Go to the end of the coach (←/→).</translation>
-    </message>
-    <message>
-        <source>Rozsvíťte koncovky.</source>
-        <translation>Light the tail lamps.</translation>
-    </message>
-    <message>
         <source>Kontrolujte jízdenky.</source>
         <translation>Check tickets.</translation>
     </message>
@@ -945,8 +937,8 @@ Ending: %9</translation>
     <message numerus="yes">
         <source>Ohlaste pohotovost do %n&#xa0;s.</source>
         <translation>
-            <numerusform>Report ready within %n&#xa0;s.</numerusform>
-            <numerusform>Report ready within %n&#xa0;s.</numerusform>
+            <numerusform>Report “Ready to depart” within %n&#xa0;s.</numerusform>
+            <numerusform>Report “Ready to depart” within %n&#xa0;s.</numerusform>
         </translation>
     </message>
     <message>
@@ -979,20 +971,12 @@ Ending: %9</translation>
         <source>Stanice %1, odjezd %2</source>
         <translation>At %1, departure %2</translation>
     </message>
-    <message>
-        <source>Z %1 do %2, příjezd %3</source>
-        <translation>From %1 to %2, arriving %3</translation>
-    </message>
     <message numerus="yes">
         <source>(za %n&#xa0;min)</source>
         <translation>
             <numerusform>(in %n&#xa0;min)</numerusform>
             <numerusform>(in %n&#xa0;min)</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>V sedadle %1 čeká cestující na jízdenku</source>
-        <translation>A passenger in seat %1 is waiting for a ticket</translation>
     </message>
     <message>
         <source>Jízda stojí. Pokračujte tlačítkem „Dál“ (Pause).</source>
@@ -1002,24 +986,6 @@ Ending: %9</translation>
         <source>Jízda stojí; nejdříve pokračujte (Pause).</source>
         <translation>The ride stands still; go on first (Pause).</translation>
     </message>
-    <message>
-        <source>V sedadlech %1 …</source>
-        <translation>In seats %1 …</translation>
-    </message>
-    <message numerus="yes">
-        <source>V sedadlech %1 … čeká %n cestujících na jízdenku</source>
-        <translation>
-            <numerusform>A passenger in seat %1 … is waiting for a ticket</numerusform>
-            <numerusform>%n passengers in seats %1 … are waiting for a ticket</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>V sedadlech %1.</source>
-        <translation>
-            <numerusform>In seat %1.</numerusform>
-            <numerusform>In seats %1.</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>Ještě %n cestujících čeká na jízdenku.</source>
         <translation>
@@ -1027,16 +993,50 @@ Ending: %9</translation>
             <numerusform>%n more passengers are waiting for a ticket.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>V sedadlech %1 čeká %n cestujících na jízdenku</source>
-        <translation>
-            <numerusform>A passenger in seat %1 is waiting for a ticket</numerusform>
-            <numerusform>%n passengers in seats %1 are waiting for a ticket</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Jízda stojí, dokud neodpovíte, zda hru zavřít.</source>
         <translation>The ride stands still until you answer whether to close the game.</translation>
+    </message>
+    <message>
+        <source>Na místech %1 …</source>
+        <translation>Seats %1 …</translation>
+    </message>
+    <message numerus="yes">
+        <source>Na místech %1.</source>
+        <translation>
+            <numerusform>Seat %1.</numerusform>
+            <numerusform>Seats %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Na místě %1 čeká cestující bez jízdenky.</source>
+        <translation>A passenger without a ticket is waiting in seat %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Na místech %1 … čeká %n cestujících bez jízdenky.</source>
+        <translation>
+            <numerusform>%n passenger without a ticket is waiting in seats %1 …</numerusform>
+            <numerusform>%n passengers without a ticket are waiting in seats %1 …</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Na místech %1 čeká %n cestujících bez jízdenky.</source>
+        <translation>
+            <numerusform>%n passenger without a ticket is waiting in seats %1.</numerusform>
+            <numerusform>%n passengers without a ticket are waiting in seats %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Jděte na kterýkoli konec vozu (← nebo →).</source>
+        <translation>Go to either end of the coach (← or →).</translation>
+    </message>
+    <message>
+        <source>Rozsviťte koncovky.</source>
+        <translation>Light the tail lamps.</translation>
+    </message>
+    <message>
+        <source>%1 → %2, příjezd %3</source>
+        <translation>%1 → %2, arriving %3</translation>
     </message>
 </context>
 <context>
@@ -1052,10 +1052,6 @@ Ending: %9</translation>
     <message>
         <source>Ve stanici čas nezrychlíte; zrychlit lze až za jízdy.</source>
         <translation>Time cannot be sped up at a station, only while the train is moving.</translation>
-    </message>
-    <message>
-        <source>Nejdříve rozsvíťte koncovky.</source>
-        <translation>Light the tail lamps first.</translation>
     </message>
     <message>
         <source>Do odjezdu zbývá minuta nebo méně.</source>
@@ -1101,13 +1097,13 @@ Ending: %9</translation>
         <source>Hra −%1</source>
         <translation>Game −%1</translation>
     </message>
+    <message>
+        <source>Nejdříve rozsviťte koncovky.</source>
+        <translation>Light the tail lamps first.</translation>
+    </message>
 </context>
 <context>
     <name>play::Sale</name>
-    <message>
-        <source>Cestující vystoupil bez jízdenky</source>
-        <translation>A passenger got off without a ticket</translation>
-    </message>
     <message>
         <source>Napište do pole Do cílovou stanici.</source>
         <translation>Write the destination in the field To.</translation>
@@ -1119,6 +1115,10 @@ Ending: %9</translation>
     <message>
         <source>Stanici „%1“ tato jízda nezná.</source>
         <translation>This ride does not go to “%1”.</translation>
+    </message>
+    <message>
+        <source>Cestující vystoupil bez jízdenky.</source>
+        <translation>A passenger got off without a ticket.</translation>
     </message>
 </context>
 <context>
@@ -1209,12 +1209,12 @@ Ending: %9</translation>
         <translation>The station “%1” is not on the line after “%2”. Enter a destination station from the timetable.</translation>
     </message>
     <message>
-        <source>Odjezd v %1 už byl. Zadejte pozdější čas odjezdu.</source>
-        <translation>The departure time %1 has already passed. Enter a later departure time.</translation>
-    </message>
-    <message>
         <source>Odjezd v %1 by byl až za %2 h %3 min. Zadejte čas odjezdu nejvýš dvě hodiny dopředu, nejpozději %4.</source>
         <translation>A departure at %1 would be %2 h %3 min from now. Enter a departure time no more than two hours ahead, %4 at the latest.</translation>
+    </message>
+    <message>
+        <source>Čas odjezdu %1 už minul. Zadejte pozdější čas odjezdu.</source>
+        <translation>The departure time %1 has already passed. Enter a later departure time.</translation>
     </message>
 </context>
 <context>

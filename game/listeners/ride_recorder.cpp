@@ -197,7 +197,7 @@ const char* RideRecorder::reasonText(score::ScoreReason why)
         case R::TicketWrong: return PLAYER_TEXT_NOOP("Chybně posouzená jízdenka");
         case R::TicketSold: return PLAYER_TEXT_NOOP("Správně prodaná jízdenka");
         case R::TicketSoldWrong: return PLAYER_TEXT_NOOP("Chybně prodaná jízdenka");
-        case R::PassengerUnserved: return PLAYER_TEXT_NOOP("Cestující vystoupil bez jízdenky");
+        case R::PassengerUnserved: return PLAYER_TEXT_NOOP("Cestující vystoupil bez jízdenky.");
     }
     return "";
 }

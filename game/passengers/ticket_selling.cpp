@@ -131,7 +131,7 @@ void TicketSelling::passengerLeftUnserved()
 {
     score_.passengerUnserved();
     if (hooks_.verdict)
-        hooks_.verdict(false, PLAYER_TEXT("Cestující vystoupil bez jízdenky"));
+        hooks_.verdict(false, PLAYER_TEXT("Cestující vystoupil bez jízdenky."));
     score_.charge(score::ScoreReason::PassengerUnserved);
 }
 

@@ -57,15 +57,15 @@ core::PlayerText buyersLine(const DutyFacts& f)
     const bool more = f.waitingToBuy.size() > kSeatsNamed;
     const std::string seats = seatList(f.waitingToBuy);
     if (f.towardsEnd) {
-        const core::PlayerText where = more ? PLAYER_TEXT("V sedadlech %1 …").with({seats})
-                                            : PLAYER_TEXT_N("V sedadlech %1.").count(buyers).with({seats});
+        const core::PlayerText where = more ? PLAYER_TEXT("Na místech %1 …").with({seats})
+                                            : PLAYER_TEXT_N("Na místech %1.").count(buyers).with({seats});
         return PLAYER_TEXT_N("Ještě %n cestujících čeká na jízdenku.").count(buyers).followedBy(where);
     }
     if (buyers == 1)
-        return PLAYER_TEXT("V sedadle %1 čeká cestující na jízdenku").with({seats});
+        return PLAYER_TEXT("Na místě %1 čeká cestující bez jízdenky.").with({seats});
     if (more)
-        return PLAYER_TEXT_N("V sedadlech %1 … čeká %n cestujících na jízdenku").count(buyers).with({seats});
-    return PLAYER_TEXT_N("V sedadlech %1 čeká %n cestujících na jízdenku").count(buyers).with({seats});
+        return PLAYER_TEXT_N("Na místech %1 … čeká %n cestujících bez jízdenky.").count(buyers).with({seats});
+    return PLAYER_TEXT_N("Na místech %1 čeká %n cestujících bez jízdenky.").count(buyers).with({seats});
 }
 
 } // namespace
@@ -88,11 +88,11 @@ core::PlayerText dutyLine(const DutyFacts& f)
         // At the end station those waiting to buy come first: they are
         // charged when the shift is closed.
         if (buyers && f.towardsEnd)
-            return buyersLine(f).followedBy(PLAYER_TEXT("Jděte na konec vozu (←/→)."));
-        return PLAYER_TEXT("Jděte na konec vozu (←/→).").followedBy(hurry);
+            return buyersLine(f).followedBy(PLAYER_TEXT("Jděte na kterýkoli konec vozu (← nebo →)."));
+        return PLAYER_TEXT("Jděte na kterýkoli konec vozu (← nebo →).").followedBy(hurry);
     }
     switch (f.step) {
-        case ride::DutyStep::LightLamps: return PLAYER_TEXT("Rozsvíťte koncovky.");
+        case ride::DutyStep::LightLamps: return PLAYER_TEXT("Rozsviťte koncovky.");
         case ride::DutyStep::ReadyToDepart:
             // Until the order to leave, a passenger waiting to buy a ticket
             // is the duty first.
@@ -178,7 +178,7 @@ ConductorCard conductorCard(const Game& game)
         // there, and how many minutes that is.
         const int row = ride.row();
         card.nextStation =
-            PLAYER_TEXT("Z %1 do %2, příjezd %3")
+            PLAYER_TEXT("%1 → %2, příjezd %3")
                 .with({plan.stations.at(static_cast<std::size_t>(row - 1)), ride.station(), timeOf(row)});
         if (const auto due = ride.due(row)) {
             const core::Millis left = std::max<core::Millis>(0, *due - game.rideClock().lastTick());

@@ -15,7 +15,7 @@ core::PlayerText fastTimeRefusal(const FastTimeFacts& f)
     if (f.standsAtStation && !f.waitsAtFirstStation)
         return PLAYER_TEXT("Ve stanici čas nezrychlíte; zrychlit lze až za jízdy.");
     if (f.waitsAtFirstStation && !f.lampsLit)
-        return PLAYER_TEXT("Nejdříve rozsvíťte koncovky.");
+        return PLAYER_TEXT("Nejdříve rozsviťte koncovky.");
     if (!f.untilNextEvent || *f.untilNextEvent <= kFastStopsBefore)
         return f.waitsAtFirstStation ? PLAYER_TEXT("Do odjezdu zbývá minuta nebo méně.")
                                      : PLAYER_TEXT("Do příjezdu zbývá minuta nebo méně.");

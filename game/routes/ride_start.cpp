@@ -35,7 +35,7 @@ StartCheck checkStart(const Timetable& timetable, const std::string& from, const
     check.departure = nearestOccurrence(now, result.times->startMinuteOfDay);
     const core::Millis thisMinute = core::floorTo(now, 60000);
     if (check.departure < thisMinute) {
-        check.refusal = PLAYER_TEXT("Odjezd v %1 už byl. Zadejte pozdější čas odjezdu.")
+        check.refusal = PLAYER_TEXT("Čas odjezdu %1 už minul. Zadejte pozdější čas odjezdu.")
                             .with({departureText(result.times->startMinuteOfDay)});
         check.departureGone = true;
         return check;

@@ -141,7 +141,7 @@ TEST(FastTime, TheButtonSaysWhatAPressDoes)
         {"between stations, sped up", running, true,
          "Zastavit zrychlení (Z). Hodiny hry zůstanou napřed až do konce jízdy."},
         {"a minute before the arrival", nearArrival, false, "Do příjezdu zbývá minuta nebo méně."},
-        {"first station, lamps dark", lampsDark, false, "Nejdříve rozsvíťte koncovky."},
+        {"first station, lamps dark", lampsDark, false, "Nejdříve rozsviťte koncovky."},
         {"no ride", {}, false, "Zrychlit lze jen během jízdy."},
     };
     for (const Case& c : cases)

@@ -211,8 +211,8 @@ TEST(Game, ARefusedStartShowsWhyAndStartsNothing)
         const char* message;
         const char* entryAfter; // the departure offered or kept
     } cases[] = {
-        {"departure gone", "", "7", "50", "Odjezd v 7:50 už byl. Zadejte pozdější čas odjezdu.", "08:02"},
-        {"a minute ago", "", "7", "59", "Odjezd v 7:59 už byl. Zadejte pozdější čas odjezdu.", "08:02"},
+        {"departure gone", "", "7", "50", "Čas odjezdu 7:50 už minul. Zadejte pozdější čas odjezdu.", "08:02"},
+        {"a minute ago", "", "7", "59", "Čas odjezdu 7:59 už minul. Zadejte pozdější čas odjezdu.", "08:02"},
         {"hour 25", "", "25", "00", "Hodina odjezdu musí být celé číslo od 0 do 23.", "25:00"},
         {"minute not a number", "", "8", "x", "Minuta odjezdu musí být celé číslo od 0 do 59.", "8:x"},
         {"unknown station", "Praha", "8", "30",

@@ -44,10 +44,11 @@ TEST(RideStart, ADepartureIsDueFromItsOwnMinuteToTwoHoursAhead)
          "Odjezd v 20:05 by byl až za 12 h 0 min. Zadejte čas odjezdu nejvýš dvě hodiny dopředu, nejpozději 10:05."},
         {"across midnight, too far", at(23, 30), "2", "00", 0,
          "Odjezd v 2:00 by byl až za 2 h 30 min. Zadejte čas odjezdu nejvýš dvě hodiny dopředu, nejpozději 1:30."},
-        {"a minute ago", at(8, 5, 30), "8", "04", 0, "Odjezd v 8:04 už byl. Zadejte pozdější čas odjezdu."},
-        {"a minute ago, just gone", at(8, 5), "8", "04", 0, "Odjezd v 8:04 už byl. Zadejte pozdější čas odjezdu."},
-        {"an hour ago", at(8, 5, 30), "07", "05", 0, "Odjezd v 7:05 už byl. Zadejte pozdější čas odjezdu."},
-        {"23:59 typed at 0:01", kDay + at(0, 1), "23", "59", 0, "Odjezd v 23:59 už byl. Zadejte pozdější čas odjezdu."},
+        {"a minute ago", at(8, 5, 30), "8", "04", 0, "Čas odjezdu 8:04 už minul. Zadejte pozdější čas odjezdu."},
+        {"a minute ago, just gone", at(8, 5), "8", "04", 0, "Čas odjezdu 8:04 už minul. Zadejte pozdější čas odjezdu."},
+        {"an hour ago", at(8, 5, 30), "07", "05", 0, "Čas odjezdu 7:05 už minul. Zadejte pozdější čas odjezdu."},
+        {"23:59 typed at 0:01", kDay + at(0, 1), "23", "59", 0,
+         "Čas odjezdu 23:59 už minul. Zadejte pozdější čas odjezdu."},
         {"0:01 typed at 23:59 is due the next day", at(23, 59), "0", "01", kDay + at(0, 1), ""},
         {"0:00 typed at 23:59:30", at(23, 59, 30), "00", "00", kDay, ""},
         {"23:59 typed at 23:59 after a midnight", kDay + at(23, 59, 10), "23", "59", kDay + at(23, 59), ""},
@@ -56,7 +57,7 @@ TEST(RideStart, ADepartureIsDueFromItsOwnMinuteToTwoHoursAhead)
         const routes::StartCheck check = checkStart(t, "Děčín hl.n.", "Dolní Žleb", c.hour, c.minute, c.now);
         EXPECT_EQ(check.refusal.filled(), c.refusal) << c.name;
         EXPECT_EQ(check.times.has_value(), std::string(c.refusal).empty()) << c.name;
-        EXPECT_EQ(check.departureGone, std::string(c.refusal).find("už byl") != std::string::npos) << c.name;
+        EXPECT_EQ(check.departureGone, std::string(c.refusal).find("už minul") != std::string::npos) << c.name;
         if (check.times) {
             EXPECT_EQ(check.departure, c.departure) << c.name;
         }

@@ -525,7 +525,7 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
         if (summary && summary->ride.id == kept.id) {
             int unservedPoints = 0;
             for (const journal::ScoredFor& lost : summary->lost)
-                unservedPoints += lost.reason == "Cestující vystoupil bez jízdenky" ? lost.count : 0;
+                unservedPoints += lost.reason == "Cestující vystoupil bez jízdenky." ? lost.count : 0;
             if (unservedPoints != kept.totals.unserved)
                 return breach("sales.unserved_costs_a_point",
                               n(kept.totals.unserved) + " left unserved, " + n(unservedPoints)

@@ -127,7 +127,7 @@ journal::RideSummary summaryOfARide()
               {"Vlak odjel bez návěsti", 1},
               {"Chybně posouzená jízdenka", 1},
               {"Chybně prodaná jízdenka", 1},
-              {"Cestující vystoupil bez jízdenky", 2}};
+              {"Cestující vystoupil bez jízdenky.", 2}};
     s.previousBest = s.ride;
     s.previousBest->totals.points = 20;
     s.kept = true;

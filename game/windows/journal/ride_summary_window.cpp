@@ -50,7 +50,7 @@ std::vector<SummaryLine> summaryLines(const RideSummary& s)
     // point, and the invalid ones that left unjudged, each a point missed.
     lines.push_back({SAY("Zkontrolované jízdenky"), QString::number(r.totals.tickets)});
     pointEach(SAY("   posouzené špatně"), r.totals.judgedWrong, SAY("%1 (−%2 b.)"));
-    pointEach(SAY("   neplatné, které odjely neposouzené"), r.totals.invalidUnjudged, SAY("%1 (ušlo %2 b.)"));
+    pointEach(SAY("   neplatné, které zůstaly neposouzené"), r.totals.invalidUnjudged, SAY("%1 (nezískané body: %2)"));
     // The tickets sold on the train and what they took; those sold wrong
     // and the passengers who left waiting for one each cost a point.
     lines.push_back({SAY("Prodané jízdenky"), QString::number(r.totals.sold)});
