@@ -42,10 +42,10 @@ public:
         form_.addSettingsPanel(soundBox_.panel());
         // The factor of faster time chosen in an earlier run, and each one
         // chosen from now on.
-        game_.chooseFastFactor(preferences_.read(kFastFactor));
+        game_.fasterTime().chooseFactor(preferences_.read(kFastFactor));
         game_.listen([this](const play::GameEvent& e) {
             if (e.kind == play::GameEvent::Kind::FastFactorChosen)
-                preferences_.write(kFastFactor, game_.fastFactor());
+                preferences_.write(kFastFactor, game_.fasterTime().factor());
         });
         // The ride settings OK took in an earlier run, as if chosen again
         // and taken by OK (a game at the defaults is left as it starts);

@@ -220,7 +220,7 @@ void Game::pressPause()
     const bool pausing = !hold_.paused();
     if (pausing) {
         // Nothing is read in a pause: the ticket open goes back.
-        putTicketBack();
+        inspection_.putBack();
     }
     hold_.pause(pausing);
     tell(pausing ? GameEvent::Kind::Paused : GameEvent::Kind::PauseEnded, ride_.row());
@@ -249,7 +249,7 @@ void Game::walkTowardsFront()
 {
     if (!playable())
         return;
-    putTicketBack();
+    inspection_.putBack();
     ride_.conductorWalks();
     walk_.towardsFront();
 }
@@ -258,7 +258,7 @@ void Game::walkTowardsRear()
 {
     if (!playable())
         return;
-    putTicketBack();
+    inspection_.putBack();
     ride_.conductorWalks();
     walk_.towardsRear();
 }
@@ -270,7 +270,7 @@ void Game::walkToNearestWaiting()
     const std::vector<WaitingPassenger> waiting = waitingPassengers(seats_, walk_.wantedPosition());
     if (waiting.empty() || waiting.front().position == walk_.wantedPosition())
         return;
-    putTicketBack();
+    inspection_.putBack();
     ride_.conductorWalks();
     walk_.towards(waiting.front().position);
 }

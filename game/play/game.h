@@ -93,12 +93,10 @@ public:
     // run), as the player would set them: the limit as its option takes
     // it, the counts and the share as typed, for OK to hand over.
     void chooseSettings(const passengers::SettingsChoice& choice);
-    // The player looks into the passenger machinery (the Timers window,
-    // opened from the settings screen): it exists and runs where it is
-    // seen. Discarding it (closing that window) ends the station's phase.
-    void watchPassengers() { flow_.watch(); }
-    void discardPassengers() { flow_.discard(); }
-    // What the player sets in the machinery, while it exists.
+    // The passenger machinery's life, which the Timers window shows: the
+    // player looks into it (the window, opened from the settings screen)
+    // and it exists and runs where it is seen; discarding it (closing that
+    // window) ends the station's phase; and what the player sets in it.
     passengers::PassengerFlow& passengerFlow() { return flow_; }
 
     // "Pauza" (the key Pause): the whole ride stands, the coach is covered,
@@ -131,22 +129,18 @@ public:
     // invalid ("Neplatná"), or goes back unjudged (Esc, a walk step).
     void inspect(int seat);
     void judgeTicket(bool valid);
-    void putTicketBack() { inspection_.putBack(); }
-    // The seat whose ticket is open, and the line about the last judgement.
-    std::optional<int> openTicket() const { return inspection_.openSeat(); }
-    const passengers::TicketDesk& ticketDesk() const { return inspection_.desk(); }
+    // The seat whose ticket is open, the line about the last judgement, and
+    // putting the ticket back unjudged are the inspection's own.
+    passengers::Inspection& inspection() { return inspection_; }
+    const passengers::Inspection& inspection() const { return inspection_; }
     static constexpr core::Millis kVerdictShown = passengers::Inspection::kVerdictShown;
     // Selling a ticket to a passenger who boarded without one: the form is
-    // filled in, then sold ("Prodat", Enter) or handed back (Esc).
-    std::optional<int> openSale() const { return selling_.openSeat(); }
+    // filled in, then sold ("Prodat", Enter) or handed back (Esc). The open
+    // seat, the form and handing it back are the selling's own; selling
+    // crosses into the score and the ride.
+    passengers::TicketSelling& selling() { return selling_; }
     const passengers::TicketSelling& selling() const { return selling_; }
-    void typeSaleDestination(const std::string& text) { selling_.typeDestination(text); }
-    void chooseSalePersons(int persons) { selling_.choosePersons(persons); }
-    void chooseSaleCategory(passengers::FareCategory category) { selling_.chooseCategory(category); }
-    void chooseSaleClass(int travelClass) { selling_.chooseClass(travelClass); }
-    void chooseSaleSurcharge(bool surcharge) { selling_.chooseSurcharge(surcharge); }
     void sellTicket();
-    void handSaleBack() { selling_.close(); }
     // Invalid tickets that left the train unjudged in the ride that runs or
     // ran last.
     int invalidTicketsLeftUnjudged() const { return seats_.invalidLeftUnjudged(); }
@@ -163,8 +157,9 @@ public:
     bool fastTime() const { return fast_.on(); }
     // What decides now whether time can be sped up.
     FastTimeFacts fastTimeFacts() const;
-    void chooseFastFactor(int factor) { fast_.chooseFactor(factor); }
-    int fastFactor() const { return fast_.factor(); }
+    // The factor chosen in the settings is the faster time's own.
+    FastTime& fasterTime() { return fast_; }
+    const FastTime& fasterTime() const { return fast_; }
     // The game's clock: the computer's, ahead by what fast time gained in
     // this ride.
     const core::GameClock& clock() const { return clock_; }

@@ -29,7 +29,7 @@ struct GameEvent {
         GameClosing, // the program ends, perhaps during a ride
         FastTimeStarted, // game time runs faster than the computer's clock
         FastTimeStopped, // by the player, by itself before a station or a message, or with the ride
-        FastFactorChosen, // in the settings: Game::fastFactor()
+        FastFactorChosen, // in the settings: FastTime::factor()
         TicketSold, // a ticket was written and sold on the train
         Paused, // "Pauza": the ride stands still
         PauseEnded, // the ride goes on where it stood

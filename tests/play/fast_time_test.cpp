@@ -34,7 +34,7 @@ Played playLine4(int factor)
     // Only the duties score: nobody boards without a ticket.
     game.typeTicketless("0");
     if (factor > 1)
-        game.chooseFastFactor(factor);
+        game.fasterTime().chooseFactor(factor);
     game.chooseRoute(4);
     game.startRide();
     Played p;

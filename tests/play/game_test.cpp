@@ -499,15 +499,15 @@ TEST(Game, TheJudgementLineGoesAfterAFewSecondsOrAtTheNextStation)
         ASSERT_NE(seat, 0) << "passengers boarded at the first station";
         s.game.inspect(seat);
         s.game.judgeTicket(true);
-        EXPECT_FALSE(s.game.ticketDesk().result().empty());
+        EXPECT_FALSE(s.game.inspection().desk().result().empty());
         if (c.fast) {
             s.game.pressFastTime();
             ASSERT_TRUE(s.game.fastTime());
         }
         s.advance(c.shownFor - 1);
-        EXPECT_FALSE(s.game.ticketDesk().result().empty()) << "still shown at " << s.time();
+        EXPECT_FALSE(s.game.inspection().desk().result().empty()) << "still shown at " << s.time();
         s.advance(1);
-        EXPECT_TRUE(s.game.ticketDesk().result().empty()) << "gone at " << s.time();
+        EXPECT_TRUE(s.game.inspection().desk().result().empty()) << "gone at " << s.time();
     }
 
     // A second judgement before the first line went is shown its own time.
@@ -520,9 +520,9 @@ TEST(Game, TheJudgementLineGoesAfterAFewSecondsOrAtTheNextStation)
     s.game.inspect(ticketHeldOut(s.game.seats()));
     s.game.judgeTicket(true);
     s.advance(play::Game::kVerdictShown - 1);
-    EXPECT_FALSE(s.game.ticketDesk().result().empty());
+    EXPECT_FALSE(s.game.inspection().desk().result().empty());
     s.advance(1);
-    EXPECT_TRUE(s.game.ticketDesk().result().empty());
+    EXPECT_TRUE(s.game.inspection().desk().result().empty());
 }
 
 // Between stations the card asks for tickets only while somebody holds one
@@ -560,7 +560,7 @@ TEST(Game, TheSaleSaysWhyItCannotBeSoldYet)
         buyer = s.game.seats().taken(n) && s.game.seats().wantsTicket(n) ? n : 0;
     ASSERT_NE(buyer, 0);
     s.game.inspect(buyer);
-    ASSERT_EQ(s.game.openSale(), buyer);
+    ASSERT_EQ(s.game.selling().openSeat(), buyer);
     const std::vector<std::string> ahead = s.game.selling().destinationNames();
     ASSERT_FALSE(ahead.empty());
     const std::string& last = ahead.back();
@@ -576,7 +576,7 @@ TEST(Game, TheSaleSaysWhyItCannotBeSoldYet)
         {last, ""},
     };
     for (const auto& c : cases) {
-        s.game.typeSaleDestination(c.typed);
+        s.game.selling().typeDestination(c.typed);
         EXPECT_EQ(s.game.selling().whyNotSold().filled(), c.why) << c.typed;
         EXPECT_EQ(s.game.selling().price().has_value(), c.why.empty()) << c.typed;
     }

@@ -372,7 +372,7 @@ void Invariants::remember(const Session& session)
             g.passengers() && g.passengers()->stageCount(stage) == 0 && g.settings().count(stage) == 0;
     before_.gameNow = session.scheduler().gameNow();
     before_.openPassenger = 0;
-    if (const auto seat = g.openTicket()) {
+    if (const auto seat = g.inspection().openSeat()) {
         before_.openPassenger = g.seats().passenger(*seat);
         before_.openHeldOut = g.seats().taken(*seat) && g.seats().holdsOutTicket(*seat);
         before_.openValid = passengers::ticketFault(g.seats().ticket(*seat), g.rideFacts(), g.trainNow()).empty();
@@ -387,7 +387,7 @@ void Invariants::remember(const Session& session)
     before_.saleWanted = false;
     before_.salePrice.reset();
     before_.saleRight = false;
-    if (const auto seat = g.openSale()) {
+    if (const auto seat = g.selling().openSeat()) {
         before_.salePassenger = g.seats().passenger(*seat);
         before_.saleWanted = g.seats().taken(*seat) && g.seats().wantsTicket(*seat);
         before_.salePrice = g.selling().price();
@@ -431,8 +431,8 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
         if (!right && is.penalty != was.penalty + 1)
             return breach("tickets.wrong_judgement_costs", "penalty " + n(was.penalty) + " -> " + n(is.penalty));
     }
-    if (g.openTicket() && !g.seats().holdsOutTicket(*g.openTicket()))
-        return breach("tickets.open_only_while_held_out", "seat " + n(*g.openTicket()));
+    if (g.inspection().openSeat() && !g.seats().holdsOutTicket(*g.inspection().openSeat()))
+        return breach("tickets.open_only_while_held_out", "seat " + n(*g.inspection().openSeat()));
 
     // Sales: only to a passenger who asked for a ticket, once each; the
     // takings are the prices sold; a right sale gains a point, a wrong one
@@ -459,8 +459,9 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
         return breach("sales.unserved_costs_a_point",
                       "unserved " + n(was.unserved) + " -> " + n(is.unserved) + ", penalty " + n(was.penalty) + " -> "
                           + n(is.penalty));
-    if (g.openSale() && !(g.seats().taken(*g.openSale()) && g.seats().wantsTicket(*g.openSale())))
-        return breach("sales.open_only_while_waiting", "seat " + n(*g.openSale()));
+    if (g.selling().openSeat()
+        && !(g.seats().taken(*g.selling().openSeat()) && g.seats().wantsTicket(*g.selling().openSeat())))
+        return breach("sales.open_only_while_waiting", "seat " + n(*g.selling().openSeat()));
 
     core::Millis due = 0;
     if (g.ride().running() != (g.screen() == play::Screen::Riding))

@@ -223,9 +223,9 @@ Step Player::ridingStep(const Session& s)
     // A paused ride goes on soon, now and then after a long while.
     if (g.paused())
         return draw_.chance(70) ? withKey(make(Action::PressPause)) : waitFor(draw_.between(1, 10 * kMinute));
-    if (g.openSale())
+    if (g.selling().openSeat())
         return saleStep(s);
-    const bool open = g.openTicket().has_value();
+    const bool open = g.inspection().openSeat().has_value();
     enum {
         Duty,
         Front,
@@ -266,7 +266,7 @@ Step Player::ridingStep(const Session& s)
         }
         case Judge: {
             // A careful reader most of the time, now and then a blind click.
-            const passengers::Ticket& t = g.seats().ticket(*g.openTicket());
+            const passengers::Ticket& t = g.seats().ticket(*g.inspection().openSeat());
             const bool valid =
                 draw_.chance(75) ? passengers::ticketFault(t, g.rideFacts(), g.trainNow()).empty() : draw_.chance(50);
             st = make(Action::JudgeTicket, valid ? 1 : 0);
@@ -293,9 +293,9 @@ Step Player::saleStep(const Session& s)
     const passengers::TicketRequest& r = sale.request();
     const passengers::WrittenTicket& w = sale.written();
     const std::vector<std::string> names = sale.destinationNames();
-    if (!careful_.count(g.seats().passenger(*g.openSale())))
-        careful_[g.seats().passenger(*g.openSale())] = draw_.chance(75);
-    if (careful_[g.seats().passenger(*g.openSale())]) {
+    if (!careful_.count(g.seats().passenger(*g.selling().openSeat())))
+        careful_[g.seats().passenger(*g.selling().openSeat())] = draw_.chance(75);
+    if (careful_[g.seats().passenger(*g.selling().openSeat())]) {
         const passengers::RideFacts facts = g.rideFacts();
         const std::string to = facts.stops.at(static_cast<std::size_t>(r.to)).station;
         if (w.to != r.to)

@@ -161,19 +161,19 @@ Sales saleRide(unsigned seed)
         if (game.ride().dutyPossible()
             && (game.ride().dutyStep() != ride::DutyStep::ReadyToDepart || game.ride().order() == ride::Order::Depart))
             game.pressDuty();
-        for (int n = 1; n <= passengers::kSeats && !game.openSale(); ++n) {
+        for (int n = 1; n <= passengers::kSeats && !game.selling().openSeat(); ++n) {
             if (game.seats().taken(n) && game.seats().wantsTicket(n)) {
                 waited.insert(game.seats().passenger(n));
                 game.inspect(n);
             }
         }
-        if (game.openSale()) {
+        if (game.selling().openSeat()) {
             const passengers::TicketRequest& r = game.selling().request();
-            game.typeSaleDestination(game.rideFacts().stops.at(static_cast<std::size_t>(r.to)).station);
-            game.chooseSalePersons(r.persons);
-            game.chooseSaleCategory(r.category);
-            game.chooseSaleClass(r.travelClass);
-            game.chooseSaleSurcharge(r.surcharge);
+            game.selling().typeDestination(game.rideFacts().stops.at(static_cast<std::size_t>(r.to)).station);
+            game.selling().choosePersons(r.persons);
+            game.selling().chooseCategory(r.category);
+            game.selling().chooseClass(r.travelClass);
+            game.selling().chooseSurcharge(r.surcharge);
             game.sellTicket();
         }
     }

@@ -19,7 +19,7 @@ core::Millis playRide()
     core::VirtualClock clock(scheduler, kStart);
     play::Game game(scheduler, clock, [] {});
     game.openSettings();
-    game.watchPassengers();
+    game.passengerFlow().watch();
     game.confirmSettings();
     game.chooseRoute(1);
     game.startRide();

@@ -71,7 +71,7 @@ bool Session::possible(const Step& s) const
     // The sale form, shown over the coach while the conductor stands; its
     // destination box has the keys then. While he walks it is a picture.
     const bool walking = game_.walk().timer().running();
-    const bool saleForm = playing && game_.openSale() && !walking;
+    const bool saleForm = playing && game_.selling().openSeat() && !walking;
     switch (s.action) {
         case Action::ChooseRoute: return newRide && s.number >= 1 && s.number <= routes::kRouteCount;
         case Action::ChooseDirection:
@@ -92,14 +92,15 @@ bool Session::possible(const Step& s) const
         case Action::WalkTowardsRear: return playing && !(s.byKey && saleForm);
         // Space does nothing while a ticket is open; the button takes a click.
         case Action::PressDuty:
-            return playing && game_.ride().dutyPossible() && !(s.byKey && (game_.openTicket() || game_.openSale()));
+            return playing && game_.ride().dutyPossible()
+                && !(s.byKey && (game_.inspection().openSeat() || game_.selling().openSeat()));
         case Action::Inspect:
             // The open ticket lies over the coach: the player hands it back or
             // judges it before clicking another passenger.
             return playing && s.number >= 1 && s.number <= passengers::kSeats && game_.seats().taken(s.number)
-                && seatInView(s.number) && !game_.openTicket() && !game_.openSale();
+                && seatInView(s.number) && !game_.inspection().openSeat() && !game_.selling().openSeat();
         case Action::JudgeTicket:
-        case Action::PutTicketBack: return playing && game_.openTicket().has_value();
+        case Action::PutTicketBack: return playing && game_.inspection().openSeat().has_value();
         case Action::PressEndButton:
         case Action::Quit: return main;
         case Action::AcknowledgeMessage: return game_.messages().shown();
@@ -117,13 +118,13 @@ bool Session::possible(const Step& s) const
                 && std::all_of(s.text.begin(), s.text.end(), [](char c) { return c >= '0' && c <= '9'; });
         case Action::TypeSaleDestination:
         case Action::ToggleSaleSurcharge: return saleForm;
-        case Action::HandSaleBack: return s.byKey ? playing && game_.openSale().has_value() : saleForm;
+        case Action::HandSaleBack: return s.byKey ? playing && game_.selling().openSeat().has_value() : saleForm;
         case Action::ChooseSalePersons: return saleForm && s.number >= 1 && s.number <= passengers::kMostPersons;
         case Action::ChooseSaleCategory: return saleForm && s.number >= 0 && s.number < passengers::kFareCategories;
         case Action::ChooseSaleClass: return saleForm && (s.number == 1 || s.number == 2);
         // "Prodat" takes a click once the ticket has a destination.
         case Action::SellTicket:
-            return (s.byKey ? playing && game_.openSale().has_value() : saleForm)
+            return (s.byKey ? playing && game_.selling().openSeat().has_value() : saleForm)
                 && game_.selling().price().has_value();
         case Action::PressPause: return riding;
     }
@@ -149,11 +150,11 @@ bool Session::apply(const Step& s)
         case Action::TypeCount: game_.typeCount(s.number, s.text); break;
         case Action::ConfirmSettings: game_.confirmSettings(); break;
         case Action::OpenPassengerWindow:
-            game_.watchPassengers();
+            game_.passengerFlow().watch();
             timersWindowShown_ = true;
             break;
         case Action::ClosePassengerWindow:
-            game_.discardPassengers();
+            game_.passengerFlow().discard();
             timersWindowShown_ = false;
             break;
         case Action::TypeTimersBox: typeIntoTimersWindow(s.box, s.text); break;
@@ -162,7 +163,7 @@ bool Session::apply(const Step& s)
         case Action::PressDuty: game_.pressDuty(); break;
         case Action::Inspect: game_.inspect(s.number); break;
         case Action::JudgeTicket: game_.judgeTicket(s.number == 1); break;
-        case Action::PutTicketBack: game_.putTicketBack(); break;
+        case Action::PutTicketBack: game_.inspection().putBack(); break;
         case Action::PressEndButton: game_.pressEndButton(); break;
         case Action::Quit: game_.quit(); break;
         case Action::AcknowledgeMessage: game_.acknowledgeMessage(); break;
@@ -170,17 +171,17 @@ bool Session::apply(const Step& s)
         case Action::WaitLate: clock_.runLate(scheduler_, s.ms); break;
         case Action::SetClock: clock_.set(s.ms); break;
         case Action::PressFastTime: game_.pressFastTime(); break;
-        case Action::ChooseFastFactor: game_.chooseFastFactor(s.number); break;
+        case Action::ChooseFastFactor: game_.fasterTime().chooseFactor(s.number); break;
         case Action::TypeTicketless: game_.typeTicketless(s.text); break;
-        case Action::TypeSaleDestination: game_.typeSaleDestination(s.text); break;
-        case Action::ChooseSalePersons: game_.chooseSalePersons(s.number); break;
+        case Action::TypeSaleDestination: game_.selling().typeDestination(s.text); break;
+        case Action::ChooseSalePersons: game_.selling().choosePersons(s.number); break;
         case Action::ChooseSaleCategory:
-            game_.chooseSaleCategory(static_cast<passengers::FareCategory>(s.number));
+            game_.selling().chooseCategory(static_cast<passengers::FareCategory>(s.number));
             break;
-        case Action::ChooseSaleClass: game_.chooseSaleClass(s.number); break;
-        case Action::ToggleSaleSurcharge: game_.chooseSaleSurcharge(!game_.selling().written().surcharge); break;
+        case Action::ChooseSaleClass: game_.selling().chooseClass(s.number); break;
+        case Action::ToggleSaleSurcharge: game_.selling().chooseSurcharge(!game_.selling().written().surcharge); break;
         case Action::SellTicket: game_.sellTicket(); break;
-        case Action::HandSaleBack: game_.handSaleBack(); break;
+        case Action::HandSaleBack: game_.selling().close(); break;
         case Action::PressPause: game_.pressPause(); break;
     }
     return true;

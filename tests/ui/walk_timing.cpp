@@ -115,17 +115,17 @@ int main(int argc, char** argv)
             // The walk begins once a passenger waits to buy and his form is
             // open; it stays open the whole walk.
             driver.catchUp();
-            for (int n = 1; n <= passengers::kSeats && !game.openSale(); ++n) {
+            for (int n = 1; n <= passengers::kSeats && !game.selling().openSeat(); ++n) {
                 if (game.seats().taken(n) && game.seats().wantsTicket(n))
                     game.inspect(n);
             }
             form.refresh();
-            saleOpen = game.openSale().has_value();
+            saleOpen = game.selling().openSeat().has_value();
             if (saleOpen)
-                std::printf("sale form open for seat %d\n", *game.openSale());
+                std::printf("sale form open for seat %d\n", *game.selling().openSeat());
             return;
         }
-        if (sale && !game.openSale())
+        if (sale && !game.selling().openSeat())
             std::printf("the sale form closed during the walk\n");
         lastTick = -1; // a new step: the pause before it is no tick interval
         if (steps == 20) {

@@ -278,8 +278,9 @@ void MainWindow::refresh()
                                                    : say(walkReason));
     const play::FastTimeFacts fastFacts = game_.fastTimeFacts();
     const bool fastRefused = !game_.fastTime() && !play::fastTimeRefusal(fastFacts).empty();
-    const QString fastCaption = game_.fastTime() ? say("play::FastTime", "Zrychleno %1×").arg(game_.fastFactor())
-                                                 : say("play::FastTime", "Zrychlit");
+    const QString fastCaption = game_.fastTime()
+        ? say("play::FastTime", "Zrychleno %1×").arg(game_.fasterTime().factor())
+        : say("play::FastTime", "Zrychlit");
     if (fastTimeButton_->text() != fastCaption)
         fastTimeButton_->setText(fastCaption);
     fastTimeButton_->setEnabled(!fastRefused && (!riding || playable));
@@ -359,7 +360,7 @@ settings::SettingsScreen& MainWindow::settingsScreen()
         settings_ = std::make_unique<settings::SettingsScreen>(
             this, game_, [this] { refresh(); }, [this] { openTimersWindow(); });
         settings_->screen()->stackUnder(headerBand_);
-        fastTimePanel_ = std::make_unique<play::FastTimePanel>(game_, [this] { refresh(); });
+        fastTimePanel_ = std::make_unique<play::FastTimePanel>(game_.fasterTime(), [this] { refresh(); });
         settings_->addPanel(fastTimePanel_->panel());
         for (QWidget* panel : settingsPanels_)
             settings_->addPanel(panel);
@@ -379,7 +380,8 @@ void MainWindow::addSettingsPanel(QWidget* panel)
 passengers::TimersWindow& MainWindow::timers()
 {
     if (!timersWindow_) {
-        timersWindow_ = std::make_unique<passengers::TimersWindow>(game_, [this] { refresh(); });
+        timersWindow_ =
+            std::make_unique<passengers::TimersWindow>(game_.passengerFlow(), game_.seats(), [this] { refresh(); });
         timersWindow_->refresh();
     }
     return *timersWindow_;

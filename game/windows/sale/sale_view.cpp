@@ -107,11 +107,11 @@ SaleView::SaleView(QWidget* hra, play::Game& game, std::function<void()> changed
     auto* completer = stations_;
     destination_->setCompleter(completer);
     connect(destination_, &QLineEdit::textEdited, this, [this](const QString& t) {
-        game_.typeSaleDestination(t.toStdString());
+        game_.selling().typeDestination(t.toStdString());
         changed_();
     });
     connect(completer, qOverload<const QString&>(&QCompleter::activated), this, [this](const QString& t) {
-        game_.typeSaleDestination(t.toStdString());
+        game_.selling().typeDestination(t.toStdString());
         changed_();
     });
     connect(destination_, &QLineEdit::returnPressed, this, [this] { key(Qt::Key_Return); });
@@ -141,24 +141,24 @@ SaleView::SaleView(QWidget* hra, play::Game& game, std::function<void()> changed
     addRow("ProdejOsobNadpis", SAY("Osob"),
            options(
                persons_, [](std::size_t i) { return "ProdejOsob" + std::to_string(i + 1); }, number,
-               [this](std::size_t i) { game_.chooseSalePersons(static_cast<int>(i) + 1); }));
+               [this](std::size_t i) { game_.selling().choosePersons(static_cast<int>(i) + 1); }));
     const auto categoryAt = [](std::size_t i) { return static_cast<passengers::FareCategory>(i); };
     addRow("ProdejDruhNadpis", SAY("Jízdné"),
            options(
                categories_, [](std::size_t i) { return std::string(kCategoryNames[i]); },
                [&](std::size_t i) { return say("passengers::Printed", passengers::categoryName(categoryAt(i))); },
-               [this, categoryAt](std::size_t i) { game_.chooseSaleCategory(categoryAt(i)); }));
+               [this, categoryAt](std::size_t i) { game_.selling().chooseCategory(categoryAt(i)); }));
     addRow("ProdejTřídaNadpis", SAY("Třída"),
            options(
                classes_, [](std::size_t i) { return "ProdejTřída" + std::to_string(i + 1); }, number,
-               [this](std::size_t i) { game_.chooseSaleClass(static_cast<int>(i) + 1); }));
+               [this](std::size_t i) { game_.selling().chooseClass(static_cast<int>(i) + 1); }));
 
     auto* extra = row();
     surcharge_ = choice<QCheckBox>(form_, "ProdejPřirážka", SAY("přirážka 20 Kč"));
     extra->addWidget(surcharge_);
     extra->addStretch();
     connect(surcharge_, &QCheckBox::clicked, this, [this](bool on) {
-        game_.chooseSaleSurcharge(on);
+        game_.selling().chooseSurcharge(on);
         changed_();
     });
     addRow("ProdejPřirážkaNadpis", SAY("Přirážka"), extra);
@@ -202,7 +202,7 @@ SaleView::SaleView(QWidget* hra, play::Game& game, std::function<void()> changed
 
 bool SaleView::key(int key)
 {
-    if (!game_.openSale())
+    if (!game_.selling().openSeat())
         return false;
     // Space, the duty's key, does nothing while a ticket is being written.
     if (key == Qt::Key_Space)
@@ -210,7 +210,7 @@ bool SaleView::key(int key)
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
         game_.sellTicket();
     else if (key == Qt::Key_Escape)
-        game_.handSaleBack();
+        game_.selling().close();
     else
         return false;
     changed_();
@@ -219,7 +219,7 @@ bool SaleView::key(int key)
 
 void SaleView::refresh()
 {
-    const auto seat = game_.openSale();
+    const auto seat = game_.selling().openSeat();
     const bool open = seat.has_value() && game_.screen() == play::Screen::Riding;
     if (!open) {
         shownSeat_ = 0;

@@ -11,13 +11,12 @@
 
 #include "windows/forms/form_widgets.h"
 #include "play/fast_time.h"
-#include "play/game.h"
 
 TEXT_CONTEXT("passengers::SettingsScreen");
 
 namespace play {
 
-FastTimePanel::FastTimePanel(Game& game, std::function<void()> changed) : game_(game)
+FastTimePanel::FastTimePanel(FastTime& fast, std::function<void()> changed) : fast_(fast)
 {
     frame_ = forms::captionFrame(nullptr, "Frame14", SAY("Zrychlený čas"), QColor(192, 192, 192));
     auto* column = new QVBoxLayout(frame_);
@@ -33,7 +32,7 @@ FastTimePanel::FastTimePanel(Game& game, std::function<void()> changed) : game_(
         group->addButton(option, factor);
         factors_[i] = option;
         QObject::connect(option, &QRadioButton::clicked, option, [this, factor, changed] {
-            game_.chooseFastFactor(factor);
+            fast_.chooseFactor(factor);
             changed();
         });
     }
@@ -48,7 +47,7 @@ FastTimePanel::FastTimePanel(Game& game, std::function<void()> changed) : game_(
 void FastTimePanel::refresh()
 {
     for (std::size_t i = 0; i < factors_.size(); ++i) {
-        if (kFastFactors[i] == game_.fastFactor())
+        if (kFastFactors[i] == fast_.factor())
             factors_[i]->setChecked(true);
     }
 }

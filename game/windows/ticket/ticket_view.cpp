@@ -237,7 +237,7 @@ TicketView::TicketView(QWidget* hra, play::Game& game, std::function<void()> cha
         changed_();
     });
     connect(back, &QPushButton::clicked, this, [this] {
-        game_.putTicketBack();
+        game_.inspection().putBack();
         changed_();
     });
 
@@ -251,7 +251,7 @@ TicketView::TicketView(QWidget* hra, play::Game& game, std::function<void()> cha
 
 bool TicketView::key(int key)
 {
-    if (!game_.openTicket())
+    if (!game_.inspection().openSeat())
         return false;
     // Space, the duty's key, does nothing while the ticket is in hand: a
     // key meant for the ticket never reports ready early. The duty button
@@ -263,7 +263,7 @@ bool TicketView::key(int key)
     else if (key == Qt::Key_N)
         game_.judgeTicket(false);
     else if (key == Qt::Key_Escape)
-        game_.putTicketBack();
+        game_.inspection().putBack();
     else
         return false;
     changed_();
@@ -272,11 +272,12 @@ bool TicketView::key(int key)
 
 void TicketView::refresh()
 {
-    const auto seat = game_.openTicket();
+    const auto seat = game_.inspection().openSeat();
     ticket_->setVisible(seat.has_value());
-    const core::PlayerText& result = game_.ticketDesk().result();
+    const core::PlayerText& result = game_.inspection().desk().result();
     forms::showText(result_, forms::say(result));
-    forms::paintBackground(result_, game_.ticketDesk().resultRight() ? QColor(208, 255, 208) : QColor(255, 216, 208));
+    forms::paintBackground(result_,
+                           game_.inspection().desk().resultRight() ? QColor(208, 255, 208) : QColor(255, 216, 208));
     result_->setVisible(!result.empty() && game_.screen() == play::Screen::Riding);
     if (!seat)
         return;

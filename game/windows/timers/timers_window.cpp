@@ -10,7 +10,8 @@
 #include "windows/forms/form_widgets.h"
 #include "windows/forms/say.h"
 #include "passengers/ticket_sale.h"
-#include "play/game.h"
+#include "passengers/passenger_flow.h"
+#include "passengers/seats.h"
 
 TEXT_CONTEXT("passengers::TimersWindow");
 
@@ -27,9 +28,10 @@ const QString kStageCode = QStringLiteral("[A-Za-z]{0,3}\\d?");
 int number(const std::string& text) { return static_cast<int>(core::toNumber(text).value_or(-1)); }
 } // namespace
 
-TimersWindow::TimersWindow(play::Game& game, std::function<void()> changed)
+TimersWindow::TimersWindow(PassengerFlow& flow, const Seats& seats, std::function<void()> changed)
     : QWidget(nullptr),
-      game_(game),
+      flow_(flow),
+      seats_(seats),
       changed_(std::move(changed))
 {
     setObjectName(QStringLiteral("Timers"));
@@ -66,23 +68,23 @@ void TimersWindow::addPhaseBoxes()
 {
     using Phase = passengers::PassengerFlow::Phase;
     using Pointer = passengers::PassengerFlow::Pointer;
-    const auto machinery = [this] { return game_.passengers(); };
+    const auto machinery = [this] { return flow_.machinery(); };
     const auto shown = [machinery](int (PassengerMachinery::*value)() const) {
         return [machinery, value] { return std::to_string((machinery()->*value)()); };
     };
     addBox("Výstup", 120, 3480, 855, kCount, shown(&PassengerMachinery::alightingLeft),
-           [this](const std::string& t) { game_.passengerFlow().setTicksLeft(Phase::Alighting, number(t)); });
+           [this](const std::string& t) { flow_.setTicksLeft(Phase::Alighting, number(t)); });
     addBox("Nástup", 1080, 3480, 855, kCount, shown(&PassengerMachinery::boardingLeft),
-           [this](const std::string& t) { game_.passengerFlow().setTicksLeft(Phase::Boarding, number(t)); });
+           [this](const std::string& t) { flow_.setTicksLeft(Phase::Boarding, number(t)); });
     addBox("Pocet", 2160, 3480, 855, kCount, shown(&PassengerMachinery::passengersPerPhase),
-           [this](const std::string& t) { game_.passengerFlow().setPassengersPerPhase(number(t)); });
+           [this](const std::string& t) { flow_.setPassengersPerPhase(number(t)); });
     addBox("VýstupNumber", 120, 3840, 855, kPointer, shown(&PassengerMachinery::alightingPointer),
-           [this](const std::string& t) { game_.passengerFlow().setPointer(Pointer::Alighting, number(t)); });
+           [this](const std::string& t) { flow_.setPointer(Pointer::Alighting, number(t)); });
     addBox("NástupNumber", 1080, 3840, 855, kPointer, shown(&PassengerMachinery::boardingPointer),
-           [this](const std::string& t) { game_.passengerFlow().setPointer(Pointer::Boarding, number(t)); });
+           [this](const std::string& t) { flow_.setPointer(Pointer::Boarding, number(t)); });
     addBox(
         "Druh", 2160, 3840, 855, kStageCode, [machinery] { return stageCode(machinery()->ticketStage()); },
-        [this](const std::string& t) { game_.passengerFlow().setTicketStage(stageIndex(t)); });
+        [this](const std::string& t) { flow_.setTicketStage(stageIndex(t)); });
 }
 
 // The ticks each stage of the rotation has left, two columns of kinds.
@@ -91,8 +93,8 @@ void TimersWindow::addStageBoxes()
     for (int stage = 0; stage < kStages; ++stage) {
         addBox(
             stageCode(stage).c_str(), stageIsInvalid(stage) ? 7800 : 7080, 120 + 360 * stageKind(stage), 615, kCount,
-            [this, stage] { return std::to_string(game_.passengers()->stageCount(stage)); },
-            [this, stage](const std::string& t) { game_.passengerFlow().setStageCount(stage, number(t)); });
+            [this, stage] { return std::to_string(flow_.machinery()->stageCount(stage)); },
+            [this, stage](const std::string& t) { flow_.setStageCount(stage, number(t)); });
     }
 }
 
@@ -135,14 +137,14 @@ QLineEdit* TimersWindow::addBox(const char* name, int left, int top, int width, 
 void TimersWindow::open()
 {
     open_ = true;
-    game_.watchPassengers();
+    flow_.watch();
     changed_();
 }
 
 void TimersWindow::refresh()
 {
-    const bool shown = open_ && game_.passengers();
-    if (game_.passengers()) {
+    const bool shown = open_ && flow_.machinery();
+    if (flow_.machinery()) {
         for (Box& box : boxes_) {
             // A box the player is typing into keeps what they type; one that
             // merely has the focus follows the machinery like the others.
@@ -157,7 +159,7 @@ void TimersWindow::refresh()
         // Each seat's box tells who sits there: the stage they boarded under,
         // or "Bez" while they wait to buy a ticket.
         for (int n = 1; n <= kSeats; ++n) {
-            const Seats& seats = game_.seats();
+            const Seats& seats = seats_;
             const std::string code = !seats.taken(n) ? std::string()
                 : seats.wantsTicket(n)               ? std::string(kTicketlessCode)
                                                      : stageCode(seats.ticket(n).stage);
@@ -175,7 +177,7 @@ void TimersWindow::closeEvent(QCloseEvent* e)
     for (QLineEdit* box : seatBoxes_)
         box->clear();
     open_ = false;
-    game_.discardPassengers();
+    flow_.discard();
     changed_();
 }
 

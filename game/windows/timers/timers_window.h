@@ -6,17 +6,16 @@
 
 class QLineEdit;
 
-namespace play {
-class Game;
-}
-
 namespace passengers {
+
+class PassengerFlow;
+class Seats;
 
 // The Timers window: every value of the passenger machinery, live, and
 // editable within what each value can hold; and a box per seat.
 class TimersWindow : public QWidget {
 public:
-    TimersWindow(play::Game& game, std::function<void()> changed);
+    TimersWindow(PassengerFlow& flow, const Seats& seats, std::function<void()> changed);
     // The player looks into the machinery: it is shown, live, until the
     // player closes the window, which discards it.
     void open();
@@ -39,7 +38,8 @@ private:
     QLineEdit* addBox(const char* name, int left, int top, int width, const QString& pattern,
                       std::function<std::string()> read, std::function<void(const std::string&)> write);
 
-    play::Game& game_;
+    PassengerFlow& flow_;
+    const Seats& seats_;
     std::function<void()> changed_;
     std::vector<Box> boxes_;
     std::vector<QLineEdit*> seatBoxes_;
