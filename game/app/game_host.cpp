@@ -85,8 +85,8 @@ const core::Timer* GameHost::timer(const QString& window, const QString& name) c
         return &game_.walk().timer();
     if (window == QLatin1String("Chyba") && name == QLatin1String("Timer1"))
         return &game_.messages().timer();
-    if (window == QLatin1String("Timers") && game_.passengers())
-        return passengerTimer(*game_.passengers(), name);
+    if (window == QLatin1String("Timers") && game_.passengerFlow().machinery())
+        return passengerTimer(*game_.passengerFlow().machinery(), name);
     return nullptr;
 }
 

@@ -140,7 +140,7 @@ RideTotals RideRecorder::totals() const
     t.penalty = ride.penalty;
     t.tickets = ride.tickets;
     t.judgedWrong = ride.judgedWrong;
-    t.invalidUnjudged = game_.invalidTicketsLeftUnjudged();
+    t.invalidUnjudged = game_.seats().invalidLeftUnjudged();
     t.sold = ride.sold;
     t.soldWrong = ride.soldWrong;
     t.unserved = ride.unserved;

@@ -148,14 +148,14 @@ ConductorCard conductorCard(const Game& game)
     ConductorCard card;
     const DutyFacts facts = dutyFacts(game);
     card.duty = dutyLine(facts);
-    card.date = PLAYER_TEXT("Dnes je %1.").withWords({core::dateWords(game.today())});
+    card.date = PLAYER_TEXT("Dnes je %1.").withWords({core::dateWords(game.clock().today())});
     card.ahead = clockAheadLine(game.clock().ahead());
     card.aheadInWords = clockAheadText(game.clock().ahead());
     if (!facts.riding) {
         // After a ride: the invalid tickets nobody judged ("1 neplatná
         // jízdenka ušla", "2 neplatné jízdenky ušly", "5 neplatných jízdenek
         // ušlo": the forms are the translation's).
-        if (const int missed = game.invalidTicketsLeftUnjudged(); missed > 0)
+        if (const int missed = game.seats().invalidLeftUnjudged(); missed > 0)
             card.nextStation = PLAYER_TEXT_N("Minulá jízda: %n neplatných jízdenek ušlo kontrole.").count(missed);
         return card;
     }

@@ -66,10 +66,6 @@ public:
     const ride::MessageDialog& messages() const { return messages_; }
     // Whether the order's display shows its flash colour now.
     bool orderFlashLit() const { return orderFlash_.lit(); }
-    // The passenger machinery while it exists (nullptr before the game first
-    // touches it and after the player discarded it); the Timers window
-    // shows it.
-    const passengers::PassengerMachinery* passengers() const { return flow_.machinery(); }
 
     // The new-ride screen.
     void chooseRoute(int number);
@@ -98,6 +94,7 @@ public:
     // and it exists and runs where it is seen; discarding it (closing that
     // window) ends the station's phase; and what the player sets in it.
     passengers::PassengerFlow& passengerFlow() { return flow_; }
+    const passengers::PassengerFlow& passengerFlow() const { return flow_; }
 
     // "Pauza" (the key Pause): the whole ride stands, the coach is covered,
     // and a second press goes on where it stood. Only during a ride.
@@ -141,27 +138,22 @@ public:
     passengers::TicketSelling& selling() { return selling_; }
     const passengers::TicketSelling& selling() const { return selling_; }
     void sellTicket();
-    // Invalid tickets that left the train unjudged in the ride that runs or
-    // ran last.
-    int invalidTicketsLeftUnjudged() const { return seats_.invalidLeftUnjudged(); }
     // What a ticket is checked against now, during a ride.
     passengers::RideFacts rideFacts() const;
     passengers::TrainNow trainNow() const;
-    // Today's date, for the tickets' validity.
-    core::Day today() const { return clock_.today(); }
 
     // Faster time between stations (play::FastTime): the button (or Z),
     // and the factor chosen in the settings. It also stops when a message
     // appears and when the ride ends.
     void pressFastTime();
-    bool fastTime() const { return fast_.on(); }
     // What decides now whether time can be sped up.
     FastTimeFacts fastTimeFacts() const;
-    // The factor chosen in the settings is the faster time's own.
+    // Whether it is on and the factor chosen in the settings are the
+    // faster time's own.
     FastTime& fasterTime() { return fast_; }
     const FastTime& fasterTime() const { return fast_; }
     // The game's clock: the computer's, ahead by what fast time gained in
-    // this ride.
+    // this ride; today's date, for the tickets' validity, is its own.
     const core::GameClock& clock() const { return clock_; }
 
     // The end button ends the ride while one runs, else the game.

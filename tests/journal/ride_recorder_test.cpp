@@ -182,7 +182,7 @@ TEST(RideRecorder, ARideSpedUpIsMarked)
     p.play(clockAt(8, 1, 1));
     ASSERT_FALSE(p.game.ride().standsAtStation());
     p.game.pressFastTime();
-    ASSERT_TRUE(p.game.fastTime());
+    ASSERT_TRUE(p.game.fasterTime().on());
     p.play(clockAt(9, 0));
     p.startLine4();
     p.game.pressEndButton();
@@ -254,7 +254,7 @@ TEST(RideRecorder, ARidesTotalsAreKeptAtEveryStationAndJudgementNeverAhead)
         EXPECT_EQ(r.totals.penalty, board.penalty());
         EXPECT_EQ(r.totals.tickets, board.tickets());
         EXPECT_EQ(r.totals.judgedWrong, board.ticketsJudgedWrong());
-        EXPECT_EQ(r.totals.invalidUnjudged, p.game.invalidTicketsLeftUnjudged());
+        EXPECT_EQ(r.totals.invalidUnjudged, p.game.seats().invalidLeftUnjudged());
         EXPECT_EQ(r.grade, score::ScoreBoard::gradeOf(board.gained(), board.penalty()));
     }
     EXPECT_GT(board.ticketsJudgedWrong(), 0) << "some tickets held out were invalid";

@@ -48,7 +48,7 @@ Played playLine4(int factor)
         const bool due = r.dutyStep() != DutyStep::ReadyToDepart || r.order() == Order::Depart;
         if (r.dutyPossible() && due)
             game.pressDuty();
-        if (factor > 1 && !game.fastTime() && play::fastTimeRefusal(game.fastTimeFacts()).empty())
+        if (factor > 1 && !game.fasterTime().on() && play::fastTimeRefusal(game.fastTimeFacts()).empty())
             game.pressFastTime();
     }
     p.gained = game.score().gained();
@@ -88,32 +88,32 @@ TEST(FastTime, StopsByItself)
     game.chooseRoute(4);
     game.startRide();
     game.pressFastTime();
-    EXPECT_FALSE(game.fastTime()) << "lamps still dark";
+    EXPECT_FALSE(game.fasterTime().on()) << "lamps still dark";
     game.pressDuty(); // lamps
     game.pressFastTime();
-    ASSERT_TRUE(game.fastTime());
+    ASSERT_TRUE(game.fasterTime().on());
     scheduler.advanceTo(scheduler.now() + 2999);
-    EXPECT_TRUE(game.fastTime());
+    EXPECT_TRUE(game.fasterTime().on());
     scheduler.advanceTo(scheduler.now() + 1);
-    EXPECT_FALSE(game.fastTime());
+    EXPECT_FALSE(game.fasterTime().on());
     EXPECT_EQ(game.clock().timeOfDay(), at(8, 0)) << "a minute before the 8:01 departure";
 
     scheduler.advanceTo(scheduler.now() + 61000);
     game.pressDuty(); // ready to depart
     ASSERT_FALSE(game.ride().standsAtStation());
     game.pressFastTime();
-    ASSERT_TRUE(game.fastTime());
+    ASSERT_TRUE(game.fasterTime().on());
     game.showNotice("Deník jízd nelze zapsat.");
-    EXPECT_FALSE(game.fastTime()) << "a message stops it";
+    EXPECT_FALSE(game.fasterTime().on()) << "a message stops it";
     game.pressFastTime();
-    EXPECT_FALSE(game.fastTime()) << "not while it is shown";
+    EXPECT_FALSE(game.fasterTime().on()) << "not while it is shown";
     game.acknowledgeMessage();
     game.pressFastTime();
-    ASSERT_TRUE(game.fastTime());
+    ASSERT_TRUE(game.fasterTime().on());
     scheduler.advanceTo(scheduler.now() + 1000);
     EXPECT_GT(game.clock().ahead(), 0);
     game.pressEndButton();
-    EXPECT_FALSE(game.fastTime());
+    EXPECT_FALSE(game.fasterTime().on());
     EXPECT_EQ(game.clock().ahead(), 0);
     EXPECT_EQ(game.clock().timeOfDay(), computer.timeOfDay());
     EXPECT_EQ(scheduler.pace(), 1);

@@ -230,7 +230,7 @@ TEST(Game, ARefusedStartShowsWhyAndStartsNothing)
         EXPECT_TRUE(messageWaitsForThePlayer(s.game.messages())) << c.name;
         EXPECT_EQ(s.game.screen(), Screen::NewRide) << c.name;
         EXPECT_FALSE(s.game.ride().running()) << c.name;
-        EXPECT_EQ(s.game.passengers(), nullptr) << c.name << ": no boarding";
+        EXPECT_EQ(s.game.passengerFlow().machinery(), nullptr) << c.name << ": no boarding";
         EXPECT_EQ(s.game.departure().hour() + ":" + s.game.departure().minute(), c.entryAfter) << c.name;
 
         s.advance(60000);
@@ -286,8 +286,9 @@ TEST(Game, SettingsConfirmedOnlyWithACountInEveryBox)
         s.game.confirmSettings();
         EXPECT_FALSE(s.game.messages().shown()) << c.typed;
         EXPECT_EQ(s.game.screen(), Screen::NewRide) << c.typed;
-        ASSERT_NE(s.game.passengers(), nullptr) << c.typed;
-        EXPECT_EQ(s.game.passengers()->stageCount(c.stage), 7) << c.typed << ": the passengers take the new count";
+        ASSERT_NE(s.game.passengerFlow().machinery(), nullptr) << c.typed;
+        EXPECT_EQ(s.game.passengerFlow().machinery()->stageCount(c.stage), 7)
+            << c.typed << ": the passengers take the new count";
         EXPECT_EQ(confirmed, 1) << c.typed;
         EXPECT_EQ(s.game.settings().choice().counts[static_cast<std::size_t>(c.stage)], 7) << c.typed;
     }
@@ -319,8 +320,8 @@ TEST(Game, SettingsChosenAllAtOnceAsThePlayerWouldSetThem)
     EXPECT_EQ(s.game.settings().choice(), mine);
     EXPECT_EQ(s.game.settings().countText(4), "12");
     EXPECT_EQ(s.game.settings().ticketlessText(), "30");
-    ASSERT_NE(s.game.passengers(), nullptr);
-    EXPECT_EQ(s.game.passengers()->passengersPerPhase(), 30);
+    ASSERT_NE(s.game.passengerFlow().machinery(), nullptr);
+    EXPECT_EQ(s.game.passengerFlow().machinery()->passengersPerPhase(), 30);
 
     passengers::SettingsChoice wrong = mine;
     wrong.passengerLimit = 7;
@@ -334,13 +335,13 @@ TEST(Game, SettingsChosenAllAtOnceAsThePlayerWouldSetThem)
     EXPECT_EQ(s.game.settings().choice(), passengers::SettingsChoice {});
     EXPECT_EQ(s.game.settings().choice().counts, passengers::initialCounts());
     EXPECT_EQ(s.game.settings().ticketlessShare(), passengers::kDefaultTicketless);
-    EXPECT_EQ(s.game.passengers()->passengersPerPhase(), 50);
+    EXPECT_EQ(s.game.passengerFlow().machinery()->passengersPerPhase(), 50);
 
     // The limit left as it is, nothing wakes the passengers.
     Session fresh;
     mine.passengerLimit = passengers::kDefaultPassengerLimit;
     fresh.game.chooseSettings(mine);
-    EXPECT_EQ(fresh.game.passengers(), nullptr);
+    EXPECT_EQ(fresh.game.passengerFlow().machinery(), nullptr);
 }
 
 TEST(Game, TellsItsListenersWhatHappensInARide)
@@ -502,7 +503,7 @@ TEST(Game, TheJudgementLineGoesAfterAFewSecondsOrAtTheNextStation)
         EXPECT_FALSE(s.game.inspection().desk().result().empty());
         if (c.fast) {
             s.game.pressFastTime();
-            ASSERT_TRUE(s.game.fastTime());
+            ASSERT_TRUE(s.game.fasterTime().on());
         }
         s.advance(c.shownFor - 1);
         EXPECT_FALSE(s.game.inspection().desk().result().empty()) << "still shown at " << s.time();

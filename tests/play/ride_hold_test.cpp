@@ -158,7 +158,7 @@ TEST(RideHold, APauseStandsTheRideAndPutsTheGamesClockBehind)
     r.game.pressFastTime();
     EXPECT_EQ(r.game.walk().wantedPosition(), 1);
     EXPECT_EQ(r.game.ride().dutyStep(), DutyStep::ReadyToDepart);
-    EXPECT_FALSE(r.game.fastTime());
+    EXPECT_FALSE(r.game.fasterTime().on());
     r.game.pressPause();
     EXPECT_FALSE(r.game.paused());
     EXPECT_TRUE(r.game.pausedThisRide());

@@ -119,7 +119,7 @@ std::optional<Breach> checkRide(const play::Game& g)
                       "the duty button takes clicks while the train runs to " + r.station());
     if (!r.running()) {
         std::string which;
-        if (aPhaseRuns(g.passengers(), which))
+        if (aPhaseRuns(g.passengerFlow().machinery(), which))
             return breach("ride.no_timer_after_end", which + " runs with no ride");
         return std::nullopt;
     }
@@ -246,7 +246,7 @@ std::optional<Breach> checkFastTime(const Session& session, bool afterTick)
     const play::Game& g = session.game();
     // Game time stands still while the whole ride is held (a pause).
     const int restingPace = g.ride().running() && !g.playable() ? 0 : 1;
-    if (!g.fastTime())
+    if (!g.fasterTime().on())
         return session.scheduler().pace() == restingPace
             ? std::nullopt
             : breach("fast_time.pace_with_button", "the pace runs on alone");
@@ -288,7 +288,7 @@ std::optional<Breach> Invariants::checkLiveness(const Session& session)
     } else {
         if (waitingSince_ < 0)
             waitingSince_ = now;
-        const passengers::PassengerMachinery* m = g.passengers();
+        const passengers::PassengerMachinery* m = g.passengerFlow().machinery();
         if (!m || !m->phaseRuns())
             return breach("ride.order_comes", "the train stands at " + r.station() + " with no phase to end");
         constexpr core::Millis kLongestPhases = 2 * 999 * 400 + 1000;
@@ -368,8 +368,8 @@ void Invariants::remember(const Session& session)
     for (int seat = 1; seat <= passengers::kSeats; ++seat)
         before_.passenger[static_cast<std::size_t>(seat)] = g.seats().taken(seat) ? g.seats().passenger(seat) : 0;
     for (int stage = 0; stage < passengers::kStages; ++stage)
-        before_.stageSeatsNobody[static_cast<std::size_t>(stage)] =
-            g.passengers() && g.passengers()->stageCount(stage) == 0 && g.settings().count(stage) == 0;
+        before_.stageSeatsNobody[static_cast<std::size_t>(stage)] = g.passengerFlow().machinery()
+            && g.passengerFlow().machinery()->stageCount(stage) == 0 && g.settings().count(stage) == 0;
     before_.gameNow = session.scheduler().gameNow();
     before_.openPassenger = 0;
     if (const auto seat = g.inspection().openSeat()) {
@@ -471,7 +471,7 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
                       "a timer due at " + n(due) + " still pending at " + n(session.scheduler().now()));
     if (g.messages().shown() && !g.messages().exists())
         return breach("messages.shown_exists", "");
-    if (session.timersWindowShown() && !g.passengers())
+    if (session.timersWindowShown() && !g.passengerFlow().machinery())
         return breach("timers_window.shows_machinery", "the Timers window shows no machinery");
 
     const bool started = applied && step.action == Action::StartRide && !was.running && is.running;
@@ -513,7 +513,7 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
         board.totals.penalty = is.penalty - rideStart_.penalty;
         board.totals.tickets = is.tickets - rideStart_.tickets;
         board.totals.judgedWrong = is.judgedWrong - rideStart_.judgedWrong;
-        board.totals.invalidUnjudged = g.invalidTicketsLeftUnjudged();
+        board.totals.invalidUnjudged = g.seats().invalidLeftUnjudged();
         board.totals.sold = is.sold - rideStart_.sold;
         board.totals.soldWrong = is.soldWrong - rideStart_.soldWrong;
         board.totals.unserved = is.unserved - rideStart_.unserved;
@@ -561,7 +561,7 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
                 return breach("ride.end_empties_coach", "seat " + n(seat) + " still taken");
         }
         if (g.walk().wantedPosition() != 0 || g.walk().stripOffset() != 0 || g.walk().timer().running()
-            || (g.passengers() && g.passengers()->finalAlightingTimer().running()))
+            || (g.passengerFlow().machinery() && g.passengerFlow().machinery()->finalAlightingTimer().running()))
             return breach("ride.end_empties_coach", "the conductor or the alighting goes on");
     }
 
@@ -571,7 +571,7 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
     // computer's clock.
     if (session.scheduler().gameNow() < was.gameNow)
         return breach("fast_time.game_time_forward", n(was.gameNow) + " -> " + n(session.scheduler().gameNow()));
-    if (ended && (g.fastTime() || g.clock().ahead() != 0 || session.scheduler().pace() != 1))
+    if (ended && (g.fasterTime().on() || g.clock().ahead() != 0 || session.scheduler().pace() != 1))
         return breach("fast_time.back_on_computer_clock", "ahead by " + n(g.clock().ahead()) + " ms");
     if (auto b = checkFastTime(session, false))
         return b;
@@ -583,8 +583,8 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
         return b;
     if (auto b = checkWalk(g.walk()))
         return b;
-    if (g.passengers()) {
-        if (auto b = checkPassengers(*g.passengers()))
+    if (g.passengerFlow().machinery()) {
+        if (auto b = checkPassengers(*g.passengerFlow().machinery()))
             return b;
     }
     return std::nullopt;

@@ -97,7 +97,7 @@ std::string stateLine(const play::Game& g)
     line += ", duty " + std::to_string(static_cast<int>(r.dutyStep())) + ", order "
         + std::to_string(static_cast<int>(r.order())) + ", score " + std::to_string(g.score().total()) + "/"
         + std::to_string(g.score().gained()) + "/" + std::to_string(g.score().penalty());
-    if (const passengers::PassengerMachinery* m = g.passengers()) {
+    if (const passengers::PassengerMachinery* m = g.passengerFlow().machinery()) {
         line += ", pointers " + std::to_string(m->alightingPointer()) + " " + std::to_string(m->boardingPointer())
             + ", " + passengers::stageCode(m->ticketStage()) + " " + std::to_string(m->stageCount(m->ticketStage()));
     }

@@ -118,7 +118,7 @@ Step Player::next(const Session& s)
         st.byKey = draw_.chance(30);
         return st;
     }
-    if (g.passengers() && s.timersWindowShown() && draw_.chance(10))
+    if (g.passengerFlow().machinery() && s.timersWindowShown() && draw_.chance(10))
         return timersWindowStep();
     if (!s.mainTakesInput())
         return draw_.chance(90) ? waitStep(s) : clockFault(s);
@@ -237,7 +237,7 @@ Step Player::ridingStep(const Session& s)
         Fast,
         Pause
     };
-    const bool fastPossible = g.fastTime() || play::fastTimeRefusal(g.fastTimeFacts()).empty();
+    const bool fastPossible = g.fasterTime().on() || play::fastTimeRefusal(g.fastTimeFacts()).empty();
     const int choice = Menu(draw_)
                            .add(g.ride().dutyPossible() ? 30 : 0, Duty)
                            .add(8, Front)

@@ -87,7 +87,7 @@ bool Session::possible(const Step& s) const
         case Action::ConfirmSettings:
         case Action::OpenPassengerWindow: return settings;
         case Action::ClosePassengerWindow:
-        case Action::TypeTimersBox: return game_.passengers() && timersWindowShown_;
+        case Action::TypeTimersBox: return game_.passengerFlow().machinery() && timersWindowShown_;
         case Action::WalkTowardsFront:
         case Action::WalkTowardsRear: return playing && !(s.byKey && saleForm);
         // Space does nothing while a ticket is open; the button takes a click.
@@ -110,7 +110,7 @@ bool Session::possible(const Step& s) const
         // The button takes a click only where fast time can start, or stop.
         case Action::PressFastTime:
             return playing && !(s.byKey && saleForm)
-                && (game_.fastTime() || play::fastTimeRefusal(game_.fastTimeFacts()).empty());
+                && (game_.fasterTime().on() || play::fastTimeRefusal(game_.fastTimeFacts()).empty());
         case Action::ChooseFastFactor: return settings && play::isFastFactor(s.number);
         // The share's box takes up to two digits.
         case Action::TypeTicketless:

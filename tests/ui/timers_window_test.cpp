@@ -51,7 +51,7 @@ TEST(TimersWindow, AFocusedBoxStillFollowsTheMachinery)
         moved = druh->text() != before;
     }
     EXPECT_TRUE(moved) << "Druh stays at " << before.toStdString();
-    EXPECT_EQ(druh->text().toStdString(), passengers::stageCode(w.game.passengers()->ticketStage()));
+    EXPECT_EQ(druh->text().toStdString(), passengers::stageCode(w.game.passengerFlow().machinery()->ticketStage()));
 }
 
 TEST(TimersWindow, ATypedBoxKeepsTheTypedTextWhileThePlayerIsInIt)

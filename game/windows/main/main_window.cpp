@@ -233,7 +233,7 @@ void MainWindow::refresh()
     // A game clock ahead of the computer's shows its digits in dark blue
     // (white would not read on the bright green) and says by how much.
     const core::PlayerText ahead = play::clockAheadText(game_.clock().ahead());
-    QString clockTip = SAY("Dnes je %1").arg(say(core::dateWords(game_.today())));
+    QString clockTip = SAY("Dnes je %1").arg(say(core::dateWords(game_.clock().today())));
     if (!ahead.empty())
         clockTip += QStringLiteral(".\n") + say(ahead);
     clock_->setToolTip(clockTip);
@@ -277,14 +277,14 @@ void MainWindow::refresh()
     walkRearButton_->setToolTip(walkReason.empty() ? SAY("Průvodčí jde ke konci vozu (šipka vpravo)")
                                                    : say(walkReason));
     const play::FastTimeFacts fastFacts = game_.fastTimeFacts();
-    const bool fastRefused = !game_.fastTime() && !play::fastTimeRefusal(fastFacts).empty();
-    const QString fastCaption = game_.fastTime()
+    const bool fastRefused = !game_.fasterTime().on() && !play::fastTimeRefusal(fastFacts).empty();
+    const QString fastCaption = game_.fasterTime().on()
         ? say("play::FastTime", "Zrychleno %1×").arg(game_.fasterTime().factor())
         : say("play::FastTime", "Zrychlit");
     if (fastTimeButton_->text() != fastCaption)
         fastTimeButton_->setText(fastCaption);
     fastTimeButton_->setEnabled(!fastRefused && (!riding || playable));
-    fastTimeButton_->setToolTip(say(play::fastTimeTip(fastFacts, game_.fastTime())));
+    fastTimeButton_->setToolTip(say(play::fastTimeTip(fastFacts, game_.fasterTime().on())));
     card_->refresh();
     // Back from a ride the timetable is in front, for choosing the next one;
     // the score of the ride just finished is a click away.
@@ -342,7 +342,7 @@ QWidget* MainWindow::messageWindow() const { return game_.messages().exists() ? 
 
 void MainWindow::openTimersWindow() { timers().open(); }
 
-QWidget* MainWindow::timersWindow() { return game_.passengers() ? &timers() : nullptr; }
+QWidget* MainWindow::timersWindow() { return game_.passengerFlow().machinery() ? &timers() : nullptr; }
 
 walk::CoachView& MainWindow::coach()
 {
