@@ -13,7 +13,39 @@ Scheduler::~Scheduler()
 
 void Scheduler::add(Timer* t) { timers_.push_back(t); }
 
-void Scheduler::remove(Timer* t) { timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end()); }
+void Scheduler::remove(Timer* t)
+{
+    timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end());
+    if (t->quiet_)
+        quiet_.erase(std::remove(quiet_.begin(), quiet_.end(), t), quiet_.end());
+}
+
+void Scheduler::removeQuietTicks(QuietTicks* owner)
+{
+    quietOwners_.erase(std::remove(quietOwners_.begin(), quietOwners_.end(), owner), quietOwners_.end());
+}
+
+// A quiet tick placed at seq comes after every timer placed by then and
+// before every one placed later, as its callback's place would have been.
+bool Scheduler::comesBefore(Millis gameDue, std::uint64_t seq, const QuietTicks::Until& until) const
+{
+    const Millis due = realAt(gameDue);
+    if (due != until.due)
+        return due < until.due;
+    if (gameDue != until.gameDue)
+        return gameDue < until.gameDue;
+    return seq < until.seq;
+}
+
+Millis Scheduler::quietDue(const Timer* t) const { return realAt(t->due_); }
+
+bool Scheduler::catchUpQuiet(const QuietTicks::Until& until)
+{
+    bool ran = false;
+    for (QuietTicks* owner : quietOwners_)
+        ran = owner->catchUp(until) || ran;
+    return ran;
+}
 
 // Whether a runs after b: due later, or at the same real moment later in
 // game time (at a fast pace several game moments share one millisecond), or
@@ -143,7 +175,18 @@ void Scheduler::advanceTo(Millis t)
         return; // a callback cannot move time; the outer run goes on
     inAdvance_ = true;
     bool ran = false;
-    while (!queue_.empty() && queue_.front().due <= t) {
+    for (;;) {
+        const bool more = !queue_.empty() && queue_.front().due <= t;
+        // The quiet ticks before the next callback, or before the end of
+        // this advance, run first.
+        if (!quietOwners_.empty()) {
+            const QuietTicks::Until until = more
+                ? QuietTicks::Until {queue_.front().due, queue_.front().gameDue, queue_.front().seq}
+                : QuietTicks::Until {t, std::numeric_limits<Millis>::max(), std::numeric_limits<std::uint64_t>::max()};
+            ran = catchUpQuiet(until) || ran;
+        }
+        if (!more)
+            break;
         Timer* next = queue_.front().timer;
         now_ = std::max(now_, queue_.front().due);
         gameNow_ = std::max(gameNow_, next->runs_ == Timer::Runs::OnGameTime ? next->due_ : gameAt(now_));
@@ -170,17 +213,36 @@ bool Scheduler::nextWake(Millis& due) const
         if (d.timer->wakes() && d.due != kNever && (!first || runsAfter(*first, d)))
             first = &d;
     }
+    bool found = first != nullptr;
     if (first)
         due = first->due;
-    return first != nullptr;
+    for (const Timer* q : quiet_) {
+        if (!q->running_ || !q->wakes())
+            continue;
+        const Millis d = quietDue(q);
+        if (d != kNever && (!found || d < due)) {
+            due = d;
+            found = true;
+        }
+    }
+    return found;
 }
 
 bool Scheduler::nextDue(Millis& due) const
 {
-    if (queue_.empty() || queue_.front().due == kNever)
-        return false;
-    due = queue_.front().due;
-    return true;
+    bool found = !queue_.empty() && queue_.front().due != kNever;
+    if (found)
+        due = queue_.front().due;
+    for (const Timer* q : quiet_) {
+        if (!q->running_)
+            continue;
+        const Millis d = quietDue(q);
+        if (d != kNever && (!found || d < due)) {
+            due = d;
+            found = true;
+        }
+    }
+    return found;
 }
 
 Timer::Timer(Scheduler& s, Millis period, Callback cb, Wakes wakes, Runs runs)
@@ -195,7 +257,7 @@ Timer::Timer(Scheduler& s, Millis period, Callback cb, Wakes wakes, Runs runs)
 
 Timer::~Timer()
 {
-    if (running_ && !held_)
+    if (running_ && !held_ && !quiet_)
         sched_.dequeue(this);
     sched_.remove(this);
 }
@@ -206,6 +268,10 @@ void Timer::start()
 {
     if (running_)
         return;
+    if (quiet_) {
+        startAt(now());
+        return;
+    }
     running_ = true;
     if (held_) {
         left_ = nextPeriod();
@@ -224,6 +290,10 @@ void Timer::stop()
     running_ = false;
     if (held_)
         return;
+    if (quiet_) {
+        sched_.notifyWake();
+        return;
+    }
     sched_.dequeue(this);
     sched_.notifyWake();
 }
@@ -258,6 +328,42 @@ Millis Timer::left() const
     if (!running_)
         return 0;
     return held_ ? left_ : std::max<Millis>(0, due_ - now());
+}
+
+void Timer::makeQuiet()
+{
+    if (quiet_ || running_)
+        return;
+    quiet_ = true;
+    runs_ = Runs::OnGameTime;
+    sched_.quiet_.push_back(this);
+}
+
+void Timer::quietTicked() { quietTickedTo(due_ + nextPeriod()); }
+
+void Timer::quietTickedTo(Millis due)
+{
+    due_ = due;
+    seq_ = sched_.quietSeq();
+    quietOrder_ = ++sched_.quietOrder_;
+}
+
+void Timer::startAt(Millis at)
+{
+    if (running_)
+        return;
+    running_ = true;
+    quietTickedTo(at + nextPeriod());
+    sched_.notifyWake();
+}
+
+bool Timer::ticksBefore(const Timer& other) const
+{
+    if (due_ != other.due_)
+        return due_ < other.due_;
+    if (seq_ != other.seq_)
+        return seq_ < other.seq_;
+    return quietOrder_ < other.quietOrder_;
 }
 
 void Timer::setWakes(Wakes w)

@@ -10,6 +10,28 @@ using Millis = std::int64_t;
 
 class Timer;
 
+// The owner of quiet timers: timers whose ticks the owner works out itself
+// (a count that runs down, a pointer that moves on) instead of having each
+// run as a callback. The scheduler asks it, before every callback it runs
+// and at the end of every advance, to run the ticks that come before that
+// moment, so the owner's state is always what the ticks one by one would
+// have made of it, in the same order among all other callbacks.
+class QuietTicks {
+public:
+    // A moment in the order of callbacks: ticks that come before it run.
+    struct Until {
+        Millis due; // on the real count
+        Millis gameDue;
+        std::uint64_t seq;
+    };
+    // Runs the owner's ticks that come before `until`, in order; true if
+    // any ran.
+    virtual bool catchUp(const Until& until) = 0;
+
+protected:
+    ~QuietTicks() = default;
+};
+
 // The one scheduler of a program. Every periodic timer of the game runs
 // through it, so the same callbacks run in the same order whether time is
 // real (the app's driver) or virtual (tests and script mode).
@@ -63,6 +85,16 @@ public:
     // True while advanceTo is running callbacks.
     bool running() const { return inAdvance_; }
 
+    // Owners of quiet timers (see QuietTicks), asked while they exist.
+    void addQuietTicks(QuietTicks* owner) { quietOwners_.push_back(owner); }
+    void removeQuietTicks(QuietTicks* owner);
+    // Whether a quiet tick on game time comes before `until`: one due at
+    // gameDue, placed when the scheduler had handed out `seq` (after every
+    // timer placed by then, before any placed later).
+    bool comesBefore(Millis gameDue, std::uint64_t seq, const QuietTicks::Until& until) const;
+    // The place a quiet timer's next tick takes now.
+    std::uint64_t quietSeq() const { return seq_; }
+
 private:
     friend class Timer;
     // A running timer's place in the queue: when it is due, and its place
@@ -89,12 +121,19 @@ private:
     void siftDown(std::size_t at, const Due& d);
     void notifyWake();
     std::uint64_t nextSeq() { return ++seq_; }
+    bool catchUpQuiet(const QuietTicks::Until& until);
+    // The real moment a running quiet timer ticks next.
+    Millis quietDue(const Timer* t) const;
 
     std::vector<Timer*> timers_;
     // The running timers as a binary heap, the next to run first. Every
     // place is unique (seq), so the heap runs them in exactly the order of
     // a sorted list, and a tick costs the same however many timers run.
     std::vector<Due> queue_;
+    std::vector<Timer*> quiet_;
+    std::vector<QuietTicks*> quietOwners_;
+    // Orders quiet ticks placed at the same seq among themselves.
+    std::uint64_t quietOrder_ = 0;
     Millis now_ = 0;
     Millis gameNow_ = 0;
     int pace_ = 1;
@@ -149,6 +188,24 @@ public:
     bool wakes() const { return wakes_ == Wakes::Yes; }
     void setPeriodFn(PeriodFn fn) { periodFn_ = std::move(fn); }
 
+    // A quiet timer (on game time, never held) runs no callback: its owner,
+    // a QuietTicks, runs its ticks when the scheduler asks. Set before it
+    // first starts.
+    void makeQuiet();
+    bool quiet() const { return quiet_; }
+    // For the owner: the tick due now has run, the next is one period on.
+    void quietTicked();
+    // For the owner: the timer starts at the game moment `at` of a tick it
+    // runs, as start() from that tick's callback would.
+    void startAt(Millis at);
+    // For the owner: a quiet timer's next tick is due at `due`, as after
+    // ticks it ran together.
+    void quietTickedTo(Millis due);
+    // Where its next tick stands among others due at the same moment.
+    std::uint64_t placeSeq() const { return seq_; }
+    // Whether its next tick comes before the other quiet timer's.
+    bool ticksBefore(const Timer& other) const;
+
 private:
     friend class Scheduler;
     Millis nextPeriod() const { return periodFn_ ? periodFn_() : period_; }
@@ -162,6 +219,8 @@ private:
     PeriodFn periodFn_;
     bool running_ = false;
     bool held_ = false;
+    bool quiet_ = false;
+    std::uint64_t quietOrder_ = 0;
     Millis left_ = 0; // while held
     Millis due_ = 0;
     std::uint64_t seq_ = 0;

@@ -1,5 +1,8 @@
 #include "passengers/passenger_machinery.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "passengers/ticket_maker.h"
 #include "passengers/ticket_sale.h"
 
@@ -9,19 +12,22 @@ namespace {
 using Wakes = core::Timer::Wakes;
 // The passengers follow game time: they hurry while the player speeds it up.
 constexpr auto kGameTime = core::Timer::Runs::OnGameTime;
+// A stage of the rotation ticks every 10 ms.
+constexpr core::Millis kStageTick = 10;
 } // namespace
 
 PassengerMachinery::PassengerMachinery(core::Scheduler& s, core::Random& random, Seats& seats, Hooks hooks,
                                        std::uint32_t ticketSeed)
-    : random_(random),
+    : scheduler_(s),
+      random_(random),
       tickets_(ticketSeed),
       ticketless_(ticketSeed ^ 0x9E3779B9U),
       seats_(seats),
       hooks_(std::move(hooks)),
       alightingPointerTimer_(
-          s, 50, [this] { pointerTick(alightingPointer_); }, Wakes::No, kGameTime),
+          s, 50, [] {}, Wakes::No, kGameTime),
       boardingPointerTimer_(
-          s, 50, [this] { pointerTick(boardingPointer_); }, Wakes::No, kGameTime),
+          s, 50, [] {}, Wakes::No, kGameTime),
       boardingTimer_(
           s, 400, [this] { boardingTick(); }, Wakes::Yes, kGameTime),
       alightingTimer_(
@@ -33,32 +39,179 @@ PassengerMachinery::PassengerMachinery(core::Scheduler& s, core::Random& random,
     // phases do not always find a pointer advanced by exactly eight seats.
     alightingPointerTimer_.setPeriodFn([this] { return pointerPeriod(); });
     boardingPointerTimer_.setPeriodFn([this] { return pointerPeriod(); });
-    for (int i = 0; i < kStages; ++i)
+    // The pointers and the rotation tick thousands of times a minute: they
+    // are quiet timers, whose ticks catchUp works out when the scheduler
+    // runs anything later, so each does not cost a callback of its own.
+    alightingPointerTimer_.makeQuiet();
+    boardingPointerTimer_.makeQuiet();
+    for (int i = 0; i < kStages; ++i) {
         stageTimers_.push_back(std::make_unique<core::Timer>(
-            s, 10, [this, i] { stageTick(i); }, Wakes::No, kGameTime));
+            s, kStageTick, [] {}, Wakes::No, kGameTime));
+        stageTimers_.back()->makeQuiet();
+    }
     for (int k = 0; k < kKinds; ++k)
         seatingTimers_.push_back(std::make_unique<core::Timer>(
             s, 10, [this, k] { seatingAction(k); }, Wakes::Yes, kGameTime));
     alightingPointerTimer_.start();
     boardingPointerTimer_.start();
     runFirstWithTicks(0);
+    scheduler_.addQuietTicks(this);
 }
 
-PassengerMachinery::~PassengerMachinery() = default;
+PassengerMachinery::~PassengerMachinery() { scheduler_.removeQuietTicks(this); }
+
+bool PassengerMachinery::catchUp(const Until& until)
+{
+    // The pointers and the rotation touch nothing of each other, so each
+    // runs its own ticks in their order.
+    const bool pointers = catchUpPointers(until);
+    const bool rotation = catchUpRotation(until);
+    return pointers || rotation;
+}
+
+// The pointers' ticks one by one, in the order their timers would run
+// them: each draws its next period, so the draws come in the same order.
+bool PassengerMachinery::catchUpPointers(const Until& until)
+{
+    bool ran = false;
+    for (;;) {
+        core::Timer* next = nullptr;
+        for (core::Timer* t : {&alightingPointerTimer_, &boardingPointerTimer_}) {
+            if (t->running() && (!next || t->ticksBefore(*next)))
+                next = t;
+        }
+        if (!next || !scheduler_.comesBefore(next->nextTick(), next->placeSeq(), until))
+            return ran;
+        next->quietTicked();
+        pointerTick(next == &alightingPointerTimer_ ? alightingPointer_ : boardingPointer_);
+        ran = true;
+    }
+}
+
+// How many of the ticks first, first + 10 ms ... (the first of them already
+// known to) come before `until`, at most limit + 1: doubling steps past the
+// last, then halving.
+std::int64_t PassengerMachinery::stageTicksBefore(core::Millis first, std::int64_t limit, const Until& until) const
+{
+    // The ticks after the first take their places now.
+    const std::uint64_t seq = scheduler_.quietSeq();
+    const auto before = [&](std::int64_t k) { return scheduler_.comesBefore(first + k * kStageTick, seq, until); };
+    std::int64_t last = 0;
+    std::int64_t after = limit + 1; // the first known not to
+    for (std::int64_t step = 1; step <= limit - last; step *= 2) {
+        if (!before(last + step)) {
+            after = last + step;
+            break;
+        }
+        last += step;
+    }
+    while (after - last > 1) {
+        const std::int64_t mid = last + (after - last) / 2;
+        (before(mid) ? last : after) = mid;
+    }
+    return last + 1;
+}
+
+// Whether every stage but the running one has its settings count, as after
+// a whole round of the ring; the ticks of the whole round then.
+std::int64_t PassengerMachinery::settledRound(std::array<int, kStages>& settings) const
+{
+    std::int64_t round = 0;
+    for (int stage = 0; stage < kStages; ++stage) {
+        const int count = settingsCount(stage);
+        if (count < 0 || (stage != stage_ && count != counts_[static_cast<std::size_t>(stage)]))
+            return 0;
+        settings[static_cast<std::size_t>(stage)] = count;
+        round += count;
+    }
+    return round;
+}
+
+// The running stage's ticks before `until` at once: its count runs down by
+// their number, and the tick that takes it to 0 hands over at its moment.
+// Once the ring has gone round with the settings counts, it goes on the
+// same way every round, so where it stands after any number of ticks is
+// reckoned from the counts, without handing over stage by stage.
+bool PassengerMachinery::catchUpRotation(const Until& until)
+{
+    constexpr std::int64_t kUnlimited = std::numeric_limits<std::int64_t>::max() / (4 * kStageTick);
+    bool ran = false;
+    std::array<int, kStages> settings {};
+    while (stage_ != kNoStage) {
+        core::Timer& timer = *stageTimers_[static_cast<std::size_t>(stage_)];
+        const core::Millis first = timer.nextTick();
+        if (!timer.running() || !scheduler_.comesBefore(first, timer.placeSeq(), until))
+            return ran;
+        ran = true;
+        int& count = counts_[static_cast<std::size_t>(stage_)];
+        // A count below 0 never hands over.
+        if (count < 0) {
+            const std::int64_t ticks = stageTicksBefore(first, kUnlimited, until);
+            count -= static_cast<int>(ticks);
+            timer.quietTickedTo(first + ticks * kStageTick);
+            return ran;
+        }
+        // (A running stage at 0 cannot be, but would hand over at its tick.)
+        if (const std::int64_t round = count > 0 ? settledRound(settings) : 0; round > 0) {
+            const std::int64_t ticks = stageTicksBefore(first, kUnlimited, until);
+            if (ticks < count) {
+                count -= static_cast<int>(ticks);
+                timer.quietTickedTo(first + ticks * kStageTick);
+                return ran;
+            }
+            // Past the running stage's handover, the ring runs each stage
+            // its settings count; a stage at 0 is passed over.
+            std::int64_t rest = (ticks - count) % round;
+            int next = (stage_ + 1) % kStages;
+            while (rest >= settings[static_cast<std::size_t>(next)]) {
+                rest -= settings[static_cast<std::size_t>(next)];
+                next = (next + 1) % kStages;
+            }
+            const core::Millis lastTick = first + (ticks - 1) * kStageTick;
+            count = settings[static_cast<std::size_t>(stage_)];
+            if (next == stage_) {
+                timer.quietTickedTo(lastTick + kStageTick);
+            } else {
+                timer.quietTickedTo(lastTick + kStageTick);
+                timer.stop();
+                stage_ = next;
+                stageTimers_[static_cast<std::size_t>(next)]->startAt(lastTick);
+            }
+            counts_[static_cast<std::size_t>(next)] = settings[static_cast<std::size_t>(next)] - static_cast<int>(rest);
+            return ran;
+        }
+        const int runs = std::max(count, 1);
+        const std::int64_t ticks = stageTicksBefore(first, runs - 1, until);
+        if (ticks == runs) {
+            const core::Millis at = first + (ticks - 1) * kStageTick;
+            timer.quietTickedTo(at + kStageTick);
+            count = 0;
+            inTick_ = true;
+            tickAt_ = at;
+            handOver(stage_);
+            inTick_ = false;
+            continue;
+        }
+        count -= static_cast<int>(ticks);
+        timer.quietTickedTo(first + ticks * kStageTick);
+        return ran;
+    }
+    return ran;
+}
+
+// A stage starts now, or from the moment of the tick that handed over.
+void PassengerMachinery::startStage(int stage)
+{
+    core::Timer& timer = *stageTimers_[static_cast<std::size_t>(stage)];
+    if (inTick_)
+        timer.startAt(tickAt_);
+    else
+        timer.start();
+}
 
 core::Millis PassengerMachinery::pointerPeriod() { return 50 + random_.between(-10, 10); }
 
 void PassengerMachinery::pointerTick(int& pointer) { pointer = pointer + 1 == kSeats + 1 ? 1 : pointer + 1; }
-
-void PassengerMachinery::stageTick(int stage)
-{
-    int& count = counts_[static_cast<std::size_t>(stage)];
-    if (count != 0)
-        --count;
-    if (count != 0)
-        return;
-    handOver(stage);
-}
 
 int PassengerMachinery::settingsCount(int stage) const
 {
@@ -87,7 +240,7 @@ void PassengerMachinery::runFirstWithTicks(int from)
         int& count = counts_[static_cast<std::size_t>(stage)];
         if (count != 0) {
             stage_ = stage;
-            stageTimers_[static_cast<std::size_t>(stage)]->start();
+            startStage(stage);
             return;
         }
         count = settingsCount(stage);
@@ -117,7 +270,7 @@ void PassengerMachinery::setTicketStage(int stage)
     if (stage_ != kNoStage)
         stageTimers_[static_cast<std::size_t>(stage_)]->stop();
     stage_ = stage;
-    stageTimers_[static_cast<std::size_t>(stage_)]->start();
+    startStage(stage_);
 }
 
 void PassengerMachinery::setStageCount(int stage, int ticks)

@@ -23,7 +23,7 @@ namespace passengers {
 // The pointers and the rotation change nothing the player sees, so they do
 // not wake the program while the window is closed: their due ticks run, in
 // order, whenever the scheduler runs anything else.
-class PassengerMachinery {
+class PassengerMachinery : private core::QuietTicks {
 public:
     struct Hooks {
         // A boarding phase has ended: the dispatcher orders "Odjezd".
@@ -124,8 +124,13 @@ public:
     const core::Timer& finalAlightingTimer() const { return finalAlightingTimer_; }
 
 private:
+    bool catchUp(const Until& until) override;
+    bool catchUpPointers(const Until& until);
+    bool catchUpRotation(const Until& until);
+    std::int64_t stageTicksBefore(core::Millis first, std::int64_t limit, const Until& until) const;
+    std::int64_t settledRound(std::array<int, kStages>& settings) const;
+    void startStage(int stage);
     void pointerTick(int& pointer);
-    void stageTick(int stage);
     void handOver(int stage);
     void runFirstWithTicks(int from);
     void restartOrPassOver();
@@ -137,12 +142,17 @@ private:
     void emptySeatUnderPointer();
     core::Millis pointerPeriod();
 
+    core::Scheduler& scheduler_;
     core::Random& random_;
     core::Random tickets_;
     core::Random ticketless_;
     Seats& seats_;
     RideFacts ride_;
     std::array<int, kKinds> armedStage_ {};
+    // While the rotation's ticks are worked out: the game moment of the one
+    // that hands over (a stage started then starts from it), else none.
+    bool inTick_ = false;
+    core::Millis tickAt_ = 0;
     Hooks hooks_;
     int alightingPointer_ = 0;
     int boardingPointer_ = 0;
