@@ -37,6 +37,20 @@ bool Scheduler::comesBefore(Millis gameDue, std::uint64_t seq, const QuietTicks:
     return seq < until.seq;
 }
 
+// realAt(g) < real for every g up to the moment returned, and for none past
+// it: overdue game moments keep their distance behind the anchor, and from
+// the anchor on a real millisecond holds pace game ones.
+Millis Scheduler::lastGameBefore(Millis real) const
+{
+    const Millis span = real - realAnchor_;
+    if (span <= 0)
+        return gameAnchor_ + span - 1;
+    if (pace_ <= 1)
+        return gameAnchor_ + (pace_ == 1 ? span - 1 : 0);
+    const __int128 last = static_cast<__int128>(gameAnchor_) + static_cast<__int128>(pace_) * (span - 1);
+    return last > std::numeric_limits<Millis>::max() ? std::numeric_limits<Millis>::max() : static_cast<Millis>(last);
+}
+
 Millis Scheduler::quietDue(const Timer* t) const { return realAt(t->due_); }
 
 bool Scheduler::catchUpQuiet(const QuietTicks::Until& until)
@@ -341,13 +355,6 @@ void Timer::makeQuiet()
 
 void Timer::quietTicked() { quietTickedTo(due_ + nextPeriod()); }
 
-void Timer::quietTickedTo(Millis due)
-{
-    due_ = due;
-    seq_ = sched_.quietSeq();
-    quietOrder_ = ++sched_.quietOrder_;
-}
-
 void Timer::startAt(Millis at)
 {
     if (running_)
@@ -355,15 +362,6 @@ void Timer::startAt(Millis at)
     running_ = true;
     quietTickedTo(at + nextPeriod());
     sched_.notifyWake();
-}
-
-bool Timer::ticksBefore(const Timer& other) const
-{
-    if (due_ != other.due_)
-        return due_ < other.due_;
-    if (seq_ != other.seq_)
-        return seq_ < other.seq_;
-    return quietOrder_ < other.quietOrder_;
 }
 
 void Timer::setWakes(Wakes w)

@@ -92,6 +92,9 @@ public:
     // gameDue, placed when the scheduler had handed out `seq` (after every
     // timer placed by then, before any placed later).
     bool comesBefore(Millis gameDue, std::uint64_t seq, const QuietTicks::Until& until) const;
+    // The last game moment whose real moment comes before the real moment
+    // `real` (game time that stands has none past its present).
+    Millis lastGameBefore(Millis real) const;
     // The place a quiet timer's next tick takes now.
     std::uint64_t quietSeq() const { return seq_; }
 
@@ -200,11 +203,23 @@ public:
     void startAt(Millis at);
     // For the owner: a quiet timer's next tick is due at `due`, as after
     // ticks it ran together.
-    void quietTickedTo(Millis due);
+    void quietTickedTo(Millis due)
+    {
+        due_ = due;
+        seq_ = sched_.seq_;
+        quietOrder_ = ++sched_.quietOrder_;
+    }
     // Where its next tick stands among others due at the same moment.
     std::uint64_t placeSeq() const { return seq_; }
     // Whether its next tick comes before the other quiet timer's.
-    bool ticksBefore(const Timer& other) const;
+    bool ticksBefore(const Timer& other) const { return due_ != other.due_ ? due_ < other.due_ : placedBefore(other); }
+    // Whether it goes before the other quiet timer when both are due at once.
+    bool placedBefore(const Timer& other) const
+    {
+        if (seq_ != other.seq_)
+            return seq_ < other.seq_;
+        return quietOrder_ < other.quietOrder_;
+    }
 
 private:
     friend class Scheduler;

@@ -73,17 +73,50 @@ bool PassengerMachinery::catchUp(const Until& until)
 // them: each draws its next period, so the draws come in the same order.
 bool PassengerMachinery::catchUpPointers(const Until& until)
 {
+    core::Timer& alighting = alightingPointerTimer_;
+    core::Timer& boarding = boardingPointerTimer_;
+    // Ticks due by this game moment come before until whatever their place.
+    const core::Millis surely = scheduler_.lastGameBefore(until.due);
     bool ran = false;
+    if (alighting.running() && boarding.running()) {
+        // The ticks well before until, counted in place: at the same moment
+        // the pointer placed first goes first, and one that ticked goes
+        // after the other.
+        core::Millis due[2] = {alighting.nextTick(), boarding.nextTick()};
+        int* const seat[2] = {&alightingPointer_, &boardingPointer_};
+        int tieFirst = alighting.placedBefore(boarding) ? 0 : 1;
+        int lastTicked = -1;
+        bool ticked[2] = {false, false};
+        for (;;) {
+            const int i = due[0] < due[1] ? 0 : due[1] < due[0] ? 1 : tieFirst;
+            if (due[i] > surely)
+                break;
+            due[i] += pointerPeriod();
+            pointerTick(*seat[i]);
+            ticked[i] = true;
+            tieFirst = 1 - i;
+            lastTicked = i;
+        }
+        if (lastTicked >= 0) {
+            ran = true;
+            core::Timer* const timer[2] = {&alighting, &boarding};
+            const int other = 1 - lastTicked;
+            if (ticked[other])
+                timer[other]->quietTickedTo(due[other]);
+            timer[lastTicked]->quietTickedTo(due[lastTicked]);
+        }
+    }
+    // The last ticks, near until, one by one in their places.
     for (;;) {
         core::Timer* next = nullptr;
-        for (core::Timer* t : {&alightingPointerTimer_, &boardingPointerTimer_}) {
-            if (t->running() && (!next || t->ticksBefore(*next)))
-                next = t;
-        }
+        if (alighting.running() && boarding.running())
+            next = alighting.ticksBefore(boarding) ? &alighting : &boarding;
+        else if (alighting.running() || boarding.running())
+            next = alighting.running() ? &alighting : &boarding;
         if (!next || !scheduler_.comesBefore(next->nextTick(), next->placeSeq(), until))
             return ran;
-        next->quietTicked();
-        pointerTick(next == &alightingPointerTimer_ ? alightingPointer_ : boardingPointer_);
+        next->quietTickedTo(next->nextTick() + pointerPeriod());
+        pointerTick(next == &alighting ? alightingPointer_ : boardingPointer_);
         ran = true;
     }
 }
@@ -116,12 +149,13 @@ std::int64_t PassengerMachinery::stageTicksBefore(core::Millis first, std::int64
 // a whole round of the ring; the ticks of the whole round then.
 std::int64_t PassengerMachinery::settledRound(std::array<int, kStages>& settings) const
 {
+    // The settings' counts in one read, not one a stage.
+    settings = hooks_.settings ? hooks_.settings().counts : initialCounts();
     std::int64_t round = 0;
     for (int stage = 0; stage < kStages; ++stage) {
-        const int count = settingsCount(stage);
+        const int count = settings[static_cast<std::size_t>(stage)];
         if (count < 0 || (stage != stage_ && count != counts_[static_cast<std::size_t>(stage)]))
             return 0;
-        settings[static_cast<std::size_t>(stage)] = count;
         round += count;
     }
     return round;
@@ -144,21 +178,16 @@ bool PassengerMachinery::catchUpRotation(const Until& until)
             return ran;
         ran = true;
         int& count = counts_[static_cast<std::size_t>(stage_)];
-        // A count below 0 never hands over.
-        if (count < 0) {
-            const std::int64_t ticks = stageTicksBefore(first, kUnlimited, until);
+        const std::int64_t ticks = stageTicksBefore(first, kUnlimited, until);
+        // A count below 0 never hands over; a running stage at 0 cannot be,
+        // but would hand over at its first tick.
+        const int runs = count == 0 ? 1 : count;
+        if (count < 0 || ticks < runs) {
             count -= static_cast<int>(ticks);
             timer.quietTickedTo(first + ticks * kStageTick);
             return ran;
         }
-        // (A running stage at 0 cannot be, but would hand over at its tick.)
         if (const std::int64_t round = count > 0 ? settledRound(settings) : 0; round > 0) {
-            const std::int64_t ticks = stageTicksBefore(first, kUnlimited, until);
-            if (ticks < count) {
-                count -= static_cast<int>(ticks);
-                timer.quietTickedTo(first + ticks * kStageTick);
-                return ran;
-            }
             // Past the running stage's handover, the ring runs each stage
             // its settings count; a stage at 0 is passed over.
             std::int64_t rest = (ticks - count) % round;
@@ -169,10 +198,8 @@ bool PassengerMachinery::catchUpRotation(const Until& until)
             }
             const core::Millis lastTick = first + (ticks - 1) * kStageTick;
             count = settings[static_cast<std::size_t>(stage_)];
-            if (next == stage_) {
-                timer.quietTickedTo(lastTick + kStageTick);
-            } else {
-                timer.quietTickedTo(lastTick + kStageTick);
+            timer.quietTickedTo(lastTick + kStageTick);
+            if (next != stage_) {
                 timer.stop();
                 stage_ = next;
                 stageTimers_[static_cast<std::size_t>(next)]->startAt(lastTick);
@@ -180,21 +207,14 @@ bool PassengerMachinery::catchUpRotation(const Until& until)
             counts_[static_cast<std::size_t>(next)] = settings[static_cast<std::size_t>(next)] - static_cast<int>(rest);
             return ran;
         }
-        const int runs = std::max(count, 1);
-        const std::int64_t ticks = stageTicksBefore(first, runs - 1, until);
-        if (ticks == runs) {
-            const core::Millis at = first + (ticks - 1) * kStageTick;
-            timer.quietTickedTo(at + kStageTick);
-            count = 0;
-            inTick_ = true;
-            tickAt_ = at;
-            handOver(stage_);
-            inTick_ = false;
-            continue;
-        }
-        count -= static_cast<int>(ticks);
-        timer.quietTickedTo(first + ticks * kStageTick);
-        return ran;
+        // The tick that takes the count to 0 hands over at its moment.
+        const core::Millis at = first + (runs - 1) * kStageTick;
+        timer.quietTickedTo(at + kStageTick);
+        count = 0;
+        inTick_ = true;
+        tickAt_ = at;
+        handOver(stage_);
+        inTick_ = false;
     }
     return ran;
 }
