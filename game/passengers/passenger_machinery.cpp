@@ -9,6 +9,12 @@
 namespace passengers {
 
 namespace {
+// The pointers' periods drift a little around 50 ms, so that the 400 ms
+// phases do not always find a pointer advanced by exactly eight seats.
+core::Millis pointerPeriod(core::Random& random) { return 50 + random.between(-10, 10); }
+// A pointer goes on to the next seat, round the coach.
+void pointerTick(int& pointer) { pointer = pointer + 1 == kSeats + 1 ? 1 : pointer + 1; }
+
 using Wakes = core::Timer::Wakes;
 // The passengers follow game time: they hurry while the player speeds it up.
 constexpr auto kGameTime = core::Timer::Runs::OnGameTime;
@@ -35,10 +41,8 @@ PassengerMachinery::PassengerMachinery(core::Scheduler& s, core::Random& random,
       finalAlightingTimer_(
           s, 400, [this] { finalAlightingTick(); }, Wakes::Yes, kGameTime)
 {
-    // The pointers' periods drift a little around 50 ms, so that the 400 ms
-    // phases do not always find a pointer advanced by exactly eight seats.
-    alightingPointerTimer_.setPeriodFn([this] { return pointerPeriod(); });
-    boardingPointerTimer_.setPeriodFn([this] { return pointerPeriod(); });
+    alightingPointerTimer_.setPeriodFn([this] { return pointerPeriod(random_); });
+    boardingPointerTimer_.setPeriodFn([this] { return pointerPeriod(random_); });
     // The pointers and the rotation tick thousands of times a minute: they
     // are quiet timers, whose ticks catchUp works out when the scheduler
     // runs anything later, so each does not cost a callback of its own.
@@ -64,26 +68,27 @@ bool PassengerMachinery::catchUp(const Until& until)
 {
     // The pointers and the rotation touch nothing of each other, so each
     // runs its own ticks in their order.
-    const bool pointers = catchUpPointers(until);
-    const bool rotation = catchUpRotation(until);
+    // Ticks due by this game moment come before until whatever their place.
+    const core::Millis surely = scheduler_.lastGameBefore(until.due);
+    const bool pointers = catchUpPointers(until, surely);
+    const bool rotation = catchUpRotation(until, surely);
     return pointers || rotation;
 }
 
 // The pointers' ticks one by one, in the order their timers would run
 // them: each draws its next period, so the draws come in the same order.
-bool PassengerMachinery::catchUpPointers(const Until& until)
+bool PassengerMachinery::catchUpPointers(const Until& until, core::Millis surely)
 {
     core::Timer& alighting = alightingPointerTimer_;
     core::Timer& boarding = boardingPointerTimer_;
-    // Ticks due by this game moment come before until whatever their place.
-    const core::Millis surely = scheduler_.lastGameBefore(until.due);
     bool ran = false;
     if (alighting.running() && boarding.running()) {
         // The ticks well before until, counted in place: at the same moment
         // the pointer placed first goes first, and one that ticked goes
         // after the other.
         core::Millis due[2] = {alighting.nextTick(), boarding.nextTick()};
-        int* const seat[2] = {&alightingPointer_, &boardingPointer_};
+        int seat[2] = {alightingPointer_, boardingPointer_};
+        core::Random random = random_;
         int tieFirst = alighting.placedBefore(boarding) ? 0 : 1;
         int lastTicked = -1;
         bool ticked[2] = {false, false};
@@ -91,12 +96,15 @@ bool PassengerMachinery::catchUpPointers(const Until& until)
             const int i = due[0] < due[1] ? 0 : due[1] < due[0] ? 1 : tieFirst;
             if (due[i] > surely)
                 break;
-            due[i] += pointerPeriod();
-            pointerTick(*seat[i]);
+            due[i] += pointerPeriod(random);
+            pointerTick(seat[i]);
             ticked[i] = true;
             tieFirst = 1 - i;
             lastTicked = i;
         }
+        random_ = random;
+        alightingPointer_ = seat[0];
+        boardingPointer_ = seat[1];
         if (lastTicked >= 0) {
             ran = true;
             core::Timer* const timer[2] = {&alighting, &boarding};
@@ -115,7 +123,7 @@ bool PassengerMachinery::catchUpPointers(const Until& until)
             next = alighting.running() ? &alighting : &boarding;
         if (!next || !scheduler_.comesBefore(next->nextTick(), next->placeSeq(), until))
             return ran;
-        next->quietTickedTo(next->nextTick() + pointerPeriod());
+        next->quietTickedTo(next->nextTick() + pointerPeriod(random_));
         pointerTick(next == &alighting ? alightingPointer_ : boardingPointer_);
         ran = true;
     }
@@ -124,12 +132,14 @@ bool PassengerMachinery::catchUpPointers(const Until& until)
 // How many of the ticks first, first + 10 ms ... (the first of them already
 // known to) come before `until`, at most limit + 1: doubling steps past the
 // last, then halving.
-std::int64_t PassengerMachinery::stageTicksBefore(core::Millis first, std::int64_t limit, const Until& until) const
+std::int64_t PassengerMachinery::stageTicksBefore(core::Millis first, std::int64_t limit, const Until& until,
+                                                  core::Millis surely) const
 {
     // The ticks after the first take their places now.
     const std::uint64_t seq = scheduler_.quietSeq();
     const auto before = [&](std::int64_t k) { return scheduler_.comesBefore(first + k * kStageTick, seq, until); };
-    std::int64_t last = 0;
+    // Those due by `surely` come before it at any place.
+    std::int64_t last = surely > first ? std::min(limit, (surely - first) / kStageTick) : 0;
     std::int64_t after = limit + 1; // the first known not to
     for (std::int64_t step = 1; step <= limit - last; step *= 2) {
         if (!before(last + step)) {
@@ -166,7 +176,7 @@ std::int64_t PassengerMachinery::settledRound(std::array<int, kStages>& settings
 // Once the ring has gone round with the settings counts, it goes on the
 // same way every round, so where it stands after any number of ticks is
 // reckoned from the counts, without handing over stage by stage.
-bool PassengerMachinery::catchUpRotation(const Until& until)
+bool PassengerMachinery::catchUpRotation(const Until& until, core::Millis surely)
 {
     constexpr std::int64_t kUnlimited = std::numeric_limits<std::int64_t>::max() / (4 * kStageTick);
     bool ran = false;
@@ -178,7 +188,7 @@ bool PassengerMachinery::catchUpRotation(const Until& until)
             return ran;
         ran = true;
         int& count = counts_[static_cast<std::size_t>(stage_)];
-        const std::int64_t ticks = stageTicksBefore(first, kUnlimited, until);
+        const std::int64_t ticks = stageTicksBefore(first, kUnlimited, until, surely);
         // A count below 0 never hands over; a running stage at 0 cannot be,
         // but would hand over at its first tick.
         const int runs = count == 0 ? 1 : count;
@@ -228,10 +238,6 @@ void PassengerMachinery::startStage(int stage)
     else
         timer.start();
 }
-
-core::Millis PassengerMachinery::pointerPeriod() { return 50 + random_.between(-10, 10); }
-
-void PassengerMachinery::pointerTick(int& pointer) { pointer = pointer + 1 == kSeats + 1 ? 1 : pointer + 1; }
 
 int PassengerMachinery::settingsCount(int stage) const
 {

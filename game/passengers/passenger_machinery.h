@@ -125,12 +125,12 @@ public:
 
 private:
     bool catchUp(const Until& until) override;
-    bool catchUpPointers(const Until& until);
-    bool catchUpRotation(const Until& until);
-    std::int64_t stageTicksBefore(core::Millis first, std::int64_t limit, const Until& until) const;
+    bool catchUpPointers(const Until& until, core::Millis surely);
+    bool catchUpRotation(const Until& until, core::Millis surely);
+    std::int64_t stageTicksBefore(core::Millis first, std::int64_t limit, const Until& until,
+                                  core::Millis surely) const;
     std::int64_t settledRound(std::array<int, kStages>& settings) const;
     void startStage(int stage);
-    void pointerTick(int& pointer);
     void handOver(int stage);
     void runFirstWithTicks(int from);
     void restartOrPassOver();
@@ -140,7 +140,6 @@ private:
     void alightingTick();
     void finalAlightingTick();
     void emptySeatUnderPointer();
-    core::Millis pointerPeriod();
 
     core::Scheduler& scheduler_;
     core::Random& random_;

@@ -487,3 +487,48 @@ TEST(PassengerMachinery, ASetStageIsTheOneStageRunning)
     m.machinery.setTicketStage(7);
     EXPECT_EQ(m.machinery.ticketStage(), 0) << "a stage at 0 is never current";
 }
+
+// The pointers and the rotation work out their ticks when the scheduler
+// runs anything, a millisecond or many seconds later: the machinery
+// advanced a millisecond at a time and one advanced in long jumps agree at
+// every jump, with counts, settings, the running stage and the pace
+// changed in between and passengers boarding and alighting.
+TEST(PassengerMachinery, QuietTicksAgreeHoweverFarTimeJumps)
+{
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        Machinery step;
+        Machinery jump;
+        core::Random events(seed);
+        const auto both = [&](const auto& change) {
+            change(step);
+            change(jump);
+        };
+        for (int i = 0; i < 60; ++i) {
+            const core::Millis t = jump.scheduler.now() + events.between(1, 4000);
+            while (step.scheduler.now() < t)
+                step.advance(1);
+            jump.scheduler.advanceTo(t);
+            const auto& a = step.machinery;
+            const auto& b = jump.machinery;
+            ASSERT_EQ(a.ticketStage(), b.ticketStage()) << "seed " << seed << ", jump " << i;
+            for (int s = 0; s < passengers::kStages; ++s)
+                ASSERT_EQ(a.stageCount(s), b.stageCount(s)) << "seed " << seed << ", jump " << i << ", stage " << s;
+            ASSERT_EQ(a.alightingPointer(), b.alightingPointer()) << "seed " << seed << ", jump " << i;
+            ASSERT_EQ(a.boardingPointer(), b.boardingPointer()) << "seed " << seed << ", jump " << i;
+            ASSERT_EQ(a.alightingPointerTimer().nextTick(), b.alightingPointerTimer().nextTick());
+            ASSERT_EQ(a.boardingPointerTimer().nextTick(), b.boardingPointerTimer().nextTick());
+            ASSERT_EQ(step.taken(), jump.taken()) << "seed " << seed << ", jump " << i;
+            const int stage = events.between(0, passengers::kStages - 1);
+            const int n = events.between(0, 6);
+            switch (events.between(0, 7)) {
+                case 0: both([&](Machinery& m) { m.machinery.setStageCount(stage, n); }); break;
+                case 1: both([&](Machinery& m) { m.settings[static_cast<std::size_t>(stage)] = n; }); break;
+                case 2: both([&](Machinery& m) { m.machinery.copySettings(m.settings); }); break;
+                case 3: both([&](Machinery& m) { m.machinery.setTicketStage(stage); }); break;
+                case 4: both([&](Machinery& m) { m.scheduler.setPace(n % 4); }); break;
+                case 5: both([&](Machinery& m) { m.machinery.startAlighting(); }); break;
+                default: break;
+            }
+        }
+    }
+}
