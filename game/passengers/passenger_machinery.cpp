@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 #include "passengers/ticket_maker.h"
 #include "passengers/ticket_sale.h"
@@ -86,33 +87,42 @@ bool PassengerMachinery::catchUpPointers(const Until& until, core::Millis surely
         // The ticks well before until, counted in place: at the same moment
         // the pointer placed first goes first, and one that ticked goes
         // after the other.
-        core::Millis due[2] = {alighting.nextTick(), boarding.nextTick()};
-        int seat[2] = {alightingPointer_, boardingPointer_};
+        core::Millis dueA = alighting.nextTick();
+        core::Millis dueB = boarding.nextTick();
+        int seatA = alightingPointer_;
+        int seatB = boardingPointer_;
         core::Random random = random_;
-        int tieFirst = alighting.placedBefore(boarding) ? 0 : 1;
-        int lastTicked = -1;
-        bool ticked[2] = {false, false};
+        bool aFirst = alighting.placedBefore(boarding);
+        bool tickedA = false;
+        bool tickedB = false;
         for (;;) {
-            const int i = due[0] < due[1] ? 0 : due[1] < due[0] ? 1 : tieFirst;
-            if (due[i] > surely)
-                break;
-            due[i] += pointerPeriod(random);
-            pointerTick(seat[i]);
-            ticked[i] = true;
-            tieFirst = 1 - i;
-            lastTicked = i;
+            if (dueA < dueB || (dueA == dueB && aFirst)) {
+                if (dueA > surely)
+                    break;
+                dueA += pointerPeriod(random);
+                pointerTick(seatA);
+                tickedA = true;
+                aFirst = false;
+            } else {
+                if (dueB > surely)
+                    break;
+                dueB += pointerPeriod(random);
+                pointerTick(seatB);
+                tickedB = true;
+                aFirst = true;
+            }
         }
         random_ = random;
-        alightingPointer_ = seat[0];
-        boardingPointer_ = seat[1];
-        if (lastTicked >= 0) {
-            ran = true;
-            core::Timer* const timer[2] = {&alighting, &boarding};
-            const int other = 1 - lastTicked;
-            if (ticked[other])
-                timer[other]->quietTickedTo(due[other]);
-            timer[lastTicked]->quietTickedTo(due[lastTicked]);
-        }
+        alightingPointer_ = seatA;
+        boardingPointer_ = seatB;
+        // Written back in the order they last ticked, the last one last.
+        if (tickedA && aFirst)
+            alighting.quietTickedTo(dueA);
+        if (tickedB)
+            boarding.quietTickedTo(dueB);
+        if (tickedA && !aFirst)
+            alighting.quietTickedTo(dueA);
+        ran = tickedA || tickedB;
     }
     // The last ticks, near until, one by one in their places.
     for (;;) {
@@ -161,14 +171,11 @@ std::int64_t PassengerMachinery::settledRound(std::array<int, kStages>& settings
 {
     // The settings' counts in one read, not one a stage.
     settings = hooks_.settings ? hooks_.settings().counts : initialCounts();
-    std::int64_t round = 0;
-    for (int stage = 0; stage < kStages; ++stage) {
-        const int count = settings[static_cast<std::size_t>(stage)];
-        if (count < 0 || (stage != stage_ && count != counts_[static_cast<std::size_t>(stage)]))
-            return 0;
-        round += count;
-    }
-    return round;
+    std::array<int, kStages> others = settings;
+    others[static_cast<std::size_t>(stage_)] = counts_[static_cast<std::size_t>(stage_)];
+    if (others != counts_ || std::any_of(settings.begin(), settings.end(), [](int c) { return c < 0; }))
+        return 0;
+    return std::accumulate(settings.begin(), settings.end(), std::int64_t {0});
 }
 
 // The running stage's ticks before `until` at once: its count runs down by
