@@ -522,8 +522,8 @@ TEST(PassengerMachinery, QuietTicksAgreeHoweverFarTimeJumps)
             const int n = events.between(0, 6);
             switch (events.between(0, 7)) {
                 case 0: both([&](Machinery& m) { m.machinery.setStageCount(stage, n); }); break;
-                case 1: both([&](Machinery& m) { m.settings[static_cast<std::size_t>(stage)] = n; }); break;
-                case 2: both([&](Machinery& m) { m.machinery.copySettings(m.settings); }); break;
+                case 1: both([&](Machinery& m) { m.settings.counts[static_cast<std::size_t>(stage)] = n; }); break;
+                case 2: both([&](Machinery& m) { m.machinery.copySettings(); }); break;
                 case 3: both([&](Machinery& m) { m.machinery.setTicketStage(stage); }); break;
                 case 4: both([&](Machinery& m) { m.scheduler.setPace(n % 4); }); break;
                 case 5: both([&](Machinery& m) { m.machinery.startAlighting(); }); break;
