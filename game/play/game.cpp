@@ -149,8 +149,11 @@ passengers::RideFacts Game::rideFacts() const
 
 passengers::TrainNow Game::trainNow() const
 {
-    const passengers::RideFacts facts = flow_.machinery() ? flow_.machinery()->ride() : rideFacts();
-    return {trainStop(facts, ride_), clock_.moment()};
+    // The machinery's facts are read where they lie: the passengers ask
+    // where the train is at every boarding and alighting tick.
+    if (const passengers::PassengerMachinery* m = flow_.machinery())
+        return {trainStop(m->ride(), ride_), clock_.moment()};
+    return {trainStop(rideFacts(), ride_), clock_.moment()};
 }
 
 void Game::chooseRoute(int number) { selection_.chooseRoute(number); }
