@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Přehraje skript ve virtuálním čase („-“: standardní vstup).</source>
-        <translation>Play a script on virtual time (&quot;-&quot;: standard input).</translation>
+        <translation>Play a script on virtual time (“-”: standard input).</translation>
     </message>
     <message>
         <source>Uloží hlavní okno jako PNG a skončí.</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Zapíše deník jízd jako CSV do souboru FILE („-“: standardní výstup) a skončí.</source>
-        <translation>Write the ride journal as CSV to FILE (&quot;-&quot;: standard output) and exit.</translation>
+        <translation>Write the ride journal as CSV to FILE (“-”: standard output) and exit.</translation>
     </message>
     <message>
         <source>Jazyk hry: cs (čeština) nebo en (angličtina); jinak jazyk systému, v režimu skriptu čeština.</source>
@@ -384,7 +384,7 @@ Ending: %9</translation>
     </message>
     <message>
         <source>Návěst Pohotovi k odjezdu</source>
-        <translation>&quot;Ready to depart&quot; reported</translation>
+        <translation>“Ready to depart” reported</translation>
     </message>
     <message>
         <source>Zhasnutí koncovek</source>
@@ -400,7 +400,7 @@ Ending: %9</translation>
     </message>
     <message>
         <source>Návěst před rozkazem Odjezd</source>
-        <translation>Reported before the &quot;Depart&quot; order</translation>
+        <translation>Reported before the “Depart” order</translation>
     </message>
     <message>
         <source>Vlak odjel bez návěsti</source>
@@ -412,11 +412,11 @@ Ending: %9</translation>
     </message>
     <message>
         <source>Správně prodaná jízdenka</source>
-        <translation>Ticket sold right</translation>
+        <translation>Ticket sold correctly</translation>
     </message>
     <message>
         <source>Chybně prodaná jízdenka</source>
-        <translation>Ticket sold wrong</translation>
+        <translation>Ticket sold incorrectly</translation>
     </message>
     <message>
         <source>Cestující vystoupil bez jízdenky.</source>
@@ -447,7 +447,7 @@ Ending: %9</translation>
     </message>
     <message>
         <source>Klasifikace jízdy</source>
-        <translation>Ride grade</translation>
+        <translation>Grade (1 best, 5 worst)</translation>
     </message>
     <message>
         <source> Tato jízda je nová nejlepší!</source>
@@ -471,7 +471,7 @@ Ending: %9</translation>
     </message>
     <message>
         <source>Směna uzavřena</source>
-        <translation>Shift closed</translation>
+        <translation>Shift complete</translation>
     </message>
     <message>
         <source>Jízda ukončena předčasně</source>
@@ -499,7 +499,7 @@ Ending: %9</translation>
     </message>
     <message>
         <source>   prodané chybně</source>
-        <translation>   sold wrong</translation>
+        <translation>   sold incorrectly</translation>
     </message>
     <message>
         <source>   cestující, kteří vystoupili bez jízdenky</source>
@@ -749,7 +749,7 @@ Ending: %9</translation>
     </message>
     <message>
         <source>Správně, jízdenka prodána za %1 Kč.</source>
-        <translation>Right, ticket sold for %1 CZK.</translation>
+        <translation>Correct: ticket sold for %1 CZK.</translation>
     </message>
 </context>
 <context>
@@ -816,7 +816,7 @@ Ending: %9</translation>
     </message>
     <message>
         <source>Vyplňte podíl cestujících bez jízdenky: celé číslo od 0 do %1 %.</source>
-        <translation>Fill in the share of passengers without a ticket: a whole number from 0 to %1 %.</translation>
+        <translation>Fill in the share of passengers without a ticket: a whole number from 0 to %1%.</translation>
     </message>
     <message>
         <source>Bez jízdenky</source>
@@ -824,7 +824,7 @@ Ending: %9</translation>
     </message>
     <message>
         <source>Podíl cestujících, kteří nastoupí bez jízdenky: 0 až 50 %.</source>
-        <translation>Share of passengers who board without a ticket: 0 to 50 %.</translation>
+        <translation>Share of passengers who board without a ticket: 0–50%.</translation>
     </message>
     <message>
         <source>Výchozí</source>
@@ -896,11 +896,11 @@ Ending: %9</translation>
     </message>
     <message>
         <source>Počkejte na rozkaz Odjezd.</source>
-        <translation>Wait for the &quot;Depart&quot; order.</translation>
+        <translation>Wait for the “Depart” order.</translation>
     </message>
     <message>
         <source>Hlaste Pohotovi k odjezdu.</source>
-        <translation>Report &quot;Ready to depart&quot;.</translation>
+        <translation>Report “Ready to depart”.</translation>
     </message>
     <message>
         <source>Zhasněte koncovky.</source>
@@ -932,7 +932,7 @@ Ending: %9</translation>
     </message>
     <message>
         <source>Nejdříve zvolte trať v rámečku „Kam chcete jet ?“.</source>
-        <translation>First choose a line in the &quot;Where do you want to go?&quot; frame.</translation>
+        <translation>First choose a line in the “Where do you want to go?” frame.</translation>
     </message>
     <message numerus="yes">
         <source>Ohlaste pohotovost do %n&#xa0;s.</source>
@@ -1390,72 +1390,72 @@ KONEC
 You are the conductor of a regional train in northern Bohemia. The ride runs by your computer&apos;s clock: the train arrives at each station exactly when the timetable says. Do your duties on time, check tickets and collect points.
 
 YOUR FIRST RIDE
-1. Choose a line in the &quot;Where do you want to go?&quot; frame and press OK.
-2. Press &quot;Light the tail lamps&quot; (or Space).
-3. When the dispatcher gives the &quot;Depart&quot; order (top right), press &quot;Ready to depart&quot; – only from an end of the coach.
+1. Choose a line in the “Where do you want to go?” frame and press OK.
+2. Press “Light the tail lamps” (or Space).
+3. When the dispatcher gives the “Depart” order (top right), press “Ready to depart” – only from an end of the coach.
 4. Between stations, click passengers holding out a ticket and judge it: P valid, N invalid.
-5. At the last station press &quot;Put out the tail lamps&quot; and then &quot;End the shift&quot;.
-The &quot;Conductor&apos;s card&quot; frame always tells you what to do next. The details follow.
+5. At the last station press “Put out the tail lamps” and then “End the shift”.
+The “Conductor&apos;s card” frame always tells you what to do next. The details follow.
 
 A NEW RIDE
-1. Choose a line in the &quot;Where do you want to go?&quot; frame. The &quot;Timetable&quot; tab at the bottom shows its stations.
-2. Choose &quot;Out&quot; or &quot;Back&quot; to set the direction.
-3. To ride only part of the line, change &quot;From&quot; and &quot;To&quot;. Just start typing and pick the station from the list; capitals and accents do not matter. (Station names stay in Czech: they are names.)
+1. Choose a line in the “Where do you want to go?” frame. The “Timetable” tab at the bottom shows its stations.
+2. Choose “Out” or “Back” to set the direction.
+3. To ride only part of the line, change “From” and “To”. Just start typing and pick the station from the list; capitals and accents do not matter. (Station names stay in Czech: they are names.)
 4. The departure time is preset two minutes ahead. You can enter a later time, up to two hours ahead; the game does not accept a time that has already passed. The train never leaves earlier than the timetable says.
 5. Press OK.
 
 THE CONDUCTOR&apos;S DUTIES
-Everything is done with one button in the &quot;Duties&quot; frame (or with Space):
-1. As soon as the ride starts, press &quot;Light the tail lamps&quot;. If they are not lit by the departure, you get a penalty point.
-2. Wait for the dispatcher&apos;s &quot;Depart&quot; order (it flashes at the top right), then press &quot;Ready to depart&quot;. Reporting before the order costs a penalty point. If you do not report within 15 seconds of the order, you get a penalty point and the train leaves without your report; the conductor&apos;s card shows how many seconds are left.
-3. You can only report &quot;Ready to depart&quot; from an end of the coach: the front (far left) or the rear (far right).
-4. At the last station press &quot;Put out the tail lamps&quot; and then &quot;End the shift&quot;.
+Everything is done with one button in the “Duties” frame (or with Space):
+1. As soon as the ride starts, press “Light the tail lamps”. If they are not lit by the departure, you get a penalty point.
+2. Wait for the dispatcher&apos;s “Depart” order (it flashes at the top right), then press “Ready to depart”. Reporting before the order costs a penalty point. If you do not report within 15 seconds of the order, you get a penalty point and the train leaves without your report; the conductor&apos;s card shows how many seconds are left.
+3. You can only report “Ready to depart” from an end of the coach: the front (far left) or the rear (far right).
+4. At the last station press “Put out the tail lamps” and then “End the shift”.
 
 THE CONDUCTOR&apos;S CARD
-The &quot;Conductor&apos;s card&quot; frame always shows what to do next, today&apos;s date and where the train is: at a station, its name and the departure time; between stations, where it comes from, where it is going and when it arrives there; and how late it is running. Hover over a grey button to see why it can&apos;t be pressed.
+The “Conductor&apos;s card” frame always shows what to do next, today&apos;s date and where the train is: at a station, its name and the departure time; between stations, where it comes from, where it is going and when it arrives there; and how late it is running. Hover over a grey button to see why it can&apos;t be pressed.
 
 WALKING THROUGH THE COACH AND CHECKING TICKETS
-Walk through the coach with the &quot;&lt;&lt;&lt;&lt;&quot; and &quot;&gt;&gt;&gt;&gt;&quot; buttons or the ← and → arrow keys; the &quot;Coach plan&quot; tab shows where you are. Click a passenger holding out a ticket to open it; the game keeps running and your duties come first. Tickets are issued by the KSŽ railway; its initials are printed at the top of every ticket. Judge the ticket with &quot;Valid&quot; (P) or &quot;Invalid&quot; (N); Esc, or a step through the coach, hands it back unjudged. Check:
-– validity: today&apos;s date (on the conductor&apos;s card and in the clock&apos;s tooltip) and the time must lie between &quot;from&quot; and &quot;to&quot;; for passes this is the only check;
-– section: the &quot;From&quot; and &quot;To&quot; stations must be on this line and the train must be running between them (single tickets and tickets issued on the train only in the direction from &quot;From&quot; to &quot;To&quot;);
-– km: by the timetable the train covers a kilometre a minute, so the minutes column on the &quot;Timetable&quot; tab is also the kilometres from the line&apos;s first station, and the km on a ticket are the difference in minutes between its two stations.
+Walk through the coach with the “&lt;&lt;&lt;&lt;” and “&gt;&gt;&gt;&gt;” buttons or the ← and → arrow keys; the “Coach plan” tab shows where you are. Click a passenger holding out a ticket to open it; the game keeps running and your duties come first. Tickets are issued by the KSŽ railway; its initials are printed at the top of every ticket. Judge the ticket with “Valid” (P) or “Invalid” (N); Esc, or a step through the coach, hands it back unjudged. Check:
+– validity: today&apos;s date (on the conductor&apos;s card and in the clock&apos;s tooltip) and the time must lie between “from” and “to”; for passes this is the only check;
+– section: the “From” and “To” stations must be on this line and the train must be running between them (single tickets and tickets issued on the train only in the direction from “From” to “To”);
+– km: by the timetable the train covers a kilometre a minute, so the minutes column on the “Timetable” tab is also the kilometres from the line&apos;s first station, and the km on a ticket are the difference in minutes between its two stations.
 Every invalid ticket has exactly one fault. A correct judgement earns a point; a wrong one costs a penalty point and a line under the coach explains why. Invalid tickets that leave unjudged are shown on the card after the ride.
 
 WHO NEEDS THE CONDUCTOR
-On the &quot;Coach plan&quot; tab every seat whose passenger holds out a ticket has a ticket mark (a small white card with a blue band), and every seat whose passenger holds out money a coin mark (a gold disc). The seats carry their numbers on their backs, as in a real coach. The conductor&apos;s card lists the seats of the passengers waiting to buy a ticket, nearest first (five at most). From the departure towards the last station it says how many still wait: each who gets off there without a ticket costs a penalty point. The W key takes you to the nearest passenger who waits for you (with a ticket or money in hand); if you can see him already, you stay where you are.
+On the “Coach plan” tab every seat whose passenger holds out a ticket has a ticket mark (a small white card with a blue band), and every seat whose passenger holds out money a coin mark (a gold disc). The seats carry their numbers on their backs, as in a real coach. The conductor&apos;s card lists the seats of the passengers waiting to buy a ticket, nearest first (five at most). From the departure towards the last station it says how many still wait: each who gets off there without a ticket costs a penalty point. The W key takes you to the nearest passenger who waits for you (with a ticket or money in hand); if you can see him already, you stay where you are.
 
 SELLING TICKETS
-Some passengers board without a ticket and hold out money; the conductor&apos;s card says which seat they wait in (in the Timers window their code is &quot;Bez&quot;). Most of them board where there is no ticket office: at halts (the name ends in &quot;zast.&quot;) and at small stations. Only stations where several lines meet, and the first and last station of a line, have a ticket office; there only a quarter as many board without a ticket. Click such a passenger to open a written ticket. The passenger says where he is going, for how many persons and whether he is entitled to a discount (a child and a pupil or student pay half). Fill in:
+Some passengers board without a ticket and hold out money; the conductor&apos;s card says which seat they wait in (in the Timers window their code is “Bez”). Most of them board where there is no ticket office: at halts (the name ends in “zast.”) and at small stations. Only stations where several lines meet, and the first and last station of a line, have a ticket office; there only a quarter as many board without a ticket. Click such a passenger to open a written ticket. The passenger says where he is going, for how many persons and whether he is entitled to a discount (a child and a pupil or student pay half). Fill in:
 – To: the destination (only the stations after the one he boarded at, up to the end of this ride are offered);
 – Persons, Fare (Full, Child, Pupil) and Class (first class costs half as much again);
 – the 20 CZK surcharge, only when the passenger boarded at a station whose ticket office was open.
-The ticket works out the price itself from the fare table. &quot;Sell&quot; (Enter) issues the ticket, Esc hands it back and the passenger goes on waiting. A right sale gives a point; a wrong station, number of persons, fare, class or surcharge costs a penalty point, and a line under the coach says what was wrong. A passenger who gets off without a ticket costs a penalty point. A ticket you sold is a valid written ticket. How many passengers board without a ticket (0 to 50 %) you set in the settings.
-Stations whose ticket office is open when the train calls have a ticket-office mark next to the departure time on the &quot;Timetable&quot; tab; its tooltip says that a passenger who boards there without a ticket pays the surcharge. The &quot;To&quot; field offers stations by the start of any word of the name, whatever the capitals and accents (&quot;prostr&quot; and &quot;decin&quot; both find &quot;Děčín - Prostřední Žleb&quot;). When the ticket cannot be sold, the line above the &quot;Sell&quot; button says why.
+The ticket works out the price itself from the fare table. “Sell” (Enter) issues the ticket, Esc hands it back and the passenger goes on waiting. A right sale gives a point; a wrong station, number of persons, fare, class or surcharge costs a penalty point, and a line under the coach says what was wrong. A passenger who gets off without a ticket costs a penalty point. A ticket you sold is a valid written ticket. How many passengers board without a ticket (0 to 50 %) you set in the settings.
+Stations whose ticket office is open when the train calls have a ticket-office mark next to the departure time on the “Timetable” tab; its tooltip says that a passenger who boards there without a ticket pays the surcharge. The “To” field offers stations by the start of any word of the name, whatever the capitals and accents (“prostr” and “decin” both find “Děčín - Prostřední Žleb”). When the ticket cannot be sold, the line above the “Sell” button says why.
 
 POINTS
-You earn a point for lighting the tail lamps, for each &quot;Ready to depart&quot; reported on time, for putting out the tail lamps and for each ticket judged correctly. You get a penalty point for tail lamps not lit before the departure, for reporting before the order, for a report that did not come in time and for each ticket judged wrongly. The &quot;Score&quot; tab shows your points, the tickets judged, the rides finished and your grade: a school mark from 1 (best) to 5, by the share of points earned. You can look at it between rides too. Every message about a penalty point says so; while a message is open, the time to report &quot;Ready to depart&quot; waits, so one slip costs only one point.
+You earn a point for lighting the tail lamps, for each “Ready to depart” reported on time, for putting out the tail lamps and for each ticket judged correctly. You get a penalty point for tail lamps not lit before the departure, for reporting before the order, for a report that did not come in time and for each ticket judged wrongly. The “Score” tab shows your points, the tickets judged, the rides finished and your grade: a school mark from 1 (best) to 5, by the share of points earned. You can look at it between rides too. Every message about a penalty point says so; while a message is open, the time to report “Ready to depart” waits, so one slip costs only one point.
 
 PAUSE
-The &quot;Pause&quot; button on the conductor&apos;s card or the Pause key stops the whole ride: the game&apos;s clock, the train, the passengers and the walk. The coach is covered, so a pause is no time to study tickets. &quot;Go on&quot; or the Pause key again goes on where the ride stood; the game&apos;s clock is then behind the computer&apos;s by the pause (the card shows &quot;Game −4:10&quot;), and faster time can make it up. The ride journal notes the pause with the ride.
+The “Pause” button on the conductor&apos;s card or the Pause key stops the whole ride: the game&apos;s clock, the train, the passengers and the walk. The coach is covered, so a pause is no time to study tickets. “Go on” or the Pause key again goes on where the ride stood; the game&apos;s clock is then behind the computer&apos;s by the pause (the card shows “Game −4:10”), and faster time can make it up. The ride journal notes the pause with the ride.
 
 SOUND
-The game plays the dispatcher&apos;s whistle, the door beeps and the closing doors, the brakes, the click of the tail lamps and of the ticket punch, and announces the next station. The &quot;Sound&quot; frame in the settings (the &quot;Settings&quot; button) turns sounds and station announcements on or off and sets the volume. The M key mutes the sound, or brings it back, at any time. If the computer has no sound device, or the announcement program is missing, the &quot;Sound&quot; frame says so and the game plays silently.
+The game plays the dispatcher&apos;s whistle, the door beeps and the closing doors, the brakes, the click of the tail lamps and of the ticket punch, and announces the next station. The “Sound” frame in the settings (the “Settings” button) turns sounds and station announcements on or off and sets the volume. The M key mutes the sound, or brings it back, at any time. If the computer has no sound device, or the announcement program is missing, the “Sound” frame says so and the game plays silently.
 
 TIME ACCELERATION
-Between stations (and at the first station once the tail lamps are lit), the &quot;Speed up&quot; button on the conductor&apos;s card or the Z key makes game time run faster – 10×, or as set in the settings; walking through the coach keeps its normal pace. A minute before an arrival or a departure, at every message and at the end of the ride, time returns to normal by itself, so you can do every duty without hurrying. While the game&apos;s clock is ahead of the computer&apos;s, its digits are blue; after the ride the game follows the computer&apos;s clock again.
+Between stations (and at the first station once the tail lamps are lit), the “Speed up” button on the conductor&apos;s card or the Z key makes game time run faster – 10×, or as set in the settings; walking through the coach keeps its normal pace. A minute before an arrival or a departure, at every message and at the end of the ride, time returns to normal by itself, so you can do every duty without hurrying. While the game&apos;s clock is ahead of the computer&apos;s, its digits are blue; after the ride the game follows the computer&apos;s clock again.
 
 RIDE JOURNAL
-Every ride is saved. The &quot;Ride journal&quot; button opens a list of your earlier rides with their points, delays, stations and how they ended, and a chart of the points of your recent rides.
+Every ride is saved. The “Ride journal” button opens a list of your earlier rides with their points, delays, stations and how they ended, and a chart of the points of your recent rides.
 
 KEYS
 ← and →: walk through the coach. Space: the duty button. Z: speed up time. Pause: pause. M: sound off and on. P, N, Esc: valid, invalid, hand the ticket back. Enter, Esc: sell, hand back a written ticket. Enter or Esc: close a message.
 W: to the nearest passenger waiting for the conductor.
 
 SETTINGS
-With the &quot;Settings&quot; button you choose the maximum number of passengers getting on and off, the mix of ticket kinds, valid and invalid, how fast time acceleration runs, and the sound. Confirm with OK.
+With the “Settings” button you choose the maximum number of passengers getting on and off, the mix of ticket kinds, valid and invalid, how fast time acceleration runs, and the sound. Confirm with OK.
 
 QUITTING
-&quot;End the ride&quot; ends the ride early; passengers still waiting for a ticket did not get off, so they cost nothing. &quot;Quit the game&quot; closes the game. If you close the game&apos;s window during a ride, the game asks first and the ride stands meanwhile; the ride stays in the ride journal either way.
+“End the ride” ends the ride early; passengers still waiting for a ticket did not get off, so they cost nothing. “Quit the game” closes the game. If you close the game&apos;s window during a ride, the game asks first and the ride stands meanwhile; the ride stays in the ride journal either way.
 </translation>
     </message>
 </context>
@@ -1575,7 +1575,7 @@ Go on with the “Go on” button or the Pause key.</translation>
         <source>Jízda ještě neskončila. Opravdu chcete hru zavřít?
 Jízda zůstane v deníku jízd v každém případě; zavřete-li hru, bude v něm zapsána jako „hra zavřena“.</source>
         <translation>The ride is not over yet. Do you really want to close the game?
-The ride stays in the ride journal either way; if you close the game, it is recorded there as &quot;game closed&quot;.</translation>
+The ride stays in the ride journal either way; if you close the game, it is recorded there as “game closed”.</translation>
     </message>
     <message>
         <source>Zavřít hru</source>

@@ -35,7 +35,7 @@ TEST(Guide, EveryHeadingIsListedAtTheTopAndLeadsToItsPart)
             ? QStringList {QStringLiteral("PRVNÍ JÍZDA"), QStringLiteral("ZVUK"), QStringLiteral("„Zvuk“"),
                            QStringLiteral("Klávesa M"), QStringLiteral("KSŽ")}
             : QStringList {QStringLiteral("YOUR FIRST RIDE"), QStringLiteral("SOUND"),
-                           QStringLiteral("\"Sound\" frame"), QStringLiteral("The M key"), QStringLiteral("KSŽ")};
+                           QStringLiteral("“Sound” frame"), QStringLiteral("The M key"), QStringLiteral("KSŽ")};
         for (const QString& part : first)
             EXPECT_TRUE(guide.contains(part)) << part.toStdString();
         EXPECT_EQ(headings.value(0), first[0]) << "the first ride first";
