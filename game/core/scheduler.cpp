@@ -314,7 +314,8 @@ void Timer::stop()
 
 void Timer::hold()
 {
-    if (held_)
+    // A quiet timer's owner runs its ticks; it is never held.
+    if (held_ || quiet_)
         return;
     held_ = true;
     if (!running_)
@@ -326,7 +327,7 @@ void Timer::hold()
 
 void Timer::resume()
 {
-    if (!held_)
+    if (!held_ || quiet_)
         return;
     held_ = false;
     if (!running_)
