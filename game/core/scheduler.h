@@ -18,6 +18,7 @@ class Timer;
 // have made of it, in the same order among all other callbacks.
 class QuietTicks {
 public:
+    virtual ~QuietTicks() = default;
     // A moment in the order of callbacks: ticks that come before it run.
     struct Until {
         Millis due; // on the real count
@@ -27,9 +28,6 @@ public:
     // Runs the owner's ticks that come before `until`, in order; true if
     // any ran.
     virtual bool catchUp(const Until& until) = 0;
-
-protected:
-    ~QuietTicks() = default;
 };
 
 // The one scheduler of a program. Every periodic timer of the game runs
