@@ -34,8 +34,8 @@ TEST(Guide, EveryHeadingIsListedAtTheTopAndLeadsToItsPart)
         const QStringList first = language == app::Language::Czech
             ? QStringList {QStringLiteral("PRVNÍ JÍZDA"), QStringLiteral("ZVUK"), QStringLiteral("„Zvuk“"),
                            QStringLiteral("Klávesa M"), QStringLiteral("KSŽ")}
-            : QStringList {QStringLiteral("YOUR FIRST RIDE"), QStringLiteral("SOUND"),
-                           QStringLiteral("“Sound” frame"), QStringLiteral("The M key"), QStringLiteral("KSŽ")};
+            : QStringList {QStringLiteral("YOUR FIRST RIDE"), QStringLiteral("SOUND"), QStringLiteral("“Sound” frame"),
+                           QStringLiteral("The M key"), QStringLiteral("KSŽ")};
         for (const QString& part : first)
             EXPECT_TRUE(guide.contains(part)) << part.toStdString();
         EXPECT_EQ(headings.value(0), first[0]) << "the first ride first";
