@@ -227,28 +227,23 @@ bool Scheduler::nextWake(Millis& due) const
         if (d.timer->wakes() && d.due != kNever && (!first || runsAfter(*first, d)))
             first = &d;
     }
-    bool found = first != nullptr;
     if (first)
         due = first->due;
-    for (const Timer* q : quiet_) {
-        if (!q->running_ || !q->wakes())
-            continue;
-        const Millis d = quietDue(q);
-        if (d != kNever && (!found || d < due)) {
-            due = d;
-            found = true;
-        }
-    }
-    return found;
+    return foldQuiet(due, first != nullptr, true);
 }
 
 bool Scheduler::nextDue(Millis& due) const
 {
-    bool found = !queue_.empty() && queue_.front().due != kNever;
+    const bool found = !queue_.empty() && queue_.front().due != kNever;
     if (found)
         due = queue_.front().due;
+    return foldQuiet(due, found, false);
+}
+
+bool Scheduler::foldQuiet(Millis& due, bool found, bool wakingOnly) const
+{
     for (const Timer* q : quiet_) {
-        if (!q->running_)
+        if (!q->running_ || (wakingOnly && !q->wakes()))
             continue;
         const Millis d = quietDue(q);
         if (d != kNever && (!found || d < due)) {

@@ -125,6 +125,9 @@ private:
     bool catchUpQuiet(const QuietTicks::Until& until);
     // The real moment a running quiet timer ticks next.
     Millis quietDue(const Timer* t) const;
+    // Folds the earliest due moment of the running quiet timers (the waking
+    // ones only, where asked) into due; found: whether due holds one already.
+    bool foldQuiet(Millis& due, bool found, bool wakingOnly) const;
 
     std::vector<Timer*> timers_;
     // The running timers as a binary heap, the next to run first. Every
