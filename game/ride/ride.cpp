@@ -36,7 +36,8 @@ void Ride::clockTick()
     for (int n = 1; n <= routes::kRows && running_; ++n) {
         const auto i = static_cast<std::size_t>(n);
         const auto& due = plan_.due[i];
-        if (!plan_.sameStop(n, row_) || !due || fired_[i] || now < *due)
+        // The cheap tests first: most rows' times have not come.
+        if (!due || fired_[i] || now < *due || !plan_.sameStop(n, row_))
             continue;
         fired_[i] = true;
         if (n != plan_.fromRow)

@@ -21,9 +21,10 @@ RideClock::RideClock(core::Scheduler& s, const core::Clock& clock, std::function
 // (8:20 set to 22:37 is 22:37 today, not yesterday evening).
 constexpr core::Millis kSetBackOverMidnight = 3600 * 1000;
 
-core::Millis RideClock::now()
+core::Millis RideClock::now() { return countAt(clock_.timeOfDay()); }
+
+core::Millis RideClock::countAt(core::Millis t)
 {
-    const core::Millis t = clock_.timeOfDay();
     constexpr core::Millis half = core::kDayMs / 2;
     if (lastTimeOfDay_ >= 0 && t < lastTimeOfDay_ - half)
         ++day_;
@@ -35,8 +36,9 @@ core::Millis RideClock::now()
 
 void RideClock::tick()
 {
+    // One reading of the clock for the header and the count alike.
     shown_ = clock_.timeOfDay();
-    lastTick_ = now();
+    lastTick_ = countAt(shown_);
     tickedAt_ = sched_.gameNow();
     if (onTick_)
         onTick_();

@@ -34,6 +34,8 @@ public:
 
 private:
     void tick();
+    // The count over midnight at the time of day t, read now.
+    core::Millis countAt(core::Millis t);
 
     const core::Scheduler& sched_;
     const core::Clock& clock_;
