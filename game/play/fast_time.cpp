@@ -10,6 +10,8 @@ core::PlayerText fastTimeRefusal(const FastTimeFacts& f)
 {
     if (!f.riding)
         return PLAYER_TEXT("Zrychlit lze jen během jízdy.");
+    if (f.rideHeld)
+        return PLAYER_TEXT_IN("play::Card", "Jízda stojí; nejdříve pokračujte (Pause).");
     if (f.messageShown)
         return PLAYER_TEXT("Nejdříve zavřete zprávu.");
     if (f.standsAtStation && !f.waitsAtFirstStation)

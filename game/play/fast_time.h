@@ -35,6 +35,8 @@ struct FastTimeFacts {
     // Game time left until the next arrival or the first station's
     // departure order; none when none is to come.
     std::optional<core::Millis> untilNextEvent;
+    // The ride stands still: paused, or the close question is open.
+    bool rideHeld = false;
 };
 
 // Why time cannot be sped up now; empty while it can.

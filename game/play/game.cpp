@@ -229,13 +229,6 @@ void Game::pressPause()
     tell(pausing ? GameEvent::Kind::Paused : GameEvent::Kind::PauseEnded, ride_.row());
 }
 
-void Game::pressFastTime()
-{
-    if (hold_.wholeRideHeld())
-        return;
-    fast_.press();
-}
-
 void Game::judgeTicket(bool valid)
 {
     if (playable())
@@ -370,6 +363,7 @@ FastTimeFacts Game::fastTimeFacts() const
     FastTimeFacts facts;
     facts.riding = ride.running();
     facts.messageShown = messages_.shown();
+    facts.rideHeld = hold_.wholeRideHeld();
     facts.standsAtStation = ride.standsAtStation();
     facts.waitsAtFirstStation = ride.waitsAtFirstStation();
     facts.lampsLit = ride.lampsLit();

@@ -145,7 +145,7 @@ public:
     // Faster time between stations (play::FastTime): the button (or Z),
     // and the factor chosen in the settings. It also stops when a message
     // appears and when the ride ends.
-    void pressFastTime();
+    void pressFastTime() { fast_.press(); }
     // What decides now whether time can be sped up.
     FastTimeFacts fastTimeFacts() const;
     // Whether it is on and the factor chosen in the settings are the

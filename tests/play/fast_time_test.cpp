@@ -128,6 +128,7 @@ TEST(FastTime, TheButtonSaysWhatAPressDoes)
     const play::FastTimeFacts running {true, false, false, false, true, 3 * 60000};
     const play::FastTimeFacts nearArrival {true, false, false, false, true, 60000};
     const play::FastTimeFacts lampsDark {true, false, true, true, false, 5 * 60000};
+    const play::FastTimeFacts paused {true, false, false, false, true, 3 * 60000, true};
     struct Case {
         const char* moment;
         play::FastTimeFacts facts;
@@ -142,6 +143,7 @@ TEST(FastTime, TheButtonSaysWhatAPressDoes)
          "Zastavit zrychlení (Z). Hodiny hry zůstanou napřed až do konce jízdy."},
         {"a minute before the arrival", nearArrival, false, "Do příjezdu zbývá minuta nebo méně."},
         {"first station, lamps dark", lampsDark, false, "Nejdříve rozsviťte koncovky."},
+        {"between stations, the ride paused", paused, false, "Jízda stojí; nejdříve pokračujte (Pause)."},
         {"no ride", {}, false, "Zrychlit lze jen během jízdy."},
     };
     for (const Case& c : cases)

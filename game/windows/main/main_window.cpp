@@ -283,7 +283,7 @@ void MainWindow::refresh()
         : say("play::FastTime", "Zrychlit");
     if (fastTimeButton_->text() != fastCaption)
         fastTimeButton_->setText(fastCaption);
-    fastTimeButton_->setEnabled(!fastRefused && (!riding || playable));
+    fastTimeButton_->setEnabled(!fastRefused);
     fastTimeButton_->setToolTip(say(play::fastTimeTip(fastFacts, game_.fasterTime().on())));
     card_->refresh();
     // Back from a ride the timetable is in front, for choosing the next one;
@@ -308,8 +308,10 @@ void MainWindow::refresh()
     score_->refresh();
     messageWindow_->refresh();
     // Keys go to the window once the control that had them is gone (the
-    // new-ride screen's boxes when a ride starts).
-    if (QWidget* f = focusWidget(); f && f != this && !f->isVisibleTo(this))
+    // new-ride screen's boxes when a ride starts), or lies under the pause's
+    // cover (the sale form's destination).
+    if (QWidget* f = focusWidget();
+        f && f != this && (!f->isVisibleTo(this) || (game_.paused() && coach_ && coach_->screen()->isAncestorOf(f))))
         setFocus();
     if (timersWindow_)
         timersWindow_->refresh();
