@@ -14,6 +14,20 @@ using core::Timer;
 namespace {
 constexpr auto kGame = Timer::Runs::OnGameTime;
 constexpr auto kWakes = Timer::Wakes::Yes;
+
+// A timer of each time, a second's period, both started, counting ticks.
+struct TwoTimers {
+    Scheduler s;
+    int game = 0;
+    int real = 0;
+    Timer g {s, 1000, [this] { ++game; }, kWakes, kGame};
+    Timer r {s, 1000, [this] { ++real; }};
+    TwoTimers()
+    {
+        g.start();
+        r.start();
+    }
+};
 } // namespace
 
 // A game-time timer ticks at its game times; at a pace of n, n times as
@@ -28,20 +42,13 @@ TEST(GameTime, PaceSpeedsUpGameTimersOnly)
     };
     for (const Row row :
          {Row {1, 10000, 10, 10}, Row {5, 10000, 50, 10}, Row {10, 10000, 100, 10}, Row {30, 9000, 270, 9}}) {
-        Scheduler s;
-        int game = 0;
-        int real = 0;
-        Timer g(
-            s, 1000, [&] { ++game; }, kWakes, kGame);
-        Timer r(s, 1000, [&] { ++real; });
-        g.start();
-        r.start();
-        s.setPace(row.pace);
-        s.advanceTo(row.realWait);
-        EXPECT_EQ(game, row.gameTicks) << "pace " << row.pace;
-        EXPECT_EQ(real, row.realTicks) << "pace " << row.pace;
-        EXPECT_EQ(s.gameNow(), row.realWait * row.pace);
-        EXPECT_EQ(s.gained(), row.realWait * (row.pace - 1));
+        TwoTimers t;
+        t.s.setPace(row.pace);
+        t.s.advanceTo(row.realWait);
+        EXPECT_EQ(t.game, row.gameTicks) << "pace " << row.pace;
+        EXPECT_EQ(t.real, row.realTicks) << "pace " << row.pace;
+        EXPECT_EQ(t.s.gameNow(), row.realWait * row.pace);
+        EXPECT_EQ(t.s.gained(), row.realWait * (row.pace - 1));
     }
 }
 
@@ -127,30 +134,24 @@ TEST(GameTime, GameClockRunsAheadThenComesBack)
 // the next pace on game time runs again from where it stood.
 TEST(GameTime, StandsStillAtPaceZero)
 {
-    Scheduler s;
-    int game = 0;
-    int real = 0;
-    Timer g(
-        s, 1000, [&] { ++game; }, kWakes, kGame);
-    Timer r(s, 1000, [&] { ++real; });
-    g.start();
-    r.start();
+    TwoTimers t;
+    Scheduler& s = t.s;
     s.advanceTo(2500);
     s.setPace(0);
     Millis wake = 0;
     ASSERT_TRUE(s.nextWake(wake));
     EXPECT_EQ(wake, 3000) << "only the real timer wakes the program";
     s.advanceTo(62500);
-    EXPECT_EQ(game, 2);
-    EXPECT_EQ(real, 62);
+    EXPECT_EQ(t.game, 2);
+    EXPECT_EQ(t.real, 62);
     EXPECT_EQ(s.gameNow(), 2500);
     EXPECT_EQ(s.gained(), -60000);
-    r.stop();
+    t.r.stop();
     EXPECT_FALSE(s.nextWake(wake)) << "nothing wakes a game whose time stands";
     EXPECT_FALSE(s.nextDue(wake));
     s.setPace(1);
     s.advanceTo(63000);
-    EXPECT_EQ(game, 3) << "the game timer goes on with the 500 ms it had left";
+    EXPECT_EQ(t.game, 3) << "the game timer goes on with the 500 ms it had left";
 }
 
 // A held timer keeps the time it had left, whatever time passes, and goes
