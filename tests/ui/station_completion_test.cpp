@@ -16,14 +16,26 @@
 #include "play/game.h"
 #include "windows/main/main_window.h"
 
+namespace {
+// The game's main window shown and in front, at 8:00 on virtual time.
+struct Shown {
+    core::Scheduler scheduler;
+    core::VirtualClock clock {scheduler, 8LL * 3600 * 1000};
+    play::Game game {scheduler, clock, [] {}};
+    shell::MainWindow form {game};
+    Shown()
+    {
+        form.show();
+        QApplication::setActiveWindow(&form);
+    }
+};
+} // namespace
+
 TEST(StationCompletion, DecinPripFindsDecinPriper)
 {
-    core::Scheduler scheduler;
-    core::VirtualClock clock(scheduler, 8LL * 3600 * 1000);
-    play::Game game(scheduler, clock, [] {});
-    shell::MainWindow form(game);
-    form.show();
-    QApplication::setActiveWindow(&form);
+    Shown shown;
+    play::Game& game = shown.game;
+    shell::MainWindow& form = shown.form;
     game.chooseRoute(4);
     form.refresh();
 
@@ -56,12 +68,10 @@ TEST(StationCompletion, DecinPripFindsDecinPriper)
 // diacritics, in any case, from the start of any word of its name.
 TEST(StationCompletion, TheSaleOffersAStationFromAnyWordOfItsName)
 {
-    core::Scheduler scheduler;
-    core::VirtualClock clock(scheduler, 8LL * 3600 * 1000);
-    play::Game game(scheduler, clock, [] {});
-    shell::MainWindow form(game);
-    form.show();
-    QApplication::setActiveWindow(&form);
+    Shown shown;
+    play::Game& game = shown.game;
+    shell::MainWindow& form = shown.form;
+    core::Scheduler& scheduler = shown.scheduler;
     game.typeTicketless("50");
     game.chooseRoute(4);
     game.startRide();
