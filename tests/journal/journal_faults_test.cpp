@@ -49,6 +49,15 @@ void writeRides(const QString& folder, int count)
     }
 }
 
+// The file was put aside under its dated name, as it was, for the reason
+// expected.
+void expectPutAside(const JournalProblem& p, Kind kind, const QString& asidePrefix, const QByteArray& before)
+{
+    EXPECT_EQ(p.kind, kind);
+    const QString aside = asidePrefix + QDate::currentDate().toString(Qt::ISODate);
+    EXPECT_EQ(p.movedTo, aside);
+    EXPECT_EQ(fileHash(aside), before) << "kept as it was";
+}
 } // namespace
 
 TEST(JournalFaults, DamagedFileIsPutAsideUnderADatedNameAndANewJournalStarted)
@@ -111,10 +120,7 @@ TEST(JournalFaults, FileOfAnotherProgramIsPutAsideAsNotAJournal)
         const QByteArray before = fileHash(file);
         Journal j;
         const JournalProblem p = j.open(dir.path());
-        EXPECT_EQ(p.kind, Kind::NotAJournal);
-        const QString aside = file + ".not-a-journal-" + QDate::currentDate().toString(Qt::ISODate);
-        EXPECT_EQ(p.movedTo, aside);
-        EXPECT_EQ(fileHash(aside), before);
+        expectPutAside(p, Kind::NotAJournal, file + ".not-a-journal-", before);
         EXPECT_TRUE(playerMessage(p).contains(QStringLiteral("není deník jízd"))) << playerMessage(p).toStdString();
         EXPECT_FALSE(playerMessage(p).contains(QStringLiteral("poškozen")));
         EXPECT_TRUE(j.isOpen());
@@ -149,10 +155,7 @@ TEST(JournalFaults, JournalWhoseTablesAreWrongIsPutAsideAsDamaged)
         const QByteArray before = fileHash(file);
         Journal j;
         const JournalProblem p = j.open(dir.path());
-        EXPECT_EQ(p.kind, Kind::Damaged);
-        const QString aside = file + ".damaged-" + QDate::currentDate().toString(Qt::ISODate);
-        EXPECT_EQ(p.movedTo, aside);
-        EXPECT_EQ(fileHash(aside), before) << "kept as it was";
+        expectPutAside(p, Kind::Damaged, file + ".damaged-", before);
         // A new journal, that writes and exports.
         const RideId id = j.beginRide(rideStart(1, at(1, 1)));
         EXPECT_GT(id, 0);
