@@ -36,12 +36,10 @@ QFont ticketFont(int pixels, bool bold = false)
 QLabel* text(QWidget* card, const char* name, const QString& s, const QFont& font, QColor colour,
              Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop)
 {
+    // Plain text (as forms::label makes every label) keeps every space of
+    // the spaced-out values.
     QLabel* l = forms::label(card, name, s, align, font);
-    // Plain text keeps every space of the spaced-out values.
-    l->setTextFormat(Qt::PlainText);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    l->setPalette(pal);
+    forms::paintText(l, colour);
     return l;
 }
 

@@ -183,6 +183,13 @@ void paintBackground(QWidget* w, QColor colour)
     w->setAutoFillBackground(true);
 }
 
+void paintText(QWidget* w, QColor colour)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    w->setPalette(pal);
+}
+
 namespace {
 // A frame as on the classic Windows desktop: an etched line round it with
 // the caption set into the top line.

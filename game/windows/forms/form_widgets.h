@@ -116,5 +116,7 @@ private:
 
 // Gives w a solid background colour.
 void paintBackground(QWidget* w, QColor colour);
+// Gives w's text the colour.
+void paintText(QWidget* w, QColor colour);
 
 } // namespace forms

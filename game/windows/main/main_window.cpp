@@ -239,9 +239,7 @@ void MainWindow::refresh()
     clock_->setToolTip(clockTip);
     const QColor digits = ahead.empty() ? QColor(Qt::black) : QColor(0, 0, 160);
     if (clock_->palette().color(QPalette::WindowText) != digits) {
-        QPalette pal = clock_->palette();
-        pal.setColor(QPalette::WindowText, digits);
-        clock_->setPalette(pal);
+        forms::paintText(clock_, digits);
     }
     showText(stationHeader_, ride.station());
     stationHeader_->setVisible(ride.standsAtStation());
@@ -253,9 +251,7 @@ void MainWindow::refresh()
             paintBackground(orderHeader_, QColor(255, 220, 0));
         else
             orderHeader_->setAutoFillBackground(false);
-        QPalette pal = orderHeader_->palette();
-        pal.setColor(QPalette::WindowText, flash ? QColor(192, 0, 0) : Qt::black);
-        orderHeader_->setPalette(pal);
+        forms::paintText(orderHeader_, flash ? QColor(192, 0, 0) : Qt::black);
     }
     showText(endButton_, riding ? SAY("Skončit jízdu") : SAY("Ukončit hru"));
     // Between rides the button shows what the next ride begins with.

@@ -19,9 +19,7 @@ PauseCover::PauseCover(QWidget* mainWindow)
                               "Pokračujte tlačítkem „Dál“ nebo klávesou Pause."),
                           Qt::AlignCenter, bold, QColor(70, 70, 70));
     cover_->setWordWrap(true);
-    QPalette pal = cover_->palette();
-    pal.setColor(QPalette::WindowText, Qt::white);
-    cover_->setPalette(pal);
+    forms::paintText(cover_, Qt::white);
     // Over the coach view's window (Hra's Picture1), where the ticket and
     // the sale form open too.
     forms::place(cover_, 240, 1200, 8775, 5055);

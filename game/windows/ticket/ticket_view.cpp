@@ -33,11 +33,8 @@ const QColor kTeal(0, 128, 128);
 QLabel* printed(QWidget* card, const char* name, const QString& s, const QFont& font, QColor colour,
                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop)
 {
-    QLabel* l = forms::label(card, name, s, align, font);
-    l->setTextFormat(Qt::PlainText);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    l->setPalette(pal);
+    QLabel* l = forms::label(card, name, s, align, font); // plain text, as typed
+    forms::paintText(l, colour);
     return l;
 }
 
@@ -163,9 +160,7 @@ TicketView::TicketView(QWidget* hra, play::Game& game, std::function<void()> cha
     QLabel* title = value("Label1", 360, 0, 5535, 310);
     title->setFont(ticketFont(18));
     title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QPalette pal = title->palette();
-    pal.setColor(QPalette::WindowText, Qt::white);
-    title->setPalette(pal);
+    forms::paintText(title, Qt::white);
     forms::paintBackground(title, kTicketPrint);
     title->setContentsMargins(0, 0, 4, 0);
 
@@ -174,9 +169,7 @@ TicketView::TicketView(QWidget* hra, play::Game& game, std::function<void()> cha
           300, 315, 195);
     QLabel* number = value("Label15", 720, 560, 1800, 225);
     number->setFont(ticketFont(13, true));
-    pal = number->palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    number->setPalette(pal);
+    forms::paintText(number, Qt::black);
     forms::Row(2640, 360)
         .add(heading(ticket_, "Label3", SAY("Výdejna")), kHeadingHeight, 60, 540)
         .add(value("Výdejna"), kValueHeight, 0, 2600);
