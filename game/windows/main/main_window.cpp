@@ -257,7 +257,7 @@ void MainWindow::refresh()
     // Between rides the button shows what the next ride begins with.
     showText(dutyButton_, SAY(dutyCaption(riding ? ride.dutyStep() : ride::DutyStep::LightLamps)));
     const bool playable = game_.playable();
-    dutyButton_->setEnabled(ride.dutyPossible() && (!riding || playable));
+    dutyButton_->setEnabled(ride.dutyPossible() && playable);
     walkFrontButton_->setEnabled(playable);
     walkRearButton_->setEnabled(playable);
     showText(pauseButton_, game_.paused() ? SAY("Dál") : SAY("Pauza"));
