@@ -81,6 +81,25 @@
     </message>
 </context>
 <context>
+    <name>career::Level</name>
+    <message>
+        <source>Vlastní</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Nováček</source>
+        <translation>Novice</translation>
+    </message>
+    <message>
+        <source>Průvodčí</source>
+        <translation>Conductor</translation>
+    </message>
+    <message>
+        <source>Vlakvedoucí</source>
+        <translation>Train manager</translation>
+    </message>
+</context>
+<context>
     <name>core::Date</name>
     <message>
         <source>%2 %1</source>

@@ -22,11 +22,12 @@ void Inspection::judge(bool valid)
     const auto seat = openSeat();
     if (!seat)
         return;
-    const passengers::Verdict verdict = passengers::judge(hooks_.fault(seats_.ticket(*seat)), valid);
+    const passengers::Ticket ticket = seats_.ticket(*seat);
+    const passengers::Verdict verdict = passengers::judge(hooks_.fault(ticket), valid);
     seats_.judge(*seat);
     desk_.close();
     score_.ticketInspected();
-    hooks_.inspected();
+    hooks_.inspected(ticket, verdict.right);
     showLine(verdict.right, verdict.line);
     if (verdict.right)
         score_.award(score::ScoreReason::TicketRight);

@@ -20,8 +20,9 @@ public:
         // Why a ticket is not valid against the ride as it is now; empty
         // when it is.
         std::function<core::PlayerText(const passengers::Ticket&)> fault;
-        // A ticket was judged (before its points are scored).
-        std::function<void()> inspected;
+        // A ticket was judged (before its points are scored): the ticket
+        // and whether the judgement was right.
+        std::function<void(const passengers::Ticket&, bool right)> inspected;
     };
     static constexpr core::Millis kVerdictShown = 5000;
 

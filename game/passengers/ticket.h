@@ -53,4 +53,7 @@ struct Ticket {
 // The kind as the ticket prints it.
 const char* printedKind(TicketKind kind);
 
+// The stable word of a flaw in the journal ("none", "expired" ...).
+const char* flawWord(TicketFlaw flaw);
+
 } // namespace passengers

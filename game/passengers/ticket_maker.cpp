@@ -12,6 +12,19 @@ TEXT_CONTEXT("passengers::Printed");
 
 namespace passengers {
 
+const char* flawWord(TicketFlaw flaw)
+{
+    switch (flaw) {
+        case TicketFlaw::None: return "none";
+        case TicketFlaw::Expired: return "expired";
+        case TicketFlaw::NotYetValid: return "not_yet_valid";
+        case TicketFlaw::PastDestination: return "past_destination";
+        case TicketFlaw::OtherLine: return "other_line";
+        case TicketFlaw::WrongDistance: return "wrong_distance";
+    }
+    return "none";
+}
+
 const char* printedKind(TicketKind kind)
 {
     // What the railway prints, in the player's language on the ticket view.

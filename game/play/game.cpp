@@ -61,7 +61,15 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
       inspection_(
           s, seats_, score_,
           {.fault = [this](const passengers::Ticket& t) { return passengers::ticketFault(t, rideFacts(), trainNow()); },
-           .inspected = [this] { tell(GameEvent::Kind::TicketInspected); }}),
+           .inspected =
+               [this](const passengers::Ticket& ticket, bool right) {
+                   GameEvent event;
+                   event.kind = GameEvent::Kind::TicketInspected;
+                   event.ticketKind = passengers::kindCode(ticket.kind);
+                   event.flaw = passengers::flawWord(ticket.flaw);
+                   event.right = right;
+                   tellAll(event);
+               }}),
       flow_(s, seats_, settings_, seed,
             {.boardingEnded = [this] { ride_.boardingEnded(); },
              .train = [this] { return trainNow(); },

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "career/ride_terms.h"
 #include "core/clock.h"
 #include "core/game_clock.h"
 #include "core/scheduler.h"
@@ -156,6 +157,12 @@ public:
     // this ride; today's date, for the tickets' validity, is its own.
     const core::GameClock& clock() const { return clock_; }
 
+    // The terms the ride runs under (its level, the day's bulletin, its
+    // goal), fixed when it starts; and whether its goal was met, known when
+    // it ends (none without a goal, or while it runs).
+    const career::RideTerms& rideTerms() const { return terms_; }
+    std::optional<bool> goalMet() const { return goalMet_; }
+
     // The end button ends the ride while one runs, else the game.
     void pressEndButton();
     // The main window's close box: the whole program ends.
@@ -199,6 +206,8 @@ private:
     passengers::PassengerFlow flow_;
     passengers::TicketSelling selling_;
     RideHold hold_;
+    career::RideTerms terms_;
+    std::optional<bool> goalMet_;
     std::vector<GameListener> listeners_;
 };
 

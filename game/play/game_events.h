@@ -20,7 +20,7 @@ struct GameEvent {
         Departed, // row, station: where the train runs to next
         Arrived, // row, station, timetabled, actual
         EndReached, // row, station: the end station, the ride is over
-        TicketInspected, // a ticket held out was seen
+        TicketInspected, // a ticket was judged: ticketKind, flaw, right
         PointGained, // why
         PenaltyCharged, // why
         MessageShown, // text
@@ -44,6 +44,11 @@ struct GameEvent {
     core::Millis actual = 0;
     core::PlayerText text;
     score::ScoreReason why = score::ScoreReason::LampsLit;
+    // The judged ticket: its kind's code ("St", "Zp" ...), the stable word
+    // of its flaw (passengers::flawWord) and whether the judgement was right.
+    std::string ticketKind {};
+    std::string flaw {};
+    bool right = false;
 };
 
 using GameListener = std::function<void(const GameEvent&)>;
