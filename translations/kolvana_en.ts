@@ -264,10 +264,6 @@
         <translation>Ride number</translation>
     </message>
     <message>
-        <source>Nejlepší jízda (žlutě): č. %1, %2, body %3, trestné %4</source>
-        <translation>Best ride (in yellow): no. %1, %2, %3 points, %4 penalty points</translation>
-    </message>
-    <message>
         <source>Prodáno</source>
         <translation>Sold</translation>
     </message>
@@ -320,8 +316,20 @@ Ending: %9</translation>
         <translation>Takings (CZK)</translation>
     </message>
     <message>
-        <source>Nejvyšší tržba (žlutě): č. %1, %2, %3 Kč</source>
-        <translation>Highest takings (in yellow): no. %1, %2, %3 CZK</translation>
+        <source>Nejlepší jízda (▼, žlutě): č. %1, %2, body %3, trestné %4</source>
+        <translation>Best ride (▼, in yellow): no. %1, %2, %3 points, %4 penalty points</translation>
+    </message>
+    <message>
+        <source>Nejvyšší tržba (▼, žlutě): č. %1, %2, %3 Kč</source>
+        <translation>Highest takings (▼, in yellow): no. %1, %2, %3 CZK</translation>
+    </message>
+    <message>
+        <source>Nejlepší jízda</source>
+        <translation>Best ride</translation>
+    </message>
+    <message>
+        <source>Nejvyšší tržba</source>
+        <translation>Highest takings</translation>
     </message>
 </context>
 <context>
@@ -1743,6 +1751,10 @@ The ride stays in the ride journal either way; if you close the game, it is reco
     <message>
         <source>hod.</source>
         <translation>hrs</translation>
+    </message>
+    <message>
+        <source>Chyba: %1</source>
+        <translation>Mistake: %1</translation>
     </message>
 </context>
 </TS>

@@ -47,13 +47,13 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(QColor(120, 110, 90), 1));
-        p.setBrush(QColor(240, 234, 214));
+        p.setBrush(kSeatPlate);
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 1.5, 1.5);
         QFont font = forms::dialogFont();
         font.setPixelSize(9);
         font.setBold(true);
         p.setFont(font);
-        p.setPen(QColor(40, 40, 40));
+        p.setPen(kSeatNumberInk);
         p.drawText(rect(), Qt::AlignCenter, number_);
     }
 

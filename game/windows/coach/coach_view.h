@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include <QColor>
 #include <QObject>
 
 class QWidget;
@@ -17,6 +18,10 @@ class Game;
 }
 
 namespace walk {
+
+// A seat's number, drawn on its plate in the coach.
+inline const QColor kSeatNumberInk {40, 40, 40};
+inline const QColor kSeatPlate {240, 234, 214};
 
 class TicketView;
 class SaleView;

@@ -48,7 +48,7 @@ ChartScale chartScale(long long highest, long long deepest, int lines)
 PointsChart::PointsChart(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("GrafBodu"));
-    forms::paintBackground(this, QColor(192, 192, 192));
+    forms::paintBackground(this, kChartGround);
     setMouseTracking(true);
 }
 
@@ -100,10 +100,10 @@ QString PointsChart::bestText(int bar) const
 {
     const Bar& b = rides_[static_cast<std::size_t>(bar)];
     return measure_ == Measure::Points
-        ? SAY("Nejlepší jízda (žlutě): č. %1, %2, body %3, trestné %4")
+        ? SAY("Nejlepší jízda (▼, žlutě): č. %1, %2, body %3, trestné %4")
               .arg(QString::number(b.number), texts::departureDateText(b.ride), QString::number(b.ride.totals.points),
                    QString::number(b.ride.totals.penalty))
-        : SAY("Nejvyšší tržba (žlutě): č. %1, %2, %3 Kč")
+        : SAY("Nejvyšší tržba (▼, žlutě): č. %1, %2, %3 Kč")
               .arg(QString::number(b.number), texts::departureDateText(b.ride), QString::number(b.ride.totals.takings));
 }
 
@@ -213,9 +213,14 @@ bool PointsChart::event(QEvent* e)
     if (e->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(e);
         const int i = barAt(help->pos().x());
-        if (i >= 0)
-            QToolTip::showText(help->globalPos(), rideText(rides_[static_cast<std::size_t>(i)]), this);
-        else
+        if (i >= 0) {
+            // The best ride's tooltip says so in words, as its mark does.
+            QString text = rideText(rides_[static_cast<std::size_t>(i)]);
+            if (i == best())
+                text +=
+                    QLatin1Char('\n') + (measure_ == Measure::Points ? SAY("Nejlepší jízda") : SAY("Nejvyšší tržba"));
+            QToolTip::showText(help->globalPos(), text, this);
+        } else
             QToolTip::hideText();
         return true;
     }
@@ -227,7 +232,7 @@ void PointsChart::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setFont(forms::dialogFont());
     if (rides_.empty()) {
-        p.setPen(Qt::black);
+        p.setPen(kChartInk);
         p.drawText(rect(), Qt::AlignCenter, SAY("Zatím žádné jízdy."));
         return;
     }
@@ -256,7 +261,7 @@ void PointsChart::paintEvent(QPaintEvent*)
         const int y = label.rect.center().y();
         p.setPen(QColor(160, 160, 160));
         p.drawLine(area.left(), y, area.right(), y);
-        p.setPen(Qt::black);
+        p.setPen(kChartInk);
         p.drawText(label.rect, Qt::AlignRight | Qt::AlignVCenter, label.text);
     }
     p.save();
@@ -276,13 +281,15 @@ void PointsChart::paintEvent(QPaintEvent*)
             p.drawRect(gained.adjusted(0, 0, -1, -1));
         }
         if (this->down(r) > 0) {
+            // Penalty points hang below the line, red and hatched.
             const QRect lost(x, zero, bar, yOf(-this->down(r)) - zero);
             p.fillRect(lost, QColor(208, 0, 0));
+            p.fillRect(lost, QBrush(Qt::white, Qt::BDiagPattern));
             p.setPen(Qt::black);
             p.drawRect(lost.adjusted(0, 0, -1, -1));
         }
     }
-    p.setPen(Qt::black);
+    p.setPen(kChartInk);
     p.drawLine(area.left(), zero, area.right(), zero);
     p.drawRect(area.adjusted(0, 0, -1, -1));
     // The axis along: the rides' numbers, which rides these are; then the
@@ -290,8 +297,19 @@ void PointsChart::paintEvent(QPaintEvent*)
     for (const Label& label : l.rideNumbers)
         p.drawText(label.rect, Qt::AlignCenter, label.text);
     p.drawText(l.rideAxis.rect, Qt::AlignCenter, l.rideAxis.text);
-    if (bestBar >= 0)
+    if (bestBar >= 0) {
         p.drawText(l.bestRide.rect, Qt::AlignHCenter | Qt::TextWordWrap, l.bestRide.text);
+        // The best ride's column is marked by a shape too, not only by its
+        // yellow: a black triangle at its top points down at its bar.
+        const double side = std::min(slot * 0.6, p.fontMetrics().height() * 0.7);
+        const double centre = area.left() + slot * bestBar + slot / 2;
+        const QPointF tip(centre, area.top() + 2 + side * 0.8);
+        const QPolygonF triangle(
+            {QPointF(centre - side / 2, area.top() + 2), QPointF(centre + side / 2, area.top() + 2), tip});
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::black);
+        p.drawPolygon(triangle);
+    }
 }
 
 } // namespace journal

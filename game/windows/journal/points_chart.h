@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 #include <limits>
 #include <vector>
@@ -29,12 +30,17 @@ struct ChartScale {
 // lines lines (3 at the least) over the whole range.
 ChartScale chartScale(long long highest, long long deepest, int lines);
 
+// The colours of the chart's texts (scale, numbers, titles, the best ride's
+// line) and of the grey they are drawn on.
+inline const QColor kChartInk {Qt::black};
+inline const QColor kChartGround {192, 192, 192};
+
 // The last rides as bars, oldest on the left, on the game's grey: their
-// points (gained up in green, penalty points down in red) or their takings
-// from tickets sold (up in blue). Its axes say what they count (points or
-// Kč up, the ride's number along), the best of the rides shown by that
-// measure is marked and named under the plot, and each bar tells its ride
-// in a tooltip. Drawn with QPainter in the game's own look.
+// points (gained up in green, penalty points down in red and hatched) or
+// their takings from tickets sold (up in blue). Its axes say what they
+// count (points or Kč up, the ride's number along), the best of the rides
+// shown by that measure is marked (a yellow column, a black triangle at its
+// top) and named under the plot, and each bar tells its ride in a tooltip. Drawn with QPainter in the game's own look.
 class PointsChart : public QWidget {
 public:
     explicit PointsChart(QWidget* parent);

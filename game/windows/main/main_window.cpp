@@ -128,6 +128,10 @@ void MainWindow::buildHeader()
     clock_ = label(this, "Hodiny", QString::fromStdString(clockText(game_.rideClock())), Qt::AlignCenter,
                    arial(FontSize::Header), QColor(0, 192, 0));
     place(clock_, 360, 240, 1935, 375);
+    // On the dark green left of the digits, in white to read there.
+    clockSign_ = label(this, "HodinyNáskok", {}, Qt::AlignCenter, arial(FontSize::Header));
+    forms::paintText(clockSign_, Qt::white);
+    place(clockSign_, 135, 240, 210, 375);
     place(new Shape(this, "Shape5", Qt::white), 2640, 120, 6615, 615);
     stationHeader_ = label(this, "Label30", {}, Qt::AlignCenter, arial(FontSize::Header), Qt::white);
     place(stationHeader_, 2880, 240, 6135, 375);
@@ -231,8 +235,14 @@ void MainWindow::refresh()
     const bool riding = game_.screen() == play::Screen::Riding;
     showText(clock_, clockText(game_.rideClock()));
     // A game clock ahead of the computer's shows its digits in dark blue
-    // (white would not read on the bright green) and says by how much.
+    // (white would not read on the bright green) and says by how much; a
+    // sign beside them says so to those who do not tell the blue from
+    // black: "»" ahead, "«" behind after a pause.
     const core::PlayerText ahead = play::clockAheadText(game_.clock().ahead());
+    showText(clockSign_,
+             ahead.empty()                   ? QString()
+                 : game_.clock().ahead() > 0 ? QStringLiteral("»")
+                                             : QStringLiteral("«"));
     QString clockTip = SAY("Dnes je %1").arg(say(core::dateWords(game_.clock().today())));
     if (!ahead.empty())
         clockTip += QStringLiteral(".\n") + say(ahead);

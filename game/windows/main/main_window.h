@@ -105,6 +105,7 @@ private:
     play::Game& game_;
     bool wasRiding_ = false;
     QLabel* clock_ = nullptr;
+    QLabel* clockSign_ = nullptr; // "»" while the game's clock is ahead, "«" behind
     QLabel* stationHeader_ = nullptr;
     QLabel* orderHeader_ = nullptr;
     QPushButton* walkFrontButton_ = nullptr;
