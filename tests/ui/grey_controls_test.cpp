@@ -9,12 +9,13 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include <cmath>
-
 #include "app/look.h"
 #include "core/clock.h"
 #include "core/scheduler.h"
 #include "windows/forms/tab_strip.h"
+#include "text_checks.h"
+#include "windows/coach/coach_view.h"
+#include "windows/journal/points_chart.h"
 #include "play/game.h"
 #include "windows/main/main_window.h"
 
@@ -106,35 +107,40 @@ TEST(GreyControls, EverySaysWhyInEveryState)
     EXPECT_EQ(greyWithoutReason(p.form), QStringList()) << "after a ride ended early";
 }
 
-namespace {
-
-// The contrast of two colours as the web's accessibility guidelines count
-// it: 1 (the same) to 21 (black on white).
-double contrast(const QColor& a, const QColor& b)
-{
-    auto luminance = [](const QColor& c) {
-        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-} // namespace
-
-// A control that takes no input now still says what it is: its grey text
-// reads on the window's grey as ordinary text must (4.5 : 1), in every
-// role a label, a check box or a button draws its text in.
+// Every text the windows paint themselves, and every grey text of a control
+// that takes no input now, reads as ordinary text must (4.5 : 1) on what it
+// is drawn on; the labels, buttons, frames and text boxes of every screen
+// are measured as drawn by the text-fit test (textcheck::lowContrast).
 TEST(GreyControls, TheirTextStaysReadable)
 {
     const QPalette before = QApplication::palette();
     const QString style = QApplication::style()->name();
     app::setUpLook(*qApp);
     const QPalette pal = QApplication::palette();
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        EXPECT_GE(contrast(pal.color(QPalette::Disabled, role), pal.color(QPalette::Disabled, QPalette::Window)), 4.5)
-            << "role " << role << ": " << pal.color(QPalette::Disabled, role).name().toStdString();
+    QWidget parent;
+    forms::TabStrip tabs(&parent, "SSTab1", 300);
+    journal::PointsChart chart(&parent);
+    struct Pair {
+        const char* what;
+        QColor text;
+        QColor ground;
+    };
+    const Pair pairs[] = {
+        {"a grey label", pal.color(QPalette::Disabled, QPalette::WindowText),
+         pal.color(QPalette::Disabled, QPalette::Window)},
+        {"a grey text box", pal.color(QPalette::Disabled, QPalette::Text),
+         pal.color(QPalette::Disabled, QPalette::Window)},
+        {"a grey button", pal.color(QPalette::Disabled, QPalette::ButtonText),
+         pal.color(QPalette::Disabled, QPalette::Window)},
+        {"a tab that takes no click", tabs.palette().color(QPalette::Disabled, QPalette::ButtonText),
+         tabs.palette().color(QPalette::Disabled, QPalette::Window)},
+        {"the chart's scale, numbers and titles", journal::kChartInk,
+         chart.palette().color(QPalette::Active, QPalette::Window)},
+        {"a seat's number on its plate", walk::kSeatNumberInk, walk::kSeatPlate},
+    };
+    for (const Pair& p : pairs)
+        EXPECT_GE(textcheck::contrast(p.text, p.ground), 4.5)
+            << p.what << ": " << p.text.name().toStdString() << " on " << p.ground.name().toStdString();
     QApplication::setStyle(QStyleFactory::create(style));
     QApplication::setPalette(before);
 }

@@ -9,7 +9,11 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QPixmap>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSet>
@@ -18,6 +22,8 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QXmlStreamReader>
+#include <QtMath>
+#include <cmath>
 
 namespace textcheck {
 
@@ -344,6 +350,86 @@ QStringList untranslated(const QWidget* window, const QString& where)
         for (const QString& text : texts)
             if (czechOnly().contains(text))
                 found << QStringLiteral("%1: %2 shows the Czech \"%3\"").arg(where, named(w), text);
+    }
+    return found;
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+namespace {
+
+// Where a widget's text lies, in its own coordinates: its words' ink, a
+// frame's title, a text box's inside.
+QRect textArea(const QWidget* w)
+{
+    if (const auto* box = qobject_cast<const QGroupBox*>(w))
+        return drawnTitle(box);
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+        return edit->text().isEmpty() ? QRect() : edit->rect().adjusted(3, 3, -3, -3);
+    return unitedInk(w);
+}
+
+// The colour a text lies on, as drawn: of the pixels round and between its
+// letters the commonest that is not the letters' own colour (the edges of
+// letters are blends, each shade rarer than the background).
+QColor drawnBackground(const QImage& shot, const QRect& area, const QColor& ink)
+{
+    QHash<QRgb, int> count;
+    const QRect inside = area & shot.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb c = shot.pixel(x, y) | 0xff000000u;
+            if (c != (ink.rgb() | 0xff000000u))
+                ++count[c];
+        }
+    QRgb most = ink.rgb();
+    int mostCount = 0;
+    for (auto i = count.cbegin(); i != count.cend(); ++i)
+        if (i.value() > mostCount) {
+            most = i.key();
+            mostCount = i.value();
+        }
+    return QColor(most);
+}
+
+} // namespace
+
+QStringList lowContrast(QWidget* window, const QString& where)
+{
+    QStringList found;
+    const QPixmap picture = window->grab();
+    const QImage shot = picture.toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->window() != window)
+            continue;
+        const QRect area = textArea(w);
+        if (area.isEmpty())
+            continue;
+        // Only what the player sees: no screen covers the text's middle.
+        const QRect inWindow(w->mapTo(window, area.topLeft()), area.size());
+        QWidget* front = window->childAt(inWindow.center());
+        if (front != w && !w->isAncestorOf(front))
+            continue;
+        const QColor ink =
+            w->palette().color(w->isEnabled() ? QPalette::Active : QPalette::Disabled, w->foregroundRole());
+        const QRect pixels(qFloor(inWindow.left() * ratio) - 2, qFloor(inWindow.top() * ratio) - 2,
+                           qCeil(inWindow.width() * ratio) + 4, qCeil(inWindow.height() * ratio) + 4);
+        const QColor background = drawnBackground(shot, pixels, ink);
+        const double c = contrast(ink, background);
+        if (c < 4.5)
+            found << QStringLiteral("%1: %2 in %3 on %4, %5 : 1")
+                         .arg(where, named(w), ink.name(), background.name())
+                         .arg(c, 0, 'f', 2);
     }
     return found;
 }

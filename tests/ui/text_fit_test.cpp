@@ -15,10 +15,13 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTextStream>
 #include <QWindow>
 
 #include "app/language.h"
+#include "app/look.h"
 #include "core/clock.h"
 #include "core/scheduler.h"
 #include "windows/forms/tab_strip.h"
@@ -54,7 +57,10 @@ QScreen* screenAt(qreal ratio)
 class TextFit : public ::testing::TestWithParam<app::Language> { };
 
 // Each window as it is now, on each screen.
-void checkOnEveryScreen(QWidget* window, const QString& where, QStringList& found, app::Language language)
+// The prototype keeps the look of the game it mocks up; its colours are
+// not the game's to answer for.
+void checkOnEveryScreen(QWidget* window, const QString& where, QStringList& found, app::Language language,
+                        bool gamesColours = true)
 {
     if (!window)
         return;
@@ -65,6 +71,10 @@ void checkOnEveryScreen(QWidget* window, const QString& where, QStringList& foun
         QApplication::processEvents();
         found << textcheck::misfits(window, QStringLiteral("%1 at %2 %").arg(where).arg(qRound(ratio * 100)));
     }
+    // Every text as readable as the guidelines ask, whatever it is drawn
+    // on (the colours are the same at every scale).
+    if (gamesColours)
+        found << textcheck::lowContrast(window, where);
     window->windowHandle()->setScreen(screenAt(1.0));
     if (language == app::Language::English)
         found << textcheck::untranslated(window, where);
@@ -180,6 +190,10 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     ASSERT_EQ(QGuiApplication::screens().size(), 3) << "main.cpp sets up three screens";
     const app::Translations words(GetParam());
     words.install();
+    // The game's own look, whose colours the texts are checked in.
+    const QPalette before = QApplication::palette();
+    const QString style = QApplication::style()->name();
+    app::setUpLook(*qApp);
     ScriptedMainWindow w;
     shell::MainWindow& form = w.form;
     auto run = [&](const QStringList& lines) { ASSERT_TRUE(w.run(lines)) << w.said.toStdString(); };
@@ -257,9 +271,29 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     ASSERT_TRUE(saleForm);
     if (!saleForm->parentWidget()->rect().contains(saleForm->geometry()))
         found << QStringLiteral("the sale form reaches out of the coach view");
-    run({QStringLiteral("key Form1 Escape"), QStringLiteral("waituntil 15:00:01"),
-         QStringLiteral("expect Label2 text ") + depart});
+    run({QStringLiteral("key Form1 Escape")});
+    // The line under the coach after a right judgement, then after a wrong
+    // one.
+    for (const bool rightly : {true, false}) {
+        const int seat = passengerWithATicket(w.game);
+        ASSERT_NE(seat, 0) << "somebody still holds out a ticket";
+        w.game.inspect(seat);
+        const bool valid = w.game.seats().ticket(seat).flaw == passengers::TicketFlaw::None;
+        w.game.judgeTicket(valid == rightly);
+        form.refresh();
+        ASSERT_EQ(w.game.inspection().desk().resultRight(), rightly);
+        checkOnEveryScreen(&form,
+                           rightly ? QStringLiteral("game, judged rightly") : QStringLiteral("game, judged wrongly"),
+                           found, GetParam());
+    }
+    run({QStringLiteral("waituntil 15:00:01"), QStringLiteral("expect Label2 text ") + depart});
     checkOnEveryScreen(&form, QStringLiteral("game, order to depart"), found, GetParam());
+    // Under way with time sped up, the game's clock ahead; then paused.
+    run({QStringLiteral("click Command4"), QStringLiteral("key Form1 Z"), QStringLiteral("wait 2s")});
+    checkOnEveryScreen(&form, QStringLiteral("game, time sped up"), found, GetParam());
+    run({QStringLiteral("key Form1 Z"), QStringLiteral("click Pauza")});
+    checkOnEveryScreen(&form, QStringLiteral("game, paused"), found, GetParam());
+    run({QStringLiteral("click Pauza")});
     run({QStringLiteral("click Command3")});
     checkOnEveryScreen(&form, QStringLiteral("ride ended early"), found, GetParam());
 
@@ -293,9 +327,11 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
         mockUpTabs->setCurrent(i);
         mockUp.refresh();
         checkOnEveryScreen(&mockUp, QStringLiteral("prototype, tab %1").arg(mockUpTabs->captions()[i]), found,
-                           GetParam());
+                           GetParam(), false);
     }
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+    QApplication::setStyle(QStyleFactory::create(style));
+    QApplication::setPalette(before);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TextFit, ::testing::Values(app::Language::Czech, app::Language::English),
