@@ -1331,6 +1331,29 @@ Ending: %9</translation>
     </message>
 </context>
 <context>
+    <name>settings::SizePanel</name>
+    <message>
+        <source>Velikost</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Celá hra, okna, obrázky i písmo, ve velikosti %1 %.</source>
+        <translation>The whole game, its windows, pictures and letters, at %1%.</translation>
+    </message>
+    <message>
+        <source>Teď ji určuje QT_SCALE_FACTOR.</source>
+        <translation>QT_SCALE_FACTOR sets it now.</translation>
+    </message>
+    <message>
+        <source>Projeví se při příštím spuštění hry.</source>
+        <translation>Takes effect at the next start.</translation>
+    </message>
+</context>
+<context>
     <name>shell::Chyba</name>
     <message>
         <source>Zpráva</source>

@@ -5,12 +5,14 @@
 #include <QStandardPaths>
 
 #include "app/game_host.h"
+#include "app/game_size.h"
 #include "app/mute_key.h"
 #include "app/preferences.h"
 #include "journal/journal.h"
 #include "listeners/ride_recorder.h"
 #include "play/game.h"
 #include "windows/settings/settings_screen.h"
+#include "windows/settings/size_panel.h"
 #include "windows/main/main_window.h"
 #include "sound/audio/sound_logging.h"
 #include "sound/audio/speakers.h"
@@ -37,9 +39,12 @@ public:
                     }),
           form_(game_, &recorder_),
           host_(game_, form_),
-          soundBox_(switches_)
+          soundBox_(switches_),
+          sizePanel_(preferences_.read(kSize), sizeAtStart(),
+                     [this](int percent) { preferences_.write(kSize, percent); })
     {
         form_.addSettingsPanel(soundBox_.panel());
+        form_.addSettingsLine(sizePanel_.panel());
         // The factor of faster time chosen in an earlier run, and each one
         // chosen from now on.
         game_.fasterTime().chooseFactor(preferences_.read(kFastFactor));
@@ -128,6 +133,7 @@ private:
     GameHost host_;
     sound::SoundSwitches switches_;
     sound::SoundBox soundBox_;
+    settings::SizePanel sizePanel_;
     std::unique_ptr<sound::SoundLog> log_;
     std::unique_ptr<sound::SoundOutput> player_;
     std::unique_ptr<sound::SoundDirector> director_;

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 
 #include "app/game_session.h"
+#include "app/game_size.h"
 #include "app/journal_export.h"
 #include "app/program.h"
 
@@ -19,5 +20,5 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(KOLVANA_APP_ID));
     return app::runProgram(argc, argv, QStringLiteral("Kolvana03"),
                            QT_TRANSLATE_NOOP("app::CommandLine", "Kolvana: průvodčí osobního vlaku"),
-                           &app::makeGameSession, &app::exportJournal);
+                           &app::makeGameSession, &app::exportJournal, &app::applyChosenSize);
 }

@@ -3,6 +3,7 @@
 #include "passengers/ride_settings.h"
 #include "play/fast_time.h"
 #include "sound/sound_switches.h"
+#include "play/game_size.h"
 
 namespace app {
 
@@ -23,6 +24,10 @@ inline constexpr Preference kAnnouncementsOn {"sound/announcements", 1, 0, 1};
 inline constexpr Preference kVolume {"sound/volume", sound::SoundSwitches::kDefaultVolume, 0, 100};
 inline constexpr Preference kFastFactor {"fastTime/factor", play::kDefaultFastFactor, play::kFastFactors.front(),
                                          play::kFastFactors.back(), play::isFastFactor};
+// How large the whole game is drawn, in per cent ("Velikost"), applied at
+// the program's start.
+inline constexpr Preference kSize {"window/size", play::kDefaultSize, play::kSizeSteps.front(), play::kSizeSteps.back(),
+                                   play::isSizeStep};
 // The ride settings as OK last took them: the option of the passenger
 // limit (0: fewer than 10 .. 6: more than 60), the share without a ticket
 // in per cent, and each stage's count, named by its code.

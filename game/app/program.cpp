@@ -122,7 +122,7 @@ int runScript(const QString& path, const MakeSession& make, QString dataDir)
 } // namespace
 
 int runProgram(int argc, char* argv[], const QString& name, const char* description, const MakeSession& make,
-               const ExportJournal& exportJournal)
+               const ExportJournal& exportJournal, const std::function<void()>& beforeWindows)
 {
     QCoreApplication::setApplicationName(name);
     nameOurLines();
@@ -164,6 +164,12 @@ int runProgram(int argc, char* argv[], const QString& name, const char* descript
                                                        "modul. Nainstalujte balíček qt6-wayland."))
                                .arg(name)));
             return 1;
+    }
+    if (beforeWindows && (options.script.isEmpty() || !options.dataDir.isEmpty())) {
+        // Script mode keeps its settings in its folder (runScript).
+        if (!options.script.isEmpty())
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, options.dataDir);
+        beforeWindows();
     }
     QApplication app(argc, argv);
     words.install();

@@ -51,7 +51,10 @@ using MakeSession = std::function<std::unique_ptr<Session>(const SessionSetup&)>
 // (--screenshot FILE). A program with a ride journal passes how to export
 // it, and takes --data-dir and --export-journal. The description is a Czech
 // source text of the context "app::CommandLine" (QT_TRANSLATE_NOOP).
+// beforeWindows runs before Qt's window system starts, with the player's
+// preferences where the program reads them (script mode's own folder), and
+// not at all in script mode without --data-dir, whose fresh folder holds none.
 int runProgram(int argc, char* argv[], const QString& name, const char* description, const MakeSession& make,
-               const ExportJournal& exportJournal = {});
+               const ExportJournal& exportJournal = {}, const std::function<void()>& beforeWindows = {});
 
 } // namespace app

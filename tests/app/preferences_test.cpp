@@ -31,6 +31,11 @@ TEST(Preferences, ReadBackOnlyValuesTheGameTakes)
         {"a factor", app::kFastFactor, 30, 30},
         {"a factor too slow", app::kFastFactor, 1, app::kFastFactor.fallback},
         {"a factor between the choices", app::kFastFactor, 7, app::kFastFactor.fallback},
+        {"a size", app::kSize, 125, 125},
+        {"the largest size", app::kSize, 200, 200},
+        {"a size between the steps", app::kSize, 175, app::kSize.fallback},
+        {"a size too large", app::kSize, 400, app::kSize.fallback},
+        {"a size not a number", app::kSize, QStringLiteral("1.5"), app::kSize.fallback},
     };
     app::Preferences preferences;
     for (const Case& c : cases) {

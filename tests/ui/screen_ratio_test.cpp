@@ -97,7 +97,7 @@ TEST(ScreenRatio, EveryPictureDrawnForTheRatio)
 
 TEST(ScreenRatio, MainWindowSharpOnEveryScreen)
 {
-    ASSERT_EQ(QGuiApplication::screens().size(), 3) << "main.cpp sets up three screens";
+    ASSERT_EQ(QGuiApplication::screens().size(), 4) << "main.cpp sets up four screens";
     ScriptedMainWindow w;
     shell::MainWindow& form = w.form;
     ASSERT_TRUE(w.run(kMidWalk)) << w.said.toStdString();

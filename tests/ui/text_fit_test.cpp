@@ -1,6 +1,6 @@
 // Every text whole: on each screen and window of the game and of the
-// prototype, in Czech and in English, on the screens at 100 %, 150 % and
-// 200 % (see main.cpp), every label, button, option button, check box, tab
+// prototype, in Czech and in English, on the screens at 100 %, 125 %,
+// 150 % and 200 % (see main.cpp; the steps of the setting "Velikost"), every label, button, option button, check box, tab
 // caption, frame title and column heading has room for its whole text, and
 // no text lies over another (text_checks.h measures them). In English, no
 // text the player reads is still one of the Czech texts English says
@@ -37,6 +37,7 @@
 #include "script/script_host.h"
 #include "script/script_runner.h"
 #include "windows/settings/settings_screen.h"
+#include "windows/settings/size_panel.h"
 #include "windows/main/main_window.h"
 #include "windows/main/quit_question.h"
 #include "sound/audio/speakers.h"
@@ -66,7 +67,7 @@ void checkOnEveryScreen(QWidget* window, const QString& where, QStringList& foun
         return;
     const bool wasShown = window->isVisible();
     window->show();
-    for (qreal ratio : {1.0, 1.5, 2.0}) {
+    for (qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
         window->windowHandle()->setScreen(screenAt(ratio));
         QApplication::processEvents();
         found << textcheck::misfits(window, QStringLiteral("%1 at %2 %").arg(where).arg(qRound(ratio * 100)));
@@ -187,7 +188,7 @@ int passengerWithATicket(const play::Game& game)
 
 TEST_P(TextFit, EveryTextWholeOnEveryScreen)
 {
-    ASSERT_EQ(QGuiApplication::screens().size(), 3) << "main.cpp sets up three screens";
+    ASSERT_EQ(QGuiApplication::screens().size(), 4) << "main.cpp sets up four screens";
     const app::Translations words(GetParam());
     words.install();
     // The game's own look, whose colours the texts are checked in.
@@ -207,8 +208,21 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     sound::SoundBox soundBox(switches);
     form.addSettingsPanel(soundBox.panel());
     soundBox.setProblem(sound::speechMissingText());
+    // The size's line as the game adds it, at the size the game started at,
+    // then saying a choice comes at the next start, then that the
+    // environment sets the size.
+    std::vector<std::unique_ptr<settings::SizePanel>> sizes;
+    sizes.push_back(std::make_unique<settings::SizePanel>(100, 100, [](int) {}));
+    form.addSettingsLine(sizes.back()->panel());
     run({QStringLiteral("click Nastavení")});
     checkOnEveryScreen(&form, QStringLiteral("settings"), found, GetParam());
+    run({QStringLiteral("click Velikost200"), QStringLiteral("expect VelikostPoznámka visible true")});
+    checkOnEveryScreen(&form, QStringLiteral("settings, a size chosen"), found, GetParam());
+    sizes.back()->panel()->hide();
+    sizes.push_back(std::make_unique<settings::SizePanel>(100, 0, [](int) {}));
+    form.addSettingsLine(sizes.back()->panel());
+    checkOnEveryScreen(&form, QStringLiteral("settings, the size from the environment"), found, GetParam());
+    sizes.back()->panel()->hide();
     // And each of the other things it may say: the game is silent, and why.
     for (const QString& silent : {sound::noSoundDeviceText(), sound::noSoundModuleText()}) {
         soundBox.setProblem(silent);

@@ -116,7 +116,11 @@ MainWindow::MainWindow(play::Game& game, journal::RideRecorder* recorder)
 
 // The panels others gave for a settings screen never built are still
 // this window's to delete; those the screen took went with it.
-MainWindow::~MainWindow() { qDeleteAll(settingsPanels_); }
+MainWindow::~MainWindow()
+{
+    qDeleteAll(settingsPanels_);
+    qDeleteAll(settingsLines_);
+}
 
 void MainWindow::buildHeader()
 {
@@ -373,6 +377,9 @@ settings::SettingsScreen& MainWindow::settingsScreen()
         for (QWidget* panel : settingsPanels_)
             settings_->addPanel(panel);
         settingsPanels_.clear();
+        for (QWidget* line : settingsLines_)
+            settings_->addLine(line);
+        settingsLines_.clear();
     }
     return *settings_;
 }
@@ -383,6 +390,14 @@ void MainWindow::addSettingsPanel(QWidget* panel)
         settings_->addPanel(panel);
     else
         settingsPanels_.push_back(panel);
+}
+
+void MainWindow::addSettingsLine(QWidget* line)
+{
+    if (settings_)
+        settings_->addLine(line);
+    else
+        settingsLines_.push_back(line);
 }
 
 passengers::TimersWindow& MainWindow::timers()

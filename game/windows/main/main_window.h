@@ -70,6 +70,8 @@ public:
     // A panel another part of the game adds to the settings screen, beneath
     // the passenger limit, after those added before.
     void addSettingsPanel(QWidget* panel);
+    // A line another part of the game adds along the settings screen's foot.
+    void addSettingsLine(QWidget* line);
     // Builds at once the screens that wait until the game first shows them,
     // for those (script mode, tests) who look for their controls by name
     // before; false when they were all built already.
@@ -118,6 +120,7 @@ private:
     forms::TabStrip* tabs_ = nullptr;
     QWidget* headerBand_ = nullptr;
     std::vector<QWidget*> settingsPanels_; // until the settings screen is built
+    std::vector<QWidget*> settingsLines_; // likewise
     std::unique_ptr<routes::NewRideScreen> newRide_;
     std::unique_ptr<walk::CoachView> coach_;
     std::unique_ptr<settings::SettingsScreen> settings_;

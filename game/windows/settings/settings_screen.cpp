@@ -6,6 +6,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -183,6 +184,14 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(forms::px(60));
 
+    // The lines others add, along the foot, clear of the Timers' corner.
+    lines_ = forms::plainFrame(screen_, "Řádky", kGrey);
+    place(lines_, 1440, 5250, 7575, 345);
+    auto* lines = new QVBoxLayout(lines_);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(0);
+    lines_->hide();
+
     screen_->installEventFilter(this);
     screen_->raise();
     refresh();
@@ -196,6 +205,15 @@ void SettingsScreen::addPanel(QWidget* panel)
     panel->setAttribute(Qt::WA_NoMousePropagation);
     static_cast<QHBoxLayout*>(panels_->layout())->addWidget(panel);
     panel->show();
+}
+
+void SettingsScreen::addLine(QWidget* line)
+{
+    line->setParent(lines_);
+    line->setAttribute(Qt::WA_NoMousePropagation);
+    static_cast<QVBoxLayout*>(lines_->layout())->addWidget(line);
+    line->show();
+    lines_->show();
 }
 
 bool SettingsScreen::eventFilter(QObject* watched, QEvent* event)

@@ -34,6 +34,9 @@ public:
     // Its clicks stay its own (a click on the bare background opens the
     // Timers window).
     void addPanel(QWidget* panel);
+    // Puts a line along the foot of the screen, right of the bare corner
+    // that opens the Timers window, under those added before.
+    void addLine(QWidget* line);
 
 protected:
     // A click on the bare background opens the Timers window.
@@ -49,6 +52,7 @@ private:
     QLineEdit* ticketless_;
     std::array<QRadioButton*, 7> options_ {};
     QWidget* panels_;
+    QWidget* lines_;
 };
 
 } // namespace settings
