@@ -107,8 +107,9 @@ TEST(GreyControls, EverySaysWhyInEveryState)
     EXPECT_EQ(greyWithoutReason(p.form), QStringList()) << "after a ride ended early";
 }
 
-// Every text the windows paint themselves, and every grey text of a control
-// that takes no input now, reads as ordinary text must (4.5 : 1) on what it
+// Every text the windows paint themselves (the tables' cells and chosen rows
+// among them), and every grey text of a control that takes no input now,
+// reads as ordinary text must (4.5 : 1) on what it
 // is drawn on; the labels, buttons, frames and text boxes of every screen
 // are measured as drawn by the text-fit test (textcheck::lowContrast).
 TEST(GreyControls, TheirTextStaysReadable)
@@ -132,6 +133,11 @@ TEST(GreyControls, TheirTextStaysReadable)
          pal.color(QPalette::Disabled, QPalette::Window)},
         {"a grey button", pal.color(QPalette::Disabled, QPalette::ButtonText),
          pal.color(QPalette::Disabled, QPalette::Window)},
+        {"a table's cell", pal.color(QPalette::Active, QPalette::Text), pal.color(QPalette::Active, QPalette::Base)},
+        {"a table's chosen row", pal.color(QPalette::Active, QPalette::HighlightedText),
+         pal.color(QPalette::Active, QPalette::Highlight)},
+        {"a table's chosen row, its window in the background", pal.color(QPalette::Inactive, QPalette::HighlightedText),
+         pal.color(QPalette::Inactive, QPalette::Highlight)},
         {"a tab that takes no click", tabs.palette().color(QPalette::Disabled, QPalette::ButtonText),
          tabs.palette().color(QPalette::Disabled, QPalette::Window)},
         {"the chart's scale, numbers and titles", journal::kChartInk,

@@ -301,12 +301,14 @@ void PointsChart::paintEvent(QPaintEvent*)
         p.drawText(l.bestRide.rect, Qt::AlignHCenter | Qt::TextWordWrap, l.bestRide.text);
         // The best ride's column is marked by a shape too, not only by its
         // yellow: a black triangle at its top points down at its bar.
-        const double side = std::min(slot * 0.6, p.fontMetrics().height() * 0.7);
+        const double side = std::min(slot * 0.9, p.fontMetrics().height() * 0.9);
         const double centre = area.left() + slot * bestBar + slot / 2;
         const QPointF tip(centre, area.top() + 2 + side * 0.8);
         const QPolygonF triangle(
             {QPointF(centre - side / 2, area.top() + 2), QPointF(centre + side / 2, area.top() + 2), tip});
         p.setRenderHint(QPainter::Antialiasing);
+        // White-edged, so it shows on a bar that reaches the top too.
+        p.setPen(QPen(Qt::white, 1));
         p.setBrush(Qt::black);
         p.drawPolygon(triangle);
     }
