@@ -1675,6 +1675,15 @@ The ride stays in the ride journal either way; if you close the game, it is reco
     </message>
 </context>
 <context>
+    <name>walk::PlanPage</name>
+    <message>
+        <source>Lístek na sedadle: cestující drží jízdenku ke kontrole.
+Mince na sedadle: cestující chce koupit jízdenku.</source>
+        <translation>A ticket on a seat: the passenger holds out a ticket to inspect.
+Coins on a seat: the passenger wants to buy a ticket.</translation>
+    </message>
+</context>
+<context>
     <name>walk::SaleView</name>
     <message>
         <source>Do</source>

@@ -1,5 +1,7 @@
 #include "windows/coach/plan_page.h"
 
+#include "windows/forms/say.h"
+
 #include <QLabel>
 #include <QPainter>
 
@@ -7,6 +9,8 @@
 #include "windows/forms/form_widgets.h"
 #include "passengers/seat.h"
 #include "play/game.h"
+
+TEXT_CONTEXT("walk::PlanPage");
 
 namespace walk {
 
@@ -98,6 +102,9 @@ PlanPage::PlanPage(QWidget* page, const play::Game& game) : game_(game)
     auto* plan = make<QLabel>(frame1, "Image3");
     art::show(plan, QStringLiteral("plan"));
     place(plan, 0, 0, 9375, 1335);
+    // What the marks mean, in words as well as in their shapes.
+    plan->setToolTip(SAY("Lístek na sedadle: cestující drží jízdenku ke kontrole.\n"
+                         "Mince na sedadle: cestující chce koupit jízdenku."));
     for (int n = 1; n <= passengers::kSeats; ++n) {
         const std::string name = "Značka" + std::to_string(n);
         auto* mark = new SeatMark(frame1, name.c_str());
