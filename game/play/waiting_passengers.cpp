@@ -35,6 +35,19 @@ std::vector<WaitingPassenger> waitingPassengers(const passengers::Seats& seats, 
     return waiting;
 }
 
+std::optional<int> passengerBeside(const passengers::Seats& seats, int conductorAt, std::optional<int> open)
+{
+    std::vector<int> seen;
+    for (const WaitingPassenger& w : waitingPassengers(seats, conductorAt)) {
+        if (w.steps == 0)
+            seen.push_back(w.seat);
+    }
+    if (seen.empty())
+        return std::nullopt;
+    const auto at = open ? std::find(seen.begin(), seen.end(), *open) : seen.end();
+    return at == seen.end() || at + 1 == seen.end() ? seen.front() : *(at + 1);
+}
+
 std::vector<int> seatsWaitingToBuy(const passengers::Seats& seats, int conductorAt)
 {
     std::vector<int> buyers;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "passengers/seats.h"
@@ -22,6 +23,12 @@ struct WaitingPassenger {
 // walks to see them, then by how far each sits from the middle of what he
 // sees there, then by seat.
 std::vector<WaitingPassenger> waitingPassengers(const passengers::Seats& seats, int conductorAt);
+
+// The passenger beside the conductor whose ticket or sale a key opens: of
+// those who wait and whom the coach view shows where he stands, the nearest
+// after the one open now (the next press opens the next), round again to
+// the first; nothing when nobody he sees waits.
+std::optional<int> passengerBeside(const passengers::Seats& seats, int conductorAt, std::optional<int> open);
 
 // Only those who wait to buy a ticket, nearest first.
 std::vector<int> seatsWaitingToBuy(const passengers::Seats& seats, int conductorAt);

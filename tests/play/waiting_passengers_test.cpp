@@ -68,6 +68,28 @@ TEST(WaitingPassengers, NearestFirst)
     EXPECT_EQ(play::seatsWaitingToBuy(coach.seats, 10), (std::vector<int> {34, 17, 6}));
 }
 
+// The key that opens the passenger beside the conductor: the nearest of
+// those he sees, the next one at the next press, round again; nobody he
+// must walk to.
+TEST(WaitingPassengers, BesideTheConductor)
+{
+    Coach coach;
+    coach.ticket(72).buyer(34).ticket(1).judged(5).buyer(6).ticket(20).buyer(17);
+    struct Case {
+        int conductorAt;
+        std::optional<int> open;
+        std::optional<int> seat;
+    } cases[] = {
+        {0, std::nullopt, 1},  {0, 1, 6},   {0, 6, 1}, {0, 72, 1}, {10, std::nullopt, 72}, {10, 72, 72}, {4, 17, 34},
+        {2, std::nullopt, 17}, {2, 17, 20},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(play::passengerBeside(coach.seats, c.conductorAt, c.open), c.seat)
+            << "at " << c.conductorAt << ", open " << c.open.value_or(0);
+    EXPECT_EQ(play::passengerBeside(Coach().judged(1).seats, 0, std::nullopt), std::nullopt) << "nobody waits";
+    EXPECT_EQ(play::passengerBeside(Coach().ticket(72).seats, 0, std::nullopt), std::nullopt) << "he must walk to him";
+}
+
 // The timetable marks the rows whose station's office is open: the
 // line's ends and the junctions, never a halt; nothing on empty rows.
 TEST(TicketOffices, OpenWhereAPassengerOwesTheSurcharge)
