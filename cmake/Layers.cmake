@@ -27,7 +27,7 @@ set(KOLVANA_LAYERS
   "art         | assets                                 |"
   "sound_ui    | windows/sound                          | sound forms"
   "ui          | windows/main windows/message windows/card windows/new_ride windows/timetable windows/settings
-                 windows/timers windows/coach windows/ticket windows/sale windows/score windows/journal
+                 windows/timers windows/coach windows/ticket windows/sale windows/score windows/journal windows/keys
                                                         | play listeners forms art"
   "preferences | app                                    | play sound"
   "runtime     | app                                    | core"

@@ -597,6 +597,104 @@ Ending: %9</translation>
     </message>
 </context>
 <context>
+    <name>keys::KeyNames</name>
+    <message>
+        <source>← (šipka vlevo)</source>
+        <translation>← (Left arrow)</translation>
+    </message>
+    <message>
+        <source>→ (šipka vpravo)</source>
+        <translation>→ (Right arrow)</translation>
+    </message>
+    <message>
+        <source>↑ (šipka nahoru)</source>
+        <translation>↑ (Up arrow)</translation>
+    </message>
+    <message>
+        <source>↓ (šipka dolů)</source>
+        <translation>↓ (Down arrow)</translation>
+    </message>
+    <message>
+        <source>mezerník</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>KLÁVESY</source>
+        <translation>KEYS</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Esc: vrátit jízdenku nebo psanou jízdenku, zavřít okno nebo hlášení.</source>
+        <translation>Esc: hand back a ticket or a written ticket, close a window or a message.</translation>
+    </message>
+    <message>
+        <source>Tab a Shift+Tab: další a předchozí pole, také na psané jízdence; mezerník zvolí, na čem pole stojí.</source>
+        <translation>Tab and Shift+Tab: the next and the previous field, on the written ticket too; Space chooses the field the focus is on.</translation>
+    </message>
+    <message>
+        <source>Enter: zavřít hlášení.</source>
+        <translation>Enter: close a message.</translation>
+    </message>
+    <message>
+        <source>Klávesy, jak jsou právě nastaveny (změníte je v nastavení tlačítkem „Klávesy…“; ostatní části návodu uvádějí výchozí klávesy):</source>
+        <translation>The keys as they are set now (change them in the settings with the “Keys…” button; the other parts of this guide name the default keys):</translation>
+    </message>
+</context>
+<context>
+    <name>keys::KeysWindow</name>
+    <message>
+        <source>Klávesy</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Klikněte na klávesu akce (nebo na ni přejděte Tabem a stiskněte mezerník) a stiskněte novou klávesu. Esc nechá klávesu, jak byla.</source>
+        <translation>Click an action&apos;s key (or move to it with Tab and press Space), then press the new key. Esc leaves the key as it was.</translation>
+    </message>
+    <message>
+        <source>Výchozí klávesy</source>
+        <translation>Default keys</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Všechny akce mají opět své výchozí klávesy.</source>
+        <translation>Every action has its default key again.</translation>
+    </message>
+    <message>
+        <source>Stiskněte klávesu…</source>
+        <translation>Press a key…</translation>
+    </message>
+    <message>
+        <source>Klávesa %1. Stiskněte tlačítko a potom novou klávesu.</source>
+        <translation>Key %1. Press the button, then the new key.</translation>
+    </message>
+    <message>
+        <source>Stiskněte novou klávesu pro „%1“ (Esc: nechat, jak je).</source>
+        <translation>Press the new key for “%1” (Esc: leave it as it is).</translation>
+    </message>
+    <message>
+        <source>„%1“: klávesa %2.</source>
+        <translation>“%1”: key %2.</translation>
+    </message>
+    <message>
+        <source>„%1“ má dál klávesu %2.</source>
+        <translation>“%1” keeps the key %2.</translation>
+    </message>
+    <message>
+        <source>Klávesy…</source>
+        <translation>Keys…</translation>
+    </message>
+    <message>
+        <source>Každé akci jízdy můžete dát vlastní klávesu.</source>
+        <translation>Give every action of a ride a key of your own.</translation>
+    </message>
+</context>
+<context>
     <name>passengers::Kind</name>
     <message>
         <source>Jízdenka zákaznická jednoduchá</source>
@@ -1130,6 +1228,81 @@ Ending: %9</translation>
     </message>
 </context>
 <context>
+    <name>play::KeyMap</name>
+    <message>
+        <source>Jít k čelu vozu</source>
+        <translation>Walk to the front of the coach</translation>
+    </message>
+    <message>
+        <source>Jít ke konci vozu</source>
+        <translation>Walk to the rear of the coach</translation>
+    </message>
+    <message>
+        <source>K nejbližšímu čekajícímu cestujícímu</source>
+        <translation>To the nearest waiting passenger</translation>
+    </message>
+    <message>
+        <source>Otevřít jízdenku nebo prodej cestujícího u průvodčího</source>
+        <translation>Open the ticket or the sale of the passenger by the conductor</translation>
+    </message>
+    <message>
+        <source>Jízdenka platná</source>
+        <translation>Ticket valid</translation>
+    </message>
+    <message>
+        <source>Jízdenka neplatná</source>
+        <translation>Ticket invalid</translation>
+    </message>
+    <message>
+        <source>Prodat psanou jízdenku</source>
+        <translation>Sell the written ticket</translation>
+    </message>
+    <message>
+        <source>Tlačítko povinností</source>
+        <translation>The duty button</translation>
+    </message>
+    <message>
+        <source>Zrychlit čas</source>
+        <translation>Speed up time</translation>
+    </message>
+    <message>
+        <source>Pauza a pokračování</source>
+        <translation>Pause and go on</translation>
+    </message>
+    <message>
+        <source>Skončit jízdu</source>
+        <translation>End the ride</translation>
+    </message>
+    <message>
+        <source>Nastavení</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Deník jízd</source>
+        <translation>Ride journal</translation>
+    </message>
+    <message>
+        <source>Návod ke hře</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>Zvuk vypnout a zapnout</source>
+        <translation>Sound off and on</translation>
+    </message>
+    <message>
+        <source>Klávesu %1 hra nepřijme. Zvolte písmeno, číslici, šipku nebo klávesu F1 až F12.</source>
+        <translation>The game does not take the key %1. Choose a letter, a digit, an arrow or a key from F1 to F12.</translation>
+    </message>
+    <message>
+        <source>Klávesa %1 patří všem oknům (Esc vrací a zavírá, Tab přechází na další pole). Zvolte jinou.</source>
+        <translation>The key %1 belongs to every window (Esc hands back and closes, Tab goes to the next field). Choose another.</translation>
+    </message>
+    <message>
+        <source>Klávesa %1 už patří akci „%2“. Zvolte jinou, nebo nejdřív změňte tu.</source>
+        <translation>The key %1 already belongs to “%2”. Choose another, or change that one first.</translation>
+    </message>
+</context>
+<context>
     <name>play::Sale</name>
     <message>
         <source>Napište do pole Do cílovou stanici.</source>
@@ -1425,15 +1598,6 @@ Mezi stanicemi (a v první stanici s rozsvícenými koncovkami) můžete tlačí
 DENÍK JÍZD
 Každá jízda se ukládá. Tlačítkem „Deník jízd“ otevřete přehled dřívějších jízd s body, zpožděním, stanicemi a tím, jak skončily, a graf bodů posledních jízd.
 
-KLÁVESY
-← a →: chůze vozem. Mezerník: tlačítko povinností. Z: zrychlit čas. Pause: pauza. M: zvuk vypnout a zapnout. P, N, Esc: platná, neplatná, vrátit jízdenku. Enter, Esc: prodat, vrátit psanou jízdenku. Enter nebo Esc: zavře hlášení.
-W: k nejbližšímu cestujícímu, který čeká na průvodčího.
-
-NASTAVENÍ
-Tlačítkem „Nastavení“ zvolíte, kolik cestujících nejvýš nastupuje a vystupuje, v jakém poměru přicházejí jednotlivé druhy jízdních dokladů, platných i neplatných, jak rychle běží zrychlený čas a zvuk. Potvrďte tlačítkem OK.
-
-KONEC
-„Skončit jízdu“ ukončí jízdu předčasně; cestující, kteří ještě čekali na jízdenku, nevystoupili, takže nic nestojí. „Ukončit hru“ zavře hru. Zavřete-li okno hry během jízdy, hra se nejdřív zeptá a jízda mezitím stojí; jízda zůstane v deníku jízd tak jako tak.
 </source>
         <translation>How to play
 
@@ -1497,11 +1661,16 @@ Between stations (and at the first station once the tail lamps are lit), the “
 RIDE JOURNAL
 Every ride is saved. The “Ride journal” button opens a list of your earlier rides with their points, delays, stations and how they ended, and a chart of the points of your recent rides.
 
-KEYS
-← and →: walk through the coach. Space: the duty button. Z: speed up time. Pause: pause. M: sound off and on. P, N, Esc: valid, invalid, hand the ticket back. Enter, Esc: sell, hand back a written ticket. Enter or Esc: close a message.
-W: to the nearest passenger waiting for the conductor.
+</translation>
+    </message>
+    <message>
+        <source>NASTAVENÍ
+Tlačítkem „Nastavení“ zvolíte, kolik cestujících nejvýš nastupuje a vystupuje, v jakém poměru přicházejí jednotlivé druhy jízdních dokladů, platných i neplatných, jak rychle běží zrychlený čas a zvuk. Potvrďte tlačítkem OK.
 
-SETTINGS
+KONEC
+„Skončit jízdu“ ukončí jízdu předčasně; cestující, kteří ještě čekali na jízdenku, nevystoupili, takže nic nestojí. „Ukončit hru“ zavře hru. Zavřete-li okno hry během jízdy, hra se nejdřív zeptá a jízda mezitím stojí; jízda zůstane v deníku jízd tak jako tak.
+</source>
+        <translation>SETTINGS
 With the “Settings” button you choose the maximum number of passengers getting on and off, the mix of ticket kinds, valid and invalid, how fast time acceleration runs, and the sound. Confirm with OK.
 
 QUITTING
@@ -1576,18 +1745,6 @@ QUITTING
         <translation>End the ride</translation>
     </message>
     <message>
-        <source>Povinnost průvodčího (mezerník)</source>
-        <translation>The conductor&apos;s duty (Space)</translation>
-    </message>
-    <message>
-        <source>Průvodčí jde k čelu vozu (šipka vlevo)</source>
-        <translation>Walk to the front of the coach (Left arrow)</translation>
-    </message>
-    <message>
-        <source>Průvodčí jde ke konci vozu (šipka vpravo)</source>
-        <translation>Walk to the rear of the coach (Right arrow)</translation>
-    </message>
-    <message>
         <source>Pauza</source>
         <translation>Pause</translation>
     </message>
@@ -1596,12 +1753,24 @@ QUITTING
         <translation>Go on</translation>
     </message>
     <message>
-        <source>Pokračovat v jízdě (Pause)</source>
-        <translation>Go on with the ride (Pause)</translation>
+        <source>Pokračovat v jízdě (%1)</source>
+        <translation>Go on with the ride (%1)</translation>
     </message>
     <message>
-        <source>Pozastavit jízdu (Pause)</source>
-        <translation>Pause the ride (Pause)</translation>
+        <source>Pozastavit jízdu (%1)</source>
+        <translation>Pause the ride (%1)</translation>
+    </message>
+    <message>
+        <source>Povinnost průvodčího (%1)</source>
+        <translation>The conductor&apos;s duty (%1)</translation>
+    </message>
+    <message>
+        <source>Průvodčí jde k čelu vozu (%1)</source>
+        <translation>Walk to the front of the coach (%1)</translation>
+    </message>
+    <message>
+        <source>Průvodčí jde ke konci vozu (%1)</source>
+        <translation>Walk to the rear of the coach (%1)</translation>
     </message>
 </context>
 <context>

@@ -60,13 +60,17 @@ QWidget* GameHost::window(const QString& name) const
     // The question of the close box during a ride, once asked.
     if (name == QLatin1String("ZavritHru"))
         return form_.quitQuestion();
+    // The keys window, once opened from the settings.
+    if (name == QStringLiteral("KlávesyOkno"))
+        return form_.keysWindow();
     return nullptr;
 }
 
 bool GameHost::knowsWindow(const QString& name) const
 {
     return name == QLatin1String("Form1") || name == QLatin1String("Timers") || name == QLatin1String("Chyba")
-        || name == QLatin1String("DenikJizd") || name == QLatin1String("Souhrn") || name == QLatin1String("ZavritHru");
+        || name == QLatin1String("DenikJizd") || name == QLatin1String("Souhrn") || name == QLatin1String("ZavritHru")
+        || name == QStringLiteral("KlávesyOkno");
 }
 
 // The coach and the settings screen wait until the game first shows them;

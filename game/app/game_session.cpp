@@ -64,6 +64,10 @@ public:
             if (e.kind == play::GameEvent::Kind::SettingsConfirmed)
                 preferences_.keepRideSettings(game_.settings().choice());
         });
+        // The keys the player gave the actions in an earlier run, and each
+        // change from now on.
+        form_.setKeys(preferences_.keys());
+        form_.onKeysChanged([this] { preferences_.keepKeys(form_.keys()); });
         // Sounds come after the first window; until then the game is silent.
         game_.listen([this](const play::GameEvent& e) {
             if (director_)
@@ -120,7 +124,7 @@ private:
             }
         });
         soundBox_.refresh();
-        new MuteKey(form_, [this] { switches_.toggleMute(); });
+        new MuteKey(form_, form_.keys(), [this] { switches_.toggleMute(); });
         director_ = std::make_unique<sound::SoundDirector>(setup_.scheduler, game_.ride().plan(), switches_, *output);
     }
 

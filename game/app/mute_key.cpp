@@ -3,9 +3,15 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "play/key_map.h"
+#include "windows/keys/key_names.h"
+
 namespace app {
 
-MuteKey::MuteKey(QWidget& window, std::function<void()> toggle) : QObject(&window), toggle_(std::move(toggle))
+MuteKey::MuteKey(QWidget& window, const play::KeyMap& keys, std::function<void()> toggle)
+    : QObject(&window),
+      keys_(keys),
+      toggle_(std::move(toggle))
 {
     window.installEventFilter(this);
 }
@@ -15,7 +21,7 @@ bool MuteKey::eventFilter(QObject*, QEvent* e)
     if (e->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(e);
-    if (key->key() != Qt::Key_M || (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+    if (keys_.actionOf(keys::pressedKey(*key)) != play::KeyAction::Mute)
         return false;
     toggle_();
     return true;

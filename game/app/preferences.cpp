@@ -77,4 +77,26 @@ void Preferences::keepRideSettings(const passengers::SettingsChoice& choice)
     writeTo(f, kTicketless, choice.ticketless);
 }
 
+play::KeyMap Preferences::keys() const
+{
+    QSettings f = file();
+    f.beginGroup(QStringLiteral("keys"));
+    std::map<std::string, std::string> stored;
+    for (const QString& word : f.childKeys())
+        stored[word.toStdString()] = f.value(word).toString().toStdString();
+    play::KeyMap keys;
+    keys.readStored(stored);
+    return keys;
+}
+
+// In one go: the whole group is written afresh.
+void Preferences::keepKeys(const play::KeyMap& keys)
+{
+    QSettings f = file();
+    f.remove(QStringLiteral("keys"));
+    f.beginGroup(QStringLiteral("keys"));
+    for (const auto& [word, key] : keys.stored())
+        f.setValue(QString::fromStdString(word), QString::fromStdString(key));
+}
+
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include "passengers/ride_settings.h"
 #include "play/fast_time.h"
+#include "play/key_map.h"
 #include "sound/sound_switches.h"
 #include "play/game_size.h"
 
@@ -50,6 +51,11 @@ public:
     // The ride settings, each value read as read() reads it.
     passengers::SettingsChoice rideSettings() const;
     void keepRideSettings(const passengers::SettingsChoice& choice);
+
+    // The keys of the actions, under "keys/<action's word>", only those
+    // the player changed; read as play::KeyMap::readStored reads them.
+    play::KeyMap keys() const;
+    void keepKeys(const play::KeyMap& keys);
 };
 
 } // namespace app

@@ -117,7 +117,13 @@ CoachView::~CoachView() = default;
 
 QWidget* CoachView::screen() const { return hra_; }
 
-bool CoachView::ticketKey(int key) { return ticket_->key(key) || sale_->key(key); }
+bool CoachView::judge(bool valid) { return ticket_->judge(valid); }
+
+bool CoachView::sell() { return sale_->sell(); }
+
+bool CoachView::handBack() { return ticket_->handBack() || sale_->handBack(); }
+
+bool CoachView::holdsKeys() const { return ticket_->isOpen() || sale_->isOpen(); }
 
 bool CoachView::eventFilter(QObject* watched, QEvent* event)
 {

@@ -35,9 +35,14 @@ public:
     void refresh();
     // The screen's frame in its window.
     QWidget* screen() const;
-    // The open ticket's keys: P, N, Esc, and the sale form's: Enter, Esc;
-    // true when the key was used.
-    bool ticketKey(int key);
+    // What keys do over the coach: judge the open ticket, sell the written
+    // one, hand either back; false where nothing of it is open.
+    bool judge(bool valid);
+    bool sell();
+    bool handBack();
+    // A ticket or the sale form is open: the duty's key waits, so a key
+    // meant for it never reports ready early.
+    bool holdsKeys() const;
 
     // The picture of seat n's passenger: plain, holding out a ticket, or
     // holding out coins to buy one.

@@ -37,6 +37,10 @@
 #include "windows/forms/tab_strip.h"
 #include "windows/coach/coach_view.h"
 #include "windows/coach/plan_page.h"
+#include "windows/forms/focus_frame.h"
+#include "windows/keys/key_names.h"
+#include "windows/keys/keys_window.h"
+#include "play/waiting_passengers.h"
 
 TEXT_CONTEXT("shell::MainWindow");
 
@@ -88,6 +92,7 @@ MainWindow::MainWindow(play::Game& game, journal::RideRecorder* recorder)
     paintBackground(this, kGrey);
     setFont(dialogFont());
     setFocusPolicy(Qt::StrongFocus);
+    forms::showFocusEverywhere();
 
     buildTabs();
     buildPanel();
@@ -111,6 +116,7 @@ MainWindow::MainWindow(play::Game& game, journal::RideRecorder* recorder)
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    showKeys();
     refresh();
 }
 
@@ -276,16 +282,22 @@ void MainWindow::refresh()
     walkRearButton_->setEnabled(playable);
     showText(pauseButton_, game_.paused() ? SAY("Dál") : SAY("Pauza"));
     pauseButton_->setEnabled(riding);
-    pauseButton_->setToolTip(game_.paused() ? SAY("Pokračovat v jízdě (Pause)") : SAY("Pozastavit jízdu (Pause)"));
+    const auto keyOf = [this](play::KeyAction a) { return keys::keyShown(keys_.key(a)); };
+    pauseButton_->setToolTip((game_.paused() ? SAY("Pokračovat v jízdě (%1)") : SAY("Pozastavit jízdu (%1)"))
+                                 .arg(keyOf(play::KeyAction::Pause)));
     showText(walkTarget_, std::to_string(walk::Walk::scrollTarget(game_.walk().wantedPosition())));
     // A grey button says why it takes no click, as the card does.
     const play::DutyFacts facts = play::dutyFacts(game_);
     const core::PlayerText dutyReason = play::dutyUnavailableReason(facts);
     const core::PlayerText walkReason = play::walkUnavailableReason(facts);
-    dutyButton_->setToolTip(dutyReason.empty() ? SAY("Povinnost průvodčího (mezerník)") : say(dutyReason));
-    walkFrontButton_->setToolTip(walkReason.empty() ? SAY("Průvodčí jde k čelu vozu (šipka vlevo)") : say(walkReason));
-    walkRearButton_->setToolTip(walkReason.empty() ? SAY("Průvodčí jde ke konci vozu (šipka vpravo)")
-                                                   : say(walkReason));
+    dutyButton_->setToolTip(dutyReason.empty() ? SAY("Povinnost průvodčího (%1)").arg(keyOf(play::KeyAction::Duty))
+                                               : say(dutyReason));
+    walkFrontButton_->setToolTip(walkReason.empty()
+                                     ? SAY("Průvodčí jde k čelu vozu (%1)").arg(keyOf(play::KeyAction::WalkFront))
+                                     : say(walkReason));
+    walkRearButton_->setToolTip(walkReason.empty()
+                                    ? SAY("Průvodčí jde ke konci vozu (%1)").arg(keyOf(play::KeyAction::WalkRear))
+                                    : say(walkReason));
     const play::FastTimeFacts fastFacts = game_.fastTimeFacts();
     const bool fastRefused = !game_.fasterTime().on() && !play::fastTimeRefusal(fastFacts).empty();
     const QString fastCaption = game_.fasterTime().on()
@@ -380,6 +392,13 @@ settings::SettingsScreen& MainWindow::settingsScreen()
         for (QWidget* line : settingsLines_)
             settings_->addLine(line);
         settingsLines_.clear();
+        keysPanel_ = std::make_unique<keys::KeysPanel>(keys_, *this, [this] {
+            showKeys();
+            refresh();
+            if (keysChanged_)
+                keysChanged_();
+        });
+        settings_->addLowerPanel(keysPanel_->panel());
     }
     return *settings_;
 }
@@ -422,37 +441,102 @@ bool MainWindow::buildEveryScreen()
 
 void MainWindow::keyPressEvent(QKeyEvent* e)
 {
-    // An open ticket takes P, N and Esc, and keeps Space from the duty;
-    // a paused ride shows none.
-    if (e->modifiers() == Qt::NoModifier && coach_ && game_.playable() && coach_->ticketKey(e->key()))
+    // Esc hands an open ticket or the sale form back; a paused ride shows
+    // none.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && coach_ && game_.playable()
+        && coach_->handBack())
         return;
-    // The arrows walk and Space does the duty, exactly as a click on the
-    // button would, and only while that button takes clicks.
-    QPushButton* button = nullptr;
-    if (e->key() == Qt::Key_Left)
-        button = walkFrontButton_;
-    else if (e->key() == Qt::Key_Right)
-        button = walkRearButton_;
-    else if (e->key() == Qt::Key_Space)
-        button = dutyButton_;
-    else if (e->key() == Qt::Key_Z)
-        button = fastTimeButton_;
-    else if (e->key() == Qt::Key_Pause)
-        button = pauseButton_;
-    else if (e->key() == Qt::Key_W && e->modifiers() == Qt::NoModifier && walkRearButton_->isEnabled()) {
-        // W walks to the nearest passenger who waits for the conductor,
-        // while the walk buttons take clicks.
-        game_.walkToNearestWaiting();
-        refresh();
-        return;
-    }
-    if (!button || e->modifiers() != Qt::NoModifier) {
+    const auto action = keys_.actionOf(keys::pressedKey(*e));
+    if (!action || !act(*action))
         QWidget::keyPressEvent(e);
-        return;
-    }
-    if (button->isEnabled() && button->isVisible())
-        button->click();
 }
+
+bool MainWindow::act(play::KeyAction action)
+{
+    using play::KeyAction;
+    const bool overCoach = coach_ && game_.playable();
+    // A key does exactly what a click on its button would, and only while
+    // the button takes clicks.
+    const auto press = [](QPushButton* button) {
+        if (button->isEnabled() && button->isVisible())
+            button->click();
+        return true;
+    };
+    switch (action) {
+        case KeyAction::WalkFront: return press(walkFrontButton_);
+        case KeyAction::WalkRear: return press(walkRearButton_);
+        case KeyAction::NextWaiting:
+            // To the nearest passenger who waits for the conductor, while
+            // the walk buttons take clicks.
+            if (walkRearButton_->isEnabled()) {
+                game_.walkToNearestWaiting();
+                refresh();
+            }
+            return true;
+        case KeyAction::OpenPassenger:
+            if (game_.playable()) {
+                const auto open =
+                    game_.inspection().openSeat() ? game_.inspection().openSeat() : game_.selling().openSeat();
+                if (const auto seat = play::passengerBeside(game_.seats(), game_.walk().wantedPosition(), open)) {
+                    game_.inspect(*seat);
+                    refresh();
+                }
+            }
+            return true;
+        case KeyAction::JudgeValid: return overCoach && coach_->judge(true);
+        case KeyAction::JudgeInvalid: return overCoach && coach_->judge(false);
+        case KeyAction::Sell: return overCoach && coach_->sell();
+        case KeyAction::Duty:
+            // The duty's key does nothing while a ticket is in hand: a key
+            // meant for the ticket never reports ready early. The duty
+            // button still takes a click.
+            if (overCoach && coach_->holdsKeys())
+                return true;
+            return press(dutyButton_);
+        case KeyAction::FastTime: return press(fastTimeButton_);
+        case KeyAction::Pause: return press(pauseButton_);
+        case KeyAction::EndRide:
+            // Only a ride ends by its key, never the whole game.
+            if (game_.screen() == play::Screen::Riding)
+                press(endButton_);
+            return true;
+        case KeyAction::Settings: return newRide_->pressSettings();
+        case KeyAction::Journal: return newRide_->pressJournal();
+        case KeyAction::Guide: return newRide_->focusGuide();
+        case KeyAction::Mute: return false; // the sound's own (app::MuteKey)
+    }
+    return false;
+}
+
+bool MainWindow::covered(const QWidget* w) const
+{
+    return game_.paused() && coach_ && coach_->screen()->isAncestorOf(w);
+}
+
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    QWidget* from = focusWidget() ? focusWidget() : this;
+    for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w != from;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (w != this && w->window() == this && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible()
+            && w->isEnabled() && !covered(w)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
+}
+
+void MainWindow::setKeys(const play::KeyMap& keys)
+{
+    keys_ = keys;
+    showKeys();
+    refresh();
+}
+
+void MainWindow::showKeys() { newRide_->showGuide(keys::guideKeys(keys_)); }
+
+QWidget* MainWindow::keysWindow() const { return keysPanel_ ? keysPanel_->window() : nullptr; }
 
 void MainWindow::closeEvent(QCloseEvent* e)
 {

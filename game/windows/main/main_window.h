@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
+
+#include "play/key_map.h"
 
 class QLabel;
 class QPushButton;
@@ -39,6 +42,10 @@ class TabStrip;
 
 namespace shell {
 class ConductorCardPanel;
+}
+
+namespace keys {
+class KeysPanel;
 }
 
 namespace journal {
@@ -92,15 +99,33 @@ public:
     // "Deník jízd": the journal window, read afresh.
     void openJournal();
 
+    // Which key does which action (the settings' "Klávesy"): the window
+    // takes a map (kept from an earlier run) and shows its keys in the
+    // guide and the buttons' tips; changed is told of each key the player
+    // changes.
+    const play::KeyMap& keys() const { return keys_; }
+    void setKeys(const play::KeyMap& keys);
+    void onKeysChanged(std::function<void()> changed) { keysChanged_ = std::move(changed); }
+    // The keys window, once opened from the settings.
+    QWidget* keysWindow() const;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // Tab and Shift+Tab pass over whatever the player cannot see: the
+    // coach under the pause's cover.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildHeader();
     void buildPanel();
     void buildTabs();
     void showRideSummary();
+    // Does what the action's key does; false where the key is left to the
+    // window (a control's own use of it).
+    bool act(play::KeyAction action);
+    void showKeys();
+    bool covered(const QWidget* w) const;
     walk::CoachView& coach();
     passengers::TimersWindow& timers();
 
@@ -138,6 +163,9 @@ private:
     int summariesShown_ = 0;
     std::unique_ptr<QuitQuestion> quitQuestion_;
     bool quitting_ = false;
+    play::KeyMap keys_;
+    std::function<void()> keysChanged_;
+    std::unique_ptr<keys::KeysPanel> keysPanel_;
 };
 
 } // namespace shell

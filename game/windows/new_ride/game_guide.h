@@ -1,6 +1,7 @@
 #pragma once
 
-// The game's guide, shown in the box "Návod ke hře" on the new-ride screen:
+// The game's guide, shown in the box "Návod ke hře" on the new-ride screen
+// (up to the part on the keys):
 // enough to play a whole ride without reading anything else. A line in
 // capitals is a heading: the box lists the headings at its top, each a link
 // to its part.
@@ -162,15 +163,11 @@ inline constexpr const char* kGameGuide = QT_TRANSLATE_NOOP("shell::Guide",
     "Každá jízda se ukládá. Tlačítkem „Deník jízd“ otevřete přehled "
     "dřívějších jízd s body, zpožděním, stanicemi a tím, jak skončily, a "
     "graf bodů posledních jízd.\n"
-    "\n"
-    "KLÁVESY\n"
-    "← a →: chůze vozem. Mezerník: tlačítko povinností. Z: zrychlit čas. "
-    "Pause: pauza. "
-    "M: zvuk vypnout a zapnout. P, N, Esc: platná, neplatná, vrátit "
-    "jízdenku. Enter, Esc: prodat, vrátit psanou jízdenku. Enter nebo Esc: "
-    "zavře hlášení.\n"
-    "W: k nejbližšímu cestujícímu, který čeká na průvodčího.\n"
-    "\n"
+    "\n");
+
+// After the part on the keys, which the box writes from the keys as they
+// are set (keys::guideKeys).
+inline constexpr const char* kGameGuideEnd = QT_TRANSLATE_NOOP("shell::Guide",
     "NASTAVENÍ\n"
     "Tlačítkem „Nastavení“ zvolíte, kolik cestujících nejvýš nastupuje a "
     "vystupuje, v jakém poměru přicházejí jednotlivé druhy jízdních "

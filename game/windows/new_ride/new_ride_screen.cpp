@@ -167,6 +167,7 @@ void NewRideScreen::addButtons()
         changed_();
     });
     auto* settings = make<QPushButton>(screen_, "Nastavení", SAY("Nastavení"));
+    settingsButton_ = settings;
     settings->setFont(forms::dialogFont());
     place(settings, 7560, 2640, 1335, 375);
     QObject::connect(settings, &QPushButton::clicked, screen_, [this] {
@@ -180,6 +181,7 @@ void NewRideScreen::offerJournal(std::function<void()> open)
     // Under the settings and as high as their button, the guide a little
     // lower to make room.
     auto* journal = make<QPushButton>(screen_, "Denik", SAY("Deník jízd"));
+    journalButton_ = journal;
     journal->setFont(forms::dialogFont());
     place(journal, 7560, 3075, 1335, 375);
     QObject::connect(journal, &QPushButton::clicked, screen_, [open = std::move(open)] { open(); });
@@ -231,12 +233,42 @@ void NewRideScreen::addGuide()
     auto* text1 = make<QTextBrowser>(screen_, "Text1");
     text1->setFont(forms::dialogFont());
     text1->setOpenLinks(false);
-    text1->setHtml(guideHtml(say("shell::Guide", shell::kGameGuide)));
+    guide_ = text1;
+    showGuide({});
     QObject::connect(text1, &QTextBrowser::anchorClicked, text1,
                      [text1](const QUrl& link) { text1->scrollToAnchor(link.fragment()); });
     text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1->setTabChangesFocus(true);
     place(text1, 240, 3480, 8775, 1935);
+}
+
+void NewRideScreen::showGuide(const QString& keysPart)
+{
+    guide_->setHtml(guideHtml(say("shell::Guide", shell::kGameGuide) + keysPart
+                              + (keysPart.isEmpty() ? QString() : QStringLiteral("\n\n"))
+                              + say("shell::Guide", shell::kGameGuideEnd)));
+}
+
+namespace {
+bool pressIfTaken(QPushButton* button)
+{
+    if (!button || !button->isVisible() || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
+}
+} // namespace
+
+bool NewRideScreen::pressSettings() { return pressIfTaken(settingsButton_); }
+
+bool NewRideScreen::pressJournal() { return pressIfTaken(journalButton_); }
+
+bool NewRideScreen::focusGuide()
+{
+    if (!guide_->isVisible() || !guide_->isEnabled())
+        return false;
+    guide_->setFocus(Qt::ShortcutFocusReason);
+    return true;
 }
 
 void NewRideScreen::refresh()

@@ -11,6 +11,7 @@ class QRadioButton;
 class QLineEdit;
 class QPushButton;
 class QButtonGroup;
+class QTextBrowser;
 
 namespace play {
 class Game;
@@ -30,6 +31,14 @@ public:
     void refresh();
     // "Deník jízd", below the settings: opens the ride journal.
     void offerJournal(std::function<void()> open);
+    // The guide, its part on the keys as they are set now.
+    void showGuide(const QString& keysPart);
+    // The keys of the settings, the journal and the guide: as a click on
+    // the button, or the guide given the keys to scroll it, while the
+    // screen is in front; false where it is not.
+    bool pressSettings();
+    bool pressJournal();
+    bool focusGuide();
 
 private:
     void addLines();
@@ -53,6 +62,9 @@ private:
     QLineEdit* endHourBox_;
     QLineEdit* endMinuteBox_;
     QPushButton* startButton_;
+    QPushButton* settingsButton_ = nullptr;
+    QPushButton* journalButton_ = nullptr;
+    QTextBrowser* guide_ = nullptr;
 };
 
 } // namespace routes

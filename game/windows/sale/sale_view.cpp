@@ -50,7 +50,9 @@ template <class B> B* choice(QWidget* parent, const char* name, const QString& t
 {
     auto* b = forms::make<B>(parent, name, text);
     b->setFont(ticketFont(12));
-    b->setFocusPolicy(Qt::NoFocus);
+    // Tab goes from field to field, Space chooses; a click leaves the
+    // keys with the game.
+    b->setFocusPolicy(Qt::TabFocus);
     colour(b, Qt::black);
     return b;
 }
@@ -114,7 +116,6 @@ SaleView::SaleView(QWidget* hra, play::Game& game, std::function<void()> changed
         game_.selling().typeDestination(t.toStdString());
         changed_();
     });
-    connect(destination_, &QLineEdit::returnPressed, this, [this] { key(Qt::Key_Return); });
     auto* to = row();
     to->addWidget(destination_, 1);
     addRow("ProdejDoNadpis", SAY("Do"), to);
@@ -183,12 +184,12 @@ SaleView::SaleView(QWidget* hra, play::Game& game, std::function<void()> changed
     auto* back = forms::make<QPushButton>(form_, "ProdejVrátit", SAY("Vrátit (Esc)"));
     for (QPushButton* b : {sell_, back}) {
         b->setFont(forms::arial(forms::FontSize::Caption));
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::TabFocus);
         buttons->addWidget(b);
     }
     column->addLayout(buttons);
-    connect(sell_, &QPushButton::clicked, this, [this] { key(Qt::Key_Return); });
-    connect(back, &QPushButton::clicked, this, [this] { key(Qt::Key_Escape); });
+    connect(sell_, &QPushButton::clicked, this, [this] { sell(); });
+    connect(back, &QPushButton::clicked, this, [this] { handBack(); });
 
     // Over the coach window, at the ticket's place; as large as it needs.
     form_->adjustSize();
@@ -200,19 +201,22 @@ SaleView::SaleView(QWidget* hra, play::Game& game, std::function<void()> changed
     still_->hide();
 }
 
-bool SaleView::key(int key)
+bool SaleView::isOpen() const { return game_.selling().openSeat().has_value(); }
+
+bool SaleView::sell()
 {
-    if (!game_.selling().openSeat())
+    if (!isOpen())
         return false;
-    // Space, the duty's key, does nothing while a ticket is being written.
-    if (key == Qt::Key_Space)
-        return true;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        game_.sellTicket();
-    else if (key == Qt::Key_Escape)
-        game_.selling().close();
-    else
+    game_.sellTicket();
+    changed_();
+    return true;
+}
+
+bool SaleView::handBack()
+{
+    if (!isOpen())
         return false;
+    game_.selling().close();
     changed_();
     return true;
 }

@@ -34,9 +34,11 @@ public:
     SaleView(QWidget* hra, play::Game& game, std::function<void()> changed);
     void refresh();
 
-    // Enter and Esc while the form is open, and Space, which it keeps from
-    // the duty; true when the key was taken.
-    bool key(int key);
+    // Selling (Enter, or the key the player gave it) and handing the form
+    // back (Esc); false while the form is not open.
+    bool sell();
+    bool handBack();
+    bool isOpen() const;
 
 private:
     play::Game& game_;

@@ -186,11 +186,19 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
 
     // The lines others add, along the foot, clear of the Timers' corner.
     lines_ = forms::plainFrame(screen_, "Řádky", kGrey);
-    place(lines_, 1440, 5250, 7575, 345);
+    place(lines_, 1440, 5250, 4960, 345);
     auto* lines = new QVBoxLayout(lines_);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(0);
     lines_->hide();
+
+    // Beneath Výchozí, right of the lines, a row for a panel as high as a
+    // button (the keys).
+    lowerPanels_ = forms::plainFrame(screen_, "PanelyDole", kGrey);
+    place(lowerPanels_, 6480, 5115, 2535, 405);
+    auto* lower = new QHBoxLayout(lowerPanels_);
+    lower->setContentsMargins(0, 0, 0, 0);
+    lower->setSpacing(forms::px(60));
 
     screen_->installEventFilter(this);
     screen_->raise();
@@ -214,6 +222,14 @@ void SettingsScreen::addLine(QWidget* line)
     static_cast<QVBoxLayout*>(lines_->layout())->addWidget(line);
     line->show();
     lines_->show();
+}
+
+void SettingsScreen::addLowerPanel(QWidget* panel)
+{
+    panel->setParent(lowerPanels_);
+    panel->setAttribute(Qt::WA_NoMousePropagation);
+    static_cast<QHBoxLayout*>(lowerPanels_->layout())->addWidget(panel);
+    panel->show();
 }
 
 bool SettingsScreen::eventFilter(QObject* watched, QEvent* event)

@@ -37,6 +37,9 @@ public:
     // Puts a line along the foot of the screen, right of the bare corner
     // that opens the Timers window, under those added before.
     void addLine(QWidget* line);
+    // The same for a row beneath OK, as wide as the counts' frame and as
+    // high as a button.
+    void addLowerPanel(QWidget* panel);
 
 protected:
     // A click on the bare background opens the Timers window.
@@ -53,6 +56,7 @@ private:
     std::array<QRadioButton*, 7> options_ {};
     QWidget* panels_;
     QWidget* lines_;
+    QWidget* lowerPanels_;
 };
 
 } // namespace settings

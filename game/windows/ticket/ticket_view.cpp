@@ -242,23 +242,22 @@ TicketView::TicketView(QWidget* hra, play::Game& game, std::function<void()> cha
     refresh();
 }
 
-bool TicketView::key(int key)
+bool TicketView::isOpen() const { return game_.inspection().openSeat().has_value(); }
+
+bool TicketView::judge(bool valid)
 {
-    if (!game_.inspection().openSeat())
+    if (!isOpen())
         return false;
-    // Space, the duty's key, does nothing while the ticket is in hand: a
-    // key meant for the ticket never reports ready early. The duty button
-    // still takes a click.
-    if (key == Qt::Key_Space)
-        return true;
-    if (key == Qt::Key_P)
-        game_.judgeTicket(true);
-    else if (key == Qt::Key_N)
-        game_.judgeTicket(false);
-    else if (key == Qt::Key_Escape)
-        game_.inspection().putBack();
-    else
+    game_.judgeTicket(valid);
+    changed_();
+    return true;
+}
+
+bool TicketView::handBack()
+{
+    if (!isOpen())
         return false;
+    game_.inspection().putBack();
     changed_();
     return true;
 }

@@ -24,9 +24,11 @@ public:
     TicketView(QWidget* hra, play::Game& game, std::function<void()> changed);
     void refresh();
 
-    // P, N and Esc while a ticket is open, and Space, which it keeps from
-    // the duty; true when the key was taken.
-    bool key(int key);
+    // The conductor's answer by key (P, N, Esc unless the player gave the
+    // judgements other keys); false while no ticket is open.
+    bool judge(bool valid);
+    bool handBack();
+    bool isOpen() const;
 
 private:
     QLabel* value(const char* name);
