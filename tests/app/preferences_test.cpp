@@ -94,3 +94,51 @@ TEST(Preferences, TheRideSettingsComeBackAsKeptAndOnlyValuesTheGameTakes)
     read.counts[3] = passengers::initialCounts()[3];
     EXPECT_EQ(preferences.rideSettings(), read);
 }
+
+// The keys the player changed go into the file under keys/, only those,
+// and come back as they were; what the game cannot play with (an action it
+// does not know, no key, Esc, one key for two actions) is left out, and
+// the key of a sign QSettings would read as a list comes back whole.
+TEST(Preferences, TheKeysComeBackAsKeptAndOnlyKeysTheGameTakes)
+{
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QCoreApplication::setApplicationName(QStringLiteral("Kolvana03"));
+    app::Preferences preferences;
+    EXPECT_TRUE(preferences.keys().atDefaults()) << "nothing kept: the defaults";
+
+    play::KeyMap kept;
+    ASSERT_EQ(kept.assign(play::KeyAction::Duty, "D"), play::KeyRefusal::None);
+    ASSERT_EQ(kept.assign(play::KeyAction::Pause, ","), play::KeyRefusal::None);
+    ASSERT_EQ(kept.assign(play::KeyAction::EndRide, "Ctrl+Shift+E"), play::KeyRefusal::None);
+    preferences.keepKeys(kept);
+    EXPECT_EQ(app::Preferences().keys(), kept);
+    QSettings file(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kolvana"),
+                   QStringLiteral("Kolvana03"));
+    file.beginGroup(QStringLiteral("keys"));
+    EXPECT_EQ(file.childKeys(),
+              (QStringList {QStringLiteral("duty"), QStringLiteral("end_ride"), QStringLiteral("pause")}));
+    file.endGroup();
+
+    // Written by hand: only what the game can play with is read.
+    file.setValue(QStringLiteral("keys/fly"), QStringLiteral("F"));
+    file.setValue(QStringLiteral("keys/mute"), QStringLiteral("Escape"));
+    file.setValue(QStringLiteral("keys/journal"), QStringLiteral("D"));
+    file.setValue(QStringLiteral("keys/guide"), 12);
+    file.setValue(QStringLiteral("keys/settings"), QStringList {QStringLiteral("A"), QStringLiteral("B")});
+    file.sync();
+    const play::KeyMap read = preferences.keys();
+    EXPECT_EQ(read.key(play::KeyAction::Duty), "Space") << "D is the journal's too: both keep their defaults";
+    EXPECT_EQ(read.key(play::KeyAction::Journal), "F3");
+    EXPECT_EQ(read.key(play::KeyAction::Mute), "M");
+    EXPECT_EQ(read.key(play::KeyAction::Guide), "F1");
+    EXPECT_EQ(read.key(play::KeyAction::Settings), "F2");
+    EXPECT_EQ(read.key(play::KeyAction::Pause), ",");
+    EXPECT_EQ(read.key(play::KeyAction::EndRide), "Ctrl+Shift+E");
+
+    // Back to the defaults, nothing of the keys stays in the file.
+    preferences.keepKeys(play::KeyMap());
+    file.sync();
+    file.beginGroup(QStringLiteral("keys"));
+    EXPECT_TRUE(file.childKeys().isEmpty());
+}

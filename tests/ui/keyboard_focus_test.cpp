@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QAbstractButton>
 #include <QSet>
+#include <algorithm>
+#include <initializer_list>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,17 +23,18 @@
 #include "windows/forms/say_player_text.h"
 #include "windows/main/main_window.h"
 #include "play/game.h"
+#include "play/waiting_passengers.h"
 
 namespace {
 
 QWidget* child(QWidget& form, const char* name) { return form.findChild<QWidget*>(QString::fromUtf8(name)); }
 
-void press(QWidget& form, Qt::Key key)
+void press(QWidget& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QWidget* target = form.focusWidget() ? form.focusWidget() : &form;
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+    QKeyEvent down(QEvent::KeyPress, key, modifiers, key == Qt::Key_Space ? QStringLiteral(" ") : QString());
     QApplication::sendEvent(target, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers, key == Qt::Key_Space ? QStringLiteral(" ") : QString());
     QApplication::sendEvent(target, &up);
     QApplication::processEvents();
 }
@@ -64,7 +67,8 @@ QStringList tabRound(QWidget& form)
 struct Play {
     core::Scheduler scheduler;
     core::VirtualClock clock {scheduler, 8LL * 3600 * 1000};
-    play::Game game {scheduler, clock, [] {}};
+    bool quit = false;
+    play::Game game {scheduler, clock, [this] { quit = true; }};
     shell::MainWindow form {game};
     Play()
     {
@@ -114,6 +118,96 @@ TEST(KeyboardFocus, TabStaysOnTheScreenInFront)
     static_cast<QAbstractButton*>(child(form, "Option4"))->click();
     names = tabRound(form);
     EXPECT_TRUE(names.contains(QStringLiteral("Start1")));
+}
+
+// A ride at the first station with somebody who waits to buy a ticket, his
+// sale form open; 0 when nobody boarded without one.
+int openASale(Play& play)
+{
+    play.game.openSettings();
+    play.game.typeTicketless("50");
+    play.game.confirmSettings();
+    static_cast<QAbstractButton*>(child(play.form, "Option4"))->click();
+    static_cast<QAbstractButton*>(child(play.form, "Start1"))->click();
+    for (int step = 0; step < 1200; ++step) {
+        play.scheduler.advanceTo(play.scheduler.now() + 100);
+        for (int n = 1; n <= passengers::kSeats; ++n) {
+            if (play.game.seats().taken(n) && play.game.seats().wantsTicket(n)) {
+                play.game.inspect(n);
+                play.form.refresh();
+                QApplication::processEvents();
+                return n;
+            }
+        }
+    }
+    return 0;
+}
+
+// The sale form is filled by Tab from field to field; under the pause's
+// cover Tab reaches none of it, nor anything else of the coach.
+TEST(KeyboardFocus, TabFillsTheSaleFormButNeverReachesItUnderThePause)
+{
+    Play play;
+    QWidget& form = play.form;
+    ASSERT_NE(openASale(play), 0);
+    ASSERT_TRUE(child(form, "Prodej")->isVisible());
+    QStringList names = tabRound(form);
+    // Each row of options by its chosen one, as Tab reaches a group.
+    const auto reached = [&names](std::initializer_list<const char*> row) {
+        return std::any_of(row.begin(), row.end(),
+                           [&names](const char* field) { return names.contains(QString::fromUtf8(field)); });
+    };
+    EXPECT_TRUE(reached({"ProdejDo"}));
+    EXPECT_TRUE(reached({"ProdejOsob1", "ProdejOsob2", "ProdejOsob3", "ProdejOsob4"}));
+    EXPECT_TRUE(reached({"ProdejObyčejná", "ProdejDítě", "ProdejŽák"}));
+    EXPECT_TRUE(reached({"ProdejTřída1", "ProdejTřída2"}));
+    EXPECT_TRUE(reached({"ProdejPřirážka"}));
+    EXPECT_TRUE(reached({"ProdejVrátit"})) << "\"Prodat\" too, once the form has a price";
+
+    static_cast<QAbstractButton*>(child(form, "Pauza"))->click();
+    ASSERT_TRUE(play.game.paused());
+    ASSERT_TRUE(child(form, "Prodej")->isVisible()) << "the form lies under the cover, still open";
+    const QWidget* coach = child(form, "Hra");
+    for (int i = 0; i < 60; ++i) {
+        press(form, i % 2 ? Qt::Key_Tab : Qt::Key_Backtab, i % 2 ? Qt::NoModifier : Qt::ShiftModifier);
+        QWidget* f = form.focusWidget();
+        EXPECT_TRUE(!f || !coach->isAncestorOf(f)) << f->objectName().toStdString() << " took focus under the cover";
+    }
+    tabRound(form);
+
+    static_cast<QAbstractButton*>(child(form, "Pauza"))->click();
+    EXPECT_TRUE(tabRound(form).contains(QStringLiteral("ProdejDo"))) << "after the pause the form takes Tab again";
+}
+
+// The keys of the actions that had none: the settings, the guide, the
+// passenger beside the conductor, the end of a ride (which never quits
+// the game between rides).
+TEST(Keys, TheActionsWithoutAButtonOfTheirOwnHaveKeys)
+{
+    Play play;
+    QWidget& form = play.form;
+    press(form, Qt::Key_F1);
+    EXPECT_EQ(form.focusWidget(), child(form, "Text1"));
+    form.setFocus();
+    press(form, Qt::Key_F2);
+    EXPECT_EQ(play.game.screen(), play::Screen::Settings);
+    static_cast<QAbstractButton*>(child(form, "Command5"))->click();
+
+    const int buyer = openASale(play);
+    ASSERT_NE(buyer, 0);
+    // Handed back, then opened again by the key, where the conductor sees him.
+    form.setFocus();
+    press(form, Qt::Key_Escape);
+    EXPECT_FALSE(play.game.selling().openSeat());
+    const int at = play.game.walk().wantedPosition();
+    if (play::passengerBeside(play.game.seats(), at, std::nullopt)) {
+        press(form, Qt::Key_O);
+        EXPECT_TRUE(play.game.selling().openSeat() || play.game.inspection().openSeat());
+    }
+    press(form, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_NE(play.game.screen(), play::Screen::Riding);
+    press(form, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_FALSE(play.quit) << "between rides the key ends nothing";
 }
 
 TEST(PlainText, NoLabelReadsItsTextAsMarkup)
