@@ -84,8 +84,8 @@ TEST(Translations, SpeakTheirLanguage)
 {
     const app::Translations english(Language::English);
     const app::Translations czech(Language::Czech);
-    EXPECT_EQ(english.text("walk::TicketView", "Platná (P)"), QStringLiteral("Valid (P)"));
-    EXPECT_EQ(czech.text("walk::TicketView", "Platná (P)"), QStringLiteral("Platná (P)"));
+    EXPECT_EQ(english.text("walk::TicketView", "Vrátit (Esc)"), QStringLiteral("Hand back (Esc)"));
+    EXPECT_EQ(czech.text("walk::TicketView", "Vrátit (Esc)"), QStringLiteral("Vrátit (Esc)"));
     EXPECT_EQ(english.text("nowhere", "Žádný překlad"), QStringLiteral("Žádný překlad"));
 }
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QAbstractButton>
 #include <QSet>
+#include <QTextBrowser>
 #include <algorithm>
 #include <initializer_list>
 #include <functional>
@@ -208,6 +209,28 @@ TEST(Keys, TheActionsWithoutAButtonOfTheirOwnHaveKeys)
     EXPECT_NE(play.game.screen(), play::Screen::Riding);
     press(form, Qt::Key_K, Qt::ControlModifier);
     EXPECT_FALSE(play.quit) << "between rides the key ends nothing";
+}
+
+// The guide and the buttons name the keys as they are set.
+TEST(Keys, TheGuideAndTheButtonsNameTheKeysAsSet)
+{
+    Play play;
+    const auto guide = [&play] { return play.form.findChild<QTextBrowser*>(QStringLiteral("Text1"))->toPlainText(); };
+    EXPECT_TRUE(guide().contains(QStringLiteral("Mezerník: Tlačítko povinností.")));
+    EXPECT_TRUE(guide().contains(QStringLiteral("P: Jízdenka platná.")));
+    play::KeyMap keys;
+    ASSERT_EQ(keys.assign(play::KeyAction::Duty, "D"), play::KeyRefusal::None);
+    ASSERT_EQ(keys.assign(play::KeyAction::JudgeValid, "Ctrl+Y"), play::KeyRefusal::None);
+    ASSERT_EQ(keys.assign(play::KeyAction::Pause, "X"), play::KeyRefusal::None);
+    play.form.setKeys(keys);
+    EXPECT_TRUE(guide().contains(QStringLiteral("D: Tlačítko povinností.")));
+    EXPECT_TRUE(guide().contains(QStringLiteral("Ctrl+Y: Jízdenka platná.")));
+    EXPECT_FALSE(guide().contains(QStringLiteral("Mezerník: Tlačítko povinností.")));
+    EXPECT_TRUE(guide().contains(QStringLiteral("NASTAVENÍ"))) << "the guide goes on after the keys";
+    play.form.buildEveryScreen();
+    EXPECT_EQ(static_cast<QAbstractButton*>(child(play.form, "Platná"))->text(), QStringLiteral("Platná (Ctrl+Y)"));
+    EXPECT_EQ(static_cast<QAbstractButton*>(child(play.form, "Pauza"))->toolTip(),
+              QStringLiteral("Pozastavit jízdu (X)"));
 }
 
 TEST(PlainText, NoLabelReadsItsTextAsMarkup)

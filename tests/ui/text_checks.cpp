@@ -338,7 +338,8 @@ QStringList untranslated(const QWidget* window, const QString& where)
 {
     QStringList found;
     for (const QWidget* w : shownIn(window)) {
-        QStringList texts {shownText(w), w->toolTip()};
+        // A key's name ("Z") is no word of either language.
+        QStringList texts {w->property("showsKey").toBool() ? QString() : shownText(w), w->toolTip()};
         if (w->isWindow())
             texts << w->windowTitle();
         if (const auto* bar = qobject_cast<const QTabBar*>(w))

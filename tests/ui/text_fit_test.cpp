@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -28,6 +29,7 @@
 #include "journal/journal.h"
 #include "windows/journal/journal_window.h"
 #include "windows/journal/ride_summary_window.h"
+#include "windows/keys/keys_window.h"
 #include "play/game.h"
 #include "main_window_only.h"
 #include "text_checks.h"
@@ -331,6 +333,17 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
         &form, [] {}, [] {});
     question.ask();
     checkOnEveryScreen(&question, QStringLiteral("close question"), found, GetParam());
+
+    // The keys window, with its longest line: a key refused as taken.
+    play::KeyMap keyMap;
+    keys::KeysWindow keysWindow(keyMap, form, [] {});
+    keysWindow.showOver();
+    auto* pauseKey = keysWindow.findChild<QPushButton*>(QStringLiteral("KlávesaPauza"));
+    ASSERT_TRUE(pauseKey);
+    pauseKey->click();
+    QKeyEvent taken(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QApplication::sendEvent(pauseKey, &taken);
+    checkOnEveryScreen(&keysWindow, QStringLiteral("keys"), found, GetParam());
 
     proto::Rules mockUpRules(w.scheduler, w.clock, [] {});
     proto::MainWindow mockUp(mockUpRules);

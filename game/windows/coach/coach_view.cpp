@@ -123,6 +123,12 @@ bool CoachView::sell() { return sale_->sell(); }
 
 bool CoachView::handBack() { return ticket_->handBack() || sale_->handBack(); }
 
+void CoachView::showKeys(const QString& valid, const QString& invalid, const QString& sell)
+{
+    ticket_->showKeys(valid, invalid);
+    sale_->showKeys(sell);
+}
+
 bool CoachView::holdsKeys() const { return ticket_->isOpen() || sale_->isOpen(); }
 
 bool CoachView::eventFilter(QObject* watched, QEvent* event)

@@ -43,6 +43,8 @@ public:
     // A ticket or the sale form is open: the duty's key waits, so a key
     // meant for it never reports ready early.
     bool holdsKeys() const;
+    // The ticket's and the form's buttons name the keys that judge and sell.
+    void showKeys(const QString& valid, const QString& invalid, const QString& sell);
 
     // The picture of seat n's passenger: plain, holding out a ticket, or
     // holding out coins to buy one.

@@ -78,6 +78,9 @@ KeysWindow::KeysWindow(play::KeyMap& keys, QWidget& mainWindow, std::function<vo
                                    "a stiskněte novou klávesu. Esc nechá klávesu, jak byla."),
                                Qt::AlignLeft | Qt::AlignVCenter, forms::dialogFont());
     intro->setWordWrap(true);
+    // Two lines, with room for the letters' feet.
+    const int twoLines = 2 * QFontMetrics(intro->font()).lineSpacing() + forms::px(90);
+    intro->setMinimumHeight(twoLines);
     column->addWidget(intro);
 
     auto* grid = new QGridLayout;
@@ -87,12 +90,14 @@ KeysWindow::KeysWindow(play::KeyMap& keys, QWidget& mainWindow, std::function<vo
     for (KeyAction a : play::kKeyActions) {
         // "NázevKČelu" beside "KlávesaKČelu".
         const std::string name = "Název" + std::string(buttonName(a)).substr(std::string_view("Klávesa").size());
-        QLabel* what = forms::label(this, name.c_str(), actionShown(a), Qt::AlignLeft | Qt::AlignVCenter,
-                                    forms::dialogFont());
+        QLabel* what =
+            forms::label(this, name.c_str(), actionShown(a), Qt::AlignLeft | Qt::AlignVCenter, forms::dialogFont());
         auto* button = make<QPushButton>(this, buttonName(a));
         button->setFont(forms::dialogFont());
         button->setMinimumWidth(forms::px(1800));
         button->installEventFilter(this);
+        // It shows a key's name, no word of the player's language.
+        button->setProperty("showsKey", true);
         what->setBuddy(button);
         connect(button, &QPushButton::clicked, this, [this, a] { wait(a); });
         buttons_[index(a)] = button;
@@ -106,7 +111,7 @@ KeysWindow::KeysWindow(play::KeyMap& keys, QWidget& mainWindow, std::function<vo
     // What became of the last key pressed: taken, or why not.
     line_ = forms::label(this, "KlávesyŘádek", {}, Qt::AlignLeft | Qt::AlignVCenter, forms::dialogFont());
     line_->setWordWrap(true);
-    line_->setMinimumHeight(2 * QFontMetrics(line_->font()).lineSpacing());
+    line_->setMinimumHeight(twoLines);
     column->addWidget(line_);
 
     auto* buttons = new QHBoxLayout;

@@ -372,6 +372,7 @@ walk::CoachView& MainWindow::coach()
 {
     if (!coach_) {
         coach_ = std::make_unique<walk::CoachView>(this, game_, [this] { refresh(); });
+        showKeys();
         // In front of the new ride, behind the settings and the header.
         coach_->screen()->stackUnder(settings_ ? settings_->screen() : headerBand_);
     }
@@ -534,7 +535,15 @@ void MainWindow::setKeys(const play::KeyMap& keys)
     refresh();
 }
 
-void MainWindow::showKeys() { newRide_->showGuide(keys::guideKeys(keys_)); }
+void MainWindow::showKeys()
+{
+    newRide_->showGuide(keys::guideKeys(keys_));
+    if (coach_) {
+        const auto keyOf = [this](play::KeyAction a) { return keys::keyShown(keys_.key(a)); };
+        coach_->showKeys(keyOf(play::KeyAction::JudgeValid), keyOf(play::KeyAction::JudgeInvalid),
+                         keyOf(play::KeyAction::Sell));
+    }
+}
 
 QWidget* MainWindow::keysWindow() const { return keysPanel_ ? keysPanel_->window() : nullptr; }
 

@@ -180,7 +180,8 @@ SaleView::SaleView(QWidget* hra, play::Game& game, std::function<void()> changed
 
     auto* buttons = row();
     buttons->setContentsMargins(forms::px(120), 0, forms::px(120), 0);
-    sell_ = forms::make<QPushButton>(form_, "Prodat", SAY("Prodat (Enter)"));
+    sell_ = forms::make<QPushButton>(form_, "Prodat");
+    showKeys(QStringLiteral("Enter"));
     auto* back = forms::make<QPushButton>(form_, "ProdejVrátit", SAY("Vrátit (Esc)"));
     for (QPushButton* b : {sell_, back}) {
         b->setFont(forms::arial(forms::FontSize::Caption));
@@ -200,6 +201,8 @@ SaleView::SaleView(QWidget* hra, play::Game& game, std::function<void()> changed
     still_->setTextFormat(Qt::PlainText);
     still_->hide();
 }
+
+void SaleView::showKeys(const QString& sell) { forms::showText(sell_, SAY("Prodat (%1)").arg(sell)); }
 
 bool SaleView::isOpen() const { return game_.selling().openSeat().has_value(); }
 

@@ -39,6 +39,8 @@ public:
     bool sell();
     bool handBack();
     bool isOpen() const;
+    // "Prodat" names the key that sells.
+    void showKeys(const QString& sell);
 
 private:
     play::Game& game_;

@@ -217,9 +217,13 @@ TicketView::TicketView(QWidget* hra, play::Game& game, std::function<void()> cha
     QLabel* price = value("Cena1", 4320, 3240, 1500, 360);
     price->setFont(ticketFont(21, true));
 
-    // The conductor's answer; the keys P, N and Esc do the same.
-    QPushButton* valid = button(ticket_, "Platná", SAY("Platná (P)"), 360);
-    QPushButton* invalid = button(ticket_, "Neplatná", SAY("Neplatná (N)"), 2280);
+    // The conductor's answer; the keys (P, N unless the player chose
+    // others) and Esc do the same.
+    QPushButton* valid = button(ticket_, "Platná", {}, 360);
+    QPushButton* invalid = button(ticket_, "Neplatná", {}, 2280);
+    valid_ = valid;
+    invalid_ = invalid;
+    showKeys(QStringLiteral("P"), QStringLiteral("N"));
     QPushButton* back = button(ticket_, "Vrátit", SAY("Vrátit (Esc)"), 4200);
     connect(valid, &QPushButton::clicked, this, [this] {
         game_.judgeTicket(true);
@@ -240,6 +244,12 @@ TicketView::TicketView(QWidget* hra, play::Game& game, std::function<void()> cha
     result_->setAutoFillBackground(true);
     place(result_, 240, 5055, 8775, 360);
     refresh();
+}
+
+void TicketView::showKeys(const QString& valid, const QString& invalid)
+{
+    forms::showText(valid_, SAY("Platná (%1)").arg(valid));
+    forms::showText(invalid_, SAY("Neplatná (%1)").arg(invalid));
 }
 
 bool TicketView::isOpen() const { return game_.inspection().openSeat().has_value(); }

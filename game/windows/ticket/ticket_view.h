@@ -29,6 +29,8 @@ public:
     bool judge(bool valid);
     bool handBack();
     bool isOpen() const;
+    // The answers' buttons name the keys that give them.
+    void showKeys(const QString& valid, const QString& invalid);
 
 private:
     QLabel* value(const char* name);
@@ -40,6 +42,8 @@ private:
     std::function<void()> changed_;
     QWidget* ticket_;
     QLabel* result_;
+    QPushButton* valid_;
+    QPushButton* invalid_;
     std::map<std::string, QLabel*> values_;
 };
 
