@@ -1778,10 +1778,10 @@ QUITTING
     <message>
         <source>Pauza
 Jízda stojí: vlak, cestující i hodiny hry čekají.
-Pokračujte tlačítkem „Dál“ nebo klávesou Pause.</source>
+Pokračujte tlačítkem „Dál“ nebo klávesou %1.</source>
         <translation>Pause
 The ride stands still: the train, the passengers and the game&apos;s clock wait.
-Go on with the “Go on” button or the Pause key.</translation>
+Go on with the “Go on” button or the %1 key.</translation>
     </message>
 </context>
 <context>

@@ -317,8 +317,10 @@ void MainWindow::refresh()
     if (coach_ || riding)
         coach().refresh();
     if (pauseCover_ || game_.paused()) {
-        if (!pauseCover_)
+        if (!pauseCover_) {
             pauseCover_ = std::make_unique<PauseCover>(this);
+            pauseCover_->showKey(keys::keyShown(keys_.key(play::KeyAction::Pause)));
+        }
         pauseCover_->show(game_.paused());
     }
     if (settings_ || game_.screen() == play::Screen::Settings) {
@@ -538,6 +540,8 @@ void MainWindow::setKeys(const play::KeyMap& keys)
 void MainWindow::showKeys()
 {
     newRide_->showGuide(keys::guideKeys(keys_));
+    if (pauseCover_)
+        pauseCover_->showKey(keys::keyShown(keys_.key(play::KeyAction::Pause)));
     if (coach_) {
         const auto keyOf = [this](play::KeyAction a) { return keys::keyShown(keys_.key(a)); };
         coach_->showKeys(keyOf(play::KeyAction::JudgeValid), keyOf(play::KeyAction::JudgeInvalid),

@@ -1,6 +1,7 @@
 #pragma once
 
 class QLabel;
+class QString;
 class QWidget;
 
 namespace shell {
@@ -13,6 +14,8 @@ public:
     // it; hidden until the ride is paused.
     explicit PauseCover(QWidget* mainWindow);
     void show(bool paused);
+    // Says which key goes on (Pause, unless the player chose another).
+    void showKey(const QString& key);
 
 private:
     QLabel* cover_;
