@@ -196,19 +196,52 @@ TEST(Keys, TheActionsWithoutAButtonOfTheirOwnHaveKeys)
 
     const int buyer = openASale(play);
     ASSERT_NE(buyer, 0);
-    // Handed back, then opened again by the key, where the conductor sees him.
+    // Handed back; W walks to the nearest who waits, O opens him.
     form.setFocus();
     press(form, Qt::Key_Escape);
     EXPECT_FALSE(play.game.selling().openSeat());
-    const int at = play.game.walk().wantedPosition();
-    if (play::passengerBeside(play.game.seats(), at, std::nullopt)) {
-        press(form, Qt::Key_O);
-        EXPECT_TRUE(play.game.selling().openSeat() || play.game.inspection().openSeat());
-    }
+    press(form, Qt::Key_W);
+    play.scheduler.advanceTo(play.scheduler.now() + 5000);
+    ASSERT_TRUE(play::passengerBeside(play.game.seats(), play.game.walk().wantedPosition(), std::nullopt));
+    press(form, Qt::Key_O);
+    const auto opened = [&play] {
+        return play.game.selling().openSeat() ? play.game.selling().openSeat() : play.game.inspection().openSeat();
+    };
+    ASSERT_TRUE(opened());
+    const int first = *opened();
+    press(form, Qt::Key_O);
+    const auto beside = play::passengerBeside(play.game.seats(), play.game.walk().wantedPosition(), first);
+    EXPECT_EQ(opened(), beside) << "the next press opens the next he sees";
     press(form, Qt::Key_K, Qt::ControlModifier);
     EXPECT_NE(play.game.screen(), play::Screen::Riding);
     press(form, Qt::Key_K, Qt::ControlModifier);
     EXPECT_FALSE(play.quit) << "between rides the key ends nothing";
+}
+
+// A ride starts by the keys alone: Tab to the lines, an arrow to the one
+// wanted and Space to choose it, Tab to OK and Space.
+TEST(Keys, ARideStartsWithoutTheMouse)
+{
+    Play play;
+    QWidget& form = play.form;
+    const auto tabTo = [&form](const std::function<bool(const QWidget*)>& wanted) {
+        for (int i = 0; i < 40; ++i) {
+            press(form, Qt::Key_Tab);
+            if (form.focusWidget() && wanted(form.focusWidget()))
+                return true;
+        }
+        return false;
+    };
+    const QWidget* lines = child(form, "Frame7");
+    ASSERT_TRUE(tabTo([lines](const QWidget* w) { return lines->isAncestorOf(w); }));
+    press(form, Qt::Key_Down);
+    press(form, Qt::Key_Space);
+    EXPECT_EQ(play.game.selection().route(), 2) << form.focusWidget()->objectName().toStdString();
+    ASSERT_TRUE(tabTo([](const QWidget* w) { return w->objectName() == QLatin1String("Start1"); }));
+    press(form, Qt::Key_Space);
+    EXPECT_EQ(play.game.screen(), play::Screen::Riding);
+    press(form, Qt::Key_Space);
+    EXPECT_EQ(play.game.ride().dutyStep(), ride::DutyStep::ReadyToDepart) << "the lamps lit by the duty's key";
 }
 
 // The guide and the buttons name the keys as they are set.
