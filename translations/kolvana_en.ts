@@ -1525,6 +1525,14 @@ Ending: %9</translation>
         <source>Projeví se při příštím spuštění hry.</source>
         <translation>Takes effect at the next start.</translation>
     </message>
+    <message>
+        <source>Nastaveno zvenku.</source>
+        <translation>Set from outside.</translation>
+    </message>
+    <message>
+        <source>Po novém spuštění.</source>
+        <translation>After a restart.</translation>
+    </message>
 </context>
 <context>
     <name>shell::Chyba</name>
@@ -1879,12 +1887,12 @@ Coins on a seat: the passenger wants to buy a ticket.</translation>
         <translation>Surcharge</translation>
     </message>
     <message>
-        <source>Prodat (Enter)</source>
-        <translation>Sell (Enter)</translation>
-    </message>
-    <message>
         <source>Vrátit (Esc)</source>
         <translation>Hand back (Esc)</translation>
+    </message>
+    <message>
+        <source>Prodat (%1)</source>
+        <translation>Sell (%1)</translation>
     </message>
 </context>
 <context>
@@ -1918,14 +1926,6 @@ Coins on a seat: the passenger wants to buy a ticket.</translation>
         <translation>Validity</translation>
     </message>
     <message>
-        <source>Platná (P)</source>
-        <translation>Valid (P)</translation>
-    </message>
-    <message>
-        <source>Neplatná (N)</source>
-        <translation>Invalid (N)</translation>
-    </message>
-    <message>
         <source>Vrátit (Esc)</source>
         <translation>Hand back (Esc)</translation>
     </message>
@@ -1956,6 +1956,14 @@ Coins on a seat: the passenger wants to buy a ticket.</translation>
     <message>
         <source>Chyba: %1</source>
         <translation>Mistake: %1</translation>
+    </message>
+    <message>
+        <source>Platná (%1)</source>
+        <translation>Valid (%1)</translation>
+    </message>
+    <message>
+        <source>Neplatná (%1)</source>
+        <translation>Invalid (%1)</translation>
     </message>
 </context>
 </TS>

@@ -60,7 +60,7 @@ file(REMOVE_RECURSE ${home})
 file(MAKE_DIRECTORY ${home})
 unset(ENV{QT_SCALE_FACTOR})
 file(WRITE ${home}/choose.scn "click Nastavení\nclick Velikost125\nexpect Velikost125 checked true\n"
-           "expect VelikostPoznámka text Projeví se při příštím spuštění hry.\n")
+           "expect VelikostPoznámka text Po novém spuštění.\n")
 execute_process(COMMAND ${PROGRAM} --script ${home}/choose.scn --data-dir ${home} OUTPUT_VARIABLE said)
 if(NOT said MATCHES "2 passed, 0 failed")
   message(SEND_ERROR "choosing a size: ${said}")

@@ -186,7 +186,7 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
 
     // The lines others add, along the foot, clear of the Timers' corner.
     lines_ = forms::plainFrame(screen_, "Řádky", kGrey);
-    place(lines_, 1440, 5250, 4960, 345);
+    place(lines_, 1440, 5250, 6060, 345);
     auto* lines = new QVBoxLayout(lines_);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(0);
@@ -195,7 +195,7 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
     // Beneath Výchozí, right of the lines, a row for a panel as high as a
     // button (the keys).
     lowerPanels_ = forms::plainFrame(screen_, "PanelyDole", kGrey);
-    place(lowerPanels_, 6480, 5115, 2535, 405);
+    place(lowerPanels_, 7560, 5115, 1455, 405);
     auto* lower = new QHBoxLayout(lowerPanels_);
     lower->setContentsMargins(0, 0, 0, 0);
     lower->setSpacing(forms::px(60));

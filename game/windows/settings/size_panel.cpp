@@ -52,12 +52,17 @@ void SizePanel::show()
 {
     for (std::size_t i = 0; i < play::kSizeSteps.size(); ++i)
         options_[i]->setChecked(play::kSizeSteps[i] == chosen_);
-    if (startedAt_ == 0)
-        note_->setText(SAY("Teď ji určuje QT_SCALE_FACTOR."));
-    else if (chosen_ != startedAt_)
-        note_->setText(SAY("Projeví se při příštím spuštění hry."));
-    else
+    // Short, beside the keys' button; the whole sentence is the tooltip.
+    if (startedAt_ == 0) {
+        note_->setText(SAY("Nastaveno zvenku."));
+        note_->setToolTip(SAY("Teď ji určuje QT_SCALE_FACTOR."));
+    } else if (chosen_ != startedAt_) {
+        note_->setText(SAY("Po novém spuštění."));
+        note_->setToolTip(SAY("Projeví se při příštím spuštění hry."));
+    } else {
         note_->clear();
+        note_->setToolTip({});
+    }
 }
 
 } // namespace settings
