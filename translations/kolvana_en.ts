@@ -1481,6 +1481,17 @@ Ending: %9</translation>
     </message>
 </context>
 <context>
+    <name>routes::RelaxedSwitch</name>
+    <message>
+        <source>Bez spěchu</source>
+        <translation>No hurry</translation>
+    </message>
+    <message>
+        <source>Jízda bez spěchu: výpravčí na každé stanici počká na vaši návěst Pohotovi k odjezdu a nad jízdenkou v ruce máte času, kolik potřebujete. Zpoždění se měří, body jsou jako v běžné jízdě.</source>
+        <translation>A ride without hurry: at every station the dispatcher waits for your Ready to depart signal, and you have as long as you need over a ticket in hand. Delays are measured, points are as in a normal ride.</translation>
+    </message>
+</context>
+<context>
     <name>routes::Timetable</name>
     <message>
         <source>Kilometry od výchozí stanice trati. Vlak ujede kilometr za minutu, takže jsou to i minuty jízdy; km na jízdence jsou rozdíl dvou stanic v tomto sloupci.</source>
@@ -1566,7 +1577,7 @@ NOVÁ JÍZDA
 POVINNOSTI PRŮVODČÍHO
 Všechno se dělá jedním tlačítkem v rámečku „Povinnosti Kolvana“ (nebo mezerníkem):
 1. Hned po začátku jízdy stiskněte „Rozsvítit koncovky“. Kdo je do odjezdu nerozsvítí, dostane trestný bod.
-2. Počkejte, až výpravčí dá rozkaz „Odjezd“ (vpravo nahoře se rozbliká), a stiskněte „Pohotovi k odjezdu“. Za hlášení před rozkazem dostanete trestný bod. Kdo pohotovost neohlásí do 15 sekund od rozkazu, dostane trestný bod a vlak odjede bez hlášení; kolik sekund zbývá, ukazuje karta průvodčího.
+2. Počkejte, až výpravčí dá rozkaz „Odjezd“ (vpravo nahoře se rozbliká), a stiskněte „Pohotovi k odjezdu“. Za hlášení před rozkazem dostanete trestný bod. Kdo pohotovost neohlásí do 15 sekund od rozkazu, dostane trestný bod a vlak odjede bez hlášení; kolik sekund zbývá, ukazuje karta průvodčího. Se zaškrtnutým „Bez spěchu“ na obrazovce nové jízdy výpravčí počká, dokud pohotovost neohlásíte, a cestující, jehož jízdenku držíte, nevystoupí.
 3. „Pohotovi k odjezdu“ lze hlásit jen z konce vozu: od čela (úplně vlevo) nebo od zadního konce (úplně vpravo).
 4. V cílové stanici stiskněte „Zhasnout koncovky“ a potom „Uzavřít směnu“.
 
@@ -1629,7 +1640,7 @@ A NEW RIDE
 THE CONDUCTOR&apos;S DUTIES
 Everything is done with one button in the “Duties” frame (or with Space):
 1. As soon as the ride starts, press “Light the tail lamps”. If they are not lit by the departure, you get a penalty point.
-2. Wait for the dispatcher&apos;s “Depart” order (it flashes at the top right), then press “Ready to depart”. Reporting before the order costs a penalty point. If you do not report within 15 seconds of the order, you get a penalty point and the train leaves without your report; the conductor&apos;s card shows how many seconds are left.
+2. Wait for the dispatcher&apos;s “Depart” order (it flashes at the top right), then press “Ready to depart”. Reporting before the order costs a penalty point. If you do not report within 15 seconds of the order, you get a penalty point and the train leaves without your report; the conductor&apos;s card shows how many seconds are left. With “No hurry” ticked on the new-ride screen the dispatcher waits until you report, and a passenger whose ticket you hold does not get off.
 3. You can only report “Ready to depart” from an end of the coach: the front (far left) or the rear (far right).
 4. At the last station press “Put out the tail lamps” and then “End the shift”.
 

@@ -52,6 +52,14 @@ public:
             if (e.kind == play::GameEvent::Kind::FastFactorChosen)
                 preferences_.write(kFastFactor, game_.fasterTime().factor());
         });
+        // Rides without hurry, as chosen in an earlier run, and each choice
+        // from now on.
+        game_.chooseRelaxed(preferences_.read(kRelaxed) != 0);
+        form_.refresh();
+        game_.listen([this](const play::GameEvent& e) {
+            if (e.kind == play::GameEvent::Kind::RelaxedChosen)
+                preferences_.write(kRelaxed, game_.relaxedChosen());
+        });
         // The ride settings OK took in an earlier run, as if chosen again
         // and taken by OK (a game at the defaults is left as it starts);
         // and each time OK takes them from now on.

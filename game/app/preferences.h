@@ -29,6 +29,8 @@ inline constexpr Preference kFastFactor {"fastTime/factor", play::kDefaultFastFa
 // the program's start.
 inline constexpr Preference kSize {"window/size", play::kDefaultSize, play::kSizeSteps.front(), play::kSizeSteps.back(),
                                    play::isSizeStep};
+// "Bez spěchu": rides without hurry.
+inline constexpr Preference kRelaxed {"rides/relaxed", 0, 0, 1};
 // The ride settings as OK last took them: the option of the passenger
 // limit (0: fewer than 10 .. 6: more than 60), the share without a ticket
 // in per cent, and each stage's count, named by its code.

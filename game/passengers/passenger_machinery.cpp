@@ -397,7 +397,7 @@ void PassengerMachinery::stopAlighting() { alightingTimer_.stop(); }
 void PassengerMachinery::emptySeatUnderPointer()
 {
     if (alightingPointer_ >= 1 && alightingPointer_ <= kSeats)
-        seats_.empty(alightingPointer_);
+        seats_.alight(alightingPointer_);
 }
 
 void PassengerMachinery::alightingTick()

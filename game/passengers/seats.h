@@ -92,6 +92,14 @@ public:
         p.holdsTicket = false;
         return held;
     }
+    // A passenger alights at a station, unless the conductor keeps him:
+    // one whose ticket is in his hands in a ride without hurry.
+    void alight(int n)
+    {
+        if (!(staysAboard_ && staysAboard_(n)))
+            empty(n);
+    }
+    void keepAboardWhile(std::function<bool(int seat)> fn) { staysAboard_ = std::move(fn); }
     // Everybody leaves. Those waiting to buy a ticket leave unserved where
     // they get off; when the ride is called off they never got off, and
     // nobody is told of them.
@@ -122,6 +130,7 @@ private:
     int lastId_ = 0;
     int invalidLeft_ = 0;
     std::function<void()> leftUnserved_;
+    std::function<bool(int)> staysAboard_;
 };
 
 } // namespace passengers

@@ -58,18 +58,24 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
                  [this](GameEvent::Kind kind) {
                      tell(kind, kind == GameEvent::Kind::FastFactorChosen ? 0 : ride_.row());
                  }}),
-      inspection_(
-          s, seats_, score_,
-          {.fault = [this](const passengers::Ticket& t) { return passengers::ticketFault(t, rideFacts(), trainNow()); },
-           .inspected =
-               [this](const passengers::Ticket& ticket, bool right) {
-                   GameEvent event;
-                   event.kind = GameEvent::Kind::TicketInspected;
-                   event.ticketKind = passengers::kindCode(ticket.kind);
-                   event.flaw = passengers::flawWord(ticket.flaw);
-                   event.right = right;
-                   tellAll(event);
-               }}),
+      inspection_(s, seats_, score_,
+                  {.fault =
+                       [this](const passengers::Ticket& t) {
+                           // Without hurry a ticket is judged as it was when opened,
+                           // however long it stayed in hand.
+                           const passengers::TrainNow train =
+                               terms_.relaxed && ticketOpenedAt_ ? *ticketOpenedAt_ : trainNow();
+                           return passengers::ticketFault(t, rideFacts(), train);
+                       },
+                   .inspected =
+                       [this](const passengers::Ticket& ticket, bool right) {
+                           GameEvent event;
+                           event.kind = GameEvent::Kind::TicketInspected;
+                           event.ticketKind = passengers::kindCode(ticket.kind);
+                           event.flaw = passengers::flawWord(ticket.flaw);
+                           event.right = right;
+                           tellAll(event);
+                       }}),
       flow_(s, seats_, settings_, seed,
             {.boardingEnded = [this] { ride_.boardingEnded(); },
              .train = [this] { return trainNow(); },
@@ -92,6 +98,11 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
              .stopFastTime = [this] { fast_.stop(); }})
 {
     seats_.onLeftUnserved([this] { selling_.passengerLeftUnserved(); });
+    // Without hurry the passenger whose ticket the conductor holds, or
+    // writes, waits aboard for him, however many stations it takes.
+    seats_.keepAboardWhile([this](int seat) {
+        return terms_.relaxed && ride_.running() && (inspection_.openSeat() == seat || selling_.openSeat() == seat);
+    });
     score_.onScored([this](bool gained, score::ScoreReason why) {
         GameEvent event;
         event.kind = gained ? GameEvent::Kind::PointGained : GameEvent::Kind::PenaltyCharged;
@@ -172,6 +183,14 @@ void Game::typeHour(const std::string& text) { departure_.typeHour(text); }
 void Game::typeMinute(const std::string& text) { departure_.typeMinute(text); }
 void Game::openSettings() { settings_.show(); }
 
+void Game::chooseRelaxed(bool relaxed)
+{
+    if (relaxedChosen_ == relaxed)
+        return;
+    relaxedChosen_ = relaxed;
+    tell(GameEvent::Kind::RelaxedChosen);
+}
+
 void Game::startRide()
 {
     // A ride starts only from the new-ride screen in front.
@@ -187,7 +206,8 @@ void Game::startRide()
             departure_.offerFresh();
         return;
     }
-    ride_.start(ride::planRide(timetable_, *check.times, check.departure));
+    terms_.relaxed = relaxedChosen_;
+    ride_.start(ride::planRide(timetable_, *check.times, check.departure), terms_.relaxed);
     hold_.rideStarts();
     tell(GameEvent::Kind::RideStarted, ride_.row(), check.departure, check.departure);
 
@@ -307,6 +327,7 @@ void Game::inspect(int seat)
     } else if (seat >= 1 && seat <= passengers::kSeats && seats_.taken(seat) && seats_.holdsOutTicket(seat)) {
         selling_.close();
         inspection_.open(seat);
+        ticketOpenedAt_ = trainNow();
     }
 }
 

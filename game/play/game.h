@@ -77,6 +77,11 @@ public:
     void typeMinute(const std::string& text);
     void startRide();
     void openSettings();
+    // "Bez spěchu": the rides started from now on run without hurry (the
+    // dispatcher waits for the report, a ticket in hand takes as long as
+    // the conductor needs); told as RelaxedChosen.
+    void chooseRelaxed(bool relaxed);
+    bool relaxedChosen() const { return relaxedChosen_; }
 
     // The settings screen: the limit of passengers in the coach (an index
     // into passengers::kPassengerLimits), the ticket-kind counts, OK.
@@ -208,6 +213,9 @@ private:
     RideHold hold_;
     career::RideTerms terms_;
     std::optional<bool> goalMet_;
+    bool relaxedChosen_ = false;
+    // Where the train was and the time when the open ticket was taken.
+    std::optional<passengers::TrainNow> ticketOpenedAt_;
     std::vector<GameListener> listeners_;
 };
 

@@ -34,6 +34,7 @@ struct GameEvent {
         Paused, // "Pauza": the ride stands still
         PauseEnded, // the ride goes on where it stood
         SettingsConfirmed, // OK took the ride settings: Game::settings()
+        RelaxedChosen, // "Bez spěchu" set or cleared: Game::relaxedChosen()
     };
     Kind kind = Kind::RideStarted;
     int row = 0;

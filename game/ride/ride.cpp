@@ -11,10 +11,11 @@ Ride::Ride(core::Scheduler& s, RideClock& clock, score::ScoreBoard& score, Hooks
       timeout_(s, 15000, [this] { timeoutExpired(); })
 { }
 
-void Ride::start(const Plan& plan)
+void Ride::start(const Plan& plan, bool dispatcherWaits)
 {
     // The order and the lamps stay as the last ride left them.
     running_ = true;
+    dispatcherWaits_ = dispatcherWaits;
     plan_ = plan;
     timetabled_ = plan.due;
     fired_ = {};
@@ -54,7 +55,7 @@ void Ride::clockTick()
 void Ride::departureOrder()
 {
     order_ = Order::Depart;
-    timeout_.start();
+    startTimeout();
     if (hooks_.ordered)
         hooks_.ordered();
     if (duty_ == DutyStep::LightLamps) {
@@ -133,7 +134,15 @@ void Ride::boardingEnded()
     order_ = Order::Depart;
     if (hooks_.ordered)
         hooks_.ordered();
-    timeout_.start();
+    startTimeout();
+}
+
+// The train leaves without the conductor's report only where the dispatcher
+// does not wait for it.
+void Ride::startTimeout()
+{
+    if (!dispatcherWaits_)
+        timeout_.start();
 }
 
 void Ride::timeoutExpired()
@@ -228,6 +237,7 @@ void Ride::end()
     departures_ = 0;
     row_ = 0;
     delayMinutes_ = 0;
+    dispatcherWaits_ = false;
     timeout_.stop(); // a ride that is over earns no more penalties
     lampsLit_ = false;
     order_ = Order::None;

@@ -42,7 +42,9 @@ public:
     Ride(core::Scheduler& s, RideClock& clock, score::ScoreBoard& score, Hooks hooks);
 
     // The ride starts at the first station of the plan: lamps to light.
-    void start(const Plan& plan);
+    // In a ride without hurry the dispatcher waits for the conductor's
+    // report at every station: no time-out lets the train leave without it.
+    void start(const Plan& plan, bool dispatcherWaits = false);
     // Each tick of the ride clock: a row whose station is the current one
     // and whose time has come fires once.
     void clockTick();
@@ -58,6 +60,8 @@ public:
 
     // A ride runs from its start until the shift is closed or it is ended.
     bool running() const { return running_; }
+    // The dispatcher waits for the report however long it takes.
+    bool dispatcherWaits() const { return dispatcherWaits_; }
     // The station the train stands at, or runs to while it does not stand;
     // empty before the first ride and after one was ended early.
     const std::string& station() const { return plan_.stations.at(static_cast<std::size_t>(row_)); }
@@ -105,6 +109,7 @@ private:
     void departureOrder();
     void switchLamps(bool lit);
     void arrival(int row);
+    void startTimeout();
     void timeoutExpired();
     void depart();
     void stationStep();
@@ -115,6 +120,7 @@ private:
     Hooks hooks_;
 
     bool running_ = false;
+    bool dispatcherWaits_ = false;
     Plan plan_;
     std::array<bool, routes::kRows + 1> fired_ {};
     std::array<std::optional<core::Millis>, routes::kRows + 1> timetabled_ {};

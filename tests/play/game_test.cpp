@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "play/conductor_card.h"
 #include "play/game.h"
+#include "passengers/ticket_check.h"
 #include "play/waiting_passengers.h"
 #include "walk/seat_reach.h"
 
@@ -614,4 +615,38 @@ TEST(Game, AWalkToTheNearestPassengerWhoWaits)
         s.game.judgeTicket(true);
     }
     EXPECT_GT(walked, 0) << "somebody waited out of sight";
+}
+
+TEST(Game, WithoutHurryAPassengerWhoseTicketIsInHandWaitsForTheConductor)
+{
+    // The conductor takes the first ticket held out after the departure and
+    // keeps it in hand to the end station. In a normal ride its passenger
+    // alights when the end station's alighting reaches him; without hurry
+    // he stays, and the ticket is judged as it was when it was opened.
+    for (const bool relaxed : {false, true}) {
+        Session s;
+        s.game.chooseRelaxed(relaxed);
+        s.startLine4();
+        EXPECT_EQ(s.game.rideTerms().relaxed, relaxed);
+        s.playDuties(at(8, 1, 1));
+        int seat = 0;
+        for (int n = 1; n <= passengers::kSeats && seat == 0; ++n)
+            seat = s.game.seats().taken(n) && s.game.seats().holdsOutTicket(n) ? n : 0;
+        ASSERT_NE(seat, 0);
+        s.game.inspect(seat);
+        ASSERT_EQ(s.game.inspection().openSeat(), std::optional<int>(seat));
+        const bool valid =
+            passengers::ticketFault(s.game.seats().ticket(seat), s.game.rideFacts(), s.game.trainNow()).empty();
+
+        s.playDuties(at(8, 20), DutyStep::LampsOut);
+        ASSERT_EQ(s.game.ride().dutyStep(), DutyStep::LampsOut);
+        EXPECT_EQ(s.game.inspection().openSeat().has_value(), relaxed) << relaxed;
+        if (!relaxed)
+            continue;
+        const int gained = s.game.score().gained();
+        const int penalty = s.game.score().penalty();
+        s.game.judgeTicket(valid);
+        EXPECT_EQ(s.game.score().gained() - gained, 1) << "judged as when it was opened";
+        EXPECT_EQ(s.game.score().penalty(), penalty);
+    }
 }

@@ -59,8 +59,10 @@ struct RideFixture {
     {
         const auto result = routes::computeDepartures(timetable, from, to, std::to_string(h), std::to_string(m));
         ASSERT_TRUE(result.times) << result.refusal.filled();
-        ride.start(ride::planRide(timetable, *result.times, at(h, m)));
+        ride.start(ride::planRide(timetable, *result.times, at(h, m)), dispatcherWaits);
     }
+    // A ride without hurry: the dispatcher waits for the report.
+    bool dispatcherWaits = false;
     void startLine4(const std::string& to = "Dolní Žleb") { start("Děčín hl.n.", to); }
 
     void advance(core::Millis ms) { scheduler.advanceTo(scheduler.now() + ms); }
@@ -400,6 +402,73 @@ TEST(Ride, AReportInTimeOrBeforeTheFirstStationsTimeCostsNothing)
     EXPECT_FALSE(early.ride.standsAtStation());
     ASSERT_EQ(early.messages.size(), 1u);
     EXPECT_EQ(early.messages[0].text, kTimedOut);
+}
+
+TEST(Ride, WithoutHurryTheDispatcherWaitsForTheReportAtEveryStation)
+{
+    // At the first station (its time) and at a later one (boarding over):
+    // a normal ride leaves 15 s after the order without the report, a ride
+    // without hurry waits an hour and leaves only on the report, for its
+    // point; the delay it makes is still measured at the next station.
+    struct Case {
+        const char* where;
+        bool relaxed;
+        std::function<void(RideFixture&)> order; // ends at the moment of the order
+        int row;
+    } cases[] = {
+        {"first station, normal ride", false, [](RideFixture& f) { f.runTo(at(8, 0)); }, 1},
+        {"first station, without hurry", true, [](RideFixture& f) { f.runTo(at(8, 0)); }, 1},
+        {"later station, normal ride", false,
+         [](RideFixture& f) {
+             f.departNow();
+             f.runTo(at(8, 2, 40));
+             f.ride.boardingEnded();
+         },
+         2},
+        {"later station, without hurry", true,
+         [](RideFixture& f) {
+             f.departNow();
+             f.runTo(at(8, 2, 40));
+             f.ride.boardingEnded();
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        RideFixture f;
+        f.dispatcherWaits = c.relaxed;
+        f.startLine4();
+        f.ride.pressDuty();
+        c.order(f);
+        ASSERT_EQ(f.ride.order(), Order::Depart) << c.where;
+        EXPECT_EQ(timeOutRunning(f.ride), !c.relaxed) << c.where;
+        EXPECT_EQ(f.ride.reportTimeLeft().has_value(), !c.relaxed) << c.where;
+        const int penalties = f.score.penalty();
+
+        f.advance(15000);
+        if (!c.relaxed) {
+            EXPECT_FALSE(f.ride.standsAtStation()) << c.where;
+            EXPECT_EQ(f.score.penalty() - penalties, 1) << c.where;
+            ASSERT_FALSE(f.messages.empty()) << c.where;
+            EXPECT_EQ(f.messages.back().text, kTimedOut) << c.where;
+            continue;
+        }
+        f.advance(3600000 - 15000);
+        EXPECT_TRUE(f.ride.standsAtStation()) << c.where << ": waits an hour";
+        EXPECT_EQ(f.ride.row(), c.row) << c.where;
+        EXPECT_EQ(f.ride.order(), Order::Depart) << c.where;
+        EXPECT_TRUE(f.messages.empty()) << c.where;
+        EXPECT_EQ(f.score.penalty(), penalties) << c.where;
+
+        const int total = f.score.total();
+        f.ride.pressDuty();
+        EXPECT_FALSE(f.ride.standsAtStation()) << c.where;
+        EXPECT_EQ(f.score.total() - total, 1) << c.where << ": the report's point, as in a normal ride";
+        // The next station comes a minute after the late departure.
+        f.runTo(at(9, c.row == 1 ? 1 : 3, 40));
+        EXPECT_TRUE(f.ride.standsAtStation()) << c.where;
+        EXPECT_EQ(f.ride.row(), c.row + 1) << c.where;
+        EXPECT_GE(f.ride.delayMinutes(), 59) << c.where;
+    }
 }
 
 TEST(Ride, ArrivalAtAStation)

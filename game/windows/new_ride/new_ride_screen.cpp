@@ -15,6 +15,8 @@
 #include "routes/departure_times.h"
 #include "windows/new_ride/game_guide.h"
 #include "windows/new_ride/station_completer.h"
+#include "windows/new_ride/relaxed_switch.h"
+#include <QCheckBox>
 #include "routes/route_catalogue.h"
 #include "windows/forms/form_widgets.h"
 #include "play/conductor_card.h"
@@ -166,6 +168,11 @@ void NewRideScreen::addButtons()
         game_.startRide();
         changed_();
     });
+    // Beneath the direction and the departure: how the ride is to go.
+    relaxed_ = std::make_unique<RelaxedSwitch>(screen_, game_, changed_);
+    // As wide as its words: a click beside them would miss it.
+    place(relaxed_->box(), 3720, 3180, 3495, 255);
+    relaxed_->box()->setFixedWidth(relaxed_->box()->sizeHint().width());
     auto* settings = make<QPushButton>(screen_, "Nastavení", SAY("Nastavení"));
     settingsButton_ = settings;
     settings->setFont(forms::dialogFont());
@@ -271,8 +278,11 @@ bool NewRideScreen::focusGuide()
     return true;
 }
 
+NewRideScreen::~NewRideScreen() = default;
+
 void NewRideScreen::refresh()
 {
+    relaxed_->refresh();
     const auto& sel = game_.selection();
     // An exclusive group cannot show "none chosen"; lift it while clearing.
     if (sel.route() == 0 && routeGroup_->checkedButton()) {

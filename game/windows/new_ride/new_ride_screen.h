@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 #include <QString>
 
@@ -12,6 +13,10 @@ class QLineEdit;
 class QPushButton;
 class QButtonGroup;
 class QTextBrowser;
+
+namespace routes {
+class RelaxedSwitch;
+}
 
 namespace play {
 class Game;
@@ -28,6 +33,7 @@ QString guideHtml(const QString& guide);
 class NewRideScreen {
 public:
     NewRideScreen(QWidget* parent, play::Game& game, std::function<void()> changed);
+    ~NewRideScreen();
     void refresh();
     // "Deník jízd", below the settings: opens the ride journal.
     void offerJournal(std::function<void()> open);
@@ -65,6 +71,7 @@ private:
     QPushButton* settingsButton_ = nullptr;
     QPushButton* journalButton_ = nullptr;
     QTextBrowser* guide_ = nullptr;
+    std::unique_ptr<RelaxedSwitch> relaxed_;
 };
 
 } // namespace routes
