@@ -1825,6 +1825,41 @@ The ride stays in the ride journal either way; if you close the game, it is reco
     </message>
 </context>
 <context>
+    <name>sound::Captions</name>
+    <message>
+        <source>Hlášení: Konečná stanice %1, prosíme, vystupte.</source>
+        <translation>Announcement: End station %1, please alight.</translation>
+    </message>
+    <message>
+        <source>Hlášení: Příští stanice %1.</source>
+        <translation>Announcement: Next station %1.</translation>
+    </message>
+    <message>
+        <source>Výpravčí: píšťalka</source>
+        <translation>Dispatcher: whistle</translation>
+    </message>
+    <message>
+        <source>Dveře se zavírají</source>
+        <translation>Doors closing</translation>
+    </message>
+    <message>
+        <source>Brzdy</source>
+        <translation>Brakes</translation>
+    </message>
+    <message>
+        <source>Cvaknutí vypínače koncovek</source>
+        <translation>Tail lamp switch clicks</translation>
+    </message>
+    <message>
+        <source>Průvodčí: cvaknutí kleští</source>
+        <translation>Conductor: ticket punch clicks</translation>
+    </message>
+    <message>
+        <source>Trestný bod</source>
+        <translation>Penalty point</translation>
+    </message>
+</context>
+<context>
     <name>sound::SoundBox</name>
     <message>
         <source>Zvuk</source>
@@ -1853,6 +1888,21 @@ The ride stays in the ride journal either way; if you close the game, it is reco
     <message>
         <source>Bez zvuku: chybí zvukový modul hry.</source>
         <translation>Silent: no sound module found.</translation>
+    </message>
+    <message>
+        <source>Titulky</source>
+        <translation>Captions</translation>
+    </message>
+    <message>
+        <source>Co je slyšet, napsané nad vozem: zvuky i hlášení. Bez zvuku jsou zapnuté, dokud je nevypnete.</source>
+        <translation>What is heard, written above the coach: sounds and announcements. Without sound they are on until you turn them off.</translation>
+    </message>
+</context>
+<context>
+    <name>walk::CaptionLine</name>
+    <message>
+        <source>Titulky</source>
+        <translation>Captions</translation>
     </message>
 </context>
 <context>

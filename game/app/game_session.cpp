@@ -9,6 +9,7 @@
 #include "app/mute_key.h"
 #include "app/preferences.h"
 #include "journal/journal.h"
+#include "listeners/captions.h"
 #include "listeners/ride_recorder.h"
 #include "play/game.h"
 #include "windows/settings/settings_screen.h"
@@ -31,6 +32,7 @@ class GameSession : public Session {
 public:
     explicit GameSession(const SessionSetup& s)
         : setup_(s),
+          captions_(s.scheduler),
           game_(s.scheduler, s.clock, s.quit, s.seed),
           recorder_(game_, journal_,
                     [this](const std::string& text) {
@@ -45,6 +47,15 @@ public:
     {
         form_.addSettingsPanel(soundBox_.panel());
         form_.addSettingsLine(sizePanel_.panel());
+        // What is heard, written: it stands with the ride, and nothing of
+        // a ride is left to read after it.
+        form_.showCaptions(captions_, switches_);
+        game_.holdWithTheRide([this](bool held) { captions_.hold(held); });
+        game_.listen([this](const play::GameEvent& e) {
+            using Kind = play::GameEvent::Kind;
+            if (e.kind == Kind::RideStarted || e.kind == Kind::ShiftClosed || e.kind == Kind::RideEndedEarly)
+                captions_.clear();
+        });
         // The factor of faster time chosen in an earlier run, and each one
         // chosen from now on.
         game_.fasterTime().chooseFactor(preferences_.read(kFastFactor));
@@ -105,17 +116,22 @@ private:
             switches_.setSoundOn(preferences_.read(kSoundOn) != 0);
             switches_.setAnnouncementsOn(preferences_.read(kAnnouncementsOn) != 0);
             switches_.setVolume(preferences_.read(kVolume));
+            const int captions = preferences_.read(kCaptions);
+            switches_.setCaptionsChosen(captions < 0 ? std::nullopt : std::optional<bool>(captions != 0));
             const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
             sound::Speakers speakers = sound::openSpeakers(switches_, cache + QStringLiteral("/speech"));
             if (!speakers.output) {
                 // No module, no sound: one line says why, and the game plays on.
                 qCWarning(lcSound, "no sound: %s", qPrintable(speakers.problem));
                 soundBox_.setProblem(sound::noSoundModuleText());
+                switches_.setAudible(false);
                 log_ = std::make_unique<sound::SoundLog>(setup_.clock); // a sink that plays nothing
                 output = log_.get();
             } else {
                 player_ = std::move(speakers.output);
                 soundBox_.setProblem(speakers.speechProblem);
+                // Without a device the game plays to nobody.
+                switches_.setAudible(speakers.speechProblem != sound::noSoundDeviceText());
                 output = player_.get();
             }
         }
@@ -129,15 +145,20 @@ private:
                 preferences_.write(kSoundOn, switches_.soundOn());
                 preferences_.write(kAnnouncementsOn, switches_.announcementsOn());
                 preferences_.write(kVolume, switches_.volume());
+                if (const std::optional<bool> chosen = switches_.captionsChosen())
+                    preferences_.write(kCaptions, *chosen);
             }
         });
         soundBox_.refresh();
         new MuteKey(form_, form_.keys(), [this] { switches_.toggleMute(); });
         director_ = std::make_unique<sound::SoundDirector>(setup_.scheduler, game_.ride().plan(), switches_, *output);
+        director_->onHeard([this](const sound::SoundDirector::Heard& heard) { captions_.heard(heard); });
     }
 
     SessionSetup setup_;
     Preferences preferences_;
+    // Before the game and the windows, which tell and show it.
+    sound::Captions captions_;
     play::Game game_;
     journal::Journal journal_;
     journal::RideRecorder recorder_;

@@ -23,6 +23,9 @@ struct Preference {
 inline constexpr Preference kSoundOn {"sound/on", 1, 0, 1};
 inline constexpr Preference kAnnouncementsOn {"sound/announcements", 1, 0, 1};
 inline constexpr Preference kVolume {"sound/volume", sound::SoundSwitches::kDefaultVolume, 0, 100};
+// The captions ("Titulky"): 1 on, 0 off, -1 (or missing) not chosen, on
+// where nothing is heard.
+inline constexpr Preference kCaptions {"sound/captions", -1, -1, 1};
 inline constexpr Preference kFastFactor {"fastTime/factor", play::kDefaultFastFactor, play::kFastFactors.front(),
                                          play::kFastFactors.back(), play::isFastFactor};
 // How large the whole game is drawn, in per cent ("Velikost"), applied at

@@ -4,6 +4,7 @@
 
 #include "ride/ride_plan.h"
 #include "sound/announcements.h"
+#include "sound/spoken_names.h"
 
 namespace sound {
 
@@ -47,6 +48,7 @@ void SoundDirector::handle(const play::GameEvent& event)
             play(Effect::Doors);
             if (event.row > 0 && !event.station.empty()) {
                 pending_ = announcementFor(plan_, event.row);
+                pendingRow_ = event.row;
                 announcement_.stop();
                 announcement_.start();
             }
@@ -63,6 +65,7 @@ void SoundDirector::handle(const play::GameEvent& event)
             // Nothing more is said of a ride that is over.
             announcement_.stop();
             pending_.clear();
+            pendingRow_ = 0;
             break;
         default: break;
     }
@@ -70,6 +73,8 @@ void SoundDirector::handle(const play::GameEvent& event)
 
 void SoundDirector::play(Effect effect)
 {
+    if (heard_)
+        heard_({effect, {}, false});
     if (switches_.soundOn())
         output_.play(effect);
 }
@@ -77,9 +82,14 @@ void SoundDirector::play(Effect effect)
 void SoundDirector::announceNow()
 {
     announcement_.stop();
+    if (heard_ && switches_.announcementsOn() && !pending_.empty()) {
+        const auto row = static_cast<std::size_t>(pendingRow_);
+        heard_({std::nullopt, spokenStation(plan_.stations.at(row)), plan_.sameStop(pendingRow_, plan_.toRow)});
+    }
     if (switches_.soundOn() && switches_.announcementsOn() && !pending_.empty())
         output_.announce(pending_);
     pending_.clear();
+    pendingRow_ = 0;
 }
 
 } // namespace sound

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,11 +26,22 @@ public:
     // (Effect::Doors) have shut.
     static constexpr core::Millis kAnnouncementDelay = 3500;
 
+    // What the game makes heard at a moment, whether or not the sound is
+    // on: an effect, or the announcer (the station as he says it, and
+    // whether it is the end of the line).
+    struct Heard {
+        std::optional<Effect> effect;
+        std::string station;
+        bool endStation = false;
+    };
+
     // plan: the ride's plan as the game keeps it (read at each event).
     SoundDirector(core::Scheduler& scheduler, const ride::Plan& plan, const SoundSwitches& switches,
                   SoundOutput& output);
 
     void handle(const play::GameEvent& event);
+    // Tells fn of everything heard from now on (the captions write it).
+    void onHeard(std::function<void(const Heard&)> fn) { heard_ = std::move(fn); }
 
     // The announcement said after departing towards a row of this plan.
     static std::string announcementFor(const ride::Plan& plan, int row);
@@ -44,6 +57,8 @@ private:
     SoundOutput& output_;
     core::Timer announcement_;
     std::string pending_;
+    int pendingRow_ = 0;
+    std::function<void(const Heard&)> heard_;
 };
 
 } // namespace sound

@@ -94,6 +94,8 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
                      orderFlash_.hold(held);
                      inspection_.hold(held);
                      messages_.hold(held);
+                     for (const auto& fn : heldWithTheRide_)
+                         fn(held);
                  },
              .stopFastTime = [this] { fast_.stop(); }})
 {

@@ -181,6 +181,10 @@ public:
 
     // Tells fn of every event of the game from now on.
     void listen(GameListener fn) { listeners_.push_back(std::move(fn)); }
+    // Something that follows the game on real time (the captions) stands
+    // with the whole ride, as the walk and the lines do: fn(true) holds it,
+    // fn(false) lets it go on.
+    void holdWithTheRide(std::function<void(bool held)> fn) { heldWithTheRide_.push_back(std::move(fn)); }
 
 private:
     void clockTick();
@@ -217,6 +221,7 @@ private:
     // Where the train was and the time when the open ticket was taken.
     std::optional<passengers::TrainNow> ticketOpenedAt_;
     std::vector<GameListener> listeners_;
+    std::vector<std::function<void(bool)>> heldWithTheRide_;
 };
 
 } // namespace play

@@ -15,6 +15,7 @@
 #include "windows/sale/sale_view.h"
 #include "walk/seat_reach.h"
 #include "windows/ticket/ticket_view.h"
+#include "windows/coach/caption_line.h"
 
 TEXT_CONTEXT("walk::CoachView");
 
@@ -131,6 +132,12 @@ void CoachView::showKeys(const QString& valid, const QString& invalid, const QSt
 
 bool CoachView::holdsKeys() const { return ticket_->isOpen() || sale_->isOpen(); }
 
+void CoachView::showCaptions(const sound::Captions& captions, const sound::SoundSwitches& switches)
+{
+    captionLine_ = std::make_unique<CaptionLine>(hra_, captions, switches);
+    refresh();
+}
+
 bool CoachView::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
@@ -160,6 +167,8 @@ void CoachView::refresh()
     }
     ticket_->refresh();
     sale_->refresh();
+    if (captionLine_)
+        captionLine_->refresh(game_.screen() == play::Screen::Riding);
 }
 
 } // namespace walk

@@ -16,6 +16,10 @@ class QLabel;
 namespace play {
 class Game;
 }
+namespace sound {
+class Captions;
+class SoundSwitches;
+} // namespace sound
 
 namespace walk {
 
@@ -25,6 +29,7 @@ inline const QColor kSeatPlate {240, 234, 214};
 
 class TicketView;
 class SaleView;
+class CaptionLine;
 
 // The game screen (Hra): a window (Picture1) onto the coach interior
 // (Oddíl), a wide strip that carries the interior picture and the 72 seats.
@@ -45,6 +50,8 @@ public:
     bool holdsKeys() const;
     // The ticket's and the form's buttons name the keys that judge and sell.
     void showKeys(const QString& valid, const QString& invalid, const QString& sell);
+    // What is heard, written, just under the header (CaptionLine).
+    void showCaptions(const sound::Captions& captions, const sound::SoundSwitches& switches);
 
     // The picture of seat n's passenger: plain, holding out a ticket, or
     // holding out coins to buy one.
@@ -65,6 +72,7 @@ private:
     std::array<QLabel*, 72> seats_ {};
     std::unique_ptr<TicketView> ticket_;
     std::unique_ptr<SaleView> sale_;
+    std::unique_ptr<CaptionLine> captionLine_;
 };
 
 } // namespace walk

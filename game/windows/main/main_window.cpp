@@ -364,6 +364,14 @@ void MainWindow::openJournal()
     journalWindow_->showOver();
 }
 
+void MainWindow::showCaptions(const sound::Captions& captions, const sound::SoundSwitches& switches)
+{
+    captions_ = &captions;
+    soundSwitches_ = &switches;
+    if (coach_)
+        coach_->showCaptions(captions, switches);
+}
+
 QWidget* MainWindow::messageWindow() const { return game_.messages().exists() ? messageWindow_.get() : nullptr; }
 
 void MainWindow::openTimersWindow() { timers().open(); }
@@ -375,6 +383,8 @@ walk::CoachView& MainWindow::coach()
     if (!coach_) {
         coach_ = std::make_unique<walk::CoachView>(this, game_, [this] { refresh(); });
         showKeys();
+        if (captions_)
+            coach_->showCaptions(*captions_, *soundSwitches_);
         // In front of the new ride, behind the settings and the header.
         coach_->screen()->stackUnder(settings_ ? settings_->screen() : headerBand_);
     }

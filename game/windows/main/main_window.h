@@ -54,6 +54,11 @@ class JournalWindow;
 class RideSummaryWindow;
 } // namespace journal
 
+namespace sound {
+class Captions;
+class SoundSwitches;
+} // namespace sound
+
 namespace shell {
 
 class MessageWindow;
@@ -98,6 +103,9 @@ public:
     journal::RideSummaryWindow* summaryWindow() const { return summary_.get(); }
     // "Deník jízd": the journal window, read afresh.
     void openJournal();
+    // The captions of what is heard, shown over the coach while the
+    // player has them on.
+    void showCaptions(const sound::Captions& captions, const sound::SoundSwitches& switches);
 
     // Which key does which action (the settings' "Klávesy"): the window
     // takes a map (kept from an earlier run) and shows its keys in the
@@ -166,6 +174,8 @@ private:
     play::KeyMap keys_;
     std::function<void()> keysChanged_;
     std::unique_ptr<keys::KeysPanel> keysPanel_;
+    const sound::Captions* captions_ = nullptr;
+    const sound::SoundSwitches* soundSwitches_ = nullptr;
 };
 
 } // namespace shell

@@ -179,7 +179,9 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
     // The row of the other parts' panels, under the passenger limit's frame,
     // above the point of the bare background that opens the Timers window.
     panels_ = forms::plainFrame(screen_, "Panely", kGrey);
-    place(panels_, 240, 3495, 3720, 1740);
+    // Above the bare background at (300, 5300), which opens the Timers
+    // window.
+    place(panels_, 240, 3405, 3720, 1875);
     auto* row = new QHBoxLayout(panels_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(forms::px(60));

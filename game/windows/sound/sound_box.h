@@ -14,7 +14,8 @@ class SoundSwitches;
 
 // The player's sound switches, a panel of the settings screen: sound on or
 // off (the M key too), the station announcements on or off, the volume,
-// and why the announcements stay silent where they cannot be spoken.
+// the captions ("Titulky") on or off, and why the announcements stay
+// silent where they cannot be spoken.
 class SoundBox {
 public:
     explicit SoundBox(SoundSwitches& switches);
@@ -31,6 +32,7 @@ private:
     QCheckBox* sound_;
     QCheckBox* announcements_;
     QSlider* volume_;
+    QCheckBox* captions_;
     QLabel* problem_;
 };
 
