@@ -58,24 +58,18 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
                  [this](GameEvent::Kind kind) {
                      tell(kind, kind == GameEvent::Kind::FastFactorChosen ? 0 : ride_.row());
                  }}),
-      inspection_(s, seats_, score_,
-                  {.fault =
-                       [this](const passengers::Ticket& t) {
-                           // Without hurry a ticket is judged as it was when opened,
-                           // however long it stayed in hand.
-                           const passengers::TrainNow train =
-                               terms_.relaxed && ticketOpenedAt_ ? *ticketOpenedAt_ : trainNow();
-                           return passengers::ticketFault(t, rideFacts(), train);
-                       },
-                   .inspected =
-                       [this](const passengers::Ticket& ticket, bool right) {
-                           GameEvent event;
-                           event.kind = GameEvent::Kind::TicketInspected;
-                           event.ticketKind = passengers::kindCode(ticket.kind);
-                           event.flaw = passengers::flawWord(ticket.flaw);
-                           event.right = right;
-                           tellAll(event);
-                       }}),
+      inspection_(
+          s, seats_, score_,
+          {.fault = [this](const passengers::Ticket& t) { return passengers::ticketFault(t, rideFacts(), trainNow()); },
+           .inspected =
+               [this](const passengers::Ticket& ticket, bool right) {
+                   GameEvent event;
+                   event.kind = GameEvent::Kind::TicketInspected;
+                   event.ticketKind = passengers::kindCode(ticket.kind);
+                   event.flaw = passengers::flawWord(ticket.flaw);
+                   event.right = right;
+                   tellAll(event);
+               }}),
       flow_(s, seats_, settings_, seed,
             {.boardingEnded = [this] { ride_.boardingEnded(); },
              .train = [this] { return trainNow(); },
@@ -329,7 +323,6 @@ void Game::inspect(int seat)
     } else if (seat >= 1 && seat <= passengers::kSeats && seats_.taken(seat) && seats_.holdsOutTicket(seat)) {
         selling_.close();
         inspection_.open(seat);
-        ticketOpenedAt_ = trainNow();
     }
 }
 

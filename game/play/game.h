@@ -218,8 +218,6 @@ private:
     career::RideTerms terms_;
     std::optional<bool> goalMet_;
     bool relaxedChosen_ = false;
-    // Where the train was and the time when the open ticket was taken.
-    std::optional<passengers::TrainNow> ticketOpenedAt_;
     std::vector<GameListener> listeners_;
     std::vector<std::function<void(bool)>> heldWithTheRide_;
 };

@@ -622,7 +622,7 @@ TEST(Game, WithoutHurryAPassengerWhoseTicketIsInHandWaitsForTheConductor)
     // The conductor takes the first ticket held out after the departure and
     // keeps it in hand to the end station. In a normal ride its passenger
     // alights when the end station's alighting reaches him; without hurry
-    // he stays, and the ticket is judged as it was when it was opened.
+    // he stays, and the ticket is judged as any other.
     for (const bool relaxed : {false, true}) {
         Session s;
         s.game.chooseRelaxed(relaxed);
@@ -635,18 +635,17 @@ TEST(Game, WithoutHurryAPassengerWhoseTicketIsInHandWaitsForTheConductor)
         ASSERT_NE(seat, 0);
         s.game.inspect(seat);
         ASSERT_EQ(s.game.inspection().openSeat(), std::optional<int>(seat));
-        const bool valid =
-            passengers::ticketFault(s.game.seats().ticket(seat), s.game.rideFacts(), s.game.trainNow()).empty();
 
         s.playDuties(at(8, 20), DutyStep::LampsOut);
         ASSERT_EQ(s.game.ride().dutyStep(), DutyStep::LampsOut);
         EXPECT_EQ(s.game.inspection().openSeat().has_value(), relaxed) << relaxed;
         if (!relaxed)
             continue;
+        const bool valid =
+            passengers::ticketFault(s.game.seats().ticket(seat), s.game.rideFacts(), s.game.trainNow()).empty();
         const int gained = s.game.score().gained();
-        const int penalty = s.game.score().penalty();
         s.game.judgeTicket(valid);
-        EXPECT_EQ(s.game.score().gained() - gained, 1) << "judged as when it was opened";
-        EXPECT_EQ(s.game.score().penalty(), penalty);
+        EXPECT_EQ(s.game.score().gained() - gained, 1);
+        EXPECT_FALSE(s.game.inspection().openSeat());
     }
 }
