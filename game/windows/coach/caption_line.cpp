@@ -4,7 +4,9 @@
 #include "windows/forms/say_player_text.h"
 
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
+#include <algorithm>
 
 #include "listeners/captions.h"
 #include "sound/sound_switches.h"
@@ -16,9 +18,9 @@ namespace walk {
 
 namespace {
 // The band between the frame's title and the coach window, in twips.
-constexpr int kLeft = 1560;
+constexpr int kLeft = 1320;
 constexpr int kTop = 30;
-constexpr int kWidth = 7455;
+constexpr int kWidth = 7800;
 constexpr int kHeight = 315;
 // Between two captions shown at once.
 const QString kBetween = QStringLiteral("  ·  ");
@@ -37,6 +39,14 @@ CaptionLine::CaptionLine(QWidget* frame, const sound::Captions& captions, const 
     line_->setAccessibleName(SAY("Titulky"));
     line_->setAttribute(Qt::WA_TransparentForMouseEvents);
     forms::place(line_, kLeft, kTop, kWidth, kHeight);
+    // A longer title than the game's own two languages have pushes the line
+    // right, never over the title.
+    if (const auto* box = qobject_cast<QGroupBox*>(frame)) {
+        const int titleEnd = QFontMetrics(box->font()).horizontalAdvance(box->title()) + forms::px(300);
+        if (titleEnd > line_->x())
+            line_->setGeometry(titleEnd, line_->y(), std::max(0, line_->x() + line_->width() - titleEnd),
+                               line_->height());
+    }
     line_->hide();
 }
 
