@@ -50,7 +50,11 @@ public:
         // What is heard, written: it stands with the ride, and nothing of
         // a ride is left to read after it.
         form_.showCaptions(captions_, switches_);
-        game_.holdWithTheRide([this](bool held) { captions_.hold(held); });
+        game_.holdWithTheRide([this](bool held) {
+            captions_.hold(held);
+            if (director_)
+                director_->hold(held);
+        });
         game_.listen([this](const play::GameEvent& e) {
             using Kind = play::GameEvent::Kind;
             if (e.kind == Kind::RideStarted || e.kind == Kind::ShiftClosed || e.kind == Kind::RideEndedEarly)

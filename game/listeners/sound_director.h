@@ -42,6 +42,9 @@ public:
     void handle(const play::GameEvent& event);
     // Tells fn of everything heard from now on (the captions write it).
     void onHeard(std::function<void(const Heard&)> fn) { heard_ = std::move(fn); }
+    // While the ride stands (a pause), the announcement waiting for the
+    // doors waits with it, and is said once the ride goes on.
+    void hold(bool held) { held ? announcement_.hold() : announcement_.resume(); }
 
     // The announcement said after departing towards a row of this plan.
     static std::string announcementFor(const ride::Plan& plan, int row);

@@ -146,6 +146,26 @@ TEST(Captions, EachStaysItsFewSecondsAndThePauseHoldsThem)
     EXPECT_GT(sound::Captions::shownFor(end), sound::Captions::kShortest);
 }
 
+TEST(Captions, AnAnnouncementWaitingForTheDoorsWaitsThroughAPause)
+{
+    Fixture f;
+    f.at(1000, Kind::Departed, 2);
+    f.sched.advanceTo(2000);
+    f.director.hold(true);
+    f.captions.hold(true);
+    f.sched.advanceTo(100000);
+    EXPECT_EQ(f.line(), "Dveře se zavírají");
+    EXPECT_EQ(f.out.entries().size(), 1u) << "the doors only";
+    f.director.hold(false);
+    f.captions.hold(false);
+    f.sched.advanceTo(100000 + sound::SoundDirector::kAnnouncementDelay - 1000 - 1);
+    EXPECT_EQ(f.out.entries().size(), 1u);
+    f.sched.advanceTo(100000 + sound::SoundDirector::kAnnouncementDelay - 1000);
+    ASSERT_EQ(f.out.entries().size(), 2u);
+    EXPECT_EQ(f.out.entries().back().sound, "announcement Příští stanice Děčín - Přípeř.");
+    EXPECT_EQ(f.line(), "Dveře se zavírají | Hlášení: Příští stanice Děčín - Přípeř.");
+}
+
 TEST(Captions, TheNewestFewAndNothingAfterTheRide)
 {
     Fixture f;
