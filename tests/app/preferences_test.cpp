@@ -36,6 +36,11 @@ TEST(Preferences, ReadBackOnlyValuesTheGameTakes)
         {"a size between the steps", app::kSize, 175, app::kSize.fallback},
         {"a size too large", app::kSize, 400, app::kSize.fallback},
         {"a size not a number", app::kSize, QStringLiteral("1.5"), app::kSize.fallback},
+        {"captions not chosen yet", app::kCaptions, QVariant(), -1},
+        {"captions turned off", app::kCaptions, 0, 0},
+        {"captions out of range", app::kCaptions, 2, -1},
+        {"a ride without hurry", app::kRelaxed, 1, 1},
+        {"no choice of hurry", app::kRelaxed, QVariant(), 0},
     };
     app::Preferences preferences;
     for (const Case& c : cases) {
