@@ -43,12 +43,12 @@ TEST(JournalWindow, ThePagesHeadingAndRowsAgreeWhenARideIsStoredMeanwhile)
     window.reload();
     auto* page = window.findChild<QLabel*>("Stranka");
     auto* older = window.findChild<QPushButton*>("Starsi");
-    EXPECT_EQ(page->text().toStdString(), "Jízdy 1–100 z 130");
+    EXPECT_EQ(page->text().toStdString(), "Jízdy 1–100 z\u00A0130");
 
     // Another copy of the game stores a ride; the player turns the page.
     other.beginRide(line1At(500));
     older->click();
-    EXPECT_EQ(page->text().toStdString(), "Jízdy 101–131 z 131");
+    EXPECT_EQ(page->text().toStdString(), "Jízdy 101–131 z\u00A0131");
     EXPECT_EQ(window.rides()->rowCount(), 31);
     EXPECT_FALSE(older->isEnabled());
 }
@@ -66,13 +66,13 @@ TEST(JournalWindow, TheHeadingAndTheTotalsCountTheSameRidesWhileARideRuns)
     window.reload();
     auto* page = window.findChild<QLabel*>("Stranka");
     auto* totals = window.findChild<QLabel*>("Celkem");
-    EXPECT_EQ(page->text().toStdString(), "Jízdy 1–100 z 126");
+    EXPECT_EQ(page->text().toStdString(), "Jízdy 1–100 z\u00A0126");
     EXPECT_TRUE(totals->text().startsWith(QStringLiteral("Jízd: 126\n"))) << totals->text().toStdString();
 
     // A ride begins while the window is open; the player pages on.
     playing.beginRide(line1At(500));
     window.findChild<QPushButton*>("Starsi")->click();
-    EXPECT_EQ(page->text().toStdString(), "Jízdy 101–127 z 127");
+    EXPECT_EQ(page->text().toStdString(), "Jízdy 101–127 z\u00A0127");
     EXPECT_TRUE(totals->text().startsWith(QStringLiteral("Jízd: 127\n"))) << totals->text().toStdString();
 }
 
@@ -102,10 +102,10 @@ TEST(JournalWindow, ARideThatCannotBeReadIsListedByItsNumberAndWhyWithoutFigures
     EXPECT_FALSE(rides->item(1, 2)->text().isEmpty()) << "why";
     for (int column : {1, 3, 4, 5, 6, 7, 8, 9})
         EXPECT_TRUE(rides->item(1, column)->text().isEmpty()) << column;
-    EXPECT_EQ(rides->item(0, 9)->text().toStdString(), "76 Kč");
+    EXPECT_EQ(rides->item(0, 9)->text().toStdString(), "76\u00A0Kč");
     const QString totals = window.findChild<QLabel*>("Celkem")->text();
     EXPECT_FALSE(totals.contains(QLatin1Char('-'))) << totals.toStdString();
-    EXPECT_TRUE(totals.contains(QStringLiteral("Tržba: 152 Kč"))) << totals.toStdString();
+    EXPECT_TRUE(totals.contains(QStringLiteral("Tržba: 152\u00A0Kč"))) << totals.toStdString();
 }
 
 // A window comes up over the main window and wholly on the screen, also
@@ -185,10 +185,10 @@ TEST(JournalWindow, TheChartNamesEachRideAndTheListHowItEnded)
     takings->click();
     EXPECT_EQ(chart->measure(), journal::PointsChart::Measure::Takings);
     EXPECT_EQ(chart->best(), 0) << "125 Kč beats 38 Kč and nothing";
-    EXPECT_TRUE(journal::PointsChart::rideText(chart->rides()[0]).contains(QString::fromUtf8("tržba: 125 Kč")));
+    EXPECT_TRUE(journal::PointsChart::rideText(chart->rides()[0]).contains(QString::fromUtf8("tržba: 125\u00A0Kč")));
     auto* totals = window.findChild<QLabel*>(QStringLiteral("Celkem"));
     ASSERT_TRUE(totals);
-    EXPECT_TRUE(totals->text().contains(QString::fromUtf8("Prodaných jízdenek: 4\nTržba: 163 Kč")))
+    EXPECT_TRUE(totals->text().contains(QString::fromUtf8("Prodaných jízdenek: 4\nTržba: 163\u00A0Kč")))
         << totals->text().toStdString();
     chart->resize(400, 200);
     EXPECT_EQ(chart->barAt(0), -1) << "the scale is no bar";
@@ -201,7 +201,7 @@ TEST(JournalWindow, TheChartNamesEachRideAndTheListHowItEnded)
     EXPECT_EQ(list->horizontalHeaderItem(8)->text().toStdString(), "Prodáno");
     EXPECT_EQ(list->horizontalHeaderItem(9)->text().toStdString(), "Tržba");
     EXPECT_EQ(list->item(0, 8)->text().toStdString(), "1");
-    EXPECT_EQ(list->item(0, 9)->text().toStdString(), "38 Kč");
+    EXPECT_EQ(list->item(0, 9)->text().toStdString(), "38\u00A0Kč");
     EXPECT_EQ(list->item(0, 7)->text().toStdString(), "přerušena") << "newest first";
     EXPECT_EQ(list->item(1, 7)->text().toStdString(), "hra zavřena");
     EXPECT_EQ(list->item(0, 2)->text().toStdString(), "Liberec –\nDěčín hl.n.");

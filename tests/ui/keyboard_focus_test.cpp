@@ -305,11 +305,11 @@ TEST(PlainText, TypedTextReachesTheMessageAsTyped)
         {"Ze stanice", [](play::Game& g, const std::string& t) { g.typeFrom(t); },
          [](const QString& q) {
              return QStringLiteral("Stanice „") + q
-                 + QStringLiteral("“ na zvolené trati není. Zadejte výchozí stanici z jízdního řádu.");
+                 + QStringLiteral("“ na zvolené trati není. Zadejte výchozí stanici z\u00A0jízdního řádu.");
          },
          [](const QString& q) {
              return QStringLiteral("There is no station “") + q
-                 + QStringLiteral("” on the chosen line. Enter a starting station from the timetable.");
+                 + QStringLiteral("” on the chosen line. Enter a\u00A0starting station from the timetable.");
          }},
         {"Do stanice",
          [](play::Game& g, const std::string& t) {
@@ -319,26 +319,26 @@ TEST(PlainText, TypedTextReachesTheMessageAsTyped)
          [](const QString& q) {
              return QStringLiteral("Stanice „") + q
                  + QStringLiteral(
-                        "“ na trati za stanicí „Děčín hl.n.“ neleží. Zadejte cílovou stanici z jízdního řádu.");
+                        "“ na trati za stanicí „Děčín\u00A0hl.n.“ neleží. Zadejte cílovou stanici z\u00A0jízdního řádu.");
          },
          [](const QString& q) {
              return QStringLiteral("The station “") + q
-                 + QStringLiteral("” is not on the line after “Děčín hl.n.”. Enter a destination station from the "
+                 + QStringLiteral("” is not on the line after “Děčín\u00A0hl.n.”. Enter a\u00A0destination station from the "
                                   "timetable.");
          }},
         {"Hodina", [](play::Game& g, const std::string& t) { g.typeHour(t); },
          fixed("Hodina odjezdu musí být celé číslo od 0 do 23."),
-         fixed("The departure hour must be a whole number from 0 to 23.")},
+         fixed("The departure hour must be a\u00A0whole number from 0 to 23.")},
         {"Minuta",
          [](play::Game& g, const std::string& t) {
              g.typeHour("9");
              g.typeMinute(t);
          },
          fixed("Minuta odjezdu musí být celé číslo od 0 do 59."),
-         fixed("The departure minute must be a whole number from 0 to 59.")},
+         fixed("The departure minute must be a\u00A0whole number from 0 to 59.")},
         {"JP1", [](play::Game& g, const std::string& t) { g.typeCount(10, t); },
          fixed("Vyplňte počet dokladů „Junior pas“ ve sloupci Správných: celé číslo od 0 do 999."),
-         fixed("Enter the number of “Junior pass” in the Valid column: a whole number from 0 to 999.")},
+         fixed("Enter the number of “Junior pass” in the Valid column: a\u00A0whole number from 0 to 999.")},
     };
     for (const app::Language language : {app::Language::Czech, app::Language::English}) {
         const app::Translations words(language);

@@ -10,6 +10,7 @@
 #include "windows/forms/say_player_text.h"
 #include "windows/new_ride/new_ride_screen.h"
 #include "windows/new_ride/game_guide.h"
+#include "windows/timetable/names_kept_whole.h"
 
 TEST(Guide, EveryHeadingIsListedAtTheTopAndLeadsToItsPart)
 {
@@ -64,4 +65,46 @@ TEST(Dates, AsThePlayersLanguageWritesThem)
     }
     // The rules' own copy, for logs and tests: Czech.
     EXPECT_EQ(core::dateWords(day).filled(), "14. 12. 2026");
+}
+
+// What stays together on a line: the timetable's names, a one-letter
+// preposition with the word after it, a number with its unit. "·" stands
+// for a no-break space, "⁀" for the word joiner that keeps a name's hyphen
+// from ending a line.
+TEST(NoBreak, NamesPrepositionsAndUnitsStayOnOneLine)
+{
+    forms::keepNamesWhole({QStringLiteral("Děčín - Přípeř"), QStringLiteral("Malá Bělá"), QStringLiteral("Doksy"),
+                           QStringLiteral("Bakov nad Jizerou"), QStringLiteral("Děčín hl.n.")});
+    struct Case {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"Děčín hl.n. → Děčín - Přípeř, příjezd 8:52", "Děčín·hl.n. → Děčín·-⁀·Přípeř, příjezd 8:52"},
+        {"Z Bakov nad Jizerou do Malá Bělá", "Z·Bakov·nad·Jizerou do Malá·Bělá"},
+        {"Zadejte výchozí stanici z jízdního řádu.", "Zadejte výchozí stanici z·jízdního řádu."},
+        {"k vlaku, s jízdenkou, v Doksy, o 1 bod, u dveří, a pak, i tak",
+         "k·vlaku, s·jízdenkou, v·Doksy, o·1 bod, u·dveří, a·pak, i·tak"},
+        {"K vlaku S jízdenkou V Doksy Z vozu O bod U dveří A pak I tak",
+         "K·vlaku S·jízdenkou V·Doksy Z·vozu O·bod U·dveří A·pak I·tak"},
+        {"(v Doksy) „a pak“", "(v·Doksy) „a·pak“"},
+        {"a v Praze", "a·v·Praze"},
+        {"58 Kč, 20 CZK, 2 %, 15 min, 14 s, 12 km, 1 h", "58·Kč, 20·CZK, 2·%, 15·min, 14·s, 12·km, 1·h"},
+        {"%1 Kč, za %n min", "%1·Kč, za %n·min"},
+        // Letters inside words, and words that only begin like a unit.
+        {"the coach's seat, pass 5 seats, 3 minutes, Bus a", "the coach's seat, pass 5 seats, 3 minutes, Bus a"},
+        {"bez mezer", "bez mezer"},
+    };
+    for (const Case& c : cases) {
+        QString shown = forms::noBreak(QString::fromUtf8(c.text));
+        shown.replace(QChar(0x00A0), QChar(0x00B7)).replace(QChar(0x2060), QChar(0x2040));
+        EXPECT_EQ(shown.toStdString(), c.shown) << c.text;
+    }
+    // The names alone, for what the player typed: nothing else changes.
+    EXPECT_EQ(forms::namesWhole(QStringLiteral("z Doksy a Malá Bělá")).toStdString(), "z Doksy a Malá\u00A0Bělá");
+    // And the windows' path: a text with a station put in.
+    const app::Translations words(app::Language::Czech);
+    words.install();
+    const core::PlayerText stretch {"play::Card", "%1 → %2, příjezd %3", {"Doksy", "Malá Bělá", "9:10"}};
+    EXPECT_EQ(forms::say(stretch).toStdString(), "Doksy → Malá\u00A0Bělá, příjezd 9:10");
+    routes::keepStationNamesWhole(); // the game's own names again, for the tests after this one
 }

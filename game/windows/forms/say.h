@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/text_context.h"
+#include "windows/forms/no_break.h"
 
 // A window's own text, in the player's language: the Czech source looked up
 // under the context the file declares once with TEXT_CONTEXT
@@ -19,16 +20,17 @@ namespace forms {
 // translate()). Windows use it for a text of ANOTHER context than their
 // file's, which another file or a table keeps (say("passengers::Printed",
 // categoryName(...))), and SAY for their own. With a count, %n in the text
-// is the number and chooses the word's form.
+// is the number and chooses the word's form. Whatever it says keeps its
+// names, prepositions and units on one line (noBreak).
 inline QString say(const char* context, const char* text, const char* comment = nullptr, int count = -1)
 {
-    return QCoreApplication::translate(context, text, comment, count);
+    return noBreak(QCoreApplication::translate(context, text, comment, count));
 }
 
 // A Czech text the rules made from a PLAYER_TEXT of the same context.
 inline QString say(const char* context, const std::string& text)
 {
-    return QCoreApplication::translate(context, text.c_str());
+    return noBreak(QCoreApplication::translate(context, text.c_str()));
 }
 
 } // namespace forms

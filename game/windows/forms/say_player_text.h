@@ -63,16 +63,18 @@ inline QString fillArguments(const QString& text, const QStringList& args)
 
 // A sentence of the rules in the player's language: its source looked up,
 // the count choosing the form, the arguments (and the words among them) put
-// in, and the sentences after it.
+// in, and the sentences after it. Its own words and the station names among
+// the arguments stay on one line where they must (noBreak); what else an
+// argument brings (a name the player typed) stays as it is.
 inline QString say(const core::PlayerText& text)
 {
     if (text.empty())
         return {};
-    const QString sentence =
-        QCoreApplication::translate(text.context, text.source, nullptr, text.n ? static_cast<int>(*text.n) : -1);
+    const QString sentence = noBreak(
+        QCoreApplication::translate(text.context, text.source, nullptr, text.n ? static_cast<int>(*text.n) : -1));
     QStringList args;
     for (const std::string& arg : text.args)
-        args << QString::fromStdString(arg);
+        args << namesWhole(QString::fromStdString(arg));
     for (const core::PlayerText& word : text.words)
         args << say(word);
     QString out = fillArguments(sentence, args);

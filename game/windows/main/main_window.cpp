@@ -21,6 +21,7 @@
 #include "windows/score/score_page.h"
 #include "windows/new_ride/new_ride_screen.h"
 #include "windows/timetable/timetable_page.h"
+#include "windows/timetable/names_kept_whole.h"
 #include "play/ticket_offices.h"
 #include "windows/message/message_window.h"
 #include "windows/main/pause_cover.h"
@@ -93,6 +94,7 @@ MainWindow::MainWindow(play::Game& game, journal::RideRecorder* recorder)
     setFont(dialogFont());
     setFocusPolicy(Qt::StrongFocus);
     forms::showFocusEverywhere();
+    routes::keepStationNamesWhole();
 
     buildTabs();
     buildPanel();
