@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="cs_CZ">
 <context>
+    <name>journal::RideSummary</name>
+    <message numerus="yes">
+        <source>%n (−%n b.)</source>
+        <translation>
+            <numerusform>%n (−%n b.)</numerusform>
+            <numerusform>%n (−%n b.)</numerusform>
+            <numerusform>%n (−%n b.)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n (nezískané body: %n)</source>
+        <translation>
+            <numerusform>%n (nezískané body: %n)</numerusform>
+            <numerusform>%n (nezískané body: %n)</numerusform>
+            <numerusform>%n (nezískané body: %n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Tentokrát je výsledek o %n bodů horší.</source>
+        <translation>
+            <numerusform> Tentokrát je výsledek o %n bod horší.</numerusform>
+            <numerusform> Tentokrát je výsledek o %n body horší.</numerusform>
+            <numerusform> Tentokrát je výsledek o %n bodů horší.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>passengers::Sale</name>
     <message numerus="yes">
         <source>Cestující chtěl jízdenku pro %n osob.</source>

@@ -331,6 +331,10 @@ Ending: %9</translation>
         <source>Nejvyšší tržba</source>
         <translation>Highest takings</translation>
     </message>
+    <message>
+        <source>Nejlepší jízda (žlutě): č. %1, %2, body: %3, trestné body: %4</source>
+        <translation>Best ride (in yellow): no. %1, %2, points: %3, penalty points: %4</translation>
+    </message>
 </context>
 <context>
     <name>journal::Problem</name>
@@ -485,10 +489,6 @@ Ending: %9</translation>
         <translation> This ride matched it.</translation>
     </message>
     <message>
-        <source> Tentokrát je výsledek o %1 horší.</source>
-        <translation> This ride scored %1 points less.</translation>
-    </message>
-    <message>
         <source>Jízda nebyla celá uložena do deníku.</source>
         <translation>The ride could not be fully saved in the journal.</translation>
     </message>
@@ -509,16 +509,8 @@ Ending: %9</translation>
         <translation>%1: line %2, %3</translation>
     </message>
     <message>
-        <source>%1 (−%2 b.)</source>
-        <translation>%1 (−%2 pts)</translation>
-    </message>
-    <message>
         <source>První dokončená jízda na lince %1 v úseku %2.</source>
         <translation>Your first completed ride on line %1, %2.</translation>
-    </message>
-    <message>
-        <source>Vaše dosud nejlepší jízda na lince %1 v úseku %2 (%3): získané body %4, trestné body %5.</source>
-        <translation>Your best ride so far on line %1, %2 (%3): %4 points gained, %5 penalty points.</translation>
     </message>
     <message>
         <source>Prodané jízdenky</source>
@@ -548,9 +540,30 @@ Ending: %9</translation>
         <source>   neplatné, které zůstaly neposouzené</source>
         <translation>   invalid tickets never checked</translation>
     </message>
+    <message numerus="yes">
+        <source>%n (−%n b.)</source>
+        <translation>
+            <numerusform>%n (−%n pt)</numerusform>
+            <numerusform>%n (−%n pts)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n (nezískané body: %n)</source>
+        <translation>
+            <numerusform>%n (%n point missed)</numerusform>
+            <numerusform>%n (%n points missed)</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1 (nezískané body: %2)</source>
-        <translation>%1 (missed points: %2)</translation>
+        <source>Vaše dosud nejlepší jízda na lince %1 v úseku %2 (%3): získané body: %4, trestné body: %5.</source>
+        <translation>Your best ride so far on line %1, %2 (%3): points gained: %4, penalty points: %5.</translation>
+    </message>
+    <message numerus="yes">
+        <source> Tentokrát je výsledek o %n bodů horší.</source>
+        <translation>
+            <numerusform> This ride scored %n point fewer.</numerusform>
+            <numerusform> This ride scored %n points fewer.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -841,7 +854,7 @@ Ending: %9</translation>
         <source>Cestující chtěl jízdenku pro %n osob.</source>
         <translation>
             <numerusform>The passenger wanted a ticket for %n person.</numerusform>
-            <numerusform>The passenger wanted a ticket for %n persons.</numerusform>
+            <numerusform>The passenger wanted a ticket for %n people.</numerusform>
         </translation>
     </message>
     <message>
@@ -1140,14 +1153,14 @@ Ending: %9</translation>
     <message numerus="yes">
         <source>Na místech %1 … čeká %n cestujících bez jízdenky.</source>
         <translation>
-            <numerusform>%n passenger without a ticket is waiting in seats %1 …</numerusform>
+            <numerusform>%n passenger without a ticket is waiting in seat %1 …</numerusform>
             <numerusform>%n passengers without a ticket are waiting in seats %1 …</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Na místech %1 čeká %n cestujících bez jízdenky.</source>
         <translation>
-            <numerusform>%n passenger without a ticket is waiting in seats %1.</numerusform>
+            <numerusform>%n passenger without a ticket is waiting in seat %1.</numerusform>
             <numerusform>%n passengers without a ticket are waiting in seats %1.</numerusform>
         </translation>
     </message>

@@ -11,7 +11,9 @@
 // (core/text_context.h): SAY("Zavřít hru"). Qt's lupdate finds it in a copy
 // of the sources where the build has spelled the context out as
 // say(context, text) (translations/text_contexts.cmake).
-#define SAY(text) ::forms::say(kTextContextOfThisFile, text)
+// A text whose words change with a count takes the count after a null
+// comment, as Qt's translate() does: SAY("o %n bodů horší", nullptr, n).
+#define SAY(text, ...) ::forms::say(kTextContextOfThisFile, text __VA_OPT__(, ) __VA_ARGS__)
 
 namespace forms {
 

@@ -100,7 +100,7 @@ QString PointsChart::bestText(int bar) const
 {
     const Bar& b = rides_[static_cast<std::size_t>(bar)];
     return measure_ == Measure::Points
-        ? SAY("Nejlepší jízda (▼, žlutě): č. %1, %2, body %3, trestné %4")
+        ? SAY("Nejlepší jízda (▼, žlutě): č. %1, %2, body: %3, trestné body: %4")
               .arg(QString::number(b.number), texts::departureDateText(b.ride), QString::number(b.ride.totals.points),
                    QString::number(b.ride.totals.penalty))
         : SAY("Nejvyšší tržba (▼, žlutě): č. %1, %2, %3 Kč")

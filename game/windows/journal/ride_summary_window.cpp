@@ -44,18 +44,20 @@ std::vector<SummaryLine> summaryLines(const RideSummary& s)
     // cost or missed, a point each: "3 (−3 b.)".
     const auto pointEach = [&lines](const QString& name, int count, const QString& figure) {
         if (count > 0)
-            lines.push_back({name, figure.arg(QString::number(count), QString::number(count))});
+            lines.push_back({name, figure});
     };
     // The tickets inspected; of them those judged wrong, each a penalty
     // point, and the invalid ones that left unjudged, each a point missed.
     lines.push_back({SAY("Zkontrolované jízdenky"), QString::number(r.totals.tickets)});
-    pointEach(SAY("   posouzené špatně"), r.totals.judgedWrong, SAY("%1 (−%2 b.)"));
-    pointEach(SAY("   neplatné, které zůstaly neposouzené"), r.totals.invalidUnjudged, SAY("%1 (nezískané body: %2)"));
+    const auto lost = [](int count) { return SAY("%n (−%n b.)", nullptr, count); };
+    pointEach(SAY("   posouzené špatně"), r.totals.judgedWrong, lost(r.totals.judgedWrong));
+    pointEach(SAY("   neplatné, které zůstaly neposouzené"), r.totals.invalidUnjudged,
+              SAY("%n (nezískané body: %n)", nullptr, r.totals.invalidUnjudged));
     // The tickets sold on the train and what they took; those sold wrong
     // and the passengers who left waiting for one each cost a point.
     lines.push_back({SAY("Prodané jízdenky"), QString::number(r.totals.sold)});
-    pointEach(SAY("   prodané chybně"), r.totals.soldWrong, SAY("%1 (−%2 b.)"));
-    pointEach(SAY("   cestující, kteří vystoupili bez jízdenky"), r.totals.unserved, SAY("%1 (−%2 b.)"));
+    pointEach(SAY("   prodané chybně"), r.totals.soldWrong, lost(r.totals.soldWrong));
+    pointEach(SAY("   cestující, kteří vystoupili bez jízdenky"), r.totals.unserved, lost(r.totals.unserved));
     // A ride ended early: those still aboard, waiting, cost nothing.
     if (r.totals.stillWaiting > 0)
         lines.push_back({SAY("   čekali na jízdenku"), QString::number(r.totals.stillWaiting)});
@@ -80,7 +82,7 @@ QString comparisonText(const RideSummary& s)
         const int mine = r.totals.points - r.totals.penalty;
         const int best = b.totals.points - b.totals.penalty;
         const QString was = SAY("Vaše dosud nejlepší jízda na lince %1 v úseku %2 (%3): "
-                                "získané body %4, trestné body %5.")
+                                "získané body: %4, trestné body: %5.")
                                 .arg(QString::number(r.line), texts::sectionText(b), texts::departureText(b),
                                      QString::number(b.totals.points), QString::number(b.totals.penalty));
         if (mine > best)
@@ -88,7 +90,7 @@ QString comparisonText(const RideSummary& s)
         else if (mine == best)
             text = was + SAY(" Tato jízda ji vyrovnala.");
         else
-            text = was + SAY(" Tentokrát je výsledek o %1 horší.").arg(best - mine);
+            text = was + SAY(" Tentokrát je výsledek o %n bodů horší.", nullptr, best - mine);
     }
     if (!s.kept)
         text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + SAY("Jízda nebyla celá uložena do deníku.");
