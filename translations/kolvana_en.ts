@@ -24,20 +24,8 @@
         <translation>Save the main window as a PNG and exit.</translation>
     </message>
     <message>
-        <source>Deník jízd vede ve složce DIR (jinak v datové složce hry; v režimu skriptu v nové dočasné složce).</source>
-        <translation>Keep the ride journal in DIR (by default the game&apos;s data folder; script mode: a fresh temporary folder).</translation>
-    </message>
-    <message>
-        <source>Zapíše deník jízd jako CSV do souboru FILE („-“: standardní výstup) a skončí.</source>
-        <translation>Write the ride journal as CSV to FILE (“-”: standard output) and exit.</translation>
-    </message>
-    <message>
         <source>Jazyk hry: cs (čeština) nebo en (angličtina); jinak jazyk systému, v režimu skriptu čeština.</source>
         <translation>The game&apos;s language: cs (Czech) or en (English); otherwise the system&apos;s, in script mode Czech.</translation>
-    </message>
-    <message>
-        <source>%1: %2 Zkuste &apos;%1 --help&apos;.</source>
-        <translation>%1: %2 Try &apos;%1 --help&apos;.</translation>
     </message>
     <message>
         <source>Neznámá volba %1.</source>
@@ -48,16 +36,8 @@
         <translation>Unknown options %1.</translation>
     </message>
     <message>
-        <source>Nečekaný argument &apos;%1&apos;.</source>
-        <translation>Unexpected argument &apos;%1&apos;.</translation>
-    </message>
-    <message>
         <source>--%1 potřebuje název souboru.</source>
         <translation>--%1 needs a file name.</translation>
-    </message>
-    <message>
-        <source>--lang zná jen cs a en, ne &apos;%1&apos;.</source>
-        <translation>--lang takes only cs or en, not &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>--export-journal potřebuje název souboru.</source>
@@ -68,16 +48,48 @@
         <translation>--data-dir needs a folder.</translation>
     </message>
     <message>
-        <source>Přijímá i volby samotného Qt (-platform, -style, ...).</source>
-        <translation>Qt&apos;s own options (-platform, -style, ...) are accepted too.</translation>
-    </message>
-    <message>
         <source>%1: tady není displej. Spusťte hru v relaci pracovní plochy, nebo ve virtuálním displeji: xvfb-run %2</source>
         <translation>%1: there is no display here. Start the game in a desktop session, or on a virtual display: xvfb-run %2</translation>
     </message>
     <message>
         <source>%1: displej je tu jen Wayland a Qt k němu nemá zásuvný modul. Nainstalujte balíček qt6-wayland.</source>
         <translation>%1: the only display here is Wayland, and Qt has no plugin for it. Install the package qt6-wayland.</translation>
+    </message>
+    <message>
+        <source>SOUBOR</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Deník jízd vede ve složce SLOŽKA (jinak v datové složce hry; v režimu skriptu v nové dočasné složce).</source>
+        <translation>Keep the ride journal in DIR (by default the game&apos;s data folder; script mode: a fresh temporary folder).</translation>
+    </message>
+    <message>
+        <source>SLOŽKA</source>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>Zapíše deník jízd jako CSV do souboru SOUBOR („-“: standardní výstup) a skončí.</source>
+        <translation>Write the ride journal as CSV to FILE (“-”: standard output) and exit.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Zkuste „%1 --help“.</source>
+        <translation>%1: %2 Try &apos;%1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>&apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Nečekaný argument „%1“.</source>
+        <translation>Unexpected argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--lang zná jen cs a en, ne „%1“.</source>
+        <translation>--lang takes only cs or en, not &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Přijímá i volby samotného Qt (-platform, -style, …).</source>
+        <translation>Qt&apos;s own options (-platform, -style, …) are accepted too.</translation>
     </message>
 </context>
 <context>
@@ -797,16 +809,16 @@ Ending: %9</translation>
         <translation>Senior</translation>
     </message>
     <message>
-        <source>Obyčejná</source>
-        <translation>Adult</translation>
-    </message>
-    <message>
         <source>Dítě</source>
         <translation>Child</translation>
     </message>
     <message>
         <source>Žák</source>
         <translation>Pupil</translation>
+    </message>
+    <message>
+        <source>Obyčejné</source>
+        <translation>Adult</translation>
     </message>
 </context>
 <context>
@@ -1601,16 +1613,16 @@ CHŮZE VOZEM A KONTROLA JÍZDENEK
 Tlačítky „&lt;&lt;&lt;&lt;“ a „&gt;&gt;&gt;&gt;“ nebo šipkami ← a → procházíte vozem; na kartě „Plán vozu“ vidíte, kde stojíte. Kliknutím na cestujícího, který drží jízdenku v ruce, ji otevřete; hra přitom běží dál a povinnosti mají přednost. Jízdenky vydává dopravce KSŽ; jeho zkratka je nahoře na každé jízdence. Jízdenku posuďte tlačítkem „Platná“ (P) nebo „Neplatná“ (N); Esc nebo krok vozem ji vrátí neposouzenou. Zkontrolujte:
 – platnost: dnešní datum (v kartě průvodčího a v bublině u hodin) a čas musí ležet mezi „od“ a „do“; u průkazů je to jediná kontrola;
 – úsek: stanice „Z“ a „Do“ musí být na této trati a vlak musí jet mezi nimi (jednoduchá a psaná jízdenka jen ve směru ze „Z“ do „Do“);
-– km: podle jízdního řádu ujede vlak za minutu kilometr; sloupec minut na kartě „Jízdní řád“ jsou proto i kilometry od výchozí stanice trati a km na jízdence jsou rozdíl minut mezi oběma stanicemi.
-Každá neplatná jízdenka má právě jednu chybu. Správný posudek dává bod, chybný trestný bod a řádek s vysvětlením pod vozem. Neplatné jízdenky, které odejdou neposouzené, karta ukáže po jízdě.
+– km: sloupec „km“ na kartě „Jízdní řád“ udává kilometry od výchozí stanice trati (vlak ujede za minutu kilometr); km na jízdence jsou vzdálenost mezi oběma jejími stanicemi.
+Každá neplatná jízdenka má právě jednu chybu. Správný posudek dává bod, chybný trestný bod a řádek s vysvětlením pod vozem. Neplatné jízdenky, které zůstaly neposouzené, ukáže karta po jízdě.
 
 KDO ČEKÁ NA PRŮVODČÍHO
 Na kartě „Plán vozu“ má každé sedadlo, kde cestující drží jízdenku, značku jízdenky (bílý obdélníček s modrým pruhem), a kde drží peníze, značku mince (zlaté kolečko). Sedadla mají čísla na opěradlech, jako ve skutečném voze. Karta průvodčího vypíše sedadla cestujících, kteří čekají na jízdenku, nejbližší první (nejvýš pět). Od odjezdu do cílové stanice řekne, kolik jich ještě čeká: kdo v cílové stanici vystoupí bez jízdenky, stojí trestný bod. Klávesa W vás dovede k nejbližšímu cestujícímu, který na vás čeká (s jízdenkou nebo s penězi v ruce); vidíte-li ho už, zůstanete stát.
 
 PRODEJ JÍZDENEK
-Někteří cestující nastoupí bez jízdenky a drží v ruce peníze; karta průvodčího řekne, ve kterém sedadle čekají (v okně Timers mají kód „Bez“). Nejvíc jich nastupuje tam, kde není pokladna: v zastávkách (jméno končí „zast.“) a v malých stanicích. Pokladnu mají jen stanice, kde se potkává víc tratí, a první a poslední stanice trati; tam nastoupí bez jízdenky jen čtvrtina z toho, co jinde. Kliknutím na takového cestujícího otevřete psanou jízdenku. Cestující řekne, kam jede, kolik osob a zda má nárok na slevu (dítě a žák či student platí polovinu). Vyplňte:
+Někteří cestující nastoupí bez jízdenky a drží v ruce peníze; karta průvodčího řekne, na kterém místě čekají (v okně Timers mají kód „Bez“). Nejvíc jich nastupuje tam, kde není pokladna: v zastávkách (jméno končí na „zast.“) a v malých stanicích. Pokladnu mají jen stanice, kde se potkává víc tratí, a první a poslední stanice trati; tam nastoupí bez jízdenky jen čtvrtina z toho, co jinde. Kliknutím na takového cestujícího otevřete psanou jízdenku. Cestující řekne, kam jede, kolik osob a zda má nárok na slevu (dítě a žák či student platí polovinu). Vyplňte:
 – Do: cílovou stanici (nabízí se jen stanice za místem nástupu až do konce této jízdy);
-– Osob, Jízdné (Obyčejná, Dítě, Žák) a Třídu (první třída stojí o polovinu víc);
+– Osob, Jízdné (Obyčejné, Dítě, Žák) a Třídu (první třída stojí o polovinu víc);
 – přirážku 20 Kč, jen když cestující nastoupil ve stanici s otevřenou pokladnou.
 Cenu spočítá jízdenka sama podle sazebníku. „Prodat“ (Enter) jízdenku vydá, Esc ji vrátí a cestující čeká dál. Správný prodej dává bod; chybná stanice, počet osob, jízdné, třída nebo přirážka stojí trestný bod a pod vozem se dočtete, co bylo špatně. Cestující, který vystoupí bez jízdenky, stojí trestný bod. Prodaná jízdenka je platná psaná jízdenka. Kolik cestujících nastupuje bez jízdenky (0 až 50 %), určíte v nastavení.
 Stanice, kde je pokladna otevřena, když tam vlak přijede, mají na kartě „Jízdní řád“ vedle času odjezdu značku pokladny; bublina nad ní řekne, že kdo tam nastoupí bez jízdenky, platí přirážku. Pole „Do“ nabízí stanice podle začátku kteréhokoli slova jména; na velikosti písmen a diakritice nezáleží („prostr“ i „decin“ najdou „Děčín - Prostřední Žleb“). Nejde-li jízdenku prodat, řádek nad tlačítkem „Prodat“ řekne proč.
@@ -1619,7 +1631,7 @@ BODY
 Bod dostanete za rozsvícení koncovek, za každé včasné hlášení „Pohotovi k odjezdu“, za zhasnutí koncovek a za každý správný posudek jízdenky. Trestný bod dostanete za koncovky nerozsvícené do odjezdu, za hlášení před rozkazem, za hlášení, které nepřišlo včas, a za každý chybný posudek jízdenky. Karta „Bodování“ ukazuje body, posouzené jízdenky, dokončené jízdy a klasifikaci: školní známku od 1 (nejlepší) do 5 podle podílu získaných bodů. Mezi jízdami se na ni můžete podívat také. Každé hlášení o trestném bodu to řekne; dokud je hlášení otevřené, čas na ohlášení pohotovosti čeká, takže jedno zaváhání stojí jen jeden bod.
 
 PAUZA
-Tlačítko „Pauza“ v kartě průvodčího nebo klávesa Pause zastaví celou jízdu: hodiny hry, vlak, cestující i chůzi. Vůz se zakryje, takže pauza neslouží k prohlížení jízdenek. Tlačítkem „Dál“ nebo opět klávesou Pause jízda pokračuje tam, kde stála; hodiny hry pak jdou o délku pauzy za hodinami počítače (v kartě „Hra −4:10“) a zrychlený čas to může dohnat. Deník jízd si pauzu u jízdy poznamená.
+Tlačítko „Pauza“ v kartě průvodčího nebo klávesa Pause zastaví celou jízdu: hodiny hry, vlak, cestující i chůzi. Vůz se zakryje, takže pauza neslouží k prohlížení jízdenek. Tlačítkem „Dál“ nebo opět klávesou Pause jízda pokračuje tam, kde stála; hodiny hry pak jdou o délku pauzy za hodinami počítače (na kartě „Hra −4 min 10 s“) a zrychlený čas to může dohnat. Deník jízd si pauzu u jízdy poznamená.
 
 ZVUK
 Hra píská rozkaz k odjezdu, pípá a zavírá dveře, brzdí, cvaká koncovkami i kleštěmi a hlásí příští stanici. V nastavení (tlačítko „Nastavení“) je rámeček „Zvuk“: zvuky a hlášení stanic zapnete či vypnete a nastavíte hlasitost. Klávesa M zvuk kdykoli ztlumí nebo vrátí. Nemá-li počítač zvukové zařízení nebo chybí-li program pro hlášení, rámeček „Zvuk“ to napíše a hra hraje potichu.
@@ -1630,6 +1642,18 @@ Mezi stanicemi (a v první stanici s rozsvícenými koncovkami) můžete tlačí
 DENÍK JÍZD
 Každá jízda se ukládá. Tlačítkem „Deník jízd“ otevřete přehled dřívějších jízd s body, zpožděním, stanicemi a tím, jak skončily, a graf bodů posledních jízd.
 
+<<<<<<< HEAD
+=======
+KLÁVESY
+← a →: chůze vozem. Mezerník: tlačítko povinností. Z: zrychlit čas. Pause: pauza. M: zvuk vypnout a zapnout. P, N, Esc: platná, neplatná, vrátit jízdenku. Enter, Esc: prodat, vrátit psanou jízdenku. Enter nebo Esc: zavřít hlášení.
+W: k nejbližšímu cestujícímu, který čeká na průvodčího.
+
+NASTAVENÍ
+Tlačítkem „Nastavení“ zvolíte, kolik cestujících nejvýš nastupuje a vystupuje, v jakém poměru přicházejí jednotlivé druhy jízdních dokladů, platných i neplatných, jak rychle běží zrychlený čas a zvuk. Potvrďte tlačítkem OK.
+
+KONEC
+„Skončit jízdu“ ukončí jízdu předčasně; cestující, kteří ještě čekali na jízdenku, nevystoupili, takže nic nestojí. „Ukončit hru“ zavře hru. Zavřete-li okno hry během jízdy, hra se nejdřív zeptá a jízda mezitím stojí; jízda zůstane v deníku jízd tak jako tak.
+>>>>>>> 4ada487 (One name and one price format; delays in units; help in Czech words)
 </source>
         <translation>How to play
 
@@ -1638,14 +1662,14 @@ You are the conductor of a regional train in northern Bohemia. The ride runs by 
 YOUR FIRST RIDE
 1. Choose a line in the “Where do you want to go?” frame and press OK.
 2. Press “Light the tail lamps” (or Space).
-3. When the dispatcher gives the “Depart” order (top right), press “Ready to depart” – only from an end of the coach.
+3. When the dispatcher gives the “Depart” order (top right), press “Ready to depart” – from either end of the coach.
 4. Between stations, click passengers holding out a ticket and judge it: P valid, N invalid.
 5. At the last station press “Put out the tail lamps” and then “End the shift”.
 The “Conductor&apos;s card” frame always tells you what to do next. The details follow.
 
 A NEW RIDE
 1. Choose a line in the “Where do you want to go?” frame. The “Timetable” tab at the bottom shows its stations.
-2. Choose “Out” or “Back” to set the direction.
+2. Choose “Outward” or “Return” to set the direction.
 3. To ride only part of the line, change “From” and “To”. Just start typing and pick the station from the list; capitals and accents do not matter. (Station names stay in Czech: they are names.)
 4. The departure time is preset two minutes ahead. You can enter a later time, up to two hours ahead; the game does not accept a time that has already passed. The train never leaves earlier than the timetable says.
 5. Press OK.
@@ -1664,25 +1688,25 @@ WALKING THROUGH THE COACH AND CHECKING TICKETS
 Walk through the coach with the “&lt;&lt;&lt;&lt;” and “&gt;&gt;&gt;&gt;” buttons or the ← and → arrow keys; the “Coach plan” tab shows where you are. Click a passenger holding out a ticket to open it; the game keeps running and your duties come first. Tickets are issued by the KSŽ railway; its initials are printed at the top of every ticket. Judge the ticket with “Valid” (P) or “Invalid” (N); Esc, or a step through the coach, hands it back unjudged. Check:
 – validity: today&apos;s date (on the conductor&apos;s card and in the clock&apos;s tooltip) and the time must lie between “from” and “to”; for passes this is the only check;
 – section: the “From” and “To” stations must be on this line and the train must be running between them (single tickets and tickets issued on the train only in the direction from “From” to “To”);
-– km: by the timetable the train covers a kilometre a minute, so the minutes column on the “Timetable” tab is also the kilometres from the line&apos;s first station, and the km on a ticket are the difference in minutes between its two stations.
-Every invalid ticket has exactly one fault. A correct judgement earns a point; a wrong one costs a penalty point and a line under the coach explains why. Invalid tickets that leave unjudged are shown on the card after the ride.
+– km: the “km” column on the “Timetable” tab gives the distance from the line&apos;s first station (the train covers a kilometre a minute); the km on a ticket are the distance between its two stations.
+Every invalid ticket has exactly one fault. A correct judgement earns a point; a wrong one costs a penalty point and a line under the coach explains why. Invalid tickets never checked are shown on the card after the ride.
 
 WHO NEEDS THE CONDUCTOR
-On the “Coach plan” tab every seat whose passenger holds out a ticket has a ticket mark (a small white card with a blue band), and every seat whose passenger holds out money a coin mark (a gold disc). The seats carry their numbers on their backs, as in a real coach. The conductor&apos;s card lists the seats of the passengers waiting to buy a ticket, nearest first (five at most). From the departure towards the last station it says how many still wait: each who gets off there without a ticket costs a penalty point. The W key takes you to the nearest passenger who waits for you (with a ticket or money in hand); if you can see him already, you stay where you are.
+On the “Coach plan” tab every seat whose passenger holds out a ticket has a ticket mark (a small white card with a blue band), and every seat whose passenger holds out money a coin mark (a gold disc). The seats carry their numbers on their backs, as in a real coach. The conductor&apos;s card lists the seats of the passengers waiting to buy a ticket, nearest first (five at most). From the departure towards the last station it says how many still wait: each who gets off there without a ticket costs a penalty point. The W key takes you to the nearest passenger who waits for you (with a ticket or money in hand); if you can already see them, you stay where you are.
 
 SELLING TICKETS
-Some passengers board without a ticket and hold out money; the conductor&apos;s card says which seat they wait in (in the Timers window their code is “Bez”). Most of them board where there is no ticket office: at halts (the name ends in “zast.”) and at small stations. Only stations where several lines meet, and the first and last station of a line, have a ticket office; there only a quarter as many board without a ticket. Click such a passenger to open a written ticket. The passenger says where he is going, for how many persons and whether he is entitled to a discount (a child and a pupil or student pay half). Fill in:
-– To: the destination (only the stations after the one he boarded at, up to the end of this ride are offered);
-– Persons, Fare (Full, Child, Pupil) and Class (first class costs half as much again);
+Some passengers board without a ticket and hold out money; the conductor&apos;s card says which seat they wait in (in the Timers window their code is “Bez”). Most of them board where there is no ticket office: at halts (the name ends in “zast.”) and at small stations. Only stations where several lines meet, and the first and last station of a line, have a ticket office; there only a quarter as many board without a ticket. Click such a passenger to open a written ticket. The passenger says where they are going, for how many people and whether he is entitled to a discount (a child and a pupil or student pay half). Fill in:
+– To: the destination (only the stations after the one they boarded at, up to the end of this ride, are offered);
+– Persons, Fare (Adult, Child, Pupil) and Class (first class costs half as much again);
 – the 20 CZK surcharge, only when the passenger boarded at a station whose ticket office was open.
-The ticket works out the price itself from the fare table. “Sell” (Enter) issues the ticket, Esc hands it back and the passenger goes on waiting. A right sale gives a point; a wrong station, number of persons, fare, class or surcharge costs a penalty point, and a line under the coach says what was wrong. A passenger who gets off without a ticket costs a penalty point. A ticket you sold is a valid written ticket. How many passengers board without a ticket (0 to 50 %) you set in the settings.
+The ticket works out the price itself from the fare table. “Sell” (Enter) issues the ticket, Esc hands it back and the passenger goes on waiting. A correct sale earns a point; a wrong station, number of persons, fare, class or surcharge costs a penalty point, and a line under the coach says what was wrong. A passenger who gets off without a ticket costs a penalty point. A ticket you sold is a valid written ticket. You set how many passengers board without a ticket (0–50%) in the settings.
 Stations whose ticket office is open when the train calls have a ticket-office mark next to the departure time on the “Timetable” tab; its tooltip says that a passenger who boards there without a ticket pays the surcharge. The “To” field offers stations by the start of any word of the name, whatever the capitals and accents (“prostr” and “decin” both find “Děčín - Prostřední Žleb”). When the ticket cannot be sold, the line above the “Sell” button says why.
 
 POINTS
 You earn a point for lighting the tail lamps, for each “Ready to depart” reported on time, for putting out the tail lamps and for each ticket judged correctly. You get a penalty point for tail lamps not lit before the departure, for reporting before the order, for a report that did not come in time and for each ticket judged wrongly. The “Score” tab shows your points, the tickets judged, the rides finished and your grade: a school mark from 1 (best) to 5, by the share of points earned. You can look at it between rides too. Every message about a penalty point says so; while a message is open, the time to report “Ready to depart” waits, so one slip costs only one point.
 
 PAUSE
-The “Pause” button on the conductor&apos;s card or the Pause key stops the whole ride: the game&apos;s clock, the train, the passengers and the walk. The coach is covered, so a pause is no time to study tickets. “Go on” or the Pause key again goes on where the ride stood; the game&apos;s clock is then behind the computer&apos;s by the pause (the card shows “Game −4:10”), and faster time can make it up. The ride journal notes the pause with the ride.
+The “Pause” button on the conductor&apos;s card or the Pause key stops the whole ride: the game&apos;s clock, the train, the passengers and the walk. The coach is covered, so a pause is no time to study tickets. “Go on” or the Pause key again goes on where the ride stood; the game&apos;s clock is then behind the computer&apos;s by the pause (the card shows “Game −4 min 10 s”), and faster time can make it up. The ride journal notes the pause with the ride.
 
 SOUND
 The game plays the dispatcher&apos;s whistle, the door beeps and the closing doors, the brakes, the click of the tail lamps and of the ticket punch, and announces the next station. The “Sound” frame in the settings (the “Settings” button) turns sounds and station announcements on or off and sets the volume. The M key mutes the sound, or brings it back, at any time. If the computer has no sound device, or the announcement program is missing, the “Sound” frame says so and the game plays silently.
@@ -1965,8 +1989,17 @@ Coins on a seat: the passenger wants to buy a ticket.</translation>
         <translation>Hand back (Esc)</translation>
     </message>
     <message>
+<<<<<<< HEAD
         <source>Prodat (%1)</source>
         <translation>Sell (%1)</translation>
+=======
+        <source>Cena</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>%1 Kč</source>
+        <translation>%1 CZK</translation>
+>>>>>>> 4ada487 (One name and one price format; delays in units; help in Czech words)
     </message>
 </context>
 <context>
@@ -2028,6 +2061,7 @@ Coins on a seat: the passenger wants to buy a ticket.</translation>
         <translation>hrs</translation>
     </message>
     <message>
+<<<<<<< HEAD
         <source>Chyba: %1</source>
         <translation>Mistake: %1</translation>
     </message>
@@ -2038,6 +2072,10 @@ Coins on a seat: the passenger wants to buy a ticket.</translation>
     <message>
         <source>Neplatná (%1)</source>
         <translation>Invalid (%1)</translation>
+=======
+        <source>%1 Kč</source>
+        <translation>%1 CZK</translation>
+>>>>>>> 4ada487 (One name and one price format; delays in units; help in Czech words)
     </message>
 </context>
 </TS>

@@ -98,6 +98,8 @@ CommandLine readCommandLine(int argc, const char* const argv[], const char* desc
     const std::optional<Language> named = languageNamed(langWord(arguments));
     const Translations words(named.value_or(systemLanguage()));
     auto text = [&words](const char* source) { return words.text(kTextContextOfThisFile, source); };
+    // The word the help puts for an option's file, in the player's language.
+    const char* const fileWord = PLAYER_TEXT_NOOP("SOUBOR");
     const QString program =
         arguments.isEmpty() ? QCoreApplication::applicationName() : QFileInfo(arguments.first()).fileName();
 
@@ -111,18 +113,18 @@ CommandLine readCommandLine(int argc, const char* const argv[], const char* desc
                                      text(PLAYER_TEXT_NOOP("Vypíše verzi a skončí.")));
     const QCommandLineOption script(
         QStringLiteral("script"), text(PLAYER_TEXT_NOOP("Přehraje skript ve virtuálním čase („-“: standardní vstup).")),
-        QStringLiteral("FILE"));
+        text(fileWord));
     const QCommandLineOption shot(QStringLiteral("screenshot"),
-                                  text(PLAYER_TEXT_NOOP("Uloží hlavní okno jako PNG a skončí.")),
-                                  QStringLiteral("FILE"));
-    const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                                     text(PLAYER_TEXT_NOOP("Deník jízd vede ve složce DIR (jinak v datové složce hry; "
-                                                           "v režimu skriptu v nové dočasné složce).")),
-                                     QStringLiteral("DIR"));
+                                  text(PLAYER_TEXT_NOOP("Uloží hlavní okno jako PNG a skončí.")), text(fileWord));
+    const QCommandLineOption dataDir(
+        QStringLiteral("data-dir"),
+        text(PLAYER_TEXT_NOOP("Deník jízd vede ve složce SLOŽKA (jinak v datové složce hry; "
+                              "v režimu skriptu v nové dočasné složce).")),
+        text(PLAYER_TEXT_NOOP("SLOŽKA")));
     const QCommandLineOption exportJournal(QStringLiteral("export-journal"),
-                                           text(PLAYER_TEXT_NOOP("Zapíše deník jízd jako CSV do souboru FILE („-“: "
+                                           text(PLAYER_TEXT_NOOP("Zapíše deník jízd jako CSV do souboru SOUBOR („-“: "
                                                                  "standardní výstup) a skončí.")),
-                                           QStringLiteral("FILE"));
+                                           text(fileWord));
     const QCommandLineOption lang(QStringLiteral("lang"),
                                   text(PLAYER_TEXT_NOOP("Jazyk hry: cs (čeština) nebo en (angličtina); "
                                                         "jinak jazyk systému, v režimu skriptu čeština.")),
@@ -136,7 +138,7 @@ CommandLine readCommandLine(int argc, const char* const argv[], const char* desc
     CommandLine result;
     // A mistake is one line on standard error and status 2, as other programs do.
     auto mistake = [&](const QString& what) {
-        print(stderr, text(PLAYER_TEXT_NOOP("%1: %2 Zkuste '%1 --help'.")).arg(program, what) + QLatin1Char('\n'));
+        print(stderr, text(PLAYER_TEXT_NOOP("%1: %2 Zkuste „%1 --help“.")).arg(program, what) + QLatin1Char('\n'));
         result.exitStatus = 2;
         return result;
     };
@@ -146,19 +148,19 @@ CommandLine readCommandLine(int argc, const char* const argv[], const char* desc
             return mistake(parser.errorText());
         qsizetype next = 1;
         for (QString& name : unknown)
-            name = QStringLiteral("'%1'").arg(asTyped(name, arguments, options, next));
+            name = text(PLAYER_TEXT_NOOP("„%1“")).arg(asTyped(name, arguments, options, next));
         return mistake(unknown.size() == 1
                            ? text(PLAYER_TEXT_NOOP("Neznámá volba %1.")).arg(unknown.first())
                            : text(PLAYER_TEXT_NOOP("Neznámé volby %1.")).arg(unknown.join(QStringLiteral(", "))));
     }
     if (!parser.positionalArguments().isEmpty())
-        return mistake(text(PLAYER_TEXT_NOOP("Nečekaný argument '%1'.")).arg(parser.positionalArguments().first()));
+        return mistake(text(PLAYER_TEXT_NOOP("Nečekaný argument „%1“.")).arg(parser.positionalArguments().first()));
     for (const QCommandLineOption& file : {script, shot}) {
         if (parser.isSet(file) && parser.value(file).isEmpty())
             return mistake(text(PLAYER_TEXT_NOOP("--%1 potřebuje název souboru.")).arg(file.names().first()));
     }
     if (parser.isSet(lang) && !languageNamed(parser.value(lang)))
-        return mistake(text(PLAYER_TEXT_NOOP("--lang zná jen cs a en, ne '%1'.")).arg(parser.value(lang)));
+        return mistake(text(PLAYER_TEXT_NOOP("--lang zná jen cs a en, ne „%1“.")).arg(parser.value(lang)));
     if (withJournal) {
         if (parser.isSet(exportJournal) && parser.value(exportJournal).isEmpty())
             return mistake(text(PLAYER_TEXT_NOOP("--export-journal potřebuje název souboru.")));
@@ -180,8 +182,7 @@ CommandLine readCommandLine(int argc, const char* const argv[], const char* desc
         }
         print(stdout,
               lines.join(QLatin1Char('\n')).replace(QStringLiteral("<executable_name>"), program) + QLatin1Char('\n')
-                  + text(PLAYER_TEXT_NOOP("Přijímá i volby samotného Qt (-platform, -style, ...)."))
-                  + QLatin1Char('\n'));
+                  + text(PLAYER_TEXT_NOOP("Přijímá i volby samotného Qt (-platform, -style, …).")) + QLatin1Char('\n'));
         result.exitStatus = 0;
         return result;
     }

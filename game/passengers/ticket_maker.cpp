@@ -160,10 +160,10 @@ void passenger(core::Random& r, Ticket& t)
     }
     t.persons = r.between(1, 5) == 1 ? 2 : 1;
     t.travelClass = r.between(1, 7) == 1 ? 1 : 2;
-    static const char* const categories[] = {PLAYER_TEXT_NOOP("Obyčejná"), "Obyčejná", "Obyčejná",
+    static const char* const categories[] = {PLAYER_TEXT_NOOP("Obyčejné"), "Obyčejné", "Obyčejné",
                                              PLAYER_TEXT_NOOP("Dítě"), PLAYER_TEXT_NOOP("Žák")};
     t.category = categories[r.between(0, 4)];
-    t.discount = t.category == std::string("Obyčejná") ? 0 : 50;
+    t.discount = t.category == std::string("Obyčejné") ? 0 : 50;
 }
 
 } // namespace

@@ -44,7 +44,7 @@ int categoryDiscount(FareCategory category) { return category == FareCategory::F
 const char* categoryName(FareCategory category)
 {
     switch (category) {
-        case FareCategory::Full: return PLAYER_TEXT_NOOP_IN("passengers::Printed", "Obyčejná");
+        case FareCategory::Full: return PLAYER_TEXT_NOOP_IN("passengers::Printed", "Obyčejné");
         case FareCategory::Child: return PLAYER_TEXT_NOOP_IN("passengers::Printed", "Dítě");
         case FareCategory::Pupil: return PLAYER_TEXT_NOOP_IN("passengers::Printed", "Žák");
     }

@@ -16,7 +16,7 @@ namespace passengers {
 // What a passenger travelling at a reduced fare is entitled to; a written
 // ticket names one category for all its persons.
 enum class FareCategory {
-    Full, // Obyčejná
+    Full, // Obyčejné
     Child, // Dítě
     Pupil, // Žák (a pupil or student)
 };

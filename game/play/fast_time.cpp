@@ -122,10 +122,8 @@ core::PlayerText clockAheadLine(core::Millis ahead)
 {
     if (ahead > -1000 && ahead < 1000)
         return {};
-    const long long s = (ahead < 0 ? -ahead : ahead) / 1000;
-    auto two = [](long long n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-    const std::string minutes = s >= 3600 ? std::to_string(s / 3600) + ":" + two(s / 60 % 60) : std::to_string(s / 60);
-    const std::string lead = minutes + ":" + two(s % 60);
+    // In units, as the card says it: "+1:13" reads as a time of day.
+    const std::string lead = durationText(ahead < 0 ? -ahead : ahead);
     return ahead > 0 ? PLAYER_TEXT("Hra +%1").with({lead}) : PLAYER_TEXT("Hra −%1").with({lead});
 }
 

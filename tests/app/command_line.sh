@@ -29,7 +29,8 @@ cases=(
   "--version --bogus|2|^\$|Unknown option '--bogus'"
   "--help|0|--lang <cs.en>|^\$"
   "--lang cs --help|0|Vypíše verzi a skončí\.|^\$"
-  "--lang=cs --bogus|2|^\$|^$name: Neznámá volba '--bogus'\. Zkuste '$name --help'\.\$"
+  "--lang=cs --bogus|2|^\$|^$name: Neznámá volba „--bogus“\. Zkuste „$name --help“\.\$"
+  "--lang cs --help|0|--script <SOUBOR>.*Qt \\(-platform, -style, …\\)|^\$"
   "--lang xx|2|^\$|^$name: --lang takes only cs or en, not 'xx'\."
   # Qt's own words of the help in Czech too (Qt's translations).
   "--lang cs --help|0|^Použití: $name \\[volby\\].*Volby:|^\$"

@@ -41,7 +41,7 @@ enum class Action {
     TypeTicketless, // text: the share without a ticket, in the settings
     TypeSaleDestination, // text: the sale form's "Do"
     ChooseSalePersons, // number: 1 .. 4
-    ChooseSaleCategory, // number: 0 Obyčejná, 1 Dítě, 2 Žák
+    ChooseSaleCategory, // number: 0 Obyčejné, 1 Dítě, 2 Žák
     ChooseSaleClass, // number: 1 or 2
     ToggleSaleSurcharge, // a click on the surcharge's box
     SellTicket, // "Prodat" or Enter

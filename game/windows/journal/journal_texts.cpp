@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QStringList>
 
 #include <cstdlib>
 
@@ -36,9 +37,20 @@ QString sectionText(const RideRecord& ride)
 
 QString delayText(RideMillis delay)
 {
+    // In units: a railway reader takes "+1:13" for a time of day.
     const long long seconds = std::llabs(delay) / 1000;
-    const QString sign = delay > 0 ? QStringLiteral("+") : delay < 0 && seconds > 0 ? QStringLiteral("−") : QString();
-    return sign + QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    const QString sign = delay > 0 && seconds > 0 ? QStringLiteral("+")
+        : delay < 0 && seconds > 0                ? QStringLiteral("−")
+                                                  : QString();
+    QStringList parts;
+    const auto part = [&parts](long long n, const QString& unit) {
+        if (n > 0)
+            parts << QString::number(n) + QChar(0x00A0) + unit;
+    };
+    part(seconds / 3600, QStringLiteral("h"));
+    part(seconds / 60 % 60, QStringLiteral("min"));
+    part(seconds % 60, QStringLiteral("s"));
+    return parts.isEmpty() ? QStringLiteral("0\u00A0s") : sign + parts.join(QLatin1Char(' '));
 }
 
 QString delayText(const std::optional<RideMillis>& delay) { return delay ? delayText(*delay) : QStringLiteral("–"); }

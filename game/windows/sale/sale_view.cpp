@@ -169,7 +169,7 @@ SaleView::SaleView(QWidget* hra, play::Game& game, std::function<void()> changed
     colour(price_, Qt::black);
     paid->addWidget(price_);
     paid->addStretch();
-    addRow("ProdejCenaNadpis", QStringLiteral("Kč"), paid);
+    addRow("ProdejCenaNadpis", SAY("Cena"), paid);
 
     // Why "Prodat" sells nothing yet, above it.
     reason_ = forms::label(form_, "ProdejDůvod", {}, Qt::AlignLeft | Qt::AlignVCenter, ticketFont(11, true));
@@ -269,7 +269,7 @@ void SaleView::refresh()
     classes_[static_cast<std::size_t>(w.travelClass - 1)]->setChecked(true);
     surcharge_->setChecked(w.surcharge);
     const auto price = sale.price();
-    forms::showText(price_, price ? QString::number(*price) + QStringLiteral(",-") : QStringLiteral("—"));
+    forms::showText(price_, price ? SAY("%1 Kč").arg(*price) : QStringLiteral("—"));
     sell_->setEnabled(price.has_value());
     sell_->setToolTip(why);
     if (game_.walk().timer().running()) {

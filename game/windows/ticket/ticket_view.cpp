@@ -213,8 +213,10 @@ TicketView::TicketView(QWidget* hra, play::Game& game, std::function<void()> cha
         .add(heading(ticket_, "Label18", SAY("Druh")), kHeadingHeight, 60)
         .skipTo(2280);
     footer.add(value("Druh"), kValueHeight, 0, 3900 - footer.left());
-    heading(ticket_, "Label12", QStringLiteral("Kč"), 4005, 3360, 255);
-    QLabel* price = value("Cena1", 4320, 3240, 1500, 360);
+    // The price with its currency, as every price of the game reads ("58 Kč",
+    // "58 CZK"); the field's own heading stays empty.
+    heading(ticket_, "Label12", QString(), 4005, 3360, 255);
+    QLabel* price = value("Cena1", 4005, 3240, 1815, 360);
     price->setFont(ticketFont(21, true));
 
     // The conductor's answer; the keys (P, N unless the player chose
@@ -309,7 +311,7 @@ void TicketView::refresh()
     show("Sleva1a", std::to_string(t.persons));
     show("Label14", std::to_string(t.discount));
     showSpaced("Druh", printedWord(t.category));
-    show("Cena1", std::to_string(t.price) + ",-");
+    show("Cena1", SAY("%1 Kč").arg(t.price).toStdString());
 }
 
 } // namespace walk
