@@ -970,7 +970,7 @@ Ending: %9</translation>
     </message>
     <message>
         <source>Bez jízdenky</source>
-        <translation>No ticket</translation>
+        <translation>Without a ticket:</translation>
     </message>
     <message>
         <source>Podíl cestujících, kteří nastoupí bez jízdenky: 0 až 50 %.</source>
@@ -989,7 +989,7 @@ Ending: %9</translation>
     <name>passengers::SettingsScreen</name>
     <message>
         <source>Zrychlený čas</source>
-        <translation>Time acceleration</translation>
+        <translation>Faster time</translation>
     </message>
 </context>
 <context>
@@ -1470,11 +1470,11 @@ Ending: %9</translation>
     </message>
     <message>
         <source>Tam</source>
-        <translation>Out</translation>
+        <translation>Outward</translation>
     </message>
     <message>
         <source>Zpět</source>
-        <translation>Back</translation>
+        <translation>Return</translation>
     </message>
     <message>
         <source>Odjezd</source>
@@ -1711,7 +1711,7 @@ The “Pause” button on the conductor&apos;s card or the Pause key stops the w
 SOUND
 The game plays the dispatcher&apos;s whistle, the door beeps and the closing doors, the brakes, the click of the tail lamps and of the ticket punch, and announces the next station. The “Sound” frame in the settings (the “Settings” button) turns sounds and station announcements on or off and sets the volume. The M key mutes the sound, or brings it back, at any time. If the computer has no sound device, or the announcement program is missing, the “Sound” frame says so and the game plays silently.
 
-TIME ACCELERATION
+FASTER TIME
 Between stations (and at the first station once the tail lamps are lit), the “Speed up” button on the conductor&apos;s card or the Z key makes game time run faster – 10×, or as set in the settings; walking through the coach keeps its normal pace. A minute before an arrival or a departure, at every message and at the end of the ride, time returns to normal by itself, so you can do every duty without hurrying. While the game&apos;s clock is ahead of the computer&apos;s, its digits are blue; after the ride the game follows the computer&apos;s clock again.
 
 RIDE JOURNAL
@@ -1723,11 +1723,16 @@ Every ride is saved. The “Ride journal” button opens a list of your earlier 
         <source>NASTAVENÍ
 Tlačítkem „Nastavení“ zvolíte, kolik cestujících nejvýš nastupuje a vystupuje, v jakém poměru přicházejí jednotlivé druhy jízdních dokladů, platných i neplatných, jak rychle běží zrychlený čas a zvuk. Potvrďte tlačítkem OK.
 
+<<<<<<< HEAD
 KONEC
 „Skončit jízdu“ ukončí jízdu předčasně; cestující, kteří ještě čekali na jízdenku, nevystoupili, takže nic nestojí. „Ukončit hru“ zavře hru. Zavřete-li okno hry během jízdy, hra se nejdřív zeptá a jízda mezitím stojí; jízda zůstane v deníku jízd tak jako tak.
 </source>
         <translation>SETTINGS
 With the “Settings” button you choose the maximum number of passengers getting on and off, the mix of ticket kinds, valid and invalid, how fast time acceleration runs, and the sound. Confirm with OK.
+=======
+SETTINGS
+With the “Settings” button you choose the maximum number of passengers getting on and off, the mix of ticket kinds, valid and invalid, how much faster time runs, and the sound. Confirm with OK.
+>>>>>>> da353a1 (Direction and settings make room for the English words)
 
 QUITTING
 “End the ride” ends the ride early; passengers still waiting for a ticket did not get off, so they cost nothing. “Quit the game” closes the game. If you close the game&apos;s window during a ride, the game asks first and the ride stands meanwhile; the ride stays in the ride journal either way.
@@ -1908,7 +1913,7 @@ The ride stays in the ride journal either way; if you close the game, it is reco
     </message>
     <message>
         <source>Hlášení stanic</source>
-        <translation>Announce stops</translation>
+        <translation>Station announcements</translation>
     </message>
     <message>
         <source>Hlasitost</source>

@@ -121,11 +121,12 @@ void NewRideScreen::addSection()
 void NewRideScreen::addDirection()
 {
     auto* frame9 = forms::captionFrame(screen_, "Frame9", SAY("Směr jízdy"), kGrey);
-    place(frame9, 3720, 1920, 1215, 1215);
+    // Wide enough for "Outward" and "Return" beside their buttons.
+    place(frame9, 3720, 1920, 1455, 1215);
     thereOption_ = make<QRadioButton>(frame9, "Tam", SAY("Tam"));
-    place(thereOption_, 240, 360, 735, 255);
+    place(thereOption_, 240, 360, 1095, 255);
     backOption_ = make<QRadioButton>(frame9, "Zpet", SAY("Zpět"));
-    place(backOption_, 240, 720, 735, 255);
+    place(backOption_, 240, 720, 1095, 255);
     for (const auto& choice : {std::pair {thereOption_, Direction::Tam}, std::pair {backOption_, Direction::Zpet}}) {
         QRadioButton* button = choice.first;
         const Direction direction = choice.second;
@@ -141,7 +142,7 @@ void NewRideScreen::addDirection()
 void NewRideScreen::addDeparture()
 {
     auto* frame10 = forms::captionFrame(screen_, "Frame10", SAY("Odjezd"), kGrey);
-    place(frame10, 5160, 1920, 2055, 1215);
+    place(frame10, 5400, 1920, 2055, 1215);
     caption(frame10, "Label17", SAY("Hodina"), 240, 360, 735, Qt::AlignHCenter);
     caption(frame10, "Label32", SAY("Minuta"), 1080, 360, 735, Qt::AlignHCenter);
     hourBox_ = textBox(frame10, "Hodina", 240, 720, 735, 285, Qt::AlignCenter);

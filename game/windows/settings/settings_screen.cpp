@@ -84,7 +84,7 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
 
     auto* ok = make<QPushButton>(screen_, "Command5", QStringLiteral("OK"));
     ok->setFont(forms::dialogFont());
-    place(ok, 5880, 4560, 1575, 495);
+    place(ok, 6240, 4560, 1215, 495);
     QObject::connect(ok, &QPushButton::clicked, screen_, [this, changed] {
         game_.confirmSettings();
         changed();
@@ -133,7 +133,7 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
     // out, so its words fit in any language.
     auto* ticketless = forms::plainFrame(screen_, "BezJízdenkyPanel", kGrey);
     ticketless->setAttribute(Qt::WA_NoMousePropagation);
-    place(ticketless, 4080, 4620, 1740, 390);
+    place(ticketless, 4080, 4620, 2100, 390);
     auto* share = new QHBoxLayout(ticketless);
     share->setContentsMargins(0, 0, 0, 0);
     share->setSpacing(forms::px(60));
