@@ -79,14 +79,15 @@ void buildTopRow(QWidget* card)
     heading(card, "Label13", QStringLiteral("P52"), 5520, 360, 375);
 }
 
+// The printed words in the player's language, as on the game's ticket;
+// the station names stay as they are.
 void buildKind(QWidget* card)
 {
     new forms::Line(card, "Line1", 360, 820, 5880, 820);
     new forms::Line(card, "Line2", 360, 1440, 5880, 1440);
     new forms::Line(card, "Line3", 3000, 840, 3000, 1440);
     // Two lines high: each spaced-out word on a line of its own.
-    QLabel* kind =
-        value(card, "Jednoduchá", QStringLiteral("Z á k a z n i c k á  j e d n o d u c h á"), 600, 900, 1320, 390);
+    QLabel* kind = value(card, "Jednoduchá", SAY("Z á k a z n i c k á  j e d n o d u c h á"), 600, 900, 1320, 390);
     kind->setWordWrap(true);
     heading(card, "Label4", SAY("Osob"), 3060, 960, 420);
     value(card, "Osob", QStringLiteral("1"), 3480, 960, 240);
@@ -110,8 +111,8 @@ void buildValidity(QWidget* card)
 {
     new forms::Line(card, "Line4", 360, 2520, 5880, 2520, kTeal);
     heading(card, "Label10", SAY("Platnost"), 420, 2640, 600);
-    value(card, "Platnost", QStringLiteral("o d    0 3 . 0 7 . 0 1    d o    0 4 . 0 7 . 0 1    0 6 : 0 0   h o d ."),
-          1080, 2760, 4680);
+    value(card, "Platnost", SAY("o d    0 3 . 0 7 . 0 1    d o    0 4 . 0 7 . 0 1    0 6 : 0 0   h o d ."), 1080, 2760,
+          4680);
 }
 
 void buildPrice(QWidget* card)
@@ -120,9 +121,9 @@ void buildPrice(QWidget* card)
     heading(card, "Label11", SAY("Sleva       x        %   Druh"), 480, 3360, 1710);
     value(card, "Sleva1a", QStringLiteral("1"), 840, 3360, 180);
     value(card, "Label14", QStringLiteral("50"), 1320, 3360, 240);
-    value(card, "Druh", QStringLiteral("D í t ě"), 2280, 3360, 600);
-    heading(card, "Label12", QStringLiteral("Kč"), 4005, 3360, 255);
-    place(text(card, "Cena1", QStringLiteral("13,-"), ticketFont(21, true), kFilledIn), 4320, 3240, 720, 360);
+    value(card, "Druh", SAY("D í t ě"), 2280, 3360, 600);
+    heading(card, "Label12", SAY("Kč"), 4005, 3360, 300);
+    place(text(card, "Cena1", SAY("13,-"), ticketFont(21, true), kFilledIn), 4320, 3240, 720, 360);
 }
 
 } // namespace

@@ -20,14 +20,14 @@
     </message>
     <message>
         <source>Souhlas k odjezdu</source>
-        <translation>Consent to depart</translation>
+        <translation>Permission to depart</translation>
     </message>
 </context>
 <context>
     <name>proto::MainWindow</name>
     <message>
         <source>Tlačítko poslední záchrany</source>
-        <translation>Last-resort button</translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>Ukončit hru</source>
@@ -35,15 +35,15 @@
     </message>
     <message>
         <source>Výbava Kolvana</source>
-        <translation>Kolvan&apos;s kit</translation>
+        <translation>Conductor&apos;s card</translation>
     </message>
     <message>
         <source>Povinnosti Kolvana</source>
-        <translation>Kolvan&apos;s duties</translation>
+        <translation>Duties</translation>
     </message>
     <message>
         <source>Pohyb Kolvana</source>
-        <translation>Kolvan&apos;s walk</translation>
+        <translation>Walk</translation>
     </message>
     <message>
         <source>Plán vozu</source>
@@ -124,11 +124,32 @@
     </message>
     <message>
         <source>Platnost</source>
-        <translation>Valid</translation>
+        <translation>Validity</translation>
     </message>
     <message>
         <source>Sleva       x        %   Druh</source>
         <translation>Disc.        x        %   Fare</translation>
+    </message>
+    <message>
+        <source>Z á k a z n i c k á  j e d n o d u c h á</source>
+        <translation>S i n g l e
+t i c k e t</translation>
+    </message>
+    <message>
+        <source>o d    0 3 . 0 7 . 0 1    d o    0 4 . 0 7 . 0 1    0 6 : 0 0   h o d .</source>
+        <translation>f r o m    0 3 . 0 7 . 0 1    t o    0 4 . 0 7 . 0 1    0 6 : 0 0   h r s</translation>
+    </message>
+    <message>
+        <source>D í t ě</source>
+        <translation>C h i l d</translation>
+    </message>
+    <message>
+        <source>Kč</source>
+        <translation>CZK</translation>
+    </message>
+    <message>
+        <source>13,-</source>
+        <translation>13</translation>
     </message>
 </context>
 </TS>
