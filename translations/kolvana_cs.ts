@@ -66,14 +66,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>(za %n&#xa0;min)</source>
-        <translation>
-            <numerusform>(za %n&#xa0;min)</numerusform>
-            <numerusform>(za %n&#xa0;min)</numerusform>
-            <numerusform>(za %n&#xa0;min)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Ještě %n cestujících čeká na jízdenku.</source>
         <translation>
             <numerusform>Ještě %n cestující čeká na jízdenku.</numerusform>
@@ -103,6 +95,14 @@
             <numerusform>Na místě %1 čeká %n cestující bez jízdenky.</numerusform>
             <numerusform>Na místech %1 čekají %n cestující bez jízdenky.</numerusform>
             <numerusform>Na místech %1 čeká %n cestujících bez jízdenky.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(za&#xa0;%n&#xa0;min)</source>
+        <translation>
+            <numerusform>(za&#xa0;%n&#xa0;min)</numerusform>
+            <numerusform>(za&#xa0;%n&#xa0;min)</numerusform>
+            <numerusform>(za&#xa0;%n&#xa0;min)</numerusform>
         </translation>
     </message>
 </context>

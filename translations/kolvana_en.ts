@@ -1121,13 +1121,6 @@ Ending: %9</translation>
         <source>Stanice %1, odjezd %2</source>
         <translation>At %1, departure %2</translation>
     </message>
-    <message numerus="yes">
-        <source>(za %n&#xa0;min)</source>
-        <translation>
-            <numerusform>(in %n&#xa0;min)</numerusform>
-            <numerusform>(in %n&#xa0;min)</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Jízda stojí. Pokračujte tlačítkem „Dál“ (Pause).</source>
         <translation>The ride stands still. Go on with “Go on” (Pause).</translation>
@@ -1187,6 +1180,13 @@ Ending: %9</translation>
     <message>
         <source>%1 → %2, příjezd %3</source>
         <translation>%1 → %2, arriving %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>(za&#xa0;%n&#xa0;min)</source>
+        <translation>
+            <numerusform>(in&#xa0;%n&#xa0;min)</numerusform>
+            <numerusform>(in&#xa0;%n&#xa0;min)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

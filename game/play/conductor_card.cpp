@@ -182,7 +182,7 @@ ConductorCard conductorCard(const Game& game)
                 .with({plan.stations.at(static_cast<std::size_t>(row - 1)), ride.station(), timeOf(row)});
         if (const auto due = ride.due(row)) {
             const core::Millis left = std::max<core::Millis>(0, *due - game.rideClock().lastTick());
-            card.nextStation = card.nextStation.followedBy(PLAYER_TEXT_N("(za %n min)").count((left + 59999) / 60000));
+            card.nextStation = card.nextStation.followedBy(PLAYER_TEXT_N("(za %n min)").count((left + 59999) / 60000));
         }
     }
     if (ride.delayMinutes() > 0)

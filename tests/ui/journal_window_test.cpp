@@ -175,7 +175,8 @@ TEST(JournalWindow, TheChartNamesEachRideAndTheListHowItEnded)
     ASSERT_TRUE(chart);
     ASSERT_EQ(chart->rides().size(), 3u);
     EXPECT_EQ(chart->best(), 1) << "9 - 1 beats 4 - 0 and 7 - 3";
-    const QString second = journal::PointsChart::rideText(chart->rides()[1]);
+    // Read with plain spaces: the names on the screen keep no-break ones.
+    const QString second = journal::PointsChart::rideText(chart->rides()[1]).replace(QChar(0x00A0), QLatin1Char(' '));
     for (const char* part : {"Jízda č. 2", "1. 6. 2026 1:05", "Linka 1", "Liberec – Děčín hl.n.", "Body: 9",
                              "trestné body: 1", "Konec: hra zavřena"})
         EXPECT_TRUE(second.contains(QString::fromUtf8(part))) << part << " in " << second.toStdString();

@@ -32,7 +32,9 @@ QString departureDateText(const RideRecord& ride) { return dateText(departureAt(
 
 QString sectionText(const RideRecord& ride)
 {
-    return QString::fromStdString(ride.from) + QStringLiteral(" – ") + QString::fromStdString(ride.to);
+    // Each name kept whole on the summary's wrapped heading.
+    return forms::namesWhole(QString::fromStdString(ride.from)) + QStringLiteral(" – ")
+        + forms::namesWhole(QString::fromStdString(ride.to));
 }
 
 QString delayText(RideMillis delay)
