@@ -463,7 +463,7 @@ Ending: %9</translation>
     </message>
     <message>
         <source>Cestující vystoupil bez jízdenky.</source>
-        <translation>A passenger got off without a ticket.</translation>
+        <translation>Passengers who got off without a ticket.</translation>
     </message>
 </context>
 <context>
