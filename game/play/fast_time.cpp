@@ -88,10 +88,13 @@ void FastTime::check()
 }
 
 namespace {
-// "1 h 5 min 3 s", "12 min 5 s", "40 s": the parts that are there.
-std::string durationText(core::Millis ms)
+// "1 h 5 min 3 s", "12 min 5 s", "40 s": the parts that are there; in
+// whole minutes ("1 h 5 min", "12 min") for the card's short line.
+std::string durationText(core::Millis ms, bool wholeMinutes = false)
 {
-    const long long s = ms / 1000;
+    long long s = ms / 1000;
+    if (wholeMinutes && s >= 60)
+        s -= s % 60;
     std::string text;
     auto part = [&](long long n, const char* unit) {
         if (n == 0)
@@ -122,8 +125,10 @@ core::PlayerText clockAheadLine(core::Millis ahead)
 {
     if (ahead > -1000 && ahead < 1000)
         return {};
-    // In units, as the card says it: "+1:13" reads as a time of day.
-    const std::string lead = durationText(ahead < 0 ? -ahead : ahead);
+    // In units: "+1:13" reads as a time of day. Beside the delay on one
+    // line of the card, a lead of a minute or more in whole minutes; the
+    // tooltip (clockAheadText) says it to the second.
+    const std::string lead = durationText(ahead < 0 ? -ahead : ahead, true);
     return ahead > 0 ? PLAYER_TEXT("Hra +%1").with({lead}) : PLAYER_TEXT("Hra −%1").with({lead});
 }
 

@@ -86,8 +86,9 @@ private:
 };
 
 // How far the game's clock is ahead of the computer's, in words for the
-// header clock's tooltip; and short for the card ("Hra +12:05", or
-// "Hra −4:10" behind it after a pause). Empty when it shows the computer's
+// header clock's tooltip ("1 h 2 min 3 s"); and short for the card, in
+// whole minutes from a minute on ("Hra +45 s", "Hra +12 min", or
+// "Hra −4 min" behind it after a pause). Empty when it shows the computer's
 // time.
 core::PlayerText clockAheadText(core::Millis ahead);
 core::PlayerText clockAheadLine(core::Millis ahead);

@@ -153,13 +153,13 @@ TEST(FastTime, TheButtonSaysWhatAPressDoes)
 TEST(FastTime, TheGameClocksLead)
 {
     EXPECT_TRUE(play::clockAheadLine(999).empty());
-    EXPECT_EQ(play::clockAheadLine(65000).filled(), "Hra +1\u00A0min 5\u00A0s");
-    EXPECT_EQ(play::clockAheadLine(3723000).filled(), "Hra +1\u00A0h 2\u00A0min 3\u00A0s");
+    EXPECT_EQ(play::clockAheadLine(65000).filled(), "Hra +1\u00A0min");
+    EXPECT_EQ(play::clockAheadLine(3723000).filled(), "Hra +1\u00A0h 2\u00A0min");
     EXPECT_EQ(play::clockAheadText(3723000).filled(),
               "Hodiny hry jdou o 1\u00A0h 2\u00A0min 3\u00A0s napřed proti hodinám počítače.");
     // Behind the computer's clock after a pause.
     EXPECT_TRUE(play::clockAheadLine(-999).empty());
-    EXPECT_EQ(play::clockAheadLine(-250000).filled(), "Hra −4\u00A0min 10\u00A0s");
+    EXPECT_EQ(play::clockAheadLine(-250000).filled(), "Hra −4\u00A0min");
     EXPECT_EQ(play::clockAheadText(-250000).filled(),
               "Hodiny hry jdou o 4\u00A0min 10\u00A0s pozadu za hodinami počítače; zrychlení čas dožene.");
 }

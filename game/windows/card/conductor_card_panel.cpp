@@ -31,7 +31,7 @@ ConductorCardPanel::ConductorCardPanel(QWidget* frame, const play::Game& game)
     bold.setBold(true);
     duty_->setFont(bold);
     // On the delay's line, at its right end: both are short.
-    forms::place(ahead_, 1335, 1980, 1140, 195);
+    forms::place(ahead_, 1095, 1980, 1380, 195);
     ahead_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     ahead_->setWordWrap(false);
     refresh();

@@ -141,7 +141,7 @@ inline constexpr const char* kGameGuide = QT_TRANSLATE_NOOP("shell::Guide",
     "jízdu: hodiny hry, vlak, cestující i chůzi. Vůz se zakryje, takže pauza "
     "neslouží k prohlížení jízdenek. Tlačítkem „Dál“ nebo opět klávesou Pause "
     "jízda pokračuje tam, kde stála; hodiny hry pak jdou o délku pauzy za "
-    "hodinami počítače (na kartě „Hra −4 min 10 s“) a zrychlený čas to může dohnat. "
+    "hodinami počítače (na kartě „Hra −4 min“) a zrychlený čas to může dohnat. "
     "Deník jízd si pauzu u jízdy poznamená.\n"
     "\n"
     "ZVUK\n"
