@@ -95,7 +95,7 @@ core::PlayerText TicketSelling::whyNotSold() const
     if (!openSeat() || price())
         return {};
     if (routes::foldedName(destinationText_).empty())
-        return PLAYER_TEXT("Napište do pole Do cílovou stanici.");
+        return PLAYER_TEXT("Napište cílovou stanici do pole „Do“.");
     const passengers::RideFacts facts = hooks_.facts();
     for (int stop : passengers::destinations(facts, request_)) {
         if (routes::offersStation(facts.stops.at(static_cast<std::size_t>(stop)).station, destinationText_))

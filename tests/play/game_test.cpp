@@ -570,8 +570,8 @@ TEST(Game, TheSaleSaysWhyItCannotBeSoldYet)
         std::string typed;
         std::string why;
     } cases[] = {
-        {"", "Napište do pole Do cílovou stanici."},
-        {"  ", "Napište do pole Do cílovou stanici."},
+        {"", "Napište cílovou stanici do pole „Do“."},
+        {"  ", "Napište cílovou stanici do pole „Do“."},
         {last.substr(0, 3), "Dopište cílovou stanici, nebo ji vyberte ze seznamu."},
         {"Příbeř", "Stanici „Příbeř“ tato jízda nezná."},
         {"Bakov nad Jizerou", "Stanici „Bakov nad Jizerou“ tato jízda nezná."},
