@@ -318,13 +318,14 @@ TEST(PlainText, TypedTextReachesTheMessageAsTyped)
          },
          [](const QString& q) {
              return QStringLiteral("Stanice „") + q
-                 + QStringLiteral(
-                        "“ na trati za stanicí „Děčín\u00A0hl.n.“ neleží. Zadejte cílovou stanici z\u00A0jízdního řádu.");
+                 + QStringLiteral("“ na trati za stanicí „Děčín\u00A0hl.n.“ neleží. Zadejte cílovou stanici "
+                                  "z\u00A0jízdního řádu.");
          },
          [](const QString& q) {
              return QStringLiteral("The station “") + q
-                 + QStringLiteral("” is not on the line after “Děčín\u00A0hl.n.”. Enter a\u00A0destination station from the "
-                                  "timetable.");
+                 + QStringLiteral(
+                        "” is not on the line after “Děčín\u00A0hl.n.”. Enter a\u00A0destination station from the "
+                        "timetable.");
          }},
         {"Hodina", [](play::Game& g, const std::string& t) { g.typeHour(t); },
          fixed("Hodina odjezdu musí být celé číslo od 0 do 23."),
