@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>Prodané jízdenky: %1, chybně: %2; bez jízdenky vystoupilo: %3</source>
-        <translation>Tickets sold: %1, wrongly: %2; left without a ticket: %3</translation>
+        <translation>Tickets sold: %1, incorrectly: %2; got off without a ticket: %3</translation>
     </message>
     <message>
         <source>Poslední jízdy</source>
@@ -328,8 +328,8 @@ Ending: %9</translation>
         <translation>Takings (CZK)</translation>
     </message>
     <message>
-        <source>Nejlepší jízda (▼, žlutě): č. %1, %2, body %3, trestné %4</source>
-        <translation>Best ride (▼, in yellow): no. %1, %2, %3 points, %4 penalty points</translation>
+        <source>Nejlepší jízda (▼, žlutě): č. %1, %2, body: %3, trestné body: %4</source>
+        <translation>Best ride (▼, in yellow): no. %1, %2, points: %3, penalty points: %4</translation>
     </message>
     <message>
         <source>Nejvyšší tržba (▼, žlutě): č. %1, %2, %3 Kč</source>
@@ -342,10 +342,6 @@ Ending: %9</translation>
     <message>
         <source>Nejvyšší tržba</source>
         <translation>Highest takings</translation>
-    </message>
-    <message>
-        <source>Nejlepší jízda (žlutě): č. %1, %2, body: %3, trestné body: %4</source>
-        <translation>Best ride (in yellow): no. %1, %2, points: %3, penalty points: %4</translation>
     </message>
 </context>
 <context>
@@ -372,7 +368,7 @@ Ending: %9</translation>
     </message>
     <message>
         <source>Hra tam nemá právo zapisovat.</source>
-        <translation>The game may not write there.</translation>
+        <translation>The game is not allowed to write there.</translation>
     </message>
     <message>
         <source>Deník právě drží jiný program.</source>
@@ -380,7 +376,7 @@ Ending: %9</translation>
     </message>
     <message>
         <source>V cestě ke složce stojí soubor.</source>
-        <translation>A file stands where a folder of the path should be.</translation>
+        <translation>A file is in the way where a folder should be.</translation>
     </message>
     <message>
         <source>Na místě deníku je složka nebo jiný zvláštní soubor.</source>
@@ -396,11 +392,11 @@ Ending: %9</translation>
     </message>
     <message>
         <source>Deník jízd nelze uložit do složky %1.%2 Hra pokračuje, uložit jízdu se zkusí znovu při další jízdě.</source>
-        <translation>The ride journal cannot be saved in the folder %1.%2 The game goes on; saving is tried again at the next ride.</translation>
+        <translation>The ride journal cannot be saved in the folder %1.%2 The game carries on and will try to save again on the next ride.</translation>
     </message>
     <message>
         <source>Do deníku jízd %1 nelze zapisovat.%2 Uložit se zkusí znovu při další jízdě.</source>
-        <translation>The ride journal %1 cannot be written.%2 Saving is tried again at the next ride.</translation>
+        <translation>The ride journal %1 cannot be written.%2 The game will try again on the next ride.</translation>
     </message>
     <message>
         <source>Deník jízd %1 nelze přečíst.%2</source>
@@ -412,7 +408,7 @@ Ending: %9</translation>
     </message>
     <message>
         <source>Deník jízd ve složce %1 lze jen číst.%2 Uložené jízdy jsou vidět, nové se do něj neuloží; zkusí se to znovu při další jízdě.</source>
-        <translation>The ride journal in the folder %1 can only be read.%2 The rides kept are shown, new ones are not saved; this is tried again at the next ride.</translation>
+        <translation>The ride journal in the folder %1 can only be read.%2 Saved rides are shown, but new ones are not saved; the game will try again on the next ride.</translation>
     </message>
     <message>
         <source>Deník jízd nelze vyvézt do souboru %1.%2</source>
@@ -455,11 +451,11 @@ Ending: %9</translation>
     </message>
     <message>
         <source>Správně prodaná jízdenka</source>
-        <translation>Ticket sold correctly</translation>
+        <translation>Tickets sold correctly</translation>
     </message>
     <message>
         <source>Chybně prodaná jízdenka</source>
-        <translation>Ticket sold incorrectly</translation>
+        <translation>Tickets sold incorrectly</translation>
     </message>
     <message>
         <source>Cestující vystoupil bez jízdenky.</source>
@@ -586,7 +582,7 @@ Ending: %9</translation>
     </message>
     <message>
         <source>směna uzavřena</source>
-        <translation>shift closed</translation>
+        <translation>shift complete</translation>
     </message>
     <message>
         <source>jízda ukončena</source>
@@ -648,6 +644,10 @@ Ending: %9</translation>
         <translation>KEYS</translation>
     </message>
     <message>
+        <source>Klávesy, jak jsou právě nastaveny (změníte je v nastavení tlačítkem „Klávesy…“; ostatní části návodu uvádějí výchozí klávesy):</source>
+        <translation>The keys as they are set now (change them in the settings with the “Keys…” button; the other parts of this guide name the default keys):</translation>
+    </message>
+    <message>
         <source>%1: %2.</source>
         <translation>%1: %2.</translation>
     </message>
@@ -662,10 +662,6 @@ Ending: %9</translation>
     <message>
         <source>Enter: zavřít hlášení.</source>
         <translation>Enter: close a message.</translation>
-    </message>
-    <message>
-        <source>Klávesy, jak jsou právě nastaveny (změníte je v nastavení tlačítkem „Klávesy…“; ostatní části návodu uvádějí výchozí klávesy):</source>
-        <translation>The keys as they are set now (change them in the settings with the “Keys…” button; the other parts of this guide name the default keys):</translation>
     </message>
 </context>
 <context>
@@ -966,7 +962,7 @@ Ending: %9</translation>
     </message>
     <message>
         <source>Vyplňte podíl cestujících bez jízdenky: celé číslo od 0 do %1 %.</source>
-        <translation>Fill in the share of passengers without a ticket: a whole number from 0 to %1%.</translation>
+        <translation>Enter the share of passengers without a ticket: a whole number from 0 to %1%.</translation>
     </message>
     <message>
         <source>Bez jízdenky</source>
@@ -982,7 +978,7 @@ Ending: %9</translation>
     </message>
     <message>
         <source>Vrátí výchozí počet cestujících, počty dokladů a podíl bez jízdenky.</source>
-        <translation>Gives back the default passenger limit, ticket counts and share without a ticket.</translation>
+        <translation>Restores the default passenger limit, ticket mix and share without a ticket.</translation>
     </message>
 </context>
 <context>
@@ -1119,15 +1115,15 @@ Ending: %9</translation>
     </message>
     <message>
         <source>Stanice %1, odjezd %2</source>
-        <translation>At %1, departure %2</translation>
+        <translation>At %1, departing %2</translation>
     </message>
     <message>
         <source>Jízda stojí. Pokračujte tlačítkem „Dál“ (Pause).</source>
-        <translation>The ride stands still. Go on with “Go on” (Pause).</translation>
+        <translation>The ride is paused. Press “Go on” (Pause) to carry on.</translation>
     </message>
     <message>
         <source>Jízda stojí; nejdříve pokračujte (Pause).</source>
-        <translation>The ride stands still; go on first (Pause).</translation>
+        <translation>The ride is paused; carry on first (Pause).</translation>
     </message>
     <message numerus="yes">
         <source>Ještě %n cestujících čeká na jízdenku.</source>
@@ -1138,7 +1134,7 @@ Ending: %9</translation>
     </message>
     <message>
         <source>Jízda stojí, dokud neodpovíte, zda hru zavřít.</source>
-        <translation>The ride stands still until you answer whether to close the game.</translation>
+        <translation>The ride is paused until you answer whether to close the game.</translation>
     </message>
     <message>
         <source>Na místech %1 …</source>
@@ -1330,12 +1326,8 @@ Ending: %9</translation>
 <context>
     <name>play::Sale</name>
     <message>
-        <source>Napište do pole Do cílovou stanici.</source>
-        <translation>Write the destination in the field To.</translation>
-    </message>
-    <message>
         <source>Dopište cílovou stanici, nebo ji vyberte ze seznamu.</source>
-        <translation>Finish the destination, or pick it from the list.</translation>
+        <translation>Finish typing the destination, or pick it from the list.</translation>
     </message>
     <message>
         <source>Stanici „%1“ tato jízda nezná.</source>
@@ -1344,6 +1336,10 @@ Ending: %9</translation>
     <message>
         <source>Cestující vystoupil bez jízdenky.</source>
         <translation>A passenger got off without a ticket.</translation>
+    </message>
+    <message>
+        <source>Napište cílovou stanici do pole „Do“.</source>
+        <translation>Enter the destination in the “To” field.</translation>
     </message>
 </context>
 <context>
@@ -1404,7 +1400,7 @@ Ending: %9</translation>
     </message>
     <message>
         <source>Prodané jízdenky: %1, chybně: %2, bez jízdenky vystoupilo: %3, tržba: %4 Kč</source>
-        <translation>Tickets sold: %1, wrongly: %2, left without a ticket: %3, takings: %4 CZK</translation>
+        <translation>Tickets sold: %1, incorrectly: %2, got off without a ticket: %3, takings: %4 CZK</translation>
     </message>
 </context>
 <context>
@@ -1554,20 +1550,20 @@ Ending: %9</translation>
         <translation>The whole game, its windows, pictures and letters, at %1%.</translation>
     </message>
     <message>
-        <source>Teď ji určuje QT_SCALE_FACTOR.</source>
-        <translation>QT_SCALE_FACTOR sets it now.</translation>
-    </message>
-    <message>
-        <source>Projeví se při příštím spuštění hry.</source>
-        <translation>Takes effect at the next start.</translation>
-    </message>
-    <message>
         <source>Nastaveno zvenku.</source>
         <translation>Set from outside.</translation>
     </message>
     <message>
+        <source>Teď ji určuje QT_SCALE_FACTOR.</source>
+        <translation>QT_SCALE_FACTOR sets it now.</translation>
+    </message>
+    <message>
         <source>Po novém spuštění.</source>
         <translation>After a restart.</translation>
+    </message>
+    <message>
+        <source>Projeví se při příštím spuštění hry.</source>
+        <translation>Takes effect at the next start.</translation>
     </message>
 </context>
 <context>
@@ -1642,18 +1638,6 @@ Mezi stanicemi (a v první stanici s rozsvícenými koncovkami) můžete tlačí
 DENÍK JÍZD
 Každá jízda se ukládá. Tlačítkem „Deník jízd“ otevřete přehled dřívějších jízd s body, zpožděním, stanicemi a tím, jak skončily, a graf bodů posledních jízd.
 
-<<<<<<< HEAD
-=======
-KLÁVESY
-← a →: chůze vozem. Mezerník: tlačítko povinností. Z: zrychlit čas. Pause: pauza. M: zvuk vypnout a zapnout. P, N, Esc: platná, neplatná, vrátit jízdenku. Enter, Esc: prodat, vrátit psanou jízdenku. Enter nebo Esc: zavřít hlášení.
-W: k nejbližšímu cestujícímu, který čeká na průvodčího.
-
-NASTAVENÍ
-Tlačítkem „Nastavení“ zvolíte, kolik cestujících nejvýš nastupuje a vystupuje, v jakém poměru přicházejí jednotlivé druhy jízdních dokladů, platných i neplatných, jak rychle běží zrychlený čas a zvuk. Potvrďte tlačítkem OK.
-
-KONEC
-„Skončit jízdu“ ukončí jízdu předčasně; cestující, kteří ještě čekali na jízdenku, nevystoupili, takže nic nestojí. „Ukončit hru“ zavře hru. Zavřete-li okno hry během jízdy, hra se nejdřív zeptá a jízda mezitím stojí; jízda zůstane v deníku jízd tak jako tak.
->>>>>>> 4ada487 (One name and one price format; delays in units; help in Czech words)
 </source>
         <translation>How to play
 
@@ -1723,16 +1707,11 @@ Every ride is saved. The “Ride journal” button opens a list of your earlier 
         <source>NASTAVENÍ
 Tlačítkem „Nastavení“ zvolíte, kolik cestujících nejvýš nastupuje a vystupuje, v jakém poměru přicházejí jednotlivé druhy jízdních dokladů, platných i neplatných, jak rychle běží zrychlený čas a zvuk. Potvrďte tlačítkem OK.
 
-<<<<<<< HEAD
 KONEC
 „Skončit jízdu“ ukončí jízdu předčasně; cestující, kteří ještě čekali na jízdenku, nevystoupili, takže nic nestojí. „Ukončit hru“ zavře hru. Zavřete-li okno hry během jízdy, hra se nejdřív zeptá a jízda mezitím stojí; jízda zůstane v deníku jízd tak jako tak.
 </source>
         <translation>SETTINGS
-With the “Settings” button you choose the maximum number of passengers getting on and off, the mix of ticket kinds, valid and invalid, how fast time acceleration runs, and the sound. Confirm with OK.
-=======
-SETTINGS
 With the “Settings” button you choose the maximum number of passengers getting on and off, the mix of ticket kinds, valid and invalid, how much faster time runs, and the sound. Confirm with OK.
->>>>>>> da353a1 (Direction and settings make room for the English words)
 
 QUITTING
 “End the ride” ends the ride early; passengers still waiting for a ticket did not get off, so they cost nothing. “Quit the game” closes the game. If you close the game&apos;s window during a ride, the game asks first and the ride stands meanwhile; the ride stays in the ride journal either way.
@@ -1994,17 +1973,16 @@ Coins on a seat: the passenger wants to buy a ticket.</translation>
         <translation>Hand back (Esc)</translation>
     </message>
     <message>
-<<<<<<< HEAD
-        <source>Prodat (%1)</source>
-        <translation>Sell (%1)</translation>
-=======
         <source>Cena</source>
         <translation>Price</translation>
     </message>
     <message>
         <source>%1 Kč</source>
         <translation>%1 CZK</translation>
->>>>>>> 4ada487 (One name and one price format; delays in units; help in Czech words)
+    </message>
+    <message>
+        <source>Prodat (%1)</source>
+        <translation>Sell (%1)</translation>
     </message>
 </context>
 <context>
@@ -2066,9 +2044,8 @@ Coins on a seat: the passenger wants to buy a ticket.</translation>
         <translation>hrs</translation>
     </message>
     <message>
-<<<<<<< HEAD
-        <source>Chyba: %1</source>
-        <translation>Mistake: %1</translation>
+        <source>%1 Kč</source>
+        <translation>%1 CZK</translation>
     </message>
     <message>
         <source>Platná (%1)</source>
@@ -2077,10 +2054,10 @@ Coins on a seat: the passenger wants to buy a ticket.</translation>
     <message>
         <source>Neplatná (%1)</source>
         <translation>Invalid (%1)</translation>
-=======
-        <source>%1 Kč</source>
-        <translation>%1 CZK</translation>
->>>>>>> 4ada487 (One name and one price format; delays in units; help in Czech words)
+    </message>
+    <message>
+        <source>Chyba: %1</source>
+        <translation>Mistake: %1</translation>
     </message>
 </context>
 </TS>

@@ -34,6 +34,9 @@ ConductorCardPanel::ConductorCardPanel(QWidget* frame, const play::Game& game)
     forms::place(ahead_, 1095, 1980, 1380, 195);
     ahead_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     ahead_->setWordWrap(false);
+    // A pixel to spare at the right edge, where the last letter's bearing
+    // would touch the frame.
+    ahead_->setContentsMargins(0, 0, forms::px(30), 0);
     refresh();
 }
 
