@@ -16,7 +16,7 @@ set(KOLVANA_LAYERS
   "ride        | ride                                   | routes score"
   "passengers  | passengers                             | routes score"
   "walk        | walk                                   | core"
-  "career      | career                                 | core"
+  "career      | career                                 | routes passengers"
   "journal     | journal                                | routes"
   "sound       | sound                                  | core"
   "sound_open  | sound/audio                            | sound"

@@ -20,6 +20,13 @@ struct Date {
 Day dayOf(Date date);
 Date dateOf(Day day);
 
+// July and August, when summer tickets hold.
+inline bool inSummer(Day day)
+{
+    const int month = dateOf(day).month;
+    return month == 7 || month == 8;
+}
+
 // The date the game begins on in script mode and in tests.
 inline Day scriptDay() { return dayOf({2026, 6, 1}); }
 

@@ -71,6 +71,8 @@ public:
     }
     // Told of every passenger who leaves still waiting for a ticket.
     void onLeftUnserved(std::function<void()> fn) { leftUnserved_ = std::move(fn); }
+    // Told of every passenger who leaves still holding out a ticket.
+    void onLeftUnjudged(std::function<void(const Ticket&)> fn) { leftUnjudged_ = std::move(fn); }
     // The passenger leaves; an invalid ticket nobody judged leaves with them.
     void empty(int n)
     {
@@ -78,6 +80,8 @@ public:
         if (p.taken && p.holdsTicket && p.ticket.flaw != TicketFlaw::None)
             ++invalidLeft_;
         const bool unserved = p.taken && p.wantsTicket;
+        if (p.taken && p.holdsTicket && leftUnjudged_)
+            leftUnjudged_(p.ticket);
         p.taken = false;
         p.wantsTicket = false;
         if (unserved && leftUnserved_)
@@ -131,6 +135,7 @@ private:
     int invalidLeft_ = 0;
     std::function<void()> leftUnserved_;
     std::function<bool(int)> staysAboard_;
+    std::function<void(const Ticket&)> leftUnjudged_;
 };
 
 } // namespace passengers

@@ -17,6 +17,12 @@ enum class TicketFlaw {
     PastDestination, // the train has passed its to station
     OtherLine, // its stations are of another line
     WrongDistance, // its km (and the price for them) are not the timetable's
+    // Flaws only the day's bulletin makes:
+    BusStretch, // its whole journey lies where the replacement bus runs
+    KindRefused, // its kind is not accepted on this line today
+    SummerTicket, // a summer ticket outside July and August
+    ZtpSurcharge, // written without the surcharge, its holder no ZTP, ZTP/P
+    FareChange, // bought today at the fare that held until yesterday
 };
 
 // The game's own railway, whose initials head every ticket: those bought
@@ -49,6 +55,11 @@ struct Ticket {
 
     bool isPass() const { return passengers::isPass(kind); }
 };
+
+// The fare category of a summer ticket, and whether a category is a ZTP or
+// ZTP/P pass holder's.
+inline constexpr const char* kSummerCategory = "Letní";
+inline bool isZtp(const std::string& category) { return category == "ZTP" || category == "ZTP/P"; }
 
 // The kind as the ticket prints it.
 const char* printedKind(TicketKind kind);

@@ -5,6 +5,7 @@
 
 #include "core/date_words.h"
 #include "passengers/fare_table.h"
+#include "passengers/ticket_maker.h"
 
 TEXT_CONTEXT("passengers::Verdict");
 
@@ -43,32 +44,104 @@ int lineKm(const Section& s, const RideFacts& facts)
                     - facts.stops.at(static_cast<std::size_t>(s.from)).km);
 }
 
+// The price by the timetable's km, at the fare of the day it was bought;
+// and at the fare before a change (the bulletin's to judge).
+struct RightPrices {
+    int today = 0;
+    int before = 0;
+};
+
+RightPrices rightPrices(const Ticket& t, const Section& s, const RideFacts& facts)
+{
+    Ticket measured = t;
+    measured.km = lineKm(s, facts);
+    return {priceOnTheDay(measured, facts.rules), ticketPrice(fareOf(measured))};
+}
+
 bool distanceHolds(const Ticket& t, const Section& s, const RideFacts& facts)
 {
     if (!onLine(s))
         return true; // nothing on the timetable to measure it by
-    const int km = lineKm(s, facts);
-    Fare fare = fareOf(t);
-    fare.km = km;
-    return t.km == km && t.price == ticketPrice(fare);
+    const RightPrices prices = rightPrices(t, s, facts);
+    return t.km == lineKm(s, facts) && (t.price == prices.today || t.price == prices.before);
 }
 
 } // namespace
+
+std::optional<TicketFlaw> bulletinFlaw(const Ticket& t, const RideFacts& facts, const TrainNow& train)
+{
+    const DayRules& rules = facts.rules;
+    if (rules.refusedKind == t.kind)
+        return TicketFlaw::KindRefused;
+    if (t.isPass())
+        return std::nullopt;
+    const Section s = sectionOf(t, facts);
+    if (rules.busStretch() && onLine(s) && std::min(s.from, s.to) >= rules.busFrom
+        && std::max(s.from, s.to) <= rules.busTo)
+        return TicketFlaw::BusStretch;
+    if (rules.summerOnly && t.category == kSummerCategory && !core::inSummer(train.now / core::kMinutesPerDay))
+        return TicketFlaw::SummerTicket;
+    if (rules.ztpWaiver && isWritten(t.kind) && !t.surcharge && !isZtp(t.category))
+        return TicketFlaw::ZtpSurcharge;
+    if (rules.fareRise != 0 && onLine(s) && t.km == lineKm(s, facts)) {
+        const RightPrices prices = rightPrices(t, s, facts);
+        if (prices.today != prices.before && t.price == prices.before)
+            return TicketFlaw::FareChange;
+    }
+    return std::nullopt;
+}
 
 std::vector<TicketCheck> failedChecks(const Ticket& ticket, const RideFacts& facts, const TrainNow& train)
 {
     std::vector<TicketCheck> failed;
     if (!validNow(ticket, train))
         failed.push_back(TicketCheck::Validity);
-    if (ticket.isPass())
+    if (ticket.isPass()) {
+        if (bulletinFlaw(ticket, facts, train))
+            failed.push_back(TicketCheck::Bulletin);
         return failed;
+    }
     const Section s = sectionOf(ticket, facts);
+    // A journey the replacement bus makes is the bulletin's to name.
+    const std::optional<TicketFlaw> bulletin = bulletinFlaw(ticket, facts, train);
+    if (bulletin == TicketFlaw::BusStretch || bulletin == TicketFlaw::KindRefused)
+        failed.push_back(TicketCheck::Bulletin);
     if (!sectionHolds(ticket, s, train))
         failed.push_back(TicketCheck::Section);
     if (!distanceHolds(ticket, s, facts))
         failed.push_back(TicketCheck::Distance);
+    if (bulletin && bulletin != TicketFlaw::BusStretch && bulletin != TicketFlaw::KindRefused)
+        failed.push_back(TicketCheck::Bulletin);
     return failed;
 }
+
+namespace {
+
+core::PlayerText bulletinFault(TicketFlaw flaw, const Ticket& t, const RideFacts& facts)
+{
+    switch (flaw) {
+        case TicketFlaw::BusStretch:
+            return PLAYER_TEXT("Podle oběžníku jede mezi stanicemi %1 a %2 náhradní autobus: tato jízdenka platí "
+                               "jen v něm, vlak tam nejede.")
+                .with({facts.stops.at(static_cast<std::size_t>(facts.rules.busFrom)).station,
+                       facts.stops.at(static_cast<std::size_t>(facts.rules.busTo)).station});
+        case TicketFlaw::KindRefused:
+            return PLAYER_TEXT("Podle oběžníku tato linka dnes neuznává doklad „%1“.").withWords({kindName(t.kind)});
+        case TicketFlaw::SummerTicket:
+            return PLAYER_TEXT("Podle oběžníku platí letní jízdenka jen v červenci a srpnu.");
+        case TicketFlaw::ZtpSurcharge:
+            return PLAYER_TEXT("Podle oběžníku se přirážka odpouští jen držitelům průkazu ZTP a ZTP/P.");
+        case TicketFlaw::FareChange: {
+            Ticket measured = t;
+            return PLAYER_TEXT("Podle oběžníku platí od dnešního dne nové jízdné: jízdenka má stát %1 Kč, ne %2 Kč.")
+                .with({std::to_string(priceOnTheDay(measured, facts.rules)), std::to_string(t.price)});
+        }
+        default: break;
+    }
+    return {};
+}
+
+} // namespace
 
 core::PlayerText ticketFault(const Ticket& ticket, const RideFacts& facts, const TrainNow& train)
 {
@@ -77,6 +150,10 @@ core::PlayerText ticketFault(const Ticket& ticket, const RideFacts& facts, const
         return {};
     const Section s = sectionOf(ticket, facts);
     switch (failed.front()) {
+        case TicketCheck::Bulletin:
+            if (const auto flaw = bulletinFlaw(ticket, facts, train))
+                return bulletinFault(*flaw, ticket, facts);
+            return {};
         case TicketCheck::Validity:
             if (train.now > ticket.validTo) {
                 const std::vector<core::PlayerText> until {core::momentWords(ticket.validTo)};

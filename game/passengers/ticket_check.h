@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,12 @@ enum class TicketCheck {
     Validity, // today and now lie inside its validity
     Section, // its stations are this line's and the train runs between them
     Distance, // its km are the timetable's between them, its price the fare for those
+    Bulletin, // the day's bulletin takes it (bulletinFlaw says by which rule)
 };
+
+// The rule of the day's bulletin a ticket fails, if any (a flaw of the
+// bulletin's families, BusStretch ... FareChange).
+std::optional<TicketFlaw> bulletinFlaw(const Ticket& ticket, const RideFacts& facts, const TrainNow& train);
 
 // The checks a ticket fails against the ride as it is now; none for a
 // valid ticket. A pass is checked for its validity only; the distance only

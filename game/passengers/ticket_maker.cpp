@@ -21,6 +21,11 @@ const char* flawWord(TicketFlaw flaw)
         case TicketFlaw::PastDestination: return "past_destination";
         case TicketFlaw::OtherLine: return "other_line";
         case TicketFlaw::WrongDistance: return "wrong_distance";
+        case TicketFlaw::BusStretch: return "bus_stretch";
+        case TicketFlaw::KindRefused: return "kind_refused";
+        case TicketFlaw::SummerTicket: return "summer_ticket";
+        case TicketFlaw::ZtpSurcharge: return "ztp_surcharge";
+        case TicketFlaw::FareChange: return "fare_change";
     }
     return "none";
 }
@@ -128,10 +133,27 @@ std::vector<LineStop> foreignStops(const RideFacts& f, const std::vector<LineSto
     return out;
 }
 
-std::vector<TicketFlaw> possibleFlaws(const Ticket& t, const RideFacts& f, int boarding)
+bool inSummer(core::Minute now) { return core::inSummer(now / kMinutesPerDay); }
+
+// The flaws a level lets through: all of them, the plainly visible ones or
+// the subtle ones; where a ticket could have none of those, any it can.
+std::vector<TicketFlaw> subtleEnough(std::vector<TicketFlaw> flaws, FlawSubtlety subtlety)
+{
+    if (subtlety == FlawSubtlety::All)
+        return flaws;
+    std::vector<TicketFlaw> kept;
+    for (TicketFlaw flaw : flaws) {
+        const bool plain = flaw == TicketFlaw::Expired || flaw == TicketFlaw::OtherLine;
+        if (plain == (subtlety == FlawSubtlety::Plain))
+            kept.push_back(flaw);
+    }
+    return kept.empty() ? flaws : kept;
+}
+
+std::vector<TicketFlaw> possibleFlaws(const Ticket& t, const RideFacts& f, int boarding, core::Minute now)
 {
     if (t.isPass())
-        return {TicketFlaw::Expired};
+        return subtleEnough({TicketFlaw::Expired}, f.flaws);
     std::vector<TicketFlaw> flaws = {TicketFlaw::Expired, TicketFlaw::NotYetValid, TicketFlaw::WrongDistance};
     if (boarding >= 2)
         flaws.push_back(TicketFlaw::PastDestination);
@@ -141,6 +163,17 @@ std::vector<TicketFlaw> possibleFlaws(const Ticket& t, const RideFacts& f, int b
             break;
         }
     }
+    flaws = subtleEnough(std::move(flaws), f.flaws);
+    // The day's bulletin brings flaws of its own.
+    const DayRules& rules = f.rules;
+    if (rules.busStretch())
+        flaws.push_back(TicketFlaw::BusStretch);
+    if (rules.summerOnly && !inSummer(now) && !isWeekly(t.kind) && !isWritten(t.kind))
+        flaws.push_back(TicketFlaw::SummerTicket);
+    if (rules.ztpWaiver && isWritten(t.kind))
+        flaws.push_back(TicketFlaw::ZtpSurcharge);
+    if (rules.fareRise != 0 && (t.kind == TicketKind::Single || isWritten(t.kind)))
+        flaws.push_back(TicketFlaw::FareChange);
     return flaws;
 }
 
@@ -166,7 +199,36 @@ void passenger(core::Random& r, Ticket& t)
     t.discount = t.category == std::string("Obyčejné") ? 0 : 50;
 }
 
+// What the bulletin changes about who holds the ticket: a summer ticket, a
+// ZTP holder's written ticket without the surcharge, or a written ticket
+// without it for somebody who holds no such pass.
+void dayRulesOnHolder(core::Random& r, Ticket& t, const DayRules& rules, core::Minute now)
+{
+    if (t.flaw == TicketFlaw::SummerTicket
+        || (rules.summerOnly && t.flaw == TicketFlaw::None && inSummer(now)
+            && (t.kind == TicketKind::Single || isReturn(t.kind)) && r.between(1, 4) == 1)) {
+        t.category = PLAYER_TEXT_NOOP("Letní"); // kSummerCategory
+        t.discount = 25;
+    }
+    if (t.flaw == TicketFlaw::ZtpSurcharge)
+        t.surcharge = false;
+    else if (rules.ztpWaiver && t.flaw == TicketFlaw::None && isWritten(t.kind) && r.between(1, 3) == 1) {
+        t.category = r.between(0, 1) == 1 ? "ZTP/P" : "ZTP";
+        t.discount = 75;
+        t.surcharge = false;
+    }
+}
+
 } // namespace
+
+int priceOnTheDay(const Ticket& t, const DayRules& rules)
+{
+    const int price = ticketPrice(fareOf(t));
+    const bool newFare = t.kind == TicketKind::Single || isReturn(t.kind) || isWritten(t.kind);
+    if (rules.fareRise == 0 || !newFare || t.validFrom < rules.fareFrom * kMinutesPerDay)
+        return price;
+    return (price * (100 + rules.fareRise) + 50) / 100;
+}
 
 Ticket makeTicket(core::Random& r, int stage, const RideFacts& f, int boarding, core::Minute now)
 {
@@ -183,11 +245,15 @@ Ticket makeTicket(core::Random& r, int stage, const RideFacts& f, int boarding, 
     t.surcharge = isWritten(t.kind);
 
     TicketFlaw flaw = TicketFlaw::None;
-    if (stageIsInvalid(stage)) {
-        const auto flaws = possibleFlaws(t, f, boarding);
+    if (f.rules.refusedKind == t.kind) {
+        // Whatever it shows, this line takes no ticket of its kind today.
+        flaw = TicketFlaw::KindRefused;
+    } else if (stageIsInvalid(stage)) {
+        const auto flaws = possibleFlaws(t, f, boarding, now);
         flaw = flaws[static_cast<std::size_t>(r.between(0, static_cast<int>(flaws.size()) - 1))];
     }
     t.flaw = flaw;
+    dayRulesOnHolder(r, t, f.rules, now);
 
     if (flaw == TicketFlaw::Expired)
         expiredValidity(r, t, now);
@@ -210,6 +276,9 @@ Ticket makeTicket(core::Random& r, int stage, const RideFacts& f, int boarding, 
         const auto& line = lines[static_cast<std::size_t>(r.between(0, static_cast<int>(lines.size()) - 1))];
         const int to = r.between(1, static_cast<int>(line.size()) - 1);
         setStations(r, t, line, r.between(0, to - 1), to);
+    } else if (flaw == TicketFlaw::BusStretch) {
+        const int to = r.between(f.rules.busFrom + 1, f.rules.busTo);
+        setStations(r, t, f.stops, r.between(f.rules.busFrom, to - 1), to);
     } else {
         validSection(r, t, f, boarding);
     }
@@ -218,6 +287,8 @@ Ticket makeTicket(core::Random& r, int stage, const RideFacts& f, int boarding, 
         t.km = *t.km > off && r.between(0, 1) == 1 ? *t.km - off : *t.km + off;
     }
     t.price = ticketPrice(fareOf(t));
+    if (flaw != TicketFlaw::FareChange)
+        t.price = priceOnTheDay(t, f.rules);
     return t;
 }
 

@@ -13,4 +13,8 @@ namespace passengers {
 // invalid.
 Ticket makeTicket(core::Random& random, int stage, const RideFacts& facts, int boardingStop, core::Minute now);
 
+// The price a ticket shows by the fare of the day it was bought: from the
+// day of a fare change on, the new one.
+int priceOnTheDay(const Ticket& ticket, const DayRules& rules);
+
 } // namespace passengers

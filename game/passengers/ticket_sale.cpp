@@ -108,7 +108,11 @@ std::optional<Fare> saleFare(const WrittenTicket& w, const TicketRequest& reques
 std::optional<int> salePrice(const WrittenTicket& w, const TicketRequest& request, const RideFacts& facts)
 {
     const auto fare = saleFare(w, request, facts);
-    return fare ? std::optional<int>(ticketPrice(*fare)) : std::nullopt;
+    if (!fare)
+        return std::nullopt;
+    // The conductor writes today's fare, a new one where the bulletin says so.
+    const int price = ticketPrice(*fare);
+    return facts.rules.fareRise ? (price * (100 + facts.rules.fareRise) + 50) / 100 : price;
 }
 
 SaleVerdict checkSale(const WrittenTicket& w, const TicketRequest& r, const RideFacts& facts)

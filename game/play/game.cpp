@@ -6,6 +6,7 @@
 #include "play/waiting_passengers.h"
 #include "ride/ride_plan.h"
 #include "routes/ride_start.h"
+#include "routes/route_catalogue.h"
 
 namespace play {
 
@@ -63,6 +64,7 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
           {.fault = [this](const passengers::Ticket& t) { return passengers::ticketFault(t, rideFacts(), trainNow()); },
            .inspected =
                [this](const passengers::Ticket& ticket, bool right) {
+                   goal_.ticketJudged(right, ticket.flaw != passengers::TicketFlaw::None);
                    GameEvent event;
                    event.kind = GameEvent::Kind::TicketInspected;
                    event.ticketKind = passengers::kindCode(ticket.kind);
@@ -99,7 +101,12 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
     seats_.keepAboardWhile([this](int seat) {
         return terms_.relaxed && ride_.running() && (inspection_.openSeat() == seat || selling_.openSeat() == seat);
     });
+    seats_.onLeftUnjudged([this](const passengers::Ticket& ticket) { goal_.leftUnjudged(ticket.to); });
     score_.onScored([this](bool gained, score::ScoreReason why) {
+        if (why == score::ScoreReason::TicketSold || why == score::ScoreReason::TicketSoldWrong)
+            goal_.ticketSold(gained);
+        if (!gained)
+            goal_.penalty();
         GameEvent event;
         event.kind = gained ? GameEvent::Kind::PointGained : GameEvent::Kind::PenaltyCharged;
         event.why = why;
@@ -159,7 +166,60 @@ passengers::RideFacts Game::rideFacts() const
 {
     if (flow_.machinery() && !flow_.machinery()->ride().stops.empty())
         return flow_.machinery()->ride();
-    return play::rideFacts(timetable_, ride_.plan(), selection_.route());
+    return withTerms(play::rideFacts(timetable_, ride_.plan(), selection_.route()));
+}
+
+passengers::RideFacts Game::withTerms(passengers::RideFacts facts) const
+{
+    facts.rules = dayRules_;
+    facts.flaws = flaws_;
+    return facts;
+}
+
+void Game::chooseLevel(career::Level level)
+{
+    level_ = level;
+    if (level != career::Level::Custom)
+        chooseSettings(career::levelValues(level).choice);
+    level_ = level;
+}
+
+std::optional<career::Goal> Game::offeredGoal() const
+{
+    if (selection_.route() == 0)
+        return std::nullopt;
+    career::RideKey key;
+    key.line = selection_.route();
+    key.direction = selection_.direction() == routes::Direction::Tam ? 0 : 1;
+    key.from = selection_.from();
+    key.to = selection_.to();
+    key.departure = departure_.hour().empty() ? 0 : std::atoi(departure_.hour().c_str()) * 60;
+    key.departure += departure_.minute().empty() ? 0 : std::atoi(departure_.minute().c_str());
+    key.day = clock_.today();
+    return career::goalFor(key, level_, settings_.ticketlessShare() > 0);
+}
+
+// Engineering works on the chosen line: the train ends (or begins) where
+// the replacement bus takes over, as the bulletin says.
+void Game::shortenForWorks(const career::Bulletin& bulletin)
+{
+    std::vector<std::string> stations;
+    for (const routes::RouteStop& stop : routes::routeList(selection_.route(), selection_.direction()))
+        stations.push_back(stop.station);
+    passengers::RideFacts line;
+    line.line = selection_.route();
+    for (const std::string& station : stations)
+        line.stops.push_back({station, 0, false});
+    const passengers::DayRules rules = career::dayRules(bulletin, line, clock_.today());
+    const int first = line.stopOf(selection_.from());
+    const int last = line.stopOf(selection_.to());
+    if (!rules.busStretch() || first < 0 || last < 0)
+        return;
+    const auto [from, to] = career::shortenedRide(rules, first, last);
+    if (from != first)
+        selection_.typeFrom(stations.at(static_cast<std::size_t>(from)));
+    if (to != last)
+        selection_.typeTo(stations.at(static_cast<std::size_t>(to)));
 }
 
 passengers::TrainNow Game::trainNow() const
@@ -192,6 +252,12 @@ void Game::startRide()
     // A ride starts only from the new-ride screen in front.
     if (screen() != Screen::NewRide || !selection_.startEnabled())
         return;
+    const career::LevelValues values = career::levelValues(level_);
+    const career::Bulletin bulletin = values.bulletin ? this->bulletin() : career::Bulletin {};
+    // The goal is the one offered for the ride as the player chose it.
+    const std::optional<career::Goal> goal = offeredGoal();
+    if (values.bulletin)
+        shortenForWorks(bulletin);
     selection_.takeTimetableSpelling();
     const routes::StartCheck check = routes::checkStart(timetable_, selection_.from(), selection_.to(),
                                                         departure_.hour(), departure_.minute(), rideClock_.now());
@@ -205,11 +271,25 @@ void Game::startRide()
     terms_.relaxed = relaxedChosen_;
     ride_.start(ride::planRide(timetable_, *check.times, check.departure), terms_.relaxed);
     hold_.rideStarts();
+    passengers::RideFacts facts = play::rideFacts(timetable_, ride_.plan(), selection_.route());
+    terms_.level = level_;
+    terms_.bulletin = bulletin.codes();
+    terms_.goal = goal ? goal->code() : std::string();
+    goal_ = career::GoalProgress(goal.value_or(career::Goal {}));
+    goalMet_.reset();
+    rulesInForce_.clear();
+    for (const career::BulletinRule& rule : bulletin.rules) {
+        if (rule.holdsOn(facts.line))
+            rulesInForce_.push_back(rule);
+    }
+    dayRules_ = career::dayRules(bulletin, facts, clock_.today());
+    flaws_ = values.flaws;
     tell(GameEvent::Kind::RideStarted, ride_.row(), check.departure, check.departure);
 
     everybodyLeaves();
     seats_.beginCount();
-    flow_.rideStarts(play::rideFacts(timetable_, ride_.plan(), selection_.route()));
+    goal_ = career::GoalProgress(goal_.goal());
+    flow_.rideStarts(withTerms(std::move(facts)));
 
     routes::writeDepartures(timetable_, *check.times);
 }
@@ -218,9 +298,14 @@ void Game::choosePassengerLimit(int limit)
 {
     if (settings_.choosePassengerLimit(limit))
         flow_.touch().takePassengerLimit();
+    afterSettingsChanged();
 }
 
-void Game::typeCount(int stage, const std::string& text) { settings_.typeCount(stage, text); }
+void Game::typeCount(int stage, const std::string& text)
+{
+    settings_.typeCount(stage, text);
+    afterSettingsChanged();
+}
 
 void Game::confirmSettings()
 {
@@ -238,6 +323,7 @@ void Game::chooseSettings(const passengers::SettingsChoice& choice)
     settings_.choose(choice);
     if (settings_.passengerLimit() != limit)
         choosePassengerLimit(settings_.passengerLimit());
+    afterSettingsChanged();
 }
 
 void Game::pressPause()
@@ -307,6 +393,7 @@ void Game::pressDuty()
         // Whoever is still aboard at the end station leaves now.
         everybodyLeaves();
         score_.rideCompleted();
+        goalMet_ = goal_.holds();
         tell(GameEvent::Kind::ShiftClosed, ride_.row());
         backToNewRide();
     }
@@ -354,6 +441,8 @@ void Game::endRide()
     // to buy a ticket did not get off: nobody is charged for them.
     score_.passengersStillWaiting(seats_.waitingToBuy());
     everybodyLeaves(false);
+    // A goal is met only by a ride run to its end station.
+    goalMet_ = false;
     tell(GameEvent::Kind::RideEndedEarly, ride_.row());
     orderFlash_.stop();
     flow_.rideEnds();

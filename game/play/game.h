@@ -4,6 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "career/bulletin.h"
+#include "career/goal.h"
+#include "career/level_values.h"
 #include "career/ride_terms.h"
 #include "core/clock.h"
 #include "core/game_clock.h"
@@ -88,7 +91,11 @@ public:
     void choosePassengerLimit(int limit);
     void typeCount(int stage, const std::string& text);
     // The share of passengers boarding without a ticket, in per cent.
-    void typeTicketless(const std::string& text) { settings_.typeTicketless(text); }
+    void typeTicketless(const std::string& text)
+    {
+        settings_.typeTicketless(text);
+        afterSettingsChanged();
+    }
     // OK; once it accepts them, the game tells SettingsConfirmed.
     void confirmSettings();
     // Every setting at once (the defaults, or those kept from an earlier
@@ -168,6 +175,23 @@ public:
     const career::RideTerms& rideTerms() const { return terms_; }
     std::optional<bool> goalMet() const { return goalMet_; }
 
+    // The level chosen on the new-ride screen: a level other than Custom
+    // sets its values on the settings screen; changing any of them there
+    // makes it Custom.
+    void chooseLevel(career::Level level);
+    career::Level level() const { return level_; }
+    // Today's bulletin (by the game's date), and whether it holds at the
+    // chosen level.
+    career::Bulletin bulletin() const { return career::bulletinFor(clock_.today()); }
+    bool bulletinHolds() const { return career::levelValues(level_).bulletin; }
+    // The goal the new-ride screen offers for the ride as chosen now; none
+    // before a line is chosen.
+    std::optional<career::Goal> offeredGoal() const;
+    // The running (or last) ride's goal and how far it has come, and the
+    // bulletin's rules that hold on it.
+    const career::GoalProgress& goalProgress() const { return goal_; }
+    const std::vector<career::BulletinRule>& rulesInForce() const { return rulesInForce_; }
+
     // The end button ends the ride while one runs, else the game.
     void pressEndButton();
     // The main window's close box: the whole program ends.
@@ -215,7 +239,16 @@ private:
     passengers::PassengerFlow flow_;
     passengers::TicketSelling selling_;
     RideHold hold_;
+    void afterSettingsChanged() { level_ = career::levelAfterSettings(level_, settings_.choice()); }
+    void shortenForWorks(const career::Bulletin& bulletin);
+    passengers::RideFacts withTerms(passengers::RideFacts facts) const;
+
+    career::Level level_ = career::Level::Custom;
     career::RideTerms terms_;
+    career::GoalProgress goal_;
+    std::vector<career::BulletinRule> rulesInForce_;
+    passengers::DayRules dayRules_;
+    passengers::FlawSubtlety flaws_ = passengers::FlawSubtlety::All;
     std::optional<bool> goalMet_;
     bool relaxedChosen_ = false;
     std::vector<GameListener> listeners_;
