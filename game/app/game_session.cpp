@@ -83,9 +83,15 @@ public:
             game_.chooseSettings(kept);
             game_.confirmSettings();
         }
+        // The level chosen in an earlier run, with its values; and the
+        // level as each choice or OK leaves it.
+        if (const int level = preferences_.read(kLevel); level != 0)
+            game_.chooseLevel(static_cast<career::Level>(level));
         game_.listen([this](const play::GameEvent& e) {
             if (e.kind == play::GameEvent::Kind::SettingsConfirmed)
                 preferences_.keepRideSettings(game_.settings().choice());
+            if (e.kind == play::GameEvent::Kind::SettingsConfirmed || e.kind == play::GameEvent::Kind::LevelChosen)
+                preferences_.write(kLevel, static_cast<int>(game_.level()));
         });
         // The keys the player gave the actions in an earlier run, and each
         // change from now on.

@@ -41,6 +41,9 @@ inline constexpr Preference kPassengerLimit {"rides/passengerLimit", passengers:
                                              static_cast<int>(passengers::kPassengerLimits.size()) - 1};
 inline constexpr Preference kTicketless {"rides/withoutTicket", passengers::kDefaultTicketless, 0,
                                          passengers::kMostTicketless};
+// The level chosen on the new-ride screen, as career::Level counts them
+// (0: the player's own settings, 1: Nováček, 2: Průvodčí, 3: Vlakvedoucí).
+inline constexpr Preference kLevel {"rides/level", 0, 0, 3};
 // A stage's count (0 .. 15, the rotation's order): "rides/count/St1" ...
 Preference ticketCount(int stage);
 

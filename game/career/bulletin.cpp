@@ -148,6 +148,31 @@ core::PlayerText ruleReminder(const BulletinRule& rule)
     return {};
 }
 
+bool ruleTouches(const BulletinRule& rule, const passengers::Ticket& t)
+{
+    switch (rule.family) {
+        case RuleFamily::BusStretch: {
+            if (t.isPass())
+                return false;
+            const auto [from, to] = busStretch(rule.line);
+            bool inside = false;
+            for (const routes::RouteStop& stop : routes::route(rule.line).outbound) {
+                inside = inside || stop.station == from;
+                if (inside && (t.from == stop.station || t.to == stop.station))
+                    return true;
+            }
+            return false;
+        }
+        case RuleFamily::KindRefused: return t.kind == rule.kind;
+        case RuleFamily::SummerTicket: return t.category == passengers::kSummerCategory;
+        case RuleFamily::ZtpSurcharge: return passengers::isWritten(t.kind);
+        case RuleFamily::FareChange:
+            return t.kind == passengers::TicketKind::Single || passengers::isReturn(t.kind)
+                || passengers::isWritten(t.kind);
+    }
+    return false;
+}
+
 passengers::DayRules dayRules(const Bulletin& bulletin, const passengers::RideFacts& facts, core::Day day)
 {
     passengers::DayRules rules;

@@ -7,6 +7,7 @@
 #include "core/date.h"
 #include "core/player_text.h"
 #include "passengers/ride_facts.h"
+#include "passengers/ticket.h"
 #include "passengers/ticket_kinds.h"
 
 namespace career {
@@ -61,6 +62,9 @@ std::pair<std::string, std::string> busStretch(int line);
 // gives during a ride where it holds.
 core::PlayerText ruleText(const BulletinRule& rule);
 core::PlayerText ruleReminder(const BulletinRule& rule);
+
+// Whether the rule bears on judging the ticket, so the card reminds of it.
+bool ruleTouches(const BulletinRule& rule, const passengers::Ticket& ticket);
 
 // What the rules in force on a ride change about its tickets: facts holds
 // the ride's line and stops, day is the day it starts.

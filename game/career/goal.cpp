@@ -121,13 +121,9 @@ core::PlayerText GoalProgress::progress() const
         return PLAYER_TEXT("%1 z %2").with({std::to_string(std::min(done, wanted)), std::to_string(wanted)});
     };
     switch (goal_.kind) {
-        case GoalKind::SellClean:
-            return soldWrong_ ? PLAYER_TEXT("prodej s chybou, cíl nesplněn") : of(soldRight_, goal_.count);
-        case GoalKind::NoPenalty:
-            return penalties_ ? PLAYER_TEXT("trestný bod padl") : PLAYER_TEXT("zatím bez trestného bodu");
-        case GoalKind::CheckAllTo:
-            return missed_ ? PLAYER_TEXT("jízdenka odešla neposouzená")
-                           : PLAYER_TEXT("zatím žádná neodešla neposouzená");
+        case GoalKind::SellClean: return soldWrong_ ? PLAYER_TEXT("zmařen") : of(soldRight_, goal_.count);
+        case GoalKind::NoPenalty: return penalties_ ? PLAYER_TEXT("zmařen") : PLAYER_TEXT("zatím drží");
+        case GoalKind::CheckAllTo: return missed_ ? PLAYER_TEXT("zmařen") : PLAYER_TEXT("zatím drží");
         case GoalKind::JudgeRight: return of(judgedRight_, goal_.count);
         case GoalKind::CatchInvalid: return of(caught_, goal_.count);
     }

@@ -64,7 +64,8 @@ public:
     // Whether the goal holds so far (a ride that ends now at its end
     // station meets it).
     bool holds() const;
-    // The goal's state in a few words for the card ("2 ze 4").
+    // The goal's state in a word or two for the card ("2 z 4", "zatím
+    // drží", "zmařen").
     core::PlayerText progress() const;
 
 private:

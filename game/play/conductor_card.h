@@ -26,6 +26,13 @@ struct ConductorCard {
     // sped up in this ride: short, and in words.
     core::PlayerText ahead;
     core::PlayerText aheadInWords;
+    // The ride's goal: how far it has come ("Cíl: 2 z 4"), and the goal
+    // itself in full.
+    core::PlayerText goal;
+    core::PlayerText goalInFull;
+    // The rules of the day's bulletin that bear on the ticket in the
+    // conductor's hands.
+    core::PlayerText reminder;
 };
 
 // The facts the duty line and the buttons' reasons depend on.

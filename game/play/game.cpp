@@ -178,10 +178,16 @@ passengers::RideFacts Game::withTerms(passengers::RideFacts facts) const
 
 void Game::chooseLevel(career::Level level)
 {
+    if (screen() != Screen::NewRide)
+        return;
     level_ = level;
-    if (level != career::Level::Custom)
+    if (level != career::Level::Custom) {
+        // The level's values, taken as OK on the settings screen takes them.
         chooseSettings(career::levelValues(level).choice);
+        confirmSettings();
+    }
     level_ = level;
+    tell(GameEvent::Kind::LevelChosen);
 }
 
 std::optional<career::Goal> Game::offeredGoal() const

@@ -35,6 +35,7 @@ struct GameEvent {
         PauseEnded, // the ride goes on where it stood
         SettingsConfirmed, // OK took the ride settings: Game::settings()
         RelaxedChosen, // "Bez spěchu" set or cleared: Game::relaxedChosen()
+        LevelChosen, // on the new-ride screen: Game::level()
     };
     Kind kind = Kind::RideStarted;
     int row = 0;

@@ -232,11 +232,11 @@ TEST(Goals, ProgressCountsWhatTheGoalAsks)
     const Case cases[] = {
         {{GoalKind::SellClean, 4, ""}, 0, 0, 4, 0, 0, "", true, "4 z 4"},
         {{GoalKind::SellClean, 4, ""}, 0, 0, 3, 0, 0, "", false, "3 z 4"},
-        {{GoalKind::SellClean, 2, ""}, 0, 0, 5, 1, 1, "", false, "prodej s chybou, cíl nesplněn"},
-        {{GoalKind::NoPenalty, 0, ""}, 3, 0, 0, 0, 0, "", true, "zatím bez trestného bodu"},
-        {{GoalKind::NoPenalty, 0, ""}, 3, 0, 0, 0, 1, "", false, "trestný bod padl"},
-        {{GoalKind::CheckAllTo, 0, "Doksy"}, 0, 0, 0, 0, 0, "Okna", true, "zatím žádná neodešla neposouzená"},
-        {{GoalKind::CheckAllTo, 0, "Doksy"}, 0, 0, 0, 0, 0, "Doksy", false, "jízdenka odešla neposouzená"},
+        {{GoalKind::SellClean, 2, ""}, 0, 0, 5, 1, 1, "", false, "zmařen"},
+        {{GoalKind::NoPenalty, 0, ""}, 3, 0, 0, 0, 0, "", true, "zatím drží"},
+        {{GoalKind::NoPenalty, 0, ""}, 3, 0, 0, 0, 1, "", false, "zmařen"},
+        {{GoalKind::CheckAllTo, 0, "Doksy"}, 0, 0, 0, 0, 0, "Okna", true, "zatím drží"},
+        {{GoalKind::CheckAllTo, 0, "Doksy"}, 0, 0, 0, 0, 0, "Doksy", false, "zmařen"},
         {{GoalKind::JudgeRight, 10, ""}, 10, 2, 0, 0, 0, "", true, "10 z 10"},
         {{GoalKind::CatchInvalid, 3, ""}, 5, 2, 0, 0, 0, "", false, "2 z 3"},
     };

@@ -25,7 +25,9 @@ ConductorCardPanel::ConductorCardPanel(QWidget* frame, const play::Game& game)
       nextStation_(cardLine(frame, "DalšíStanice", 1065, 600)),
       delay_(cardLine(frame, "Zpoždění", 1980, 195)),
       ahead_(cardLine(frame, "Náskok", 1980, 195)),
-      date_(cardLine(frame, "Datum", 2175, 195))
+      date_(cardLine(frame, "Datum", 2175, 195)),
+      goal_(cardLine(frame, "Cíl", 1980, 195)),
+      reminder_(cardLine(frame, "Připomínka", 1065, 600))
 {
     QFont bold = forms::dialogFont();
     bold.setBold(true);
@@ -37,6 +39,9 @@ ConductorCardPanel::ConductorCardPanel(QWidget* frame, const play::Game& game)
     // A pixel to spare at the right edge, where the last letter's bearing
     // would touch the frame.
     ahead_->setContentsMargins(0, 0, forms::px(30), 0);
+    // Left of the lead, which may take the line's right half.
+    forms::place(goal_, 180, 1980, 900, 195);
+    goal_->setWordWrap(false);
     refresh();
 }
 
@@ -45,7 +50,16 @@ void ConductorCardPanel::refresh()
     const play::ConductorCard card = play::conductorCard(game_);
     forms::showText(duty_, forms::say(card.duty));
     forms::showText(nextStation_, forms::say(card.nextStation));
+    // The bulletin's word on the ticket in hand stands where the next
+    // station does, while the ticket is read.
+    forms::showText(reminder_, card.reminder.empty() ? QString() : forms::say(card.reminder));
+    reminder_->setVisible(!card.reminder.empty());
+    nextStation_->setVisible(card.reminder.empty());
     forms::showText(delay_, forms::say(card.delay));
+    // The goal in the delay's place while the train runs on time.
+    const bool goalShown = card.delay.empty() && game_.screen() == play::Screen::Riding;
+    forms::showText(goal_, goalShown ? forms::say(card.goal) : QString());
+    goal_->setToolTip(goalShown ? forms::say(card.goalInFull) : QString());
     forms::showText(date_, forms::say(card.date));
     forms::showText(ahead_, card.ahead.empty() ? QString() : forms::say(card.ahead));
     ahead_->setToolTip(card.aheadInWords.empty() ? QString() : forms::say(card.aheadInWords));

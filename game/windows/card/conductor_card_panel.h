@@ -11,7 +11,10 @@ namespace shell {
 
 // The conductor's card in the frame "Výbava Kolvana": the next duty
 // (Povinnost), the next station (DalšíStanice), the delay (Zpoždění), how
-// far the game's clock is ahead (Náskok) and today's date (Datum). The
+// far the game's clock is ahead (Náskok), today's date (Datum), the ride's
+// goal (Cíl, in the delay's place while the train runs on time) and the
+// bulletin's reminder for the ticket in hand (Připomínka, in the next
+// station's place while it is read). The
 // frame's button Zrychlit is the main window's.
 class ConductorCardPanel {
 public:
@@ -25,6 +28,8 @@ private:
     QLabel* delay_;
     QLabel* ahead_;
     QLabel* date_;
+    QLabel* goal_;
+    QLabel* reminder_;
 };
 
 } // namespace shell

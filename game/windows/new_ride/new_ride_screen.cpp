@@ -13,6 +13,7 @@
 #include <QRadioButton>
 
 #include "routes/departure_times.h"
+#include "windows/new_ride/career_row.h"
 #include "windows/new_ride/game_guide.h"
 #include "windows/new_ride/station_completer.h"
 #include "windows/new_ride/relaxed_switch.h"
@@ -64,8 +65,11 @@ NewRideScreen::NewRideScreen(QWidget* parent, play::Game& game, std::function<vo
     addDeparture();
     addButtons();
     addGuide();
+    career_ = std::make_unique<CareerRow>(screen_, game_, changed_);
     refresh();
 }
+
+NewRideScreen::~NewRideScreen() = default;
 
 // "Kam chcete jet ?": the ten lines.
 void NewRideScreen::addLines()
@@ -247,7 +251,8 @@ void NewRideScreen::addGuide()
                      [text1](const QUrl& link) { text1->scrollToAnchor(link.fragment()); });
     text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1->setTabChangesFocus(true);
-    place(text1, 240, 3480, 8775, 1935);
+    // Below the level, the bulletin and the goal.
+    place(text1, 240, 4380, 8775, 1035);
 }
 
 void NewRideScreen::showGuide(const QString& keysPart)
@@ -312,6 +317,7 @@ void NewRideScreen::refresh()
     const auto colon = endTime.find(':');
     forms::showText(endHourBox_, endTime.substr(0, colon));
     forms::showText(endMinuteBox_, endTime.substr(colon + 1));
+    career_->refresh();
     startButton_->setEnabled(sel.startEnabled());
     const core::PlayerText why = play::startUnavailableReason(play::dutyFacts(game_));
     startButton_->setToolTip(why.empty() ? SAY("Začít jízdu") : say(why));

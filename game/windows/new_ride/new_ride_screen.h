@@ -24,6 +24,8 @@ class Game;
 
 namespace routes {
 
+class CareerRow;
+
 // The game's guide as the box shows it: the title, a list of the
 // headings, each a link to its part, then the parts.
 QString guideHtml(const QString& guide);
@@ -72,6 +74,7 @@ private:
     QPushButton* journalButton_ = nullptr;
     QTextBrowser* guide_ = nullptr;
     std::unique_ptr<RelaxedSwitch> relaxed_;
+    std::unique_ptr<CareerRow> career_;
 };
 
 } // namespace routes
