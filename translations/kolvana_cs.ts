@@ -2,6 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="cs_CZ">
 <context>
+<<<<<<< HEAD
     <name>journal::RideSummary</name>
     <message numerus="yes">
         <source>%n (−%n b.)</source>
@@ -25,6 +26,31 @@
             <numerusform> Tentokrát je výsledek o %n bod horší.</numerusform>
             <numerusform> Tentokrát je výsledek o %n body horší.</numerusform>
             <numerusform> Tentokrát je výsledek o %n bodů horší.</numerusform>
+=======
+    <name>career::Goal</name>
+    <message numerus="yes">
+        <source>Prodejte %n jízdenky bez chyby.</source>
+        <translation>
+            <numerusform>Prodejte %n jízdenku bez chyby.</numerusform>
+            <numerusform>Prodejte %n jízdenky bez chyby.</numerusform>
+            <numerusform>Prodejte %n jízdenek bez chyby.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Posuďte správně %n jízdenek.</source>
+        <translation>
+            <numerusform>Posuďte správně %n jízdenku.</numerusform>
+            <numerusform>Posuďte správně %n jízdenky.</numerusform>
+            <numerusform>Posuďte správně %n jízdenek.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Odhalte %n neplatné jízdenky.</source>
+        <translation>
+            <numerusform>Odhalte %n neplatnou jízdenku.</numerusform>
+            <numerusform>Odhalte %n neplatné jízdenky.</numerusform>
+            <numerusform>Odhalte %n neplatných jízdenek.</numerusform>
+>>>>>>> aa7d073 (Ride summary tells the level, the goal and the bulletin's part)
         </translation>
     </message>
 </context>

@@ -93,6 +93,93 @@
     </message>
 </context>
 <context>
+    <name>career::Bulletin</name>
+    <message>
+        <source>Výluka na lince %1: mezi stanicemi %2 a %3 jede náhradní autobus. Vlak končí (nebo začíná) ve stanici %2; jízdenky přes úsek výluky platí i v autobusu, jízdenka jen v úseku výluky do vlaku nepatří.</source>
+        <translation>Engineering works on line %1: a replacement bus runs between %2 and %3. The train ends (or starts) at %2; tickets over the closed stretch are valid on the bus too, a ticket only within the closed stretch does not belong on the train.</translation>
+    </message>
+    <message>
+        <source>Na lince %1 se dnes neuznává doklad „%2“.</source>
+        <translation>Line %1 does not accept the “%2” today.</translation>
+    </message>
+    <message>
+        <source>Letní jízdenka na lince %1 platí jen v červenci a srpnu; jindy je neplatná.</source>
+        <translation>The summer ticket on line %1 is valid only in July and August; at any other time it is invalid.</translation>
+    </message>
+    <message>
+        <source>Držitelé průkazu ZTP a ZTP/P neplatí přirážku k jízdence vydané ve vlaku; ostatní ji platí dál.</source>
+        <translation>Holders of a ZTP or ZTP/P disability pass pay no surcharge on a ticket written on the train; everybody else still pays it.</translation>
+    </message>
+    <message>
+        <source>Od dnešního dne platí nové jízdné, o %1 % dražší: jednoduchá, zpáteční a psaná jízdenka koupená dnes stojí víc, starší jízdenky platí za starou cenu.</source>
+        <translation>From today a new fare holds, %1 % dearer: single, return and written tickets bought today cost more; older tickets stay valid at the old price.</translation>
+    </message>
+    <message>
+        <source>Oběžník: výluka %1 – %2, jízdenka jen v tom úseku platí v autobusu.</source>
+        <translation>Bulletin: works %1 – %2, a ticket only within that stretch is for the bus.</translation>
+    </message>
+    <message>
+        <source>Oběžník: doklad „%1“ dnes na této lince neplatí.</source>
+        <translation>Bulletin: the “%1” is not valid on this line today.</translation>
+    </message>
+    <message>
+        <source>Oběžník: letní jízdenka jen v červenci a srpnu.</source>
+        <translation>Bulletin: summer ticket only in July and August.</translation>
+    </message>
+    <message>
+        <source>Oběžník: ZTP a ZTP/P bez přirážky.</source>
+        <translation>Bulletin: ZTP and ZTP/P pay no surcharge.</translation>
+    </message>
+    <message>
+        <source>Oběžník: jízdenka koupená dnes stojí o %1 % víc.</source>
+        <translation>Bulletin: a ticket bought today costs %1 % more.</translation>
+    </message>
+</context>
+<context>
+    <name>career::Goal</name>
+    <message numerus="yes">
+        <source>Prodejte %n jízdenky bez chyby.</source>
+        <translation>
+            <numerusform>Sell %n ticket without a mistake.</numerusform>
+            <numerusform>Sell %n tickets without a mistake.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Žádný trestný bod.</source>
+        <translation>Not a single penalty point.</translation>
+    </message>
+    <message>
+        <source>Zkontrolujte každou jízdenku do stanice %1.</source>
+        <translation>Check every ticket to %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Posuďte správně %n jízdenek.</source>
+        <translation>
+            <numerusform>Judge %n ticket right.</numerusform>
+            <numerusform>Judge %n tickets right.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Odhalte %n neplatné jízdenky.</source>
+        <translation>
+            <numerusform>Catch %n invalid ticket.</numerusform>
+            <numerusform>Catch %n invalid tickets.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 z %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>zmařen</source>
+        <translation>lost</translation>
+    </message>
+    <message>
+        <source>zatím drží</source>
+        <translation>holding so far</translation>
+    </message>
+</context>
+<context>
     <name>career::Level</name>
     <message>
         <source>Vlastní</source>
@@ -109,6 +196,26 @@
     <message>
         <source>Vlakvedoucí</source>
         <translation>Train manager</translation>
+    </message>
+    <message>
+        <source>Vady jízdenek: jen na první pohled zřejmé (prošlé datum, jiná trať).</source>
+        <translation>Ticket flaws: only the plainly visible ones (a date gone by, another line).</translation>
+    </message>
+    <message>
+        <source>Vady jízdenek: skryté, poznáte je podle jízdního řádu, data nebo oběžníku.</source>
+        <translation>Ticket flaws: hidden ones, found by the timetable, the date or the bulletin.</translation>
+    </message>
+    <message>
+        <source>Vady jízdenek: všechny druhy.</source>
+        <translation>Ticket flaws: every kind.</translation>
+    </message>
+    <message>
+        <source>Oběžník dne platí.</source>
+        <translation>The day’s bulletin holds.</translation>
+    </message>
+    <message>
+        <source>Oběžník dne neplatí.</source>
+        <translation>The day’s bulletin does not hold.</translation>
     </message>
 </context>
 <context>
@@ -813,8 +920,13 @@ Ending: %9</translation>
         <translation>Pupil</translation>
     </message>
     <message>
+<<<<<<< HEAD
         <source>Obyčejné</source>
         <translation>Adult</translation>
+=======
+        <source>Letní</source>
+        <translation>Summer</translation>
+>>>>>>> aa7d073 (Ride summary tells the level, the goal and the bulletin's part)
     </message>
 </context>
 <context>
@@ -1033,6 +1145,26 @@ Ending: %9</translation>
         <source>Ze stanice %1 do stanice %2 je podle jízdního řádu %3 km, jízdenka uvádí %4 km.</source>
         <translation>From %1 to %2 the timetable gives %3 km; the ticket says %4 km.</translation>
     </message>
+    <message>
+        <source>Podle oběžníku jede mezi stanicemi %1 a %2 náhradní autobus: tato jízdenka platí jen v něm, vlak tam nejede.</source>
+        <translation>By the bulletin a replacement bus runs between %1 and %2: this ticket is valid only on it, the train does not go there.</translation>
+    </message>
+    <message>
+        <source>Podle oběžníku tato linka dnes neuznává doklad „%1“.</source>
+        <translation>By the bulletin this line does not accept the “%1” today.</translation>
+    </message>
+    <message>
+        <source>Podle oběžníku platí letní jízdenka jen v červenci a srpnu.</source>
+        <translation>By the bulletin the summer ticket is valid only in July and August.</translation>
+    </message>
+    <message>
+        <source>Podle oběžníku se přirážka odpouští jen držitelům průkazu ZTP a ZTP/P.</source>
+        <translation>By the bulletin only holders of a ZTP or ZTP/P pass are spared the surcharge.</translation>
+    </message>
+    <message>
+        <source>Podle oběžníku platí od dnešního dne nové jízdné: jízdenka má stát %1 Kč, ne %2 Kč.</source>
+        <translation>By the bulletin a new fare holds from today: the ticket should cost %1 CZK, not %2 CZK.</translation>
+    </message>
 </context>
 <context>
     <name>play::Card</name>
@@ -1177,12 +1309,61 @@ Ending: %9</translation>
         <source>%1 → %2, příjezd %3</source>
         <translation>%1 → %2, arriving %3</translation>
     </message>
+<<<<<<< HEAD
     <message numerus="yes">
         <source>(za&#xa0;%n&#xa0;min)</source>
         <translation>
             <numerusform>(in&#xa0;%n&#xa0;min)</numerusform>
             <numerusform>(in&#xa0;%n&#xa0;min)</numerusform>
         </translation>
+=======
+    <message>
+        <source>Cíl: %1</source>
+        <translation>Goal: %1</translation>
+    </message>
+    <message>
+        <source>Cíl jízdy: %1</source>
+        <translation>The ride’s goal: %1</translation>
+    </message>
+</context>
+<context>
+    <name>play::CareerSummary</name>
+    <message>
+        <source>výluka s náhradním autobusem</source>
+        <translation>engineering works with a replacement bus</translation>
+    </message>
+    <message>
+        <source>neuznávaný doklad</source>
+        <translation>a ticket not accepted</translation>
+    </message>
+    <message>
+        <source>letní jízdenka</source>
+        <translation>the summer ticket</translation>
+    </message>
+    <message>
+        <source>přirážka a průkaz ZTP</source>
+        <translation>the surcharge and the ZTP pass</translation>
+    </message>
+    <message>
+        <source>nové jízdné</source>
+        <translation>the new fare</translation>
+    </message>
+    <message>
+        <source>Úroveň: %1</source>
+        <translation>Level: %1</translation>
+    </message>
+    <message>
+        <source>Cíl splněn: %1</source>
+        <translation>Goal met: %1</translation>
+    </message>
+    <message>
+        <source>Cíl nesplněn: %1</source>
+        <translation>Goal not met: %1</translation>
+    </message>
+    <message>
+        <source>Rozhodl oběžník (%1): %2 z %3 správně.</source>
+        <translation>Decided by the bulletin (%1): %2 of %3 right.</translation>
+>>>>>>> aa7d073 (Ride summary tells the level, the goal and the bulletin's part)
     </message>
 </context>
 <context>
@@ -1404,6 +1585,25 @@ Ending: %9</translation>
     </message>
 </context>
 <context>
+    <name>routes::Bulletin</name>
+    <message>
+        <source>Oběžník</source>
+        <translation>Bulletin</translation>
+    </message>
+    <message>
+        <source>Oběžník na %1</source>
+        <translation>Bulletin for %1</translation>
+    </message>
+    <message>
+        <source>Na úrovni %1 oběžník platí: jízdenky posuzujte i podle něj.</source>
+        <translation>At the level %1 the bulletin holds: judge the tickets by it too.</translation>
+    </message>
+    <message>
+        <source>Na úrovni %1 oběžník neplatí; platí od úrovně Průvodčí.</source>
+        <translation>At the level %1 the bulletin does not hold; it holds from the level Conductor up.</translation>
+    </message>
+</context>
+<context>
     <name>routes::Departure</name>
     <message>
         <source>Hodina odjezdu musí být celé číslo od 0 do 23.</source>
@@ -1499,6 +1699,26 @@ Ending: %9</translation>
     <message>
         <source>Obsah:</source>
         <translation>Contents:</translation>
+    </message>
+    <message>
+        <source>Úroveň</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Oběžník</source>
+        <translation>Bulletin</translation>
+    </message>
+    <message>
+        <source>Pravidla dnešního oběžníku</source>
+        <translation>The rules of today’s bulletin</translation>
+    </message>
+    <message>
+        <source>Cíl jízdy: %1</source>
+        <translation>The ride’s goal: %1</translation>
+    </message>
+    <message>
+        <source>Cíl jízdy: zvolte trať a odjezd.</source>
+        <translation>The ride’s goal: choose a line and a departure.</translation>
     </message>
 </context>
 <context>

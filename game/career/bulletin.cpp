@@ -54,6 +54,18 @@ const char* familyWord(RuleFamily family)
     return "summer_ticket";
 }
 
+std::optional<RuleFamily> familyOf(passengers::TicketFlaw flaw)
+{
+    switch (flaw) {
+        case passengers::TicketFlaw::BusStretch: return RuleFamily::BusStretch;
+        case passengers::TicketFlaw::KindRefused: return RuleFamily::KindRefused;
+        case passengers::TicketFlaw::SummerTicket: return RuleFamily::SummerTicket;
+        case passengers::TicketFlaw::ZtpSurcharge: return RuleFamily::ZtpSurcharge;
+        case passengers::TicketFlaw::FareChange: return RuleFamily::FareChange;
+        default: return std::nullopt;
+    }
+}
+
 std::string BulletinRule::code() const
 {
     std::string code = familyWord(family);

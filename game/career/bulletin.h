@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +41,8 @@ struct BulletinRule {
 // The stable word of a family, the same as the flaw word of the tickets it
 // makes invalid ("bus_stretch" ...).
 const char* familyWord(RuleFamily family);
+// The family of a flaw the bulletin brings, if it is one of them.
+std::optional<RuleFamily> familyOf(passengers::TicketFlaw flaw);
 
 // The bulletin of a day: one or two rules, always the same for the same
 // date (drawn from the day itself, nothing else).

@@ -64,11 +64,11 @@ std::string Goal::code() const
 core::PlayerText Goal::text() const
 {
     switch (kind) {
-        case GoalKind::SellClean: return PLAYER_TEXT("Prodejte %n jízdenky bez chyby.").count(count);
+        case GoalKind::SellClean: return PLAYER_TEXT_N("Prodejte %n jízdenky bez chyby.").count(count);
         case GoalKind::NoPenalty: return PLAYER_TEXT("Žádný trestný bod.");
         case GoalKind::CheckAllTo: return PLAYER_TEXT("Zkontrolujte každou jízdenku do stanice %1.").with({station});
-        case GoalKind::JudgeRight: return PLAYER_TEXT("Posuďte správně %n jízdenek.").count(count);
-        case GoalKind::CatchInvalid: return PLAYER_TEXT("Odhalte %n neplatné jízdenky.").count(count);
+        case GoalKind::JudgeRight: return PLAYER_TEXT_N("Posuďte správně %n jízdenek.").count(count);
+        case GoalKind::CatchInvalid: return PLAYER_TEXT_N("Odhalte %n neplatné jízdenky.").count(count);
     }
     return {};
 }

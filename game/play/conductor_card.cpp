@@ -187,6 +187,16 @@ ConductorCard conductorCard(const Game& game)
     }
     if (ride.delayMinutes() > 0)
         card.delay = PLAYER_TEXT_N("Zpoždění: +%n min").count(ride.delayMinutes());
+    const career::GoalProgress& goal = game.goalProgress();
+    card.goal = PLAYER_TEXT("Cíl: %1").withWords({goal.progress()});
+    card.goalInFull = PLAYER_TEXT("Cíl jízdy: %1").withWords({goal.goal().text()});
+    if (const auto seat = game.inspection().openSeat()) {
+        for (const career::BulletinRule& rule : game.rulesInForce()) {
+            if (career::ruleTouches(rule, game.seats().ticket(*seat)))
+                card.reminder = card.reminder.empty() ? career::ruleReminder(rule)
+                                                      : card.reminder.followedBy(career::ruleReminder(rule));
+        }
+    }
     return card;
 }
 

@@ -65,6 +65,10 @@ Game::Game(core::Scheduler& s, const core::Clock& c, std::function<void()> quit,
            .inspected =
                [this](const passengers::Ticket& ticket, bool right) {
                    goal_.ticketJudged(right, ticket.flaw != passengers::TicketFlaw::None);
+                   // The rule that made it invalid, as the verdict named it.
+                   if (const auto flaw = passengers::bulletinFlaw(ticket, rideFacts(), trainNow()))
+                       if (const auto family = career::familyOf(*flaw))
+                           tally_.judged(*family, right);
                    GameEvent event;
                    event.kind = GameEvent::Kind::TicketInspected;
                    event.ticketKind = passengers::kindCode(ticket.kind);
@@ -289,6 +293,7 @@ void Game::startRide()
             rulesInForce_.push_back(rule);
     }
     dayRules_ = career::dayRules(bulletin, facts, clock_.today());
+    tally_ = career::RuleTally(rulesInForce_);
     flaws_ = values.flaws;
     tell(GameEvent::Kind::RideStarted, ride_.row(), check.departure, check.departure);
 

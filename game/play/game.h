@@ -8,6 +8,7 @@
 #include "career/goal.h"
 #include "career/level_values.h"
 #include "career/ride_terms.h"
+#include "career/rule_tally.h"
 #include "core/clock.h"
 #include "core/game_clock.h"
 #include "core/scheduler.h"
@@ -191,6 +192,8 @@ public:
     // bulletin's rules that hold on it.
     const career::GoalProgress& goalProgress() const { return goal_; }
     const std::vector<career::BulletinRule>& rulesInForce() const { return rulesInForce_; }
+    // The judgements of the running (or last) ride the bulletin decided.
+    const career::RuleTally& ruleTally() const { return tally_; }
 
     // The end button ends the ride while one runs, else the game.
     void pressEndButton();
@@ -246,6 +249,7 @@ private:
     career::Level level_ = career::Level::Custom;
     career::RideTerms terms_;
     career::GoalProgress goal_;
+    career::RuleTally tally_;
     std::vector<career::BulletinRule> rulesInForce_;
     passengers::DayRules dayRules_;
     passengers::FlawSubtlety flaws_ = passengers::FlawSubtlety::All;

@@ -112,6 +112,9 @@ RideSummaryWindow::RideSummaryWindow(QWidget* mainWindow) : QWidget(nullptr), ma
     values_ = forms::label(this, "Label3", {}, Qt::AlignRight | Qt::AlignTop, forms::dialogFont());
     comparison_ = forms::label(this, "Label4", {}, Qt::AlignLeft | Qt::AlignTop, forms::dialogFont());
     comparison_->setWordWrap(true);
+    career_ = forms::label(this, "Label5", {}, Qt::AlignLeft | Qt::AlignTop, forms::dialogFont());
+    career_->setWordWrap(true);
+    career_->hide();
     auto* ok = make<QPushButton>(this, "Command1", QStringLiteral("OK"));
     ok->setFont(forms::dialogFont());
     ok->setFocusPolicy(Qt::NoFocus);
@@ -120,11 +123,11 @@ RideSummaryWindow::RideSummaryWindow(QWidget* mainWindow) : QWidget(nullptr), ma
 
     // Laid out by its texts: a longer language or a larger font gets the
     // room it needs. The wrapped texts keep the summary's width.
-    for (QLabel* wrapped : {heading_, comparison_})
+    for (QLabel* wrapped : {heading_, comparison_, career_})
         wrapped->setMinimumWidth(forms::px(5670));
     // A line's box ends at the font's descent; a ý's foot may reach a pixel
     // below it.
-    for (QLabel* text : {heading_, names_, values_, comparison_})
+    for (QLabel* text : {heading_, names_, values_, comparison_, career_})
         text->setContentsMargins(0, 0, 0, forms::px(30));
     auto* figures = new QHBoxLayout;
     figures->setSpacing(forms::px(240));
@@ -140,6 +143,7 @@ RideSummaryWindow::RideSummaryWindow(QWidget* mainWindow) : QWidget(nullptr), ma
     column->addWidget(heading_);
     column->addLayout(figures);
     column->addWidget(comparison_);
+    column->addWidget(career_);
     column->addLayout(button);
     column->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -166,10 +170,17 @@ void RideSummaryWindow::showRide(const RideSummary& s)
     forms::showOver(*this, *mainWindow_);
 }
 
+void RideSummaryWindow::showCareer(const QStringList& lines)
+{
+    career_->setText(lines.join(QLatin1Char('\n')));
+    career_->setVisible(!lines.isEmpty());
+}
+
 QString RideSummaryWindow::text() const
 {
     return heading_->text() + QLatin1Char('\n') + names_->text() + QLatin1Char('\n') + values_->text()
-        + QLatin1Char('\n') + comparison_->text();
+        + QLatin1Char('\n') + comparison_->text()
+        + (career_->text().isEmpty() ? QString() : QLatin1Char('\n') + career_->text());
 }
 
 void RideSummaryWindow::keyPressEvent(QKeyEvent* e)

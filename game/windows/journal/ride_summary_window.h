@@ -16,6 +16,9 @@ class RideSummaryWindow : public QWidget {
 public:
     explicit RideSummaryWindow(QWidget* mainWindow);
     void showRide(const RideSummary& summary);
+    // The ride's level, goal and the bulletin's part in it, under its
+    // figures; set before showRide.
+    void showCareer(const QStringList& lines);
 
     // The summary's lines as shown, for tests.
     QString text() const;
@@ -29,6 +32,7 @@ private:
     QLabel* names_;
     QLabel* values_;
     QLabel* comparison_;
+    QLabel* career_;
 };
 
 // The lines of a summary: a name and its value, an empty value for a

@@ -31,6 +31,7 @@
 #include "listeners/ride_recorder.h"
 #include "windows/journal/journal_window.h"
 #include "windows/journal/ride_summary_window.h"
+#include "play/career_summary.h"
 #include "play/conductor_card.h"
 #include "play/fast_time.h"
 #include "play/game.h"
@@ -352,10 +353,16 @@ void MainWindow::showRideSummary()
     summariesShown_ = recorder_->ridesEnded();
     if (!summary_)
         summary_ = std::make_unique<journal::RideSummaryWindow>(this);
+    QStringList career;
+    for (const core::PlayerText& line : play::careerSummary(game_))
+        career << forms::say(line);
+    summary_->showCareer(career);
     summary_->showRide(*recorder_->lastRide());
     if (journalWindow_ && journalWindow_->isVisible())
         journalWindow_->reload();
 }
+
+QWidget* MainWindow::bulletinWindow() const { return newRide_->bulletinWindow(); }
 
 void MainWindow::openJournal()
 {

@@ -101,6 +101,7 @@ public:
     // The journal window once opened, the ride summary once a ride ended.
     journal::JournalWindow* journalWindow() const { return journalWindow_.get(); }
     journal::RideSummaryWindow* summaryWindow() const { return summary_.get(); }
+    QWidget* bulletinWindow() const;
     // "Deník jízd": the journal window, read afresh.
     void openJournal();
     // The captions of what is heard, shown over the coach while the

@@ -28,7 +28,7 @@ BulletinWindow::BulletinWindow(QWidget* mainWindow, const play::Game& game)
       mainWindow_(mainWindow),
       game_(game)
 {
-    setObjectName(QStringLiteral("OběžníkDne"));
+    setObjectName(QStringLiteral("Obeznik"));
     setWindowTitle(SAY("Oběžník"));
     setWindowIcon(art::windowIcon());
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

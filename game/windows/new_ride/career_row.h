@@ -19,12 +19,13 @@ class BulletinWindow;
 // The new-ride screen's row of the conductor's career: the level
 // ("Úroveň": Nováček, Průvodčí, Vlakvedoucí or the player's own settings),
 // the day's bulletin ("Oběžník", a window) and the goal of the ride as
-// chosen ("CílJízdy").
+// chosen ("CílJízdy"); the window is "Obeznik".
 class CareerRow {
 public:
     CareerRow(QWidget* screen, play::Game& game, std::function<void()> changed);
     ~CareerRow();
     void refresh();
+    BulletinWindow* bulletinWindow() const { return bulletin_.get(); }
 
 private:
     play::Game& game_;

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 
 #include "routes/departure_times.h"
+#include "windows/new_ride/bulletin_window.h"
 #include "windows/new_ride/career_row.h"
 #include "windows/new_ride/game_guide.h"
 #include "windows/new_ride/station_completer.h"
@@ -66,10 +67,15 @@ NewRideScreen::NewRideScreen(QWidget* parent, play::Game& game, std::function<vo
     addButtons();
     addGuide();
     career_ = std::make_unique<CareerRow>(screen_, game_, changed_);
+    // The goal follows the ride as it is typed.
+    for (QLineEdit* box : {fromBox_, toBox_, hourBox_, minuteBox_})
+        QObject::connect(box, &QLineEdit::textEdited, screen_, [this] { career_->refresh(); });
     refresh();
 }
 
 NewRideScreen::~NewRideScreen() = default;
+
+QWidget* NewRideScreen::bulletinWindow() const { return career_->bulletinWindow(); }
 
 // "Kam chcete jet ?": the ten lines.
 void NewRideScreen::addLines()

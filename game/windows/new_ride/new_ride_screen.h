@@ -37,6 +37,8 @@ public:
     NewRideScreen(QWidget* parent, play::Game& game, std::function<void()> changed);
     ~NewRideScreen();
     void refresh();
+    // The day's bulletin's window, made with the screen.
+    QWidget* bulletinWindow() const;
     // "Deník jízd", below the settings: opens the ride journal.
     void offerJournal(std::function<void()> open);
     // The guide, its part on the keys as they are set now.
