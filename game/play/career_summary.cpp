@@ -33,7 +33,8 @@ std::vector<core::PlayerText> careerSummary(const Game& game)
     }
     for (const career::RuleDecisions& d : game.ruleTally().decisions()) {
         if (d.judged > 0)
-            lines.push_back(PLAYER_TEXT("Rozhodl oběžník (%1): %2 z %3 správně.")
+            // The counts fill %1 and %2, the rule's family %3.
+            lines.push_back(PLAYER_TEXT("Rozhodl oběžník (%3): %1 z %2 správně.")
                                 .with({std::to_string(d.right), std::to_string(d.judged)})
                                 .withWords({familyName(d.rule.family)}));
     }

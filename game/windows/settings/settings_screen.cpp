@@ -18,6 +18,8 @@
 #include "windows/forms/form_widgets.h"
 #include "passengers/ticket_kinds.h"
 #include "play/game.h"
+#include "career/level_values.h"
+#include "windows/forms/say_player_text.h"
 
 TEXT_CONTEXT("passengers::Settings");
 
@@ -202,6 +204,13 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
     lower->setContentsMargins(0, 0, 0, 0);
     lower->setSpacing(forms::px(60));
 
+    // Under the counts, the level the values are and what else it sets:
+    // the flaws of the tickets and whether the day's bulletin holds. With
+    // every count 0 (a level of the player's own) that line says so instead.
+    level_ = forms::label(screen_, "ÚroveňHodnoty", {}, Qt::AlignLeft | Qt::AlignTop, forms::dialogFont());
+    level_->setWordWrap(true);
+    place(level_, 4080, 4110, 4935, 435);
+
     screen_->installEventFilter(this);
     screen_->raise();
     refresh();
@@ -254,6 +263,12 @@ void SettingsScreen::refresh()
             counts_[i]->setText(text);
     }
     nobodyBoards_->setVisible(game_.settings().nobodyBoards());
+    level_->setVisible(!game_.settings().nobodyBoards());
+    const career::LevelValues values = career::levelValues(game_.level());
+    forms::showText(level_,
+                    SAY("Úroveň: %1. %2 %3")
+                        .arg(forms::say(career::levelName(game_.level())), forms::say(career::flawsLine(values.flaws)),
+                             forms::say(career::bulletinLine(values.bulletin))));
     const QString share = QString::fromStdString(game_.settings().ticketlessText());
     if (ticketless_->text() != share)
         ticketless_->setText(share);

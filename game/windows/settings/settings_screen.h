@@ -52,6 +52,7 @@ private:
     QGroupBox* screen_;
     std::array<QLineEdit*, 16> counts_ {};
     QLabel* nobodyBoards_;
+    QLabel* level_;
     QLineEdit* ticketless_;
     std::array<QRadioButton*, 7> options_ {};
     QWidget* panels_;
