@@ -4,6 +4,9 @@ TEXT_CONTEXT("career::Level");
 
 namespace career {
 
+// A boarding tick looks at the rotation every 400 ms, 40 of its 10 ms
+// ticks: a level's rotation lasts a number of ticks that shares no factor
+// with 40 (43, 63, 71), or boarding would meet only some of its stages.
 LevelValues levelValues(Level level)
 {
     using passengers::FlawSubtlety;
@@ -13,18 +16,18 @@ LevelValues levelValues(Level level)
         case Level::Novice:
             // Few passengers, nearly all with a single ticket, and one plain
             // flaw on a ticket now and then.
-            values.choice = {2, {24, 3, 4, 1, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3};
+            values.choice = {2, {22, 3, 4, 1, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3};
             values.flaws = FlawSubtlety::Plain;
             break;
         case Level::Conductor:
-            values.choice = {4, {24, 4, 8, 2, 6, 2, 3, 1, 2, 1, 3, 1, 2, 1, 3, 1}, 5};
+            values.choice = {4, {23, 4, 8, 2, 6, 2, 3, 1, 2, 1, 3, 1, 2, 1, 3, 1}, 5};
             values.flaws = FlawSubtlety::All;
             values.bulletin = true;
             break;
         case Level::TrainManager:
             // A full coach of every kind of ticket, a fifth of them wrong in
             // ways only the timetable, the date or the bulletin show.
-            values.choice = {5, {16, 4, 8, 3, 8, 3, 6, 2, 3, 2, 4, 2, 3, 2, 4, 2}, 10};
+            values.choice = {5, {15, 4, 8, 3, 8, 3, 6, 2, 3, 2, 4, 2, 3, 2, 4, 2}, 10};
             values.flaws = FlawSubtlety::Subtle;
             values.bulletin = true;
             break;

@@ -164,16 +164,19 @@ std::vector<TicketFlaw> possibleFlaws(const Ticket& t, const RideFacts& f, int b
         }
     }
     flaws = subtleEnough(std::move(flaws), f.flaws);
-    // The day's bulletin brings flaws of its own.
+    // The day's bulletin brings flaws of its own, twice as often where
+    // only subtle flaws are made.
     const DayRules& rules = f.rules;
-    if (rules.busStretch())
-        flaws.push_back(TicketFlaw::BusStretch);
-    if (rules.summerOnly && !inSummer(now) && !isWeekly(t.kind) && !isWritten(t.kind))
-        flaws.push_back(TicketFlaw::SummerTicket);
-    if (rules.ztpWaiver && isWritten(t.kind))
-        flaws.push_back(TicketFlaw::ZtpSurcharge);
-    if (rules.fareRise != 0 && (t.kind == TicketKind::Single || isWritten(t.kind)))
-        flaws.push_back(TicketFlaw::FareChange);
+    for (int times = f.flaws == FlawSubtlety::Subtle ? 2 : 1; times > 0; --times) {
+        if (rules.busStretch())
+            flaws.push_back(TicketFlaw::BusStretch);
+        if (rules.summerOnly && !inSummer(now) && !isWeekly(t.kind) && !isWritten(t.kind))
+            flaws.push_back(TicketFlaw::SummerTicket);
+        if (rules.ztpWaiver && isWritten(t.kind))
+            flaws.push_back(TicketFlaw::ZtpSurcharge);
+        if (rules.fareRise != 0 && (t.kind == TicketKind::Single || isWritten(t.kind)))
+            flaws.push_back(TicketFlaw::FareChange);
+    }
     return flaws;
 }
 
@@ -227,7 +230,8 @@ int priceOnTheDay(const Ticket& t, const DayRules& rules)
     const bool newFare = t.kind == TicketKind::Single || isReturn(t.kind) || isWritten(t.kind);
     if (rules.fareRise == 0 || !newFare || t.validFrom < rules.fareFrom * kMinutesPerDay)
         return price;
-    return (price * (100 + rules.fareRise) + 50) / 100;
+    // Rounded up to whole crowns: the new fare is always dearer.
+    return (price * (100 + rules.fareRise) + 99) / 100;
 }
 
 Ticket makeTicket(core::Random& r, int stage, const RideFacts& f, int boarding, core::Minute now)

@@ -112,7 +112,7 @@ std::optional<int> salePrice(const WrittenTicket& w, const TicketRequest& reques
         return std::nullopt;
     // The conductor writes today's fare, a new one where the bulletin says so.
     const int price = ticketPrice(*fare);
-    return facts.rules.fareRise ? (price * (100 + facts.rules.fareRise) + 50) / 100 : price;
+    return facts.rules.fareRise ? (price * (100 + facts.rules.fareRise) + 99) / 100 : price;
 }
 
 SaleVerdict checkSale(const WrittenTicket& w, const TicketRequest& r, const RideFacts& facts)

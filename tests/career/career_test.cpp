@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
 #include <set>
 #include <tuple>
 #include <string>
@@ -161,6 +163,19 @@ TEST(Levels, TheFlawsALevelLetsThrough)
         }
         for (TicketFlaw flaw : seen)
             EXPECT_TRUE(c.allowed.count(flaw)) << career::levelWord(c.level) << " " << passengers::flawWord(flaw);
+    }
+}
+
+// Boarding meets every stage of a level's rotation: looking every 40 of its
+// ticks, it comes round to each of them only where the rotation's length
+// (a count of 0 lasts a tick) shares no factor with 40.
+TEST(Levels, BoardingMeetsEveryStageOfTheRotation)
+{
+    for (career::Level level : {career::Level::Novice, career::Level::Conductor, career::Level::TrainManager}) {
+        int ticks = 0;
+        for (int count : career::levelValues(level).choice.counts)
+            ticks += std::max(count, 1);
+        EXPECT_EQ(std::gcd(ticks, 40), 1) << career::levelWord(level) << ": " << ticks;
     }
 }
 

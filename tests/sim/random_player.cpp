@@ -13,10 +13,15 @@
 //                                  does every duty and sells every passenger
 //                                  the ticket he asks for: sales and takings
 //                                  per ride
+//   random_player --careers N      N careers of 30 days (seeds 1..N), a ride
+//                                  a day at the seed's level by a careful
+//                                  conductor: the bulletin's invariants, and
+//                                  how many bulletins and goals he meets
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <map>
 #include <set>
 #include <string>
 
@@ -24,6 +29,7 @@
 #include "core/text.h"
 #include "play/game.h"
 #include "routes/station_names.h"
+#include "sim/career.h"
 #include "sim/play.h"
 #include "sim/session_script.h"
 #include "sim/shrink.h"
@@ -199,11 +205,53 @@ int salesFigures(int rides)
     return 0;
 }
 
+int careerFigures(int careers)
+{
+    constexpr int kDays = 30;
+    std::set<std::string> bulletins, goals;
+    std::map<std::string, std::pair<int, int>> byLevel; // rides and goals met
+    std::map<std::string, int> flaws; // the bulletin's flaws met
+    long long judged = 0, byBulletin = 0, breaches = 0;
+    double distinctBulletins = 0, distinctGoals = 0;
+    for (int seed = 1; seed <= careers; ++seed) {
+        const sim::CareerOutcome c = sim::playCareer(static_cast<std::uint64_t>(seed), kDays);
+        const std::set<std::string> mine(c.bulletins.begin(), c.bulletins.end());
+        const std::set<std::string> myGoals(c.goals.begin(), c.goals.end());
+        std::printf("career %2d (%s): %d rides, %zu distinct bulletins, %zu distinct goals, %d goals met, "
+                    "%d tickets judged, %d by the bulletin\n",
+                    seed, c.level.c_str(), c.rides, mine.size(), myGoals.size(), c.goalsMet, c.judged,
+                    c.decidedByBulletin);
+        for (const std::string& b : c.breaches)
+            std::printf("FAIL career %d: %s\n", seed, b.c_str());
+        bulletins.insert(mine.begin(), mine.end());
+        goals.insert(myGoals.begin(), myGoals.end());
+        distinctBulletins += static_cast<double>(mine.size());
+        distinctGoals += static_cast<double>(myGoals.size());
+        byLevel[c.level].first += c.rides;
+        byLevel[c.level].second += c.goalsMet;
+        judged += c.judged;
+        byBulletin += c.decidedByBulletin;
+        for (const auto& [flaw, count] : c.bulletinFlaws)
+            flaws[flaw] += count;
+        breaches += static_cast<long long>(c.breaches.size());
+    }
+    std::printf("%d careers of %d days: %.1f distinct bulletins and %.1f distinct goals a career "
+                "(%zu bulletins and %zu goals in all); %lld tickets judged, %lld by the bulletin; "
+                "%lld broke an invariant\n",
+                careers, kDays, distinctBulletins / careers, distinctGoals / careers, bulletins.size(), goals.size(),
+                judged, byBulletin, breaches);
+    for (const auto& [flaw, count] : flaws)
+        std::printf("  %s: %d tickets\n", flaw.c_str(), count);
+    for (const auto& [level, counts] : byLevel)
+        std::printf("  %s: %d rides, %d goals met\n", level.c_str(), counts.first, counts.second);
+    return breaches ? 1 : 0;
+}
+
 int usage()
 {
     std::fprintf(stderr,
                  "usage: random_player --seeds A..B | --seconds N | --replay SEED | --shrink SEED | --script SEED | "
-                 "--sales N\n");
+                 "--sales N | --careers N\n");
     return 2;
 }
 
@@ -234,6 +282,8 @@ int main(int argc, char* argv[])
     }
     if (option == "--sales" && number(value.c_str(), n) && n >= 1 && n <= 1000)
         return salesFigures(static_cast<int>(n));
+    if (option == "--careers" && number(value.c_str(), n) && n >= 1)
+        return careerFigures(static_cast<int>(n));
     if (option == "--replay" && number(value.c_str(), n))
         return replay(n);
     if (option == "--shrink" && number(value.c_str(), n))

@@ -180,7 +180,7 @@ inline constexpr const char* kGameGuide = QT_TRANSLATE_NOOP("shell::Guide",
     "kterou neplatí držitelé průkazu ZTP a ZTP/P, nebo nové jízdné. "
     "Příklad: oběžník 1. 6. 2026 říká, že od dneška platí jízdné o 15 % "
     "dražší. Jednoduchá jízdenka koupená dnes za starou cenu 48 Kč je proto "
-    "neplatná (má stát 55 Kč), kdežto zpáteční jízdenka koupená předevčírem "
+    "neplatná (má stát 56 Kč), kdežto zpáteční jízdenka koupená předevčírem "
     "za starou cenu platí. Karta průvodčího připomene pravidlo, které se "
     "jízdenky v ruce týká, a věta pod vozem řekne, že rozhodl oběžník. Při "
     "výluce vlak končí (nebo začíná) ve stanici, kde přebírá autobus.\n"
