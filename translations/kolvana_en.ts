@@ -115,24 +115,24 @@
         <translation>From today a new fare holds, %1 % dearer: single, return and written tickets bought today cost more; older tickets stay valid at the old price.</translation>
     </message>
     <message>
-        <source>Oběžník: výluka %1 – %2, jízdenka jen v tom úseku platí v autobusu.</source>
-        <translation>Bulletin: works %1 – %2, a ticket only within that stretch is for the bus.</translation>
+        <source>výluka %1 – %2, jen v ní platí autobus</source>
+        <translation>works %1 – %2, only the bus there</translation>
     </message>
     <message>
-        <source>Oběžník: doklad „%1“ dnes na této lince neplatí.</source>
-        <translation>Bulletin: the “%1” is not valid on this line today.</translation>
+        <source>„%1“ tu dnes neplatí</source>
+        <translation>no “%1” here today</translation>
     </message>
     <message>
-        <source>Oběžník: letní jízdenka jen v červenci a srpnu.</source>
-        <translation>Bulletin: summer ticket only in July and August.</translation>
+        <source>letní jen v červenci a srpnu</source>
+        <translation>summer ticket only in July and August</translation>
     </message>
     <message>
-        <source>Oběžník: ZTP a ZTP/P bez přirážky.</source>
-        <translation>Bulletin: ZTP and ZTP/P pay no surcharge.</translation>
+        <source>ZTP a ZTP/P bez přirážky</source>
+        <translation>no surcharge for ZTP and ZTP/P</translation>
     </message>
     <message>
-        <source>Oběžník: jízdenka koupená dnes stojí o %1 % víc.</source>
-        <translation>Bulletin: a ticket bought today costs %1 % more.</translation>
+        <source>dnes koupená o %1&#xa0;% dražší</source>
+        <translation>bought today: %1&#xa0;% dearer</translation>
     </message>
 </context>
 <context>
@@ -1328,6 +1328,14 @@ Ending: %9</translation>
     <message>
         <source>Cíl jízdy: %1</source>
         <translation>The ride’s goal: %1</translation>
+    </message>
+    <message>
+        <source>Oběžník: %1.</source>
+        <translation>Bulletin: %1.</translation>
+    </message>
+    <message>
+        <source>Oběžník: %1; %2.</source>
+        <translation>Bulletin: %1; %2.</translation>
     </message>
 </context>
 <context>

@@ -147,15 +147,14 @@ core::PlayerText ruleReminder(const BulletinRule& rule)
     switch (rule.family) {
         case RuleFamily::BusStretch: {
             const auto [from, to] = busStretch(rule.line);
-            return PLAYER_TEXT("Oběžník: výluka %1 – %2, jízdenka jen v tom úseku platí v autobusu.").with({from, to});
+            return PLAYER_TEXT("výluka %1 – %2, jen v ní platí autobus").with({from, to});
         }
         case RuleFamily::KindRefused:
-            return PLAYER_TEXT("Oběžník: doklad „%1“ dnes na této lince neplatí.")
-                .withWords({passengers::kindName(rule.kind)});
-        case RuleFamily::SummerTicket: return PLAYER_TEXT("Oběžník: letní jízdenka jen v červenci a srpnu.");
-        case RuleFamily::ZtpSurcharge: return PLAYER_TEXT("Oběžník: ZTP a ZTP/P bez přirážky.");
+            return PLAYER_TEXT("„%1“ tu dnes neplatí").withWords({passengers::kindName(rule.kind)});
+        case RuleFamily::SummerTicket: return PLAYER_TEXT("letní jen v červenci a srpnu");
+        case RuleFamily::ZtpSurcharge: return PLAYER_TEXT("ZTP a ZTP/P bez přirážky");
         case RuleFamily::FareChange:
-            return PLAYER_TEXT("Oběžník: jízdenka koupená dnes stojí o %1 % víc.").with({std::to_string(rule.percent)});
+            return PLAYER_TEXT("dnes koupená o %1 % dražší").with({std::to_string(rule.percent)});
     }
     return {};
 }

@@ -61,8 +61,8 @@ Bulletin bulletinFor(core::Day day);
 // its end and its end station, by the line's outbound list.
 std::pair<std::string, std::string> busStretch(int line);
 
-// The rule as the bulletin prints it, and the short reminder the card
-// gives during a ride where it holds.
+// The rule as the bulletin prints it, and the few words the card reminds
+// of it by during a ride where it holds ("letní jen v červenci a srpnu").
 core::PlayerText ruleText(const BulletinRule& rule);
 core::PlayerText ruleReminder(const BulletinRule& rule);
 

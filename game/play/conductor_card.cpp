@@ -191,11 +191,16 @@ ConductorCard conductorCard(const Game& game)
     card.goal = PLAYER_TEXT("Cíl: %1").withWords({goal.progress()});
     card.goalInFull = PLAYER_TEXT("Cíl jízdy: %1").withWords({goal.goal().text()});
     if (const auto seat = game.inspection().openSeat()) {
+        std::vector<core::PlayerText> touching;
         for (const career::BulletinRule& rule : game.rulesInForce()) {
             if (career::ruleTouches(rule, game.seats().ticket(*seat)))
-                card.reminder = card.reminder.empty() ? career::ruleReminder(rule)
-                                                      : card.reminder.followedBy(career::ruleReminder(rule));
+                touching.push_back(career::ruleReminder(rule));
         }
+        // A bulletin has two rules at most.
+        if (touching.size() == 1)
+            card.reminder = PLAYER_TEXT("Oběžník: %1.").withWords(touching);
+        else if (touching.size() >= 2)
+            card.reminder = PLAYER_TEXT("Oběžník: %1; %2.").withWords({touching[0], touching[1]});
     }
     return card;
 }
