@@ -25,10 +25,10 @@ struct LevelOption {
     int width;
 };
 constexpr std::array<LevelOption, 4> kOptions = {{
-    {career::Level::Novice, "Nováček", 1140},
+    {career::Level::Novice, "Nováček", 1080},
     {career::Level::Conductor, "Průvodčí", 1200},
-    {career::Level::TrainManager, "Vlakvedoucí", 1440},
-    {career::Level::Custom, "Vlastní", 1200},
+    {career::Level::TrainManager, "Vlakvedoucí", 1560},
+    {career::Level::Custom, "Vlastní", 1140},
 }};
 } // namespace
 
