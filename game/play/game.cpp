@@ -7,6 +7,7 @@
 #include "ride/ride_plan.h"
 #include "routes/ride_start.h"
 #include "routes/route_catalogue.h"
+#include "routes/station_names.h"
 
 namespace play {
 
@@ -201,8 +202,9 @@ std::optional<career::Goal> Game::offeredGoal() const
     career::RideKey key;
     key.line = selection_.route();
     key.direction = selection_.direction() == routes::Direction::Tam ? 0 : 1;
-    key.from = selection_.from();
-    key.to = selection_.to();
+    // The stations as the timetable spells them, as the ride will take them.
+    key.from = routes::stationTyped(timetable_, selection_.from()).value_or(selection_.from());
+    key.to = routes::stationTyped(timetable_, selection_.to()).value_or(selection_.to());
     key.departure = departure_.hour().empty() ? 0 : std::atoi(departure_.hour().c_str()) * 60;
     key.departure += departure_.minute().empty() ? 0 : std::atoi(departure_.minute().c_str());
     key.day = clock_.today();
