@@ -2,31 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="cs_CZ">
 <context>
-<<<<<<< HEAD
-    <name>journal::RideSummary</name>
-    <message numerus="yes">
-        <source>%n (−%n b.)</source>
-        <translation>
-            <numerusform>%n (−%n b.)</numerusform>
-            <numerusform>%n (−%n b.)</numerusform>
-            <numerusform>%n (−%n b.)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n (nezískané body: %n)</source>
-        <translation>
-            <numerusform>%n (nezískané body: %n)</numerusform>
-            <numerusform>%n (nezískané body: %n)</numerusform>
-            <numerusform>%n (nezískané body: %n)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> Tentokrát je výsledek o %n bodů horší.</source>
-        <translation>
-            <numerusform> Tentokrát je výsledek o %n bod horší.</numerusform>
-            <numerusform> Tentokrát je výsledek o %n body horší.</numerusform>
-            <numerusform> Tentokrát je výsledek o %n bodů horší.</numerusform>
-=======
     <name>career::Goal</name>
     <message numerus="yes">
         <source>Prodejte %n jízdenky bez chyby.</source>
@@ -50,7 +25,33 @@
             <numerusform>Odhalte %n neplatnou jízdenku.</numerusform>
             <numerusform>Odhalte %n neplatné jízdenky.</numerusform>
             <numerusform>Odhalte %n neplatných jízdenek.</numerusform>
->>>>>>> aa7d073 (Ride summary tells the level, the goal and the bulletin's part)
+        </translation>
+    </message>
+</context>
+<context>
+    <name>journal::RideSummary</name>
+    <message numerus="yes">
+        <source>%n (−%n b.)</source>
+        <translation>
+            <numerusform>%n (−%n b.)</numerusform>
+            <numerusform>%n (−%n b.)</numerusform>
+            <numerusform>%n (−%n b.)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n (nezískané body: %n)</source>
+        <translation>
+            <numerusform>%n (nezískané body: %n)</numerusform>
+            <numerusform>%n (nezískané body: %n)</numerusform>
+            <numerusform>%n (nezískané body: %n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Tentokrát je výsledek o %n bodů horší.</source>
+        <translation>
+            <numerusform> Tentokrát je výsledek o %n bod horší.</numerusform>
+            <numerusform> Tentokrát je výsledek o %n body horší.</numerusform>
+            <numerusform> Tentokrát je výsledek o %n bodů horší.</numerusform>
         </translation>
     </message>
 </context>

@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>dnes koupená o %1&#xa0;% dražší</source>
-        <translation>bought today: %1&#xa0;% dearer</translation>
+        <translation>bought today: %1 % dearer</translation>
     </message>
 </context>
 <context>
@@ -155,8 +155,8 @@
     <message numerus="yes">
         <source>Posuďte správně %n jízdenek.</source>
         <translation>
-            <numerusform>Judge %n ticket right.</numerusform>
-            <numerusform>Judge %n tickets right.</numerusform>
+            <numerusform>Judge %n ticket correctly.</numerusform>
+            <numerusform>Judge %n tickets correctly.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -920,13 +920,12 @@ Ending: %9</translation>
         <translation>Pupil</translation>
     </message>
     <message>
-<<<<<<< HEAD
         <source>Obyčejné</source>
         <translation>Adult</translation>
-=======
+    </message>
+    <message>
         <source>Letní</source>
         <translation>Summer</translation>
->>>>>>> aa7d073 (Ride summary tells the level, the goal and the bulletin's part)
     </message>
 </context>
 <context>
@@ -1313,14 +1312,13 @@ Ending: %9</translation>
         <source>%1 → %2, příjezd %3</source>
         <translation>%1 → %2, arriving %3</translation>
     </message>
-<<<<<<< HEAD
     <message numerus="yes">
         <source>(za&#xa0;%n&#xa0;min)</source>
         <translation>
             <numerusform>(in&#xa0;%n&#xa0;min)</numerusform>
             <numerusform>(in&#xa0;%n&#xa0;min)</numerusform>
         </translation>
-=======
+    </message>
     <message>
         <source>Cíl: %1</source>
         <translation>Goal: %1</translation>
@@ -1373,14 +1371,8 @@ Ending: %9</translation>
         <translation>Goal not met: %1</translation>
     </message>
     <message>
-<<<<<<< HEAD
-        <source>Rozhodl oběžník (%1): %2 z %3 správně.</source>
-        <translation>Decided by the bulletin (%1): %2 of %3 right.</translation>
->>>>>>> aa7d073 (Ride summary tells the level, the goal and the bulletin's part)
-=======
         <source>Rozhodl oběžník (%3): %1 z %2 správně.</source>
         <translation>Decided by the bulletin (%3): %1 of %2 right.</translation>
->>>>>>> 01d2c51 (Settings show the level's values; guide explains bulletins; scenarios)
     </message>
 </context>
 <context>
@@ -1813,6 +1805,20 @@ Ending: %9</translation>
 <context>
     <name>shell::Guide</name>
     <message>
+        <source>NASTAVENÍ
+Tlačítkem „Nastavení“ zvolíte, kolik cestujících nejvýš nastupuje a vystupuje, v jakém poměru přicházejí jednotlivé druhy jízdních dokladů, platných i neplatných, jak rychle běží zrychlený čas a zvuk. Potvrďte tlačítkem OK.
+
+KONEC
+„Skončit jízdu“ ukončí jízdu předčasně; cestující, kteří ještě čekali na jízdenku, nevystoupili, takže nic nestojí. „Ukončit hru“ zavře hru. Zavřete-li okno hry během jízdy, hra se nejdřív zeptá a jízda mezitím stojí; jízda zůstane v deníku jízd tak jako tak.
+</source>
+        <translation>SETTINGS
+With the “Settings” button you choose the maximum number of passengers getting on and off, the mix of ticket kinds, valid and invalid, how much faster time runs, and the sound. Confirm with OK.
+
+QUITTING
+“End the ride” ends the ride early; passengers still waiting for a ticket did not get off, so they cost nothing. “Quit the game” closes the game. If you close the game&apos;s window during a ride, the game asks first and the ride stands meanwhile; the ride stays in the ride journal either way.
+</translation>
+    </message>
+    <message>
         <source>Návod ke hře
 
 Jste průvodčí osobního vlaku v severních Čechách. Jízda běží podle hodin vašeho počítače: vlak přijíždí do stanic přesně v časech jízdního řádu. Plňte povinnosti včas, kontrolujte jízdenky a sbírejte body.
@@ -1875,23 +1881,11 @@ Mezi stanicemi (a v první stanici s rozsvícenými koncovkami) můžete tlačí
 DENÍK JÍZD
 Každá jízda se ukládá. Tlačítkem „Deník jízd“ otevřete přehled dřívějších jízd s body, zpožděním, stanicemi a tím, jak skončily, a graf bodů posledních jízd.
 
-<<<<<<< HEAD
-=======
-KLÁVESY
-← a →: chůze vozem. Mezerník: tlačítko povinností. Z: zrychlit čas. Pause: pauza. M: zvuk vypnout a zapnout. P, N, Esc: platná, neplatná, vrátit jízdenku. Enter, Esc: prodat, vrátit psanou jízdenku. Enter nebo Esc: zavře hlášení.
-W: k nejbližšímu cestujícímu, který čeká na průvodčího.
-
 ÚROVEŇ, OBĚŽNÍK A CÍL JÍZDY
 Na obrazovce nové jízdy zvolte úroveň. „Nováček“ veze málo cestujících a na jízdence najde nejvýš jednu chybu, kterou je vidět na první pohled (prošlé datum, stanice jiné trati). „Průvodčí“ potká všechny chyby a platí pro něj oběžník dne. „Vlakvedoucí“ má plný vůz a chyby skryté: poznáte je jen podle jízdního řádu, data nebo oběžníku. Úroveň nastaví hodnoty v „Nastavení“; změníte-li kteroukoli, úroveň se stane „Vlastní“ (bez oběžníku).
 Oběžník (tlačítko „Oběžník“) má na každý den jedno nebo dvě pravidla železnice: výluku s náhradním autobusem, doklad, který jedna linka ten den neuznává, letní jízdenku platnou jen v červenci a srpnu, přirážku, kterou neplatí držitelé průkazu ZTP a ZTP/P, nebo nové jízdné. Příklad: oběžník 1. 6. 2026 říká, že od dneška platí jízdné o 15 % dražší. Jednoduchá jízdenka koupená dnes za starou cenu 48 Kč je proto neplatná (má stát 56 Kč), kdežto zpáteční jízdenka koupená předevčírem za starou cenu platí. Karta průvodčího připomene pravidlo, které se jízdenky v ruce týká, a věta pod vozem řekne, že rozhodl oběžník. Při výluce vlak končí (nebo začíná) ve stanici, kde přebírá autobus.
 Každá jízda má svůj cíl, například „Žádný trestný bod.“ Obrazovka nové jízdy ho ukáže předem, karta průvodčího ukazuje, jak se daří, a souhrn po jízdě řekne, zda byl splněn; splnit ho lze jen jízdou až do cílové stanice.
 
-NASTAVENÍ
-Tlačítkem „Nastavení“ zvolíte, kolik cestujících nejvýš nastupuje a vystupuje, v jakém poměru přicházejí jednotlivé druhy jízdních dokladů, platných i neplatných, jak rychle běží zrychlený čas a zvuk. Potvrďte tlačítkem OK.
-
-KONEC
-„Skončit jízdu“ ukončí jízdu předčasně; cestující, kteří ještě čekali na jízdenku, nevystoupili, takže nic nestojí. „Ukončit hru“ zavře hru. Zavřete-li okno hry během jízdy, hra se nejdřív zeptá a jízda mezitím stojí; jízda zůstane v deníku jízd tak jako tak.
->>>>>>> 01d2c51 (Settings show the level's values; guide explains bulletins; scenarios)
 </source>
         <translation>How to play
 
@@ -1955,30 +1949,11 @@ Between stations (and at the first station once the tail lamps are lit), the “
 RIDE JOURNAL
 Every ride is saved. The “Ride journal” button opens a list of your earlier rides with their points, delays, stations and how they ended, and a chart of the points of your recent rides.
 
-</translation>
-    </message>
-    <message>
-        <source>NASTAVENÍ
-Tlačítkem „Nastavení“ zvolíte, kolik cestujících nejvýš nastupuje a vystupuje, v jakém poměru přicházejí jednotlivé druhy jízdních dokladů, platných i neplatných, jak rychle běží zrychlený čas a zvuk. Potvrďte tlačítkem OK.
-
-<<<<<<< HEAD
-KONEC
-„Skončit jízdu“ ukončí jízdu předčasně; cestující, kteří ještě čekali na jízdenku, nevystoupili, takže nic nestojí. „Ukončit hru“ zavře hru. Zavřete-li okno hry během jízdy, hra se nejdřív zeptá a jízda mezitím stojí; jízda zůstane v deníku jízd tak jako tak.
-</source>
-        <translation>SETTINGS
-With the “Settings” button you choose the maximum number of passengers getting on and off, the mix of ticket kinds, valid and invalid, how much faster time runs, and the sound. Confirm with OK.
-=======
 LEVEL, BULLETIN AND THE RIDE&apos;S GOAL
 Choose a level on the new-ride screen. “Novice” carries few passengers, and a ticket has at most one flaw you can see at a glance (a date gone by, stations of another line). “Conductor” meets every flaw, and the day&apos;s bulletin holds. “Train manager” has a full coach and hidden flaws: only the timetable, the date or the bulletin give them away. A level sets the values in “Settings”; change any of them and the level becomes “Custom” (no bulletin).
 The bulletin (the button “Bulletin”) has one or two of the railway&apos;s rules for each day: engineering works with a replacement bus, a ticket one line does not accept that day, a summer ticket valid only in July and August, a surcharge that holders of a ZTP or ZTP/P pass do not pay, or a new fare. An example: the bulletin of 1 June 2026 says a fare 15 % dearer holds from today. A single ticket bought today at the old price of 48 CZK is therefore invalid (it should cost 56 CZK), while a return ticket bought the day before yesterday at the old price is valid. The conductor&apos;s card reminds you of the rule that bears on the ticket in your hands, and the line under the coach says the bulletin decided. During engineering works the train ends (or starts) at the station where the bus takes over.
 Every ride has its goal, for example “Not a single penalty point.” The new-ride screen shows it beforehand, the conductor&apos;s card shows how it goes, and the summary after the ride says whether it was met; only a ride run to its end station can meet it.
 
-SETTINGS
-With the “Settings” button you choose the maximum number of passengers getting on and off, the mix of ticket kinds, valid and invalid, how fast time acceleration runs, and the sound. Confirm with OK.
->>>>>>> 01d2c51 (Settings show the level's values; guide explains bulletins; scenarios)
-
-QUITTING
-“End the ride” ends the ride early; passengers still waiting for a ticket did not get off, so they cost nothing. “Quit the game” closes the game. If you close the game&apos;s window during a ride, the game asks first and the ride stands meanwhile; the ride stays in the ride journal either way.
 </translation>
     </message>
 </context>

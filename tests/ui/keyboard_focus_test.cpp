@@ -224,8 +224,10 @@ TEST(Keys, ARideStartsWithoutTheMouse)
 {
     Play play;
     QWidget& form = play.form;
+    // The guide's links (a contents list and a way back up at every part)
+    // take a Tab each.
     const auto tabTo = [&form](const std::function<bool(const QWidget*)>& wanted) {
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < 80; ++i) {
             press(form, Qt::Key_Tab);
             if (form.focusWidget() && wanted(form.focusWidget()))
                 return true;

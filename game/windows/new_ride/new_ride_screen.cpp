@@ -290,8 +290,6 @@ bool NewRideScreen::focusGuide()
     return true;
 }
 
-NewRideScreen::~NewRideScreen() = default;
-
 void NewRideScreen::refresh()
 {
     relaxed_->refresh();
