@@ -66,15 +66,25 @@ ScriptHead ScriptRunner::readHead(const QStringList& lines)
     return head;
 }
 
-int ScriptRunner::run(const QStringList& lines)
+int ScriptRunner::run(const QStringList& lines, const std::function<std::optional<QString>()>& more)
 {
-    for (int i = 0; i < lines.size(); ++i) {
+    for (int i = 0;; ++i) {
+        std::optional<QString> line;
+        if (i < lines.size())
+            line = lines[i];
+        else if (more)
+            line = more();
+        if (!line)
+            break;
         line_ = i + 1;
-        if (skipped(lines[i]))
+        if (skipped(*line))
             continue;
-        if (!runLine(lines[i]))
+        if (!runLine(*line))
             errors_ = true;
         QApplication::processEvents();
+        // Whoever writes the lines as they come reads the answers as they come.
+        if (more)
+            out_.flush();
         if (ended_()) {
             out_ << "ended at line " << line_ << '\n';
             break;

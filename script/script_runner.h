@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTextStream>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/clock.h"
@@ -36,9 +37,10 @@ public:
     // Reads a script file ("-": standard input) into lines; false if unreadable.
     static bool load(const QString& path, QStringList& lines);
 
-    // Runs every line; returns the exit code (0: every expect passed and
-    // every line was understood).
-    int run(const QStringList& lines);
+    // Runs every line, then each line more gives until it gives none;
+    // returns the exit code (0: every expect passed and every line was
+    // understood).
+    int run(const QStringList& lines, const std::function<std::optional<QString>()>& more = {});
 
 private:
     struct Target {

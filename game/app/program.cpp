@@ -22,6 +22,7 @@
 #include "app/logging.h"
 #include "script/script_logging.h"
 #include "script/script_runner.h"
+#include "script/standard_input.h"
 
 namespace app {
 
@@ -93,7 +94,12 @@ int runScript(const QString& path, const MakeSession& make, QString dataDir)
 {
     QTextStream out(stdout);
     QStringList lines;
-    if (!script::ScriptRunner::load(path, lines)) {
+    // Standard input is read as it comes: its head now, the rest line by line.
+    script::StandardInput input;
+    const bool asItComes = path == QLatin1String("-");
+    if (asItComes)
+        lines = input.head();
+    else if (!script::ScriptRunner::load(path, lines)) {
         qCWarning(lcScript, "cannot read %s", qPrintable(path));
         return 1;
     }
@@ -113,10 +119,16 @@ int runScript(const QString& path, const MakeSession& make, QString dataDir)
         make({scheduler, clock, head.seed, [&ended] { ended = true; }, dataDir, true});
     scheduler.setAfterRun([&session] { session->refresh(); });
     session->mainWindow().show();
+    // Whoever plays along from outside (through AT-SPI, with the keys of the
+    // display) finds the window active, as a desktop makes a new window.
+    if (asItComes)
+        session->mainWindow().activateWindow();
     QApplication::processEvents();
     session->shown();
     script::ScriptRunner runner(session->scriptHost(), scheduler, clock, out, [&ended] { return ended; });
-    return runner.run(lines);
+    if (!asItComes)
+        return runner.run(lines);
+    return runner.run(lines, [&input] { return input.next(); });
 }
 
 } // namespace
