@@ -13,6 +13,7 @@
 #include "windows/forms/form_widgets.h"
 #include "play/game.h"
 #include "windows/sale/sale_view.h"
+#include "windows/coach/spoken_seats.h"
 #include "walk/seat_reach.h"
 #include "windows/ticket/ticket_view.h"
 #include "windows/coach/caption_line.h"
@@ -109,6 +110,7 @@ CoachView::CoachView(QWidget* parent, play::Game& game, std::function<void()> ch
               kNumberWidth, kNumberHeight);
         number->raise();
     }
+    speakSeats(oddil_, game_, changed_);
     ticket_ = std::make_unique<TicketView>(hra_, game_, changed_);
     sale_ = std::make_unique<SaleView>(hra_, game_, changed_);
     refresh();
@@ -169,6 +171,7 @@ void CoachView::refresh()
     sale_->refresh();
     if (captionLine_)
         captionLine_->refresh(game_.screen() == play::Screen::Riding);
+    seatsChanged(oddil_);
 }
 
 } // namespace walk

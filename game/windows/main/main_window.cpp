@@ -26,6 +26,7 @@
 #include "windows/message/message_window.h"
 #include "windows/main/pause_cover.h"
 #include "windows/main/quit_question.h"
+#include "windows/main/spoken_controls.h"
 #include "windows/forms/form_widgets.h"
 #include "windows/forms/single_click.h"
 #include "listeners/ride_recorder.h"
@@ -37,6 +38,7 @@
 #include "play/game.h"
 #include "windows/card/conductor_card_panel.h"
 #include "windows/forms/tab_strip.h"
+#include "windows/forms/accessible_choices.h"
 #include "windows/coach/coach_view.h"
 #include "windows/coach/plan_page.h"
 #include "windows/forms/focus_frame.h"
@@ -86,6 +88,8 @@ MainWindow::MainWindow(play::Game& game, journal::RideRecorder* recorder)
       game_(game),
       recorder_(recorder)
 {
+    // Before any option exists: a screen reader chooses as a click does.
+    forms::chooseByScreenReaderAsByClick();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Kolvana"));
     setWindowIcon(art::windowIcon());
@@ -117,6 +121,10 @@ MainWindow::MainWindow(play::Game& game, journal::RideRecorder* recorder)
         },
         [this] { refresh(); });
 
+    spoken_ = std::make_unique<SpokenControls>(this, game_,
+                                               SpokenControls::Controls {clock_, stationHeader_, orderHeader_,
+                                                                         dutyButton_, walkFrontButton_, walkRearButton_,
+                                                                         endButton_, fastTimeButton_, pauseButton_});
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     showKeys();
@@ -343,6 +351,8 @@ void MainWindow::refresh()
     if (timersWindow_)
         timersWindow_->refresh();
     showRideSummary();
+    if (spoken_)
+        spoken_->refresh();
 }
 
 // Each ride that ended is summed up once.

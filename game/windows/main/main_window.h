@@ -64,6 +64,7 @@ namespace shell {
 class MessageWindow;
 class PauseCover;
 class QuitQuestion;
+class SpokenControls;
 
 // The main window: header band, the three screens, the conductor's panel
 // and the tab strip. It composes the parts, turns clicks into calls on the
@@ -171,6 +172,7 @@ private:
     std::unique_ptr<journal::RideSummaryWindow> summary_;
     int summariesShown_ = 0;
     std::unique_ptr<QuitQuestion> quitQuestion_;
+    std::unique_ptr<SpokenControls> spoken_;
     bool quitting_ = false;
     play::KeyMap keys_;
     std::function<void()> keysChanged_;

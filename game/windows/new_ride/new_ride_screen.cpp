@@ -107,6 +107,8 @@ void NewRideScreen::addSection()
     fromBox_ = textBox(frame8, "Combo1", 1200, 480, 3855, 285, Qt::AlignLeft);
     caption(frame8, "Label55", SAY("Do stanice"), 240, 960, 975, Qt::AlignLeft);
     toBox_ = textBox(frame8, "Combo2", 1200, 960, 3855, 285, Qt::AlignLeft);
+    fromBox_->setAccessibleName(SAY("Ze stanice"));
+    toBox_->setAccessibleName(SAY("Do stanice"));
     // Both fields complete from the chosen line's stations.
     for (QLineEdit* box : {fromBox_, toBox_}) {
         const bool from = box == fromBox_;
@@ -161,6 +163,8 @@ void NewRideScreen::addDeparture()
     endMinuteBox_ = textBox(frame10, "Minuta2", 1080, 960, 735, 285, Qt::AlignCenter);
     for (QLineEdit* box : {hourBox_, minuteBox_})
         box->setMaxLength(2);
+    hourBox_->setAccessibleName(SAY("Odjezd, hodina"));
+    minuteBox_->setAccessibleName(SAY("Odjezd, minuta"));
     endHourBox_->hide();
     endMinuteBox_->hide();
     QObject::connect(hourBox_, &QLineEdit::textEdited, frame10,
@@ -174,6 +178,7 @@ void NewRideScreen::addButtons()
 {
     startButton_ = make<QPushButton>(screen_, "Start1", QStringLiteral("OK"));
     startButton_->setFont(forms::dialogFont());
+    startButton_->setAccessibleDescription(SAY("Začne jízdu po zvolené trati."));
     place(startButton_, 7560, 2040, 1335, 375);
     QObject::connect(startButton_, &QPushButton::clicked, screen_, [this] {
         game_.startRide();

@@ -20,6 +20,7 @@
 #include "windows/forms/say_player_text.h"
 #include "passengers/ticket_sale.h"
 #include "play/game.h"
+#include "play/spoken.h"
 #include "windows/new_ride/station_completer.h"
 
 TEXT_CONTEXT("walk::SaleView");
@@ -192,6 +193,15 @@ SaleView::SaleView(QWidget* hra, play::Game& game, std::function<void()> changed
     connect(sell_, &QPushButton::clicked, this, [this] { sell(); });
     connect(back, &QPushButton::clicked, this, [this] { handBack(); });
 
+    // A screen reader names each choice with its row.
+    destination_->setAccessibleName(SAY("Do (cílová stanice)"));
+    for (std::size_t i = 0; i < persons_.size(); ++i)
+        persons_[i]->setAccessibleName(SAY("Osob: %1").arg(i + 1));
+    for (QRadioButton* b : categories_)
+        b->setAccessibleName(SAY("Jízdné: %1").arg(b->text()));
+    for (std::size_t i = 0; i < classes_.size(); ++i)
+        classes_[i]->setAccessibleName(SAY("Třída: %1").arg(i + 1));
+
     // Over the coach window, at the ticket's place; as large as it needs.
     form_->adjustSize();
     const QSize size = form_->sizeHint().expandedTo(QSize(forms::px(5535), 0));
@@ -270,6 +280,10 @@ void SaleView::refresh()
     surcharge_->setChecked(w.surcharge);
     const auto price = sale.price();
     forms::showText(price_, price ? SAY("%1 Kč").arg(*price) : QStringLiteral("—"));
+    price_->setAccessibleName(say(play::priceSpoken(price)));
+    form_->setAccessibleName(SAY("Prodej jízdenky, místo %1").arg(*seat));
+    form_->setAccessibleDescription(request);
+    sell_->setAccessibleDescription(why);
     sell_->setEnabled(price.has_value());
     sell_->setToolTip(why);
     if (game_.walk().timer().running()) {

@@ -143,6 +143,7 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
                                         Qt::AlignLeft | Qt::AlignVCenter, forms::dialogFont());
     ticketless_ = make<QLineEdit>(ticketless, "BezJízdenky");
     ticketless_->setFont(forms::dialogFont());
+    shareCaption->setBuddy(ticketless_);
     ticketless_->setAlignment(Qt::AlignCenter);
     ticketless_->setFixedWidth(forms::px(435));
     ticketless_->setValidator(

@@ -15,6 +15,7 @@
 #include "windows/forms/form_widgets.h"
 #include "passengers/ticket.h"
 #include "play/game.h"
+#include "play/spoken.h"
 
 TEXT_CONTEXT("walk::TicketView");
 
@@ -288,6 +289,9 @@ void TicketView::refresh()
     if (!seat)
         return;
     const passengers::Ticket& t = game_.seats().ticket(*seat);
+    // Read aloud in the order a conductor checks a ticket.
+    ticket_->setAccessibleName(SAY("Jízdenka cestujícího z místa %1").arg(*seat));
+    ticket_->setAccessibleDescription(say(play::ticketSpoken(t)));
     show("Label1", t.carrier);
     show("Label15", t.number);
     // What is printed in words, in the player's language; station names

@@ -1,0 +1,83 @@
+#include "windows/main/spoken_controls.h"
+
+#include "windows/forms/say.h"
+#include "windows/forms/say_player_text.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "play/game.h"
+#include "play/spoken.h"
+#include "windows/forms/announcer.h"
+
+TEXT_CONTEXT("shell::SpokenControls");
+
+namespace shell {
+
+using forms::say;
+
+namespace {
+
+void name(QWidget* w, const QString& text)
+{
+    if (w->accessibleName() != text)
+        w->setAccessibleName(text);
+}
+
+void describe(QWidget* w, const QString& text)
+{
+    if (w->accessibleDescription() != text)
+        w->setAccessibleDescription(text);
+}
+
+} // namespace
+
+SpokenControls::SpokenControls(QWidget* window, const play::Game& game, Controls controls)
+    : game_(game),
+      c_(controls),
+      announcer_(new forms::Announcer(window))
+{
+    describe(c_.walkFront, SAY("Průvodčí jde o kus k čelu vozu."));
+    describe(c_.walkRear, SAY("Průvodčí jde o kus ke konci vozu."));
+    describe(c_.end, SAY("Tlačítko poslední záchrany."));
+}
+
+void SpokenControls::refresh()
+{
+    const bool riding = game_.screen() == play::Screen::Riding;
+    name(c_.clock, say(play::clockSpoken(game_)));
+    describe(c_.clock, c_.clock->toolTip());
+    name(c_.station, say(play::stationSpoken(game_)));
+    const QString order = say(play::orderSpoken(game_));
+    name(c_.order, order);
+    name(c_.duty, c_.duty->text());
+    describe(c_.duty, say(play::dutySpoken(game_)));
+    name(c_.walkFront, SAY("K čelu vozu"));
+    name(c_.walkRear, SAY("Ke konci vozu"));
+    for (QPushButton* b : {c_.end, c_.fastTime, c_.pause}) {
+        name(b, b->text());
+        describe(b, b->toolTip());
+    }
+    describe(c_.walkFront, c_.walkFront->toolTip());
+    describe(c_.walkRear, c_.walkRear->toolTip());
+
+    // What changed by itself is said once, as it comes.
+    const QString orderNow = riding && game_.ride().order() != ride::Order::None ? order : QString();
+    if (orderNow != order_ && !orderNow.isEmpty())
+        announcer_->announce(orderNow);
+    order_ = orderNow;
+    const QString stationNow = riding && game_.ride().standsAtStation() ? say(play::stationSpoken(game_)) : QString();
+    if (stationNow != station_ && !stationNow.isEmpty())
+        announcer_->announce(stationNow);
+    station_ = stationNow;
+    const QString resultNow = riding ? say(game_.inspection().desk().result()) : QString();
+    if (resultNow != result_ && !resultNow.isEmpty())
+        announcer_->announce(resultNow);
+    result_ = resultNow;
+    const QString messageNow = game_.messages().shown() ? say(game_.messages().text()) : QString();
+    if (messageNow != message_ && !messageNow.isEmpty())
+        announcer_->announce(SAY("Zpráva: %1").arg(messageNow));
+    message_ = messageNow;
+}
+
+} // namespace shell

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace play {
+class Game;
+}
+
+namespace forms {
+class Announcer;
+}
+
+namespace shell {
+
+// What a screen reader reads of the main window: each control's name and
+// description in the player's language, kept up with the game after every
+// event, and the announcer that says at once what changed without the
+// player's doing (the dispatcher's order, a message, a judgement's line,
+// the station the train stands at).
+class SpokenControls {
+public:
+    struct Controls {
+        QLabel* clock;
+        QLabel* station;
+        QLabel* order;
+        QPushButton* duty;
+        QPushButton* walkFront;
+        QPushButton* walkRear;
+        QPushButton* end;
+        QPushButton* fastTime;
+        QPushButton* pause;
+    };
+    SpokenControls(QWidget* window, const play::Game& game, Controls controls);
+    void refresh();
+
+private:
+    const play::Game& game_;
+    Controls c_;
+    forms::Announcer* announcer_;
+    QString order_;
+    QString message_;
+    QString result_;
+    QString station_;
+};
+
+} // namespace shell
