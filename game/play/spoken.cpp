@@ -79,7 +79,7 @@ core::PlayerText conductorSpoken(const Game& game)
     else if (w.wantedPosition() == walk::kPositions - 1)
         where = PLAYER_TEXT("Průvodčí stojí na konci vozu.");
     else
-        where = PLAYER_TEXT("Průvodčí stojí ve voze, na místě %1 z %2.")
+        where = PLAYER_TEXT("Průvodčí stojí ve voze, na pozici %1 z %2.")
                     .with({std::to_string(w.wantedPosition()), std::to_string(walk::kPositions - 1)});
     if (!first)
         return where;

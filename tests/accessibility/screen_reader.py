@@ -244,6 +244,21 @@ def type_keys(node, text):
     check(content.getText(0, -1) == text, "typed %r into %s, it holds %r" % (text, node.name, content.getText(0, -1)))
 
 
+CONTROLS = {"push button", "text", "radio button", "check box", "page tab", "list item", "spin button",
+            "combo box", "slider"}
+
+
+def every_control_named(where):
+    """No control the player can reach reads as nothing."""
+    blank = [n.getRoleName() for n in walk_tree(APP)
+             if n.getRoleName() in CONTROLS and n.getState().contains(pyatspi.STATE_SHOWING) and not n.name.strip()]
+    check(not blank, "controls without a name %s: %s" % (where, blank))
+    # Each box says which it is (not only the frame it lies in).
+    boxes = [n.name for n in walk_tree(APP) if n.getRoleName() == "text" and n.getState().contains(pyatspi.STATE_SHOWING)]
+    twice = sorted({b for b in boxes if boxes.count(b) > 1})
+    check(not twice, "boxes of one name %s: %s" % (where, twice))
+
+
 heard = []
 
 
@@ -267,10 +282,13 @@ def pump():
 duty = named(WORDS["light"], "push button")
 check(named(WORDS["clock"]) is not None, "the clock says its time")
 
+every_control_named("on the new-ride screen")
+
 # The settings: half the passengers board without a ticket.
 act(named(WORDS["settings"], "push button"))
 box = find(lambda n: n.getRoleName() == "text" and n.name == WORDS["ticketless"], "ticketless box")
 type_keys(box, "50")
+every_control_named("in the settings")
 settings = find(lambda n: n.getRoleName() == "panel" and n.name == WORDS["settings_screen"], "the settings")
 ok = find(lambda n: n.name == "OK" and n.getRoleName() == "push button", "OK", root=settings)
 act(ok)
@@ -310,6 +328,7 @@ act(holding[0])
 ticket = find(lambda n: n.name.startswith(WORDS["ticket"]), "the open ticket")
 print("ticket:", ticket.description, flush=True)
 check(WORDS["valid_from"] in ticket.description, "the ticket reads its validity")
+every_control_named("with a ticket open")
 judged = len(heard)
 act(named(WORDS["valid"], "push button"))
 wait_for(lambda: pump() or ticket is None or not ticket.getState().contains(pyatspi.STATE_SHOWING),
@@ -332,6 +351,7 @@ sale = find(lambda n: n.name.startswith(WORDS["sale"]), "the sale form")
 print("sale:", sale.description, flush=True)
 price = find(lambda n: n.name.startswith(WORDS["price"]), "the price", root=sale)
 check(price.name == WORDS["price_none"], "no price yet: %r" % price.name)
+every_control_named("with the sale open")
 type_keys(find(lambda n: n.name == WORDS["sale_to"], "the destination", root=sale), "decin priper")
 wait_for(lambda: price.name != WORDS["price_none"], "the price")
 print("price:", price.name, flush=True)

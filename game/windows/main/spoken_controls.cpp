@@ -3,6 +3,7 @@
 #include "windows/forms/say.h"
 #include "windows/forms/say_player_text.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 
@@ -40,10 +41,22 @@ SpokenControls::SpokenControls(QWidget* window, const play::Game& game, Controls
     describe(c_.walkFront, SAY("Průvodčí jde o kus k čelu vozu."));
     describe(c_.walkRear, SAY("Průvodčí jde o kus ke konci vozu."));
     describe(c_.end, SAY("Tlačítko poslední záchrany."));
+    QAccessible::installActivationObserver(this);
+}
+
+SpokenControls::~SpokenControls() { QAccessible::removeActivationObserver(this); }
+
+void SpokenControls::accessibilityActiveChanged(bool active)
+{
+    if (active)
+        refresh();
 }
 
 void SpokenControls::refresh()
 {
+    // Nobody listens: nothing to name or say.
+    if (!QAccessible::isActive())
+        return;
     const bool riding = game_.screen() == play::Screen::Riding;
     name(c_.clock, say(play::clockSpoken(game_)));
     describe(c_.clock, c_.clock->toolTip());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QString>
 
 class QLabel;
@@ -21,7 +22,7 @@ namespace shell {
 // event, and the announcer that says at once what changed without the
 // player's doing (the dispatcher's order, a message, a judgement's line,
 // the station the train stands at).
-class SpokenControls {
+class SpokenControls : public QAccessible::ActivationObserver {
 public:
     struct Controls {
         QLabel* clock;
@@ -35,7 +36,12 @@ public:
         QPushButton* pause;
     };
     SpokenControls(QWidget* window, const play::Game& game, Controls controls);
+    ~SpokenControls() override;
+    SpokenControls(const SpokenControls&) = delete;
+    SpokenControls& operator=(const SpokenControls&) = delete;
     void refresh();
+    // A screen reader came: everything is named at once.
+    void accessibilityActiveChanged(bool active) override;
 
 private:
     const play::Game& game_;

@@ -119,6 +119,10 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
         box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), box));
         place(box, stageIsInvalid(stage) ? 3840 : 2880, 720 + 360 * stageKind(stage), 855, 285);
         counts_[static_cast<std::size_t>(stage)] = box;
+        // A screen reader names the box by its row and column.
+        const QString kind = say("passengers::Kind", kindNames()[static_cast<std::size_t>(stageKind(stage))]);
+        box->setAccessibleName(stageIsInvalid(stage) ? SAY("%1: počet neplatných").arg(kind)
+                                                     : SAY("%1: počet platných").arg(kind));
         QObject::connect(box, &QLineEdit::textEdited, box, [this, stage](const QString& t) {
             game_.typeCount(stage, t.toStdString());
             changed_();

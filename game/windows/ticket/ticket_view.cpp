@@ -147,6 +147,8 @@ std::string spacedToFit(const QLabel* field, const std::string& text)
 void TicketView::showSpaced(const char* name, const std::string& text)
 {
     show(name, spacedToFit(values_.at(name), text));
+    // A screen reader reads the words, not the letters one by one.
+    values_.at(name)->setAccessibleName(QString::fromStdString(text));
 }
 
 TicketView::TicketView(QWidget* hra, play::Game& game, std::function<void()> changed)
@@ -312,6 +314,9 @@ void TicketView::refresh()
     show("Platnost",
          validityPart(PLAYER_TEXT_NOOP("od %1"), t.validFrom) + "    "
              + validityPart(PLAYER_TEXT_NOOP("do %1"), t.validTo) + "   " + spaced(SAY("hod.").toStdString()));
+    values_.at("Platnost")
+        ->setAccessibleName(SAY("od %1").arg(QString::fromStdString(printedMoment(t.validFrom))) + ' '
+                            + SAY("do %1").arg(QString::fromStdString(printedMoment(t.validTo))));
     show("Sleva1a", std::to_string(t.persons));
     show("Label14", std::to_string(t.discount));
     showSpaced("Druh", printedWord(t.category));
