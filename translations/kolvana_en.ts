@@ -2223,6 +2223,10 @@ Coins on a seat: the passenger wants to buy a ticket.</translation>
         <source>Prodat (%1)</source>
         <translation>Sell (%1)</translation>
     </message>
+    <message>
+        <source>Jít k čekajícímu</source>
+        <translation>Walk to who waits</translation>
+    </message>
 </context>
 <context>
     <name>walk::TicketView</name>

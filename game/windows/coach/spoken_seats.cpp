@@ -99,6 +99,13 @@ public:
         return {};
     }
 
+    QString localizedActionName(const QString& action) const override
+    {
+        if (action == walkAction())
+            return SAY("Jít k čekajícímu");
+        return QAccessibleActionInterface::localizedActionName(action);
+    }
+
     QString localizedActionDescription(const QString& action) const override
     {
         if (action == walkAction())
