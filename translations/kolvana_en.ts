@@ -1531,6 +1531,10 @@ Ending: %9</translation>
         <source>Napište cílovou stanici do pole „Do“.</source>
         <translation>Enter the destination in the “To” field.</translation>
     </message>
+    <message>
+        <source>Výpravčí ještě nedal rozkaz Odjezd: ohlásit pohotovost teď znamená trestný bod.</source>
+        <translation>The dispatcher has not given the order to depart yet: reporting ready now costs a penalty point.</translation>
+    </message>
 </context>
 <context>
     <name>play::Verdict</name>

@@ -95,6 +95,10 @@ core::PlayerText dutySpoken(const Game& game)
     switch (facts.riding ? facts.step : ride::DutyStep::LightLamps) {
         case ride::DutyStep::LightLamps: return PLAYER_TEXT("Stisknutím rozsvítíte koncová světla vlaku.");
         case ride::DutyStep::ReadyToDepart:
+            // Seen at a glance in the empty order box; said here for who
+            // cannot see it.
+            if (facts.order != ride::Order::Depart)
+                return PLAYER_TEXT("Výpravčí ještě nedal rozkaz Odjezd: ohlásit pohotovost teď znamená trestný bod.");
             return PLAYER_TEXT("Stisknutím ohlásíte výpravčímu, že vlak je pohotov k odjezdu.");
         case ride::DutyStep::LampsOut: return PLAYER_TEXT("Stisknutím zhasnete koncová světla vlaku.");
         case ride::DutyStep::CloseShift: return PLAYER_TEXT("Stisknutím uzavřete směnu a vrátíte se k nové jízdě.");

@@ -51,6 +51,8 @@ WORDS = {
         "surcharge": "přirážka 20 Kč",
         "ready_does": "Stisknutím ohlásíte výpravčímu, že vlak je pohotov k odjezdu.",
         "valid_from": "Platí od ",
+        "too_early": "Výpravčí ještě nedal rozkaz Odjezd: ohlásit pohotovost teď znamená trestný bod.",
+        "message": "Zpráva",
         "judged": "Správně",
         "rear": "Ke konci vozu",
         "front": "K čelu vozu",
@@ -87,6 +89,8 @@ WORDS = {
         "surcharge": "20 CZK surcharge",
         "ready_does": "Press to report to the dispatcher that the train is ready to depart.",
         "valid_from": "Valid from ",
+        "too_early": "The dispatcher has not given the order to depart yet: reporting ready now costs a penalty point.",
+        "message": "Message",
         "judged": "Right",
         "rear": "To the rear of the coach",
         "front": "To the front of the coach",
@@ -316,7 +320,16 @@ check(seats[1].name == WORDS["free"], "seat 1: %r" % seats[1].name)
 # Lamps.
 act(duty)
 wait_for(lambda: duty.name == WORDS["ready"], "lamps lit")
-check(duty.description == WORDS["ready_does"], "the duty says what it does: %r" % duty.description)
+check(duty.description == WORDS["too_early"], "the duty warns before the order: %r" % duty.description)
+
+# Reported before the order: a message, read out, and OK through AT-SPI.
+said = len(heard)
+act(duty)
+message = find(lambda n: n.getRoleName() in ("frame", "dialog", "window", "filler") and n.name == WORDS["message"]
+               and n.parent == APP, "the message window")
+wait_for(lambda: pump() or any(h.startswith(WORDS["message"] + ": ") for h in heard[said:]), "the message read out")
+act(find(lambda n: n.name == "OK" and n.getRoleName() == "push button", "the message's OK", root=message))
+wait_for(lambda: not message.getState().contains(pyatspi.STATE_SHOWING), "the message closed")
 
 # Walk to the nearest passenger who waits, open and judge his ticket.
 act(seats[0], "walkToWaiting")
@@ -378,6 +391,7 @@ check(seats[0].name.startswith(WORDS["conductor"]), "back at the front: %r" % se
 order = named(WORDS["order_none"])
 script("waituntil 8:47:01")
 wait_for(lambda: order.name == WORDS["order_depart"], "the order to depart")
+check(duty.description == WORDS["ready_does"], "the duty says what it does: %r" % duty.description)
 pump()
 check(WORDS["order_depart"] in heard, "the order announced: %r" % heard)
 act(duty)

@@ -74,6 +74,10 @@ void MessageWindow::refresh()
         if (game_.messages().shown() && QGuiApplication::platformName() != QLatin1String("offscreen")) {
             raise();
             activateWindow();
+        } else if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            // Closed, it hands the keys back to the game (where no window
+            // manager does).
+            mainWindow_->activateWindow();
         }
     }
 }
