@@ -29,6 +29,8 @@ WORDS = {
         "close": "Uzavřít směnu",
         "order_none": "Příkaz výpravčího: žádný",
         "order_depart": "Příkaz výpravčího: Odjezd",
+        "order_over": "Příkaz výpravčího: Konec jízdy",
+        "station_end": "Stanice: Děčín - Přípeř",
         "clock": "Hodiny: 8:45:00",
         "holds": ": cestující drží jízdenku",
         "wants": ": cestující chce koupit jízdenku",
@@ -67,6 +69,8 @@ WORDS = {
         "close": "End the shift",
         "order_none": "Dispatcher's order: none",
         "order_depart": "Dispatcher's order: Depart",
+        "order_over": "Dispatcher's order: End of the ride",
+        "station_end": "Station: Děčín - Přípeř",
         "clock": "Clock: 8:45:00",
         "holds": ": the passenger holds out a ticket",
         "wants": ": the passenger wants to buy a ticket",
@@ -267,11 +271,13 @@ heard = []
 
 
 def on_event(event):
-    if event.source is not None and event.source.getRoleName() == "notification":
+    # A notification shown: what Orca reads out (and keeps in its list of
+    # notifications).
+    if event.detail1 and event.source is not None and event.source.getRoleName() == "notification":
         heard.append(event.source.name)
 
 
-pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing", "object:property-change:accessible-name")
+pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing")
 
 
 def pump():
@@ -393,13 +399,15 @@ script("waituntil 8:47:01")
 wait_for(lambda: order.name == WORDS["order_depart"], "the order to depart")
 check(duty.description == WORDS["ready_does"], "the duty says what it does: %r" % duty.description)
 pump()
-check(WORDS["order_depart"] in heard, "the order announced: %r" % heard)
+check(any(WORDS["order_depart"] in h for h in heard), "the order announced: %r" % heard)
 act(duty)
 wait_for(lambda: order.name == WORDS["order_none"], "reported ready")
 
 # The end station: lamps out, the shift closed.
 script("waituntil 8:49:05")
 wait_for(lambda: duty.name == WORDS["lamps_out"], "the end station")
+pump()
+check(any(WORDS["station_end"] in h and WORDS["order_over"] in h for h in heard), "the end announced: %r" % heard)
 act(duty)
 wait_for(lambda: duty.name == WORDS["close"], "lamps out")
 act(duty)

@@ -37,11 +37,23 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent)
     setGeometry(0, 0, 1, 1);
 }
 
-void Announcer::announce(const QString& line)
+void Announcer::announce(const QStringList& lines)
 {
-    if (line.isEmpty())
+    QString notice;
+    for (const QString& line : lines) {
+        if (line.isEmpty())
+            continue;
+        if (!notice.isEmpty()) {
+            const QChar last = notice.back();
+            notice += last == QLatin1Char('.') || last == QLatin1Char('!') || last == QLatin1Char('?')
+                ? QStringLiteral(" ")
+                : QStringLiteral(". ");
+        }
+        notice += line;
+    }
+    if (notice.isEmpty())
         return;
-    line_ = line;
+    line_ = notice;
     QAccessibleEvent named(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
     // Shown afresh: the screen reader reads the notice.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 namespace forms {
@@ -14,8 +15,10 @@ namespace forms {
 class Announcer : public QWidget {
 public:
     explicit Announcer(QWidget* parent);
-    // Says the line; a line said again is said again.
-    void announce(const QString& line);
+    // Says the lines as one notice, in their order: a screen reader reads a
+    // notice when it is shown, with the words it has then, so what comes
+    // at one moment is said at once. Lines said again are said again.
+    void announce(const QStringList& lines);
     // The last line said.
     QString line() const { return line_; }
 

@@ -74,23 +74,26 @@ void SpokenControls::refresh()
     describe(c_.walkFront, c_.walkFront->toolTip());
     describe(c_.walkRear, c_.walkRear->toolTip());
 
-    // What changed by itself is said once, as it comes.
-    const QString orderNow = riding && game_.ride().order() != ride::Order::None ? order : QString();
-    if (orderNow != order_ && !orderNow.isEmpty())
-        announcer_->announce(orderNow);
-    order_ = orderNow;
+    // What changed by itself is said once, as it comes: the station first,
+    // then the order, the message and the judgement's line.
+    QStringList news;
     const QString stationNow = riding && game_.ride().standsAtStation() ? say(play::stationSpoken(game_)) : QString();
     if (stationNow != station_ && !stationNow.isEmpty())
-        announcer_->announce(stationNow);
+        news << stationNow;
     station_ = stationNow;
-    const QString resultNow = riding ? say(game_.inspection().desk().result()) : QString();
-    if (resultNow != result_ && !resultNow.isEmpty())
-        announcer_->announce(resultNow);
-    result_ = resultNow;
+    const QString orderNow = riding && game_.ride().order() != ride::Order::None ? order : QString();
+    if (orderNow != order_ && !orderNow.isEmpty())
+        news << orderNow;
+    order_ = orderNow;
     const QString messageNow = game_.messages().shown() ? say(game_.messages().text()) : QString();
     if (messageNow != message_ && !messageNow.isEmpty())
-        announcer_->announce(SAY("Zpráva: %1").arg(messageNow));
+        news << SAY("Zpráva: %1").arg(messageNow);
     message_ = messageNow;
+    const QString resultNow = riding ? say(game_.inspection().desk().result()) : QString();
+    if (resultNow != result_ && !resultNow.isEmpty())
+        news << resultNow;
+    result_ = resultNow;
+    announcer_->announce(news);
 }
 
 } // namespace shell
