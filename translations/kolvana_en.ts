@@ -1535,6 +1535,14 @@ Ending: %9</translation>
         <source>Výpravčí ještě nedal rozkaz Odjezd: ohlásit pohotovost teď znamená trestný bod.</source>
         <translation>The dispatcher has not given the order to depart yet: reporting ready now costs a penalty point.</translation>
     </message>
+    <message>
+        <source>Jízdenka z místa %1.</source>
+        <translation>The ticket from seat %1.</translation>
+    </message>
+    <message>
+        <source>Prodej jízdenky na místě %1.</source>
+        <translation>Ticket sale at seat %1.</translation>
+    </message>
 </context>
 <context>
     <name>play::Verdict</name>

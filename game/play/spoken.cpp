@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "passengers/seat.h"
 #include "passengers/ticket.h"
+#include "passengers/ticket_sale.h"
 #include "play/conductor_card.h"
 #include "play/game.h"
 #include "walk/seat_reach.h"
@@ -149,6 +150,20 @@ core::PlayerText ticketSpoken(const passengers::Ticket& t)
     reading = reading.followedBy(PLAYER_TEXT("Cena %1 Kč.").with({std::to_string(t.price)}));
     return reading.followedBy(
         PLAYER_TEXT("Číslo %1, vydala výdejna %2.").with({t.number}).withWords({printed(t.office.c_str())}));
+}
+
+core::PlayerText ticketOpenedSpoken(const Game& game, int seat)
+{
+    return PLAYER_TEXT("Jízdenka z místa %1.")
+        .with({std::to_string(seat)})
+        .followedBy(ticketSpoken(game.seats().ticket(seat)));
+}
+
+core::PlayerText saleOpenedSpoken(const Game& game, int seat)
+{
+    return PLAYER_TEXT("Prodej jízdenky na místě %1.")
+        .with({std::to_string(seat)})
+        .followedBy(passengers::requestLine(game.selling().request(), game.rideFacts()));
 }
 
 core::PlayerText priceSpoken(std::optional<int> price)

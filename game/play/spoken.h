@@ -40,6 +40,10 @@ core::PlayerText stationSpoken(const Game& game);
 // valid, from where to where, for how many and which class, the discount,
 // the price, who issued it and its number.
 core::PlayerText ticketSpoken(const passengers::Ticket& ticket);
+// What is said as the conductor takes a ticket from seat n (its reading),
+// or opens the sale for seat n's passenger (what he asks for).
+core::PlayerText ticketOpenedSpoken(const Game& game, int seat);
+core::PlayerText saleOpenedSpoken(const Game& game, int seat);
 // The sale form's price: the amount, or that none is known yet.
 core::PlayerText priceSpoken(std::optional<int> price);
 

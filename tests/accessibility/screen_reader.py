@@ -53,6 +53,8 @@ WORDS = {
         "surcharge": "přirážka 20 Kč",
         "ready_does": "Stisknutím ohlásíte výpravčímu, že vlak je pohotov k odjezdu.",
         "valid_from": "Platí od ",
+        "ticket_taken": "Jízdenka z místa ",
+        "sale_opened": "Prodej jízdenky na místě ",
         "too_early": "Výpravčí ještě nedal rozkaz Odjezd: ohlásit pohotovost teď znamená trestný bod.",
         "message": "Zpráva",
         "judged": "Správně",
@@ -93,6 +95,8 @@ WORDS = {
         "surcharge": "20 CZK surcharge",
         "ready_does": "Press to report to the dispatcher that the train is ready to depart.",
         "valid_from": "Valid from ",
+        "ticket_taken": "The ticket from seat ",
+        "sale_opened": "Ticket sale at seat ",
         "too_early": "The dispatcher has not given the order to depart yet: reporting ready now costs a penalty point.",
         "message": "Message",
         "judged": "Right",
@@ -347,6 +351,8 @@ act(holding[0])
 ticket = find(lambda n: n.name.startswith(WORDS["ticket"]), "the open ticket")
 print("ticket:", ticket.description, flush=True)
 check(WORDS["valid_from"] in ticket.description, "the ticket reads its validity")
+pump()
+check(any(h.startswith(WORDS["ticket_taken"]) and ticket.description in h for h in heard), "the ticket read out")
 every_control_named("with a ticket open")
 judged = len(heard)
 act(named(WORDS["valid"], "push button"))
@@ -368,6 +374,8 @@ for _ in range(12):
 act(buyer)
 sale = find(lambda n: n.name.startswith(WORDS["sale"]), "the sale form")
 print("sale:", sale.description, flush=True)
+pump()
+check(any(h.startswith(WORDS["sale_opened"]) and sale.description in h for h in heard), "the request read out")
 price = find(lambda n: n.name.startswith(WORDS["price"]), "the price", root=sale)
 check(price.name == WORDS["price_none"], "no price yet: %r" % price.name)
 every_control_named("with the sale open")

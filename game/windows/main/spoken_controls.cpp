@@ -75,7 +75,8 @@ void SpokenControls::refresh()
     describe(c_.walkRear, c_.walkRear->toolTip());
 
     // What changed by itself is said once, as it comes: the station first,
-    // then the order, the message and the judgement's line.
+    // then the order, the message and the judgement's line; then what the
+    // player opened.
     QStringList news;
     const QString stationNow = riding && game_.ride().standsAtStation() ? say(play::stationSpoken(game_)) : QString();
     if (stationNow != station_ && !stationNow.isEmpty())
@@ -93,6 +94,15 @@ void SpokenControls::refresh()
     if (resultNow != result_ && !resultNow.isEmpty())
         news << resultNow;
     result_ = resultNow;
+    // The ticket taken, the sale opened: what the conductor would read.
+    const std::optional<int> ticketSeat = riding ? game_.inspection().openSeat() : std::nullopt;
+    if (ticketSeat && ticketSeat != ticketSeat_)
+        news << say(play::ticketOpenedSpoken(game_, *ticketSeat));
+    ticketSeat_ = ticketSeat;
+    const std::optional<int> saleSeat = riding ? game_.selling().openSeat() : std::nullopt;
+    if (saleSeat && saleSeat != saleSeat_)
+        news << say(play::saleOpenedSpoken(game_, *saleSeat));
+    saleSeat_ = saleSeat;
     announcer_->announce(news);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QString>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -51,6 +52,8 @@ private:
     QString message_;
     QString result_;
     QString station_;
+    std::optional<int> ticketSeat_;
+    std::optional<int> saleSeat_;
 };
 
 } // namespace shell
