@@ -38,9 +38,6 @@ SpokenControls::SpokenControls(QWidget* window, const play::Game& game, Controls
       c_(controls),
       announcer_(new forms::Announcer(window))
 {
-    describe(c_.walkFront, SAY("Průvodčí jde o kus k čelu vozu."));
-    describe(c_.walkRear, SAY("Průvodčí jde o kus ke konci vozu."));
-    describe(c_.end, SAY("Tlačítko poslední záchrany."));
     QAccessible::installActivationObserver(this);
 }
 
@@ -71,6 +68,8 @@ void SpokenControls::refresh()
         name(b, b->text());
         describe(b, b->toolTip());
     }
+    if (c_.end->toolTip().isEmpty())
+        describe(c_.end, riding ? SAY("Ukončí jízdu předčasně.") : SAY("Zavře hru."));
     describe(c_.walkFront, c_.walkFront->toolTip());
     describe(c_.walkRear, c_.walkRear->toolTip());
 
