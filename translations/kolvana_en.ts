@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>dnes koupená o %1&#xa0;% dražší</source>
-        <translation>bought today: %1 % dearer</translation>
+        <translation>bought today: %1&#xa0;% dearer</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1095,14 @@ Ending: %9</translation>
         <source>Úroveň: %1. %2 %3</source>
         <translation>Level: %1. %2 %3</translation>
     </message>
+    <message>
+        <source>%1: počet neplatných</source>
+        <translation>%1: how many invalid</translation>
+    </message>
+    <message>
+        <source>%1: počet platných</source>
+        <translation>%1: how many valid</translation>
+    </message>
 </context>
 <context>
     <name>passengers::SettingsScreen</name>
@@ -1531,9 +1539,140 @@ Ending: %9</translation>
         <source>Napište cílovou stanici do pole „Do“.</source>
         <translation>Enter the destination in the “To” field.</translation>
     </message>
+</context>
+<context>
+    <name>play::Spoken</name>
+    <message>
+        <source>Místo %1: volné</source>
+        <translation>Seat %1: free</translation>
+    </message>
+    <message>
+        <source>Místo %1: cestující chce koupit jízdenku</source>
+        <translation>Seat %1: the passenger wants to buy a ticket</translation>
+    </message>
+    <message>
+        <source>Místo %1: cestující drží jízdenku</source>
+        <translation>Seat %1: the passenger holds out a ticket</translation>
+    </message>
+    <message>
+        <source>Místo %1: cestující, jízdenka vyřízena</source>
+        <translation>Seat %1: a passenger, ticket done</translation>
+    </message>
+    <message>
+        <source>Průvodčí na toto místo nevidí: dojděte k němu.</source>
+        <translation>The conductor cannot see this seat: walk up to it.</translation>
+    </message>
+    <message>
+        <source>Stisknutím otevřete prodej jízdenky.</source>
+        <translation>Press to open the ticket sale.</translation>
+    </message>
+    <message>
+        <source>Stisknutím vezmete jízdenku ke kontrole.</source>
+        <translation>Press to take the ticket for inspection.</translation>
+    </message>
+    <message>
+        <source>Průvodčí jde vozem</source>
+        <translation>The conductor walks through the coach</translation>
+    </message>
+    <message>
+        <source>Průvodčí stojí u čela vozu.</source>
+        <translation>The conductor stands at the front of the coach.</translation>
+    </message>
+    <message>
+        <source>Průvodčí stojí na konci vozu.</source>
+        <translation>The conductor stands at the rear of the coach.</translation>
+    </message>
+    <message>
+        <source>Průvodčí stojí ve voze, na pozici %1 z %2.</source>
+        <translation>The conductor stands in the coach, at position %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Vidí místa %1 až %2.</source>
+        <translation>He sees seats %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Stisknutím rozsvítíte koncová světla vlaku.</source>
+        <translation>Press to light the train&apos;s tail lamps.</translation>
+    </message>
     <message>
         <source>Výpravčí ještě nedal rozkaz Odjezd: ohlásit pohotovost teď znamená trestný bod.</source>
         <translation>The dispatcher has not given the order to depart yet: reporting ready now costs a penalty point.</translation>
+    </message>
+    <message>
+        <source>Stisknutím ohlásíte výpravčímu, že vlak je pohotov k odjezdu.</source>
+        <translation>Press to report to the dispatcher that the train is ready to depart.</translation>
+    </message>
+    <message>
+        <source>Stisknutím zhasnete koncová světla vlaku.</source>
+        <translation>Press to put out the train&apos;s tail lamps.</translation>
+    </message>
+    <message>
+        <source>Stisknutím uzavřete směnu a vrátíte se k nové jízdě.</source>
+        <translation>Press to close the shift and go back to a new ride.</translation>
+    </message>
+    <message>
+        <source>Příkaz výpravčího: žádný</source>
+        <translation>Dispatcher&apos;s order: none</translation>
+    </message>
+    <message>
+        <source>Příkaz výpravčího: Odjezd</source>
+        <translation>Dispatcher&apos;s order: Depart</translation>
+    </message>
+    <message>
+        <source>Příkaz výpravčího: Konec jízdy</source>
+        <translation>Dispatcher&apos;s order: End of the ride</translation>
+    </message>
+    <message>
+        <source>Hodiny: %1</source>
+        <translation>Clock: %1</translation>
+    </message>
+    <message>
+        <source>Vlak jede, nestojí v žádné stanici</source>
+        <translation>The train is running, at no station</translation>
+    </message>
+    <message>
+        <source>Stanice: %1</source>
+        <translation>Station: %1</translation>
+    </message>
+    <message>
+        <source>Druh: %1.</source>
+        <translation>Kind: %1.</translation>
+    </message>
+    <message>
+        <source>Platí od %1 do %2.</source>
+        <translation>Valid from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Pro celou síť.</source>
+        <translation>For the whole network.</translation>
+    </message>
+    <message>
+        <source>Ze stanice %1 do stanice %2.</source>
+        <translation>From %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Ze stanice %1 do stanice %2 přes %3.</source>
+        <translation>From %1 to %2 via %3.</translation>
+    </message>
+    <message>
+        <source>Osob: %1, třída: %2.</source>
+        <translation>Persons: %1, class: %2.</translation>
+    </message>
+    <message>
+        <source>Sleva %1 %, jízdné %2.</source>
+        <translation>Discount %1 %, fare %2.</translation>
+    </message>
+    <message>
+        <source>%1 km.</source>
+        <translation>%1 km.</translation>
+    </message>
+    <message>
+        <source>Cena %1 Kč.</source>
+        <translation>Price %1 CZK.</translation>
+    </message>
+    <message>
+        <source>Číslo %1, vydala výdejna %2.</source>
+        <translation>Number %1, issued by the office %2.</translation>
     </message>
     <message>
         <source>Jízdenka z místa %1.</source>
@@ -1542,6 +1681,18 @@ Ending: %9</translation>
     <message>
         <source>Prodej jízdenky na místě %1.</source>
         <translation>Ticket sale at seat %1.</translation>
+    </message>
+    <message>
+        <source>Cena: zatím žádná, vyplňte cílovou stanici</source>
+        <translation>Price: none yet, fill in the destination</translation>
+    </message>
+    <message>
+        <source>Cena: %1 Kč</source>
+        <translation>Price: %1 CZK</translation>
+    </message>
+    <message>
+        <source>Chyba: %1</source>
+        <translation>Mistake: %1</translation>
     </message>
 </context>
 <context>
@@ -1740,6 +1891,18 @@ Ending: %9</translation>
     <message>
         <source>Cíl jízdy: zvolte trať a odjezd.</source>
         <translation>The ride’s goal: choose a line and a departure.</translation>
+    </message>
+    <message>
+        <source>Odjezd, hodina</source>
+        <translation>Departure, hour</translation>
+    </message>
+    <message>
+        <source>Odjezd, minuta</source>
+        <translation>Departure, minute</translation>
+    </message>
+    <message>
+        <source>Začne jízdu po zvolené trati.</source>
+        <translation>Starts the ride on the chosen line.</translation>
     </message>
 </context>
 <context>
@@ -2097,6 +2260,29 @@ The ride stays in the ride journal either way; if you close the game, it is reco
     </message>
 </context>
 <context>
+    <name>shell::SpokenControls</name>
+    <message>
+        <source>K čelu vozu</source>
+        <translation>To the front of the coach</translation>
+    </message>
+    <message>
+        <source>Ke konci vozu</source>
+        <translation>To the rear of the coach</translation>
+    </message>
+    <message>
+        <source>Ukončí jízdu předčasně.</source>
+        <translation>Ends the ride early.</translation>
+    </message>
+    <message>
+        <source>Zavře hru.</source>
+        <translation>Closes the game.</translation>
+    </message>
+    <message>
+        <source>Zpráva: %1</source>
+        <translation>Message: %1</translation>
+    </message>
+</context>
+<context>
     <name>sound::Captions</name>
     <message>
         <source>Hlášení: Konečná stanice %1, prosíme, vystupte.</source>
@@ -2236,8 +2422,43 @@ Coins on a seat: the passenger wants to buy a ticket.</translation>
         <translation>Sell (%1)</translation>
     </message>
     <message>
+        <source>Do (cílová stanice)</source>
+        <translation>To (destination)</translation>
+    </message>
+    <message>
+        <source>Osob: %1</source>
+        <translation>Persons: %1</translation>
+    </message>
+    <message>
+        <source>Jízdné: %1</source>
+        <translation>Fare: %1</translation>
+    </message>
+    <message>
+        <source>Třída: %1</source>
+        <translation>Class: %1</translation>
+    </message>
+    <message>
+        <source>Prodej jízdenky, místo %1</source>
+        <translation>Ticket sale, seat %1</translation>
+    </message>
+</context>
+<context>
+    <name>walk::SpokenSeats</name>
+    <message>
+        <source>Akce přejde k nejbližšímu cestujícímu, který čeká.</source>
+        <translation>Its action walks to the nearest passenger who waits.</translation>
+    </message>
+    <message>
         <source>Jít k čekajícímu</source>
-        <translation>Walk to who waits</translation>
+        <translation>Walk to a waiting passenger</translation>
+    </message>
+    <message>
+        <source>Jít k nejbližšímu cestujícímu, který čeká</source>
+        <translation>Walk to the nearest passenger who waits</translation>
+    </message>
+    <message>
+        <source>Vůz</source>
+        <translation>Coach</translation>
     </message>
 </context>
 <context>
@@ -2311,8 +2532,8 @@ Coins on a seat: the passenger wants to buy a ticket.</translation>
         <translation>Invalid (%1)</translation>
     </message>
     <message>
-        <source>Chyba: %1</source>
-        <translation>Mistake: %1</translation>
+        <source>Jízdenka cestujícího z místa %1</source>
+        <translation>The ticket of the passenger on seat %1</translation>
     </message>
 </context>
 </TS>

@@ -129,6 +129,14 @@ core::PlayerText stationSpoken(const Game& game)
     return PLAYER_TEXT("Stanice: %1").with({game.ride().station()});
 }
 
+core::PlayerText judgementLine(const Game& game)
+{
+    const passengers::TicketDesk& desk = game.inspection().desk();
+    if (desk.result().empty() || desk.resultRight())
+        return desk.result();
+    return PLAYER_TEXT("Chyba: %1").withWords({desk.result()});
+}
+
 core::PlayerText ticketSpoken(const passengers::Ticket& t)
 {
     core::PlayerText reading = PLAYER_TEXT("Druh: %1.").withWords({printed(passengers::printedKind(t.kind))});

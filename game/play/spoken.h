@@ -18,6 +18,10 @@ class Game;
 // accessibility; the words about the game live here, beside the rules they
 // describe.
 
+// The line under the coach about the last judgement, as it is shown and
+// read out: a wrong one begins "Chyba:", so it is not told by colour alone.
+core::PlayerText judgementLine(const Game& game);
+
 // A seat of the coach and who sits there: "Místo 14: cestující drží
 // jízdenku", "Místo 14: cestující chce koupit jízdenku", "Místo 14: volné".
 core::PlayerText seatSpoken(const Game& game, int seat);

@@ -18,6 +18,13 @@ import time
 
 import pyatspi
 
+
+def plain(text):
+    """A text as a screen reader speaks it: the game keeps names and units
+    whole with no-break spaces and word joiners, read as plain spaces."""
+    return (text or "").replace("\u00a0", " ").replace("\u2060", "")
+
+
 GAME, LANG = sys.argv[1], sys.argv[2]
 
 WORDS = {
@@ -82,7 +89,7 @@ WORDS = {
         "coach": "Coach",
         "settings": "Settings",
         "settings_screen": "Ride settings",
-        "ticketless": "No ticket",
+        "ticketless": "Without a ticket:",
         "to": "To",
         "route": "Děčín hl.n. - Dolní Žleb",
         "ticket": "The ticket of the passenger on seat ",
@@ -186,7 +193,7 @@ def find(pred, what, root=None, timeout=5.0):
 
 
 def named(name, role=None):
-    return find(lambda n: n.name == name and (role is None or n.getRoleName() == role), name)
+    return find(lambda n: plain(n.name) == name and (role is None or n.getRoleName() == role), name)
 
 
 def events():
@@ -220,13 +227,13 @@ def act(node, *choices):
         if action in names:
             actions.doAction(names.index(action))
             return
-    raise SystemExit("none of %s on %r (it has %s)" % (choices, node.name, names))
+    raise SystemExit("none of %s on %r (it has %s)" % (choices, plain(node.name), names))
 
 
 def choose(node):
     """An option or a check box, by its action."""
     act(node, "Toggle")
-    wait_for(lambda: node.getState().contains(pyatspi.STATE_CHECKED), "chose " + node.name)
+    wait_for(lambda: node.getState().contains(pyatspi.STATE_CHECKED), "chose " + plain(node.name))
 
 
 def type_keys(node, text):
@@ -234,7 +241,7 @@ def type_keys(node, text):
     by one as a person types (a key sent before the last one landed can be
     lost on the way); what the box held goes first."""
     act(node, "SetFocus")
-    wait_for(lambda: node.getState().contains(pyatspi.STATE_FOCUSED), "focus on " + node.name)
+    wait_for(lambda: node.getState().contains(pyatspi.STATE_FOCUSED), "focus on " + plain(node.name))
     content = node.queryText()
 
     def key(sym, then):
@@ -245,7 +252,7 @@ def type_keys(node, text):
                 if then():
                     return
                 time.sleep(0.01)
-        check(False, "key %#x into %s" % (sym, node.name))
+        check(False, "key %#x into %s" % (sym, plain(node.name)))
 
     pyatspi.Registry.generateKeyboardEvent(0xff57, None, pyatspi.KEY_SYM)  # End
     for count in reversed(range(1, content.characterCount + 1)):
@@ -253,7 +260,7 @@ def type_keys(node, text):
     for ch in text:
         count = content.characterCount
         key(ord(ch), lambda: content.characterCount > count)
-    check(content.getText(0, -1) == text, "typed %r into %s, it holds %r" % (text, node.name, content.getText(0, -1)))
+    check(plain(content.getText(0, -1)) == text, "typed %r into %s, it holds %r" % (text, plain(node.name), plain(content.getText(0, -1))))
 
 
 CONTROLS = {"push button", "text", "radio button", "check box", "page tab", "list item", "spin button",
@@ -263,10 +270,10 @@ CONTROLS = {"push button", "text", "radio button", "check box", "page tab", "lis
 def every_control_named(where):
     """No control the player can reach reads as nothing."""
     blank = [n.getRoleName() for n in walk_tree(APP)
-             if n.getRoleName() in CONTROLS and n.getState().contains(pyatspi.STATE_SHOWING) and not n.name.strip()]
+             if n.getRoleName() in CONTROLS and n.getState().contains(pyatspi.STATE_SHOWING) and not plain(n.name).strip()]
     check(not blank, "controls without a name %s: %s" % (where, blank))
     # Each box says which it is (not only the frame it lies in).
-    boxes = [n.name for n in walk_tree(APP) if n.getRoleName() == "text" and n.getState().contains(pyatspi.STATE_SHOWING)]
+    boxes = [plain(n.name) for n in walk_tree(APP) if n.getRoleName() == "text" and n.getState().contains(pyatspi.STATE_SHOWING)]
     twice = sorted({b for b in boxes if boxes.count(b) > 1})
     check(not twice, "boxes of one name %s: %s" % (where, twice))
 
@@ -278,7 +285,7 @@ def on_event(event):
     # A notification shown: what Orca reads out (and keeps in its list of
     # notifications).
     if event.detail1 and event.source is not None and event.source.getRoleName() == "notification":
-        heard.append(event.source.name)
+        heard.append(plain(event.source.name))
 
 
 pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing")
@@ -300,70 +307,70 @@ every_control_named("on the new-ride screen")
 
 # The settings: half the passengers board without a ticket.
 act(named(WORDS["settings"], "push button"))
-box = find(lambda n: n.getRoleName() == "text" and n.name == WORDS["ticketless"], "ticketless box")
+box = find(lambda n: n.getRoleName() == "text" and plain(n.name) == WORDS["ticketless"], "ticketless box")
 type_keys(box, "50")
 every_control_named("in the settings")
-settings = find(lambda n: n.getRoleName() == "panel" and n.name == WORDS["settings_screen"], "the settings")
-ok = find(lambda n: n.name == "OK" and n.getRoleName() == "push button", "OK", root=settings)
+settings = find(lambda n: n.getRoleName() == "panel" and plain(n.name) == WORDS["settings_screen"], "the settings")
+ok = find(lambda n: plain(n.name) == "OK" and n.getRoleName() == "push button", "OK", root=settings)
 act(ok)
 wait_for(lambda: not box.getState().contains(pyatspi.STATE_SHOWING), "the settings closed")
 
 # The line to Děčín's second station, leaving at the offered time.
-route = find(lambda n: n.getRoleName() == "radio button" and n.name == WORDS["route"], "the line")
+route = find(lambda n: n.getRoleName() == "radio button" and plain(n.name) == WORDS["route"], "the line")
 choose(route)
-to = find(lambda n: n.getRoleName() == "text" and n.name == WORDS["to"], "to station")
+to = find(lambda n: n.getRoleName() == "text" and plain(n.name) == WORDS["to"], "to station")
 type_keys(to, "decin priper")
 start = named("OK", "push button")
 wait_for(lambda: "Press" in [start.queryAction().getName(i) for i in range(start.queryAction().nActions)],
          "OK takes a press")
 act(start)
-wait_for(lambda: find(lambda n: n.name == WORDS["coach"] and n.getRoleName() == "list", "the coach"), "the ride")
+wait_for(lambda: find(lambda n: plain(n.name) == WORDS["coach"] and n.getRoleName() == "list", "the coach"), "the ride")
 script("wait 20s")
 
-check(duty.description == WORDS["light_does"], "the duty says what it does: %r" % duty.description)
+check(plain(duty.description) == WORDS["light_does"], "the duty says what it does: %r" % plain(duty.description))
 coach = named(WORDS["coach"], "list")
 seats = [coach.getChildAtIndex(i) for i in range(coach.childCount)]
 check(len(seats) == 73, "the coach has the conductor and 72 seats, not %d" % len(seats))
-check(seats[0].name.startswith(WORDS["conductor"]), "the conductor's place: %r" % seats[0].name)
-check(seats[1].name == WORDS["free"], "seat 1: %r" % seats[1].name)
+check(plain(seats[0].name).startswith(WORDS["conductor"]), "the conductor's place: %r" % plain(seats[0].name))
+check(plain(seats[1].name) == WORDS["free"], "seat 1: %r" % plain(seats[1].name))
 
 # Lamps.
 act(duty)
-wait_for(lambda: duty.name == WORDS["ready"], "lamps lit")
-check(duty.description == WORDS["too_early"], "the duty warns before the order: %r" % duty.description)
+wait_for(lambda: plain(duty.name) == WORDS["ready"], "lamps lit")
+check(plain(duty.description) == WORDS["too_early"], "the duty warns before the order: %r" % plain(duty.description))
 
 # Reported before the order: a message, read out, and OK through AT-SPI.
 said = len(heard)
 act(duty)
-message = find(lambda n: n.getRoleName() in ("frame", "dialog", "window", "filler") and n.name == WORDS["message"]
+message = find(lambda n: n.getRoleName() in ("frame", "dialog", "window", "filler") and plain(n.name) == WORDS["message"]
                and n.parent == APP, "the message window")
 wait_for(lambda: pump() or any(h.startswith(WORDS["message"] + ": ") for h in heard[said:]), "the message read out")
-act(find(lambda n: n.name == "OK" and n.getRoleName() == "push button", "the message's OK", root=message))
+act(find(lambda n: plain(n.name) == "OK" and n.getRoleName() == "push button", "the message's OK", root=message))
 wait_for(lambda: not message.getState().contains(pyatspi.STATE_SHOWING), "the message closed")
 
 # Walk to the nearest passenger who waits, open and judge his ticket.
 act(seats[0], "walkToWaiting")
 script("wait 5s")
-holding = [s for s in seats[1:] if s.name.endswith(WORDS["holds"])
+holding = [s for s in seats[1:] if plain(s.name).endswith(WORDS["holds"])
            and s.getState().contains(pyatspi.STATE_SHOWING)]
 check(holding, "a passenger in reach holds out a ticket")
 act(holding[0])
-ticket = find(lambda n: n.name.startswith(WORDS["ticket"]), "the open ticket")
-print("ticket:", ticket.description, flush=True)
-check(WORDS["valid_from"] in ticket.description, "the ticket reads its validity")
+ticket = find(lambda n: plain(n.name).startswith(WORDS["ticket"]), "the open ticket")
+print("ticket:", plain(ticket.description), flush=True)
+check(WORDS["valid_from"] in plain(ticket.description), "the ticket reads its validity")
 pump()
-check(any(h.startswith(WORDS["ticket_taken"]) and ticket.description in h for h in heard), "the ticket read out")
+check(any(h.startswith(WORDS["ticket_taken"]) and plain(ticket.description) in h for h in heard), "the ticket read out")
 every_control_named("with a ticket open")
 judged = len(heard)
 act(named(WORDS["valid"], "push button"))
 wait_for(lambda: pump() or ticket is None or not ticket.getState().contains(pyatspi.STATE_SHOWING),
          "the ticket put away")
 pump()
-line = find(lambda n: n.name and n.getRoleName() == "label" and n.name in heard[judged:], "the judgement's line")
-print("judged:", line.name, flush=True)
+line = find(lambda n: plain(n.name) and n.getRoleName() == "label" and plain(n.name) in heard[judged:], "the judgement's line")
+print("judged:", plain(line.name), flush=True)
 
 # A passenger who wants to buy: walk until he is in reach, sell him a ticket.
-buyer = find(lambda n: n.name.endswith(WORDS["wants"]), "a passenger who wants to buy", root=coach)
+buyer = find(lambda n: plain(n.name).endswith(WORDS["wants"]), "a passenger who wants to buy", root=coach)
 rear = named(WORDS["rear"], "push button")
 for _ in range(12):
     if buyer.getState().contains(pyatspi.STATE_SHOWING):
@@ -372,23 +379,23 @@ for _ in range(12):
     time.sleep(0.3)
     script("wait 3s")
 act(buyer)
-sale = find(lambda n: n.name.startswith(WORDS["sale"]), "the sale form")
-print("sale:", sale.description, flush=True)
+sale = find(lambda n: plain(n.name).startswith(WORDS["sale"]), "the sale form")
+print("sale:", plain(sale.description), flush=True)
 pump()
-check(any(h.startswith(WORDS["sale_opened"]) and sale.description in h for h in heard), "the request read out")
-price = find(lambda n: n.name.startswith(WORDS["price"]), "the price", root=sale)
-check(price.name == WORDS["price_none"], "no price yet: %r" % price.name)
+check(any(h.startswith(WORDS["sale_opened"]) and plain(sale.description) in h for h in heard), "the request read out")
+price = find(lambda n: plain(n.name).startswith(WORDS["price"]), "the price", root=sale)
+check(plain(price.name) == WORDS["price_none"], "no price yet: %r" % plain(price.name))
 every_control_named("with the sale open")
-type_keys(find(lambda n: n.name == WORDS["sale_to"], "the destination", root=sale), "decin priper")
-wait_for(lambda: price.name != WORDS["price_none"], "the price")
-print("price:", price.name, flush=True)
+type_keys(find(lambda n: plain(n.name) == WORDS["sale_to"], "the destination", root=sale), "decin priper")
+wait_for(lambda: plain(price.name) != WORDS["price_none"], "the price")
+print("price:", plain(price.name), flush=True)
 for word, choice in WORDS["categories"]:
-    if word in sale.description:
-        choose(find(lambda n: n.name == choice, choice, root=sale))
+    if word in plain(sale.description):
+        choose(find(lambda n: plain(n.name) == choice, choice, root=sale))
 # He boarded where the ticket office was open: the surcharge.
-choose(find(lambda n: n.name == WORDS["surcharge"], "the surcharge", root=sale))
+choose(find(lambda n: plain(n.name) == WORDS["surcharge"], "the surcharge", root=sale))
 sold = len(heard)
-act(find(lambda n: n.name == WORDS["sell"], "sell", root=sale))
+act(find(lambda n: plain(n.name) == WORDS["sell"], "sell", root=sale))
 wait_for(lambda: pump() or len(heard) > sold, "the sale announced")
 print("after the sale:", heard[sold:], flush=True)
 check(any(h.startswith(WORDS["sold"]) for h in heard[sold:]), "a right sale announced")
@@ -396,30 +403,30 @@ check(any(h.startswith(WORDS["sold"]) for h in heard[sold:]), "a right sale anno
 # Back to the front, where the conductor reports ready at the order.
 front = named(WORDS["front"], "push button")
 for _ in range(12):
-    if seats[0].name.startswith(WORDS["conductor"]):
+    if plain(seats[0].name).startswith(WORDS["conductor"]):
         break
     act(front)
     time.sleep(0.3)
     script("wait 3s")
-check(seats[0].name.startswith(WORDS["conductor"]), "back at the front: %r" % seats[0].name)
+check(plain(seats[0].name).startswith(WORDS["conductor"]), "back at the front: %r" % plain(seats[0].name))
 order = named(WORDS["order_none"])
 script("waituntil 8:47:01")
-wait_for(lambda: order.name == WORDS["order_depart"], "the order to depart")
-check(duty.description == WORDS["ready_does"], "the duty says what it does: %r" % duty.description)
+wait_for(lambda: plain(order.name) == WORDS["order_depart"], "the order to depart")
+check(plain(duty.description) == WORDS["ready_does"], "the duty says what it does: %r" % plain(duty.description))
 pump()
 check(any(WORDS["order_depart"] in h for h in heard), "the order announced: %r" % heard)
 act(duty)
-wait_for(lambda: order.name == WORDS["order_none"], "reported ready")
+wait_for(lambda: plain(order.name) == WORDS["order_none"], "reported ready")
 
 # The end station: lamps out, the shift closed.
 script("waituntil 8:49:05")
-wait_for(lambda: duty.name == WORDS["lamps_out"], "the end station")
+wait_for(lambda: plain(duty.name) == WORDS["lamps_out"], "the end station")
 pump()
 check(any(WORDS["station_end"] in h and WORDS["order_over"] in h for h in heard), "the end announced: %r" % heard)
 act(duty)
-wait_for(lambda: duty.name == WORDS["close"], "lamps out")
+wait_for(lambda: plain(duty.name) == WORDS["close"], "lamps out")
 act(duty)
-wait_for(lambda: duty.name == WORDS["light"] and not coach.getState().contains(pyatspi.STATE_SHOWING),
+wait_for(lambda: plain(duty.name) == WORDS["light"] and not coach.getState().contains(pyatspi.STATE_SHOWING),
          "the shift closed")
 
 print("heard:", heard, flush=True)

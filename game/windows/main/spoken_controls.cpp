@@ -89,7 +89,7 @@ void SpokenControls::refresh()
     if (messageNow != message_ && !messageNow.isEmpty())
         news << SAY("Zpráva: %1").arg(messageNow);
     message_ = messageNow;
-    const QString resultNow = riding ? say(game_.inspection().desk().result()) : QString();
+    const QString resultNow = riding ? say(play::judgementLine(game_)) : QString();
     if (resultNow != result_ && !resultNow.isEmpty())
         news << resultNow;
     result_ = resultNow;

@@ -285,7 +285,7 @@ void TicketView::refresh()
     // Green or red says how it went, and so do the words: a right
     // judgement's line begins "Správně", a wrong one's "Chyba:".
     const bool right = game_.inspection().desk().resultRight();
-    forms::showText(result_, right || result.empty() ? forms::say(result) : SAY("Chyba: %1").arg(forms::say(result)));
+    forms::showText(result_, forms::say(play::judgementLine(game_)));
     forms::paintBackground(result_, right ? QColor(208, 255, 208) : QColor(255, 216, 208));
     result_->setVisible(!result.empty() && game_.screen() == play::Screen::Riding);
     if (!seat)
