@@ -17,7 +17,7 @@ set(KOLVANA_LAYERS
   "passengers  | passengers                             | routes score"
   "walk        | walk                                   | core"
   "career      | career                                 | routes passengers"
-  "journal     | journal                                | routes"
+  "journal     | journal                                | routes career"
   "sound       | sound                                  | core"
   "sound_open  | sound/audio                            | sound"
   "sound_audio | sound/audio                            | sound sound_open"

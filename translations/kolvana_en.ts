@@ -219,6 +219,88 @@
     </message>
 </context>
 <context>
+    <name>career::Rank</name>
+    <message>
+        <source>Čekatel</source>
+        <translation>Trainee</translation>
+    </message>
+    <message>
+        <source>Průvodčí</source>
+        <translation>Conductor</translation>
+    </message>
+    <message>
+        <source>Vedoucí průvodčí</source>
+        <translation>Senior conductor</translation>
+    </message>
+    <message>
+        <source>Vlakvedoucí</source>
+        <translation>Train manager</translation>
+    </message>
+</context>
+<context>
+    <name>career::Record</name>
+    <message>
+        <source>platná jízdenka</source>
+        <translation>valid ticket</translation>
+    </message>
+    <message>
+        <source>jízdenka s prošlou platností</source>
+        <translation>expired ticket</translation>
+    </message>
+    <message>
+        <source>jízdenka, která ještě neplatí</source>
+        <translation>ticket not valid yet</translation>
+    </message>
+    <message>
+        <source>jízdenka do jiné stanice</source>
+        <translation>ticket to another station</translation>
+    </message>
+    <message>
+        <source>jízdenka jiné linky</source>
+        <translation>ticket of another line</translation>
+    </message>
+    <message>
+        <source>jízdenka na jinou vzdálenost</source>
+        <translation>ticket for another distance</translation>
+    </message>
+    <message>
+        <source>úsek náhradní autobusové dopravy</source>
+        <translation>replacement bus stretch</translation>
+    </message>
+    <message>
+        <source>druh jízdenky, který linka ten den nebere</source>
+        <translation>kind of ticket the line refuses that day</translation>
+    </message>
+    <message>
+        <source>letní jízdenka mimo červenec a srpen</source>
+        <translation>summer ticket outside July and August</translation>
+    </message>
+    <message>
+        <source>příplatek a průkaz ZTP</source>
+        <translation>surcharge and the ZTP pass</translation>
+    </message>
+    <message>
+        <source>změna jízdného</source>
+        <translation>fare change</translation>
+    </message>
+    <message>
+        <source>100 jízdenek za sebou posouzených správně</source>
+        <translation>100 tickets in a row judged right</translation>
+    </message>
+    <message>
+        <source>všech deset linek</source>
+        <translation>all ten lines</translation>
+    </message>
+    <message>
+        <source>jízda přes půlnoc</source>
+        <translation>a ride past midnight</translation>
+    </message>
+    <message>
+        <source>celá jízda bez trestného bodu</source>
+        <translation>a whole ride without a penalty point</translation>
+    </message>
+</context>
+<context>
     <name>core::Date</name>
     <message>
         <source>%2 %1</source>

@@ -46,14 +46,21 @@ public:
     RideId beginRide(const RideStart& start) { return writer_.beginRide(start); }
     // A station the ride reached, with what the ride has scored up to it
     // where given; false when not kept.
-    bool addStation(RideId ride, const StationVisit& visit, const std::optional<RideTotals>& totals = std::nullopt)
+    bool addStation(RideId ride, const StationVisit& visit, const std::optional<RideTotals>& totals = std::nullopt,
+                    const std::vector<JudgementRecord>& judged = {})
     {
-        return writer_.addStation(ride, visit, totals);
+        return writer_.addStation(ride, visit, totals, judged);
     }
     // What the ride has scored so far, between stations; false when not kept.
-    bool keepTotals(RideId ride, const RideTotals& totals) { return writer_.keepTotals(ride, totals); }
+    bool keepTotals(RideId ride, const RideTotals& totals, const std::vector<JudgementRecord>& judged = {})
+    {
+        return writer_.keepTotals(ride, totals, judged);
+    }
     // The end of a ride; false when not kept.
-    bool finishRide(RideId ride, const RideResult& result) { return writer_.finishRide(ride, result); }
+    bool finishRide(RideId ride, const RideResult& result, const std::vector<JudgementRecord>& judged = {})
+    {
+        return writer_.finishRide(ride, result, judged);
+    }
 
     // For the journal window. An empty answer may be a failure, see
     // lastProblem().
@@ -68,6 +75,13 @@ public:
     // The best ride before this one over the same section of the line,
     // closed at its end station; none when there is no such ride.
     std::optional<RideRecord> bestEarlierRide(const RideRecord& ride) { return reader_.bestEarlierRide(ride); }
+    // The best ride kept over the section the ride has (line, from, to) at
+    // its level and hurry (its terms); none when there is no such ride.
+    std::optional<RideRecord> bestRide(const RideRecord& like) { return reader_.bestRide(like); }
+    // The tickets judged in a ride, in their order.
+    std::vector<JudgementRecord> judgements(RideId ride) { return reader_.judgements(ride); }
+    // Every ride with its judgements, for the conductor's record.
+    std::optional<std::vector<career::RideDigest>> digests() { return reader_.digests(); }
     std::vector<RidePoints> lastPoints(int count) { return reader_.lastPoints(count); } // oldest of them first
     // Every ride, oldest first, one at a time (the export).
     bool eachRide(const std::function<bool(const RideRecord&)>& take) { return reader_.eachRide(take); }

@@ -39,16 +39,18 @@ QString number(long long n) { return QString::number(n); }
 
 QByteArray csvHeader()
 {
-    return QByteArrayLiteral("id,started_utc,started_local,line,direction,from,to,departure,ending,points,penalty,"
-                             "tickets,grade,stations_reached,end_delay_s,faster_time,invalid_unjudged,judged_wrong,"
-                             "tickets_sold,sold_wrong,unserved,takings_czk,paused,still_waiting\r\n");
+    return QByteArrayLiteral(
+        "id,started_utc,started_local,line,direction,from,to,departure,ending,points,penalty,"
+        "tickets,grade,stations_reached,end_delay_s,faster_time,invalid_unjudged,judged_wrong,"
+        "tickets_sold,sold_wrong,unserved,takings_czk,paused,still_waiting,level,relaxed,bulletin,goal,"
+        "goal_outcome\r\n");
 }
 
 QByteArray csvRow(const RideRecord& r)
 {
     if (r.unreadable != Unreadable::None) {
         // Its number and that it cannot be read; no figure that is not true.
-        QStringList row(24);
+        QStringList row(29);
         row[0] = number(r.id);
         row[8] = QStringLiteral("unreadable");
         return (row.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
@@ -78,6 +80,11 @@ QByteArray csvRow(const RideRecord& r)
         number(r.totals.takings),
         number(r.totals.paused ? 1 : 0),
         number(r.totals.stillWaiting),
+        QLatin1String(career::levelWord(r.terms.level)),
+        number(r.terms.relaxed ? 1 : 0),
+        field(r.terms.bulletin),
+        field(r.terms.goal),
+        r.goalMet ? QLatin1String(goalOutcomeCode(*r.goalMet)) : QString(),
     };
     return (row.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
 }

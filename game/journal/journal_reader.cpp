@@ -2,11 +2,15 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QRegularExpression>
 #include <QVariant>
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <tuple>
 
 #include "core/clock.h"
+#include "career/record.h"
 #include "journal/sqlite_errors.h"
 
 namespace journal {
@@ -21,7 +25,13 @@ constexpr const char* kRideColumns = R"(
     r.invalid_unjudged, r.judged_wrong, r.tickets_sold, r.sold_wrong, r.unserved, r.takings,
     (SELECT COUNT(*) FROM stations s WHERE s.ride_id = r.id),
     (SELECT s.delay_ms FROM stations s WHERE s.ride_id = r.id ORDER BY s.seq DESC LIMIT 1),
-    r.paused, r.still_waiting)";
+    r.paused, r.still_waiting,
+    (SELECT s.actual_ms FROM stations s WHERE s.ride_id = r.id ORDER BY s.seq DESC LIMIT 1),
+    %1)";
+
+// The ride's terms; a file read at a version before they came has none.
+constexpr const char* kTermsColumns = "r.level, r.relaxed, r.bulletin, r.goal, r.goal_outcome";
+constexpr const char* kNoTerms = "'custom', 0, '', '', NULL";
 
 // What a row holds where it holds what the game writes: a whole number
 // in its range, a known word, a date of the years the game can run in.
@@ -101,6 +111,20 @@ RideRecord readRide(const QSqlQuery& q)
         r.endDelay = in.whole(21, kEarliest - kLatest, kLatest - kEarliest, Unreadable::Time);
     r.totals.paused = in.whole(22, 0, 1, Unreadable::Word) != 0;
     r.totals.stillWaiting = in.count(23);
+    if (!q.value(24).isNull())
+        r.endActual = in.whole(24, kEarliest, kLatest, Unreadable::Time);
+    if (const auto level = career::levelFromWord(q.value(25).toString().toStdString()))
+        r.terms.level = *level;
+    else
+        in.refuse(Unreadable::Word);
+    r.terms.relaxed = in.whole(26, 0, 1, Unreadable::Word) != 0;
+    r.terms.bulletin = q.value(27).toString().toStdString();
+    r.terms.goal = q.value(28).toString().toStdString();
+    if (!q.value(29).isNull()) {
+        r.goalMet = goalOutcomeFromCode(q.value(29).toString());
+        if (!r.goalMet)
+            in.refuse(Unreadable::Word);
+    }
     if (in.why != Unreadable::None) {
         // Nothing of it is shown but its number and why.
         RideRecord refused;
@@ -129,7 +153,40 @@ StationRecord readStation(const QSqlQuery& q)
     return s;
 }
 
+// A judgement as the game writes it: a ticket kind's code of letters and
+// digits, a flaw the game knows, right or not.
+JudgementRecord readJudgement(const QSqlQuery& q)
+{
+    Reading in {q};
+    JudgementRecord j;
+    j.ride = q.value(0).toLongLong();
+    j.seq = q.value(1).toInt();
+    const QString kind = q.value(2).toString();
+    static const QRegularExpression kKindCode(QStringLiteral("^[A-Za-z0-9]{1,8}$"));
+    if (q.value(2).typeId() != QMetaType::QString || !kKindCode.match(kind).hasMatch())
+        in.refuse(Unreadable::Word);
+    j.judgement.ticketKind = kind.toStdString();
+    j.judgement.flaw = q.value(3).toString().toStdString();
+    if (!career::knownFlaw(j.judgement.flaw))
+        in.refuse(Unreadable::Word);
+    j.judgement.right = in.whole(4, 0, 1, Unreadable::Word) != 0;
+    if (in.why != Unreadable::None) {
+        JudgementRecord refused;
+        refused.ride = j.ride;
+        refused.seq = j.seq;
+        refused.unreadable = in.why;
+        return refused;
+    }
+    return j;
+}
+
 } // namespace
+
+QString JournalReader::rideColumns() const
+{
+    return QLatin1String(kRideColumns)
+        .arg(QLatin1String(file_.version() >= 7 || file_.version() == 0 ? kTermsColumns : kNoTerms));
+}
 
 JournalReader::JournalReader(JournalFile& file) : file_(file) { }
 
@@ -168,15 +225,14 @@ auto JournalReader::readRows(const QString& sql, const QVariantList& values, Rea
 std::vector<RideRecord> JournalReader::rides(int limit, int offset)
 {
     return readRows(QStringLiteral("SELECT %1 FROM rides r ORDER BY r.started_utc DESC, r.id DESC LIMIT ? OFFSET ?")
-                        .arg(QLatin1String(kRideColumns)),
+                        .arg(rideColumns()),
                     {limit, offset}, readRide);
 }
 
 std::optional<RideRecord> JournalReader::ride(RideId id)
 {
     const std::vector<RideRecord> found =
-        readRows(QStringLiteral("SELECT %1 FROM rides r WHERE r.id = ?").arg(QLatin1String(kRideColumns)), {qint64(id)},
-                 readRide);
+        readRows(QStringLiteral("SELECT %1 FROM rides r WHERE r.id = ?").arg(rideColumns()), {qint64(id)}, readRide);
     if (found.empty())
         return std::nullopt;
     return found.front();
@@ -239,7 +295,7 @@ bool JournalReader::eachRide(const std::function<bool(const RideRecord&)>& take)
     q.setForwardOnly(true);
     // A damaged file is not put aside from here: half of it may be
     // written out already.
-    if (!q.exec(QStringLiteral("SELECT %1 FROM rides r ORDER BY r.started_utc, r.id").arg(QLatin1String(kRideColumns)))
+    if (!q.exec(QStringLiteral("SELECT %1 FROM rides r ORDER BY r.started_utc, r.id").arg(rideColumns()))
         || !q.isActive()) {
         file_.setProblem(file_.readProblem(q.lastError()));
         return false;
@@ -261,34 +317,97 @@ constexpr const char* kBestFirst = "points - penalty DESC, COALESCE(grade, 6), s
 std::vector<RideRecord> JournalReader::bestRidePerLine()
 {
     // Only a ride that reached its end station and closed the shift counts:
-    // one ended after two stations says nothing of the line. Each line's
-    // best is the first entry of the line in the index rides_best.
+    // one ended after two stations says nothing of the line. Rides compare
+    // only at one level and with the same hurry: each line's best at each,
+    // the first entry of the line in the index rides_best that has them.
+    const QString terms = file_.version() >= 7 ? QStringLiteral("level, relaxed") : QStringLiteral("'custom', 0");
+    const QString same =
+        file_.version() >= 7 ? QStringLiteral(" AND b.level = l.level AND b.relaxed = l.relaxed") : QString();
     std::vector<RideRecord> best =
         readRows(QStringLiteral("SELECT %1 FROM rides r WHERE r.id IN ("
-                                " SELECT (SELECT id FROM rides b WHERE b.line = l.line AND b.ending = 'shift-closed'"
+                                " SELECT (SELECT id FROM rides b WHERE b.line = l.line AND b.ending = 'shift-closed'%3"
                                 "  ORDER BY %2 LIMIT 1)"
-                                " FROM (SELECT DISTINCT line FROM rides WHERE ending = 'shift-closed') l)"
-                                " ORDER BY r.line")
-                     .arg(QLatin1String(kRideColumns), QLatin1String(kBestFirst)),
+                                " FROM (SELECT DISTINCT line, %4 FROM rides WHERE ending = 'shift-closed') l)")
+                     .arg(rideColumns(), QLatin1String(kBestFirst), same, terms),
                  {}, readRide);
     // A best ride that cannot be read is not shown as one.
     best.erase(
         std::remove_if(best.begin(), best.end(), [](const RideRecord& r) { return r.unreadable != Unreadable::None; }),
         best.end());
+    std::sort(best.begin(), best.end(), [](const RideRecord& a, const RideRecord& b) {
+        return std::tuple(a.line, a.terms.level, a.terms.relaxed) < std::tuple(b.line, b.terms.level, b.terms.relaxed);
+    });
     return best;
 }
 
-std::optional<RideRecord> JournalReader::bestEarlierRide(const RideRecord& ride)
+std::optional<RideRecord> JournalReader::bestRide(const RideRecord& like, RideId besides)
 {
-    const std::vector<RideRecord> best = readRows(
-        QStringLiteral("SELECT %1 FROM rides r WHERE r.id IN (SELECT id FROM rides WHERE line = ? "
-                       "AND from_station = ? AND to_station = ? AND ending = 'shift-closed' AND id <> ? "
-                       "ORDER BY %2 LIMIT 1)")
-            .arg(QLatin1String(kRideColumns), QLatin1String(kBestFirst)),
-        {ride.line, QString::fromStdString(ride.from), QString::fromStdString(ride.to), qint64(ride.id)}, readRide);
+    const bool terms = file_.version() >= 7;
+    QVariantList values = {like.line, QString::fromStdString(like.from), QString::fromStdString(like.to),
+                           qint64(besides)};
+    if (terms)
+        values << QString::fromLatin1(career::levelWord(like.terms.level)) << (like.terms.relaxed ? 1 : 0);
+    else if (like.terms.level != career::Level::Custom || like.terms.relaxed)
+        return std::nullopt;
+    const std::vector<RideRecord> best =
+        readRows(QStringLiteral("SELECT %1 FROM rides r WHERE r.id IN (SELECT id FROM rides WHERE line = ? "
+                                "AND from_station = ? AND to_station = ? AND ending = 'shift-closed' AND id <> ?%3 "
+                                "ORDER BY %2 LIMIT 1)")
+                     .arg(rideColumns(), QLatin1String(kBestFirst),
+                          terms ? QStringLiteral(" AND level = ? AND relaxed = ?") : QString()),
+                 values, readRide);
     if (best.empty() || best.front().unreadable != Unreadable::None)
         return std::nullopt;
     return best.front();
+}
+
+std::optional<RideRecord> JournalReader::bestEarlierRide(const RideRecord& ride) { return bestRide(ride, ride.id); }
+
+std::vector<JudgementRecord> JournalReader::judgements(RideId ride)
+{
+    if (file_.version() < 7)
+        return {};
+    return readRows(QStringLiteral("SELECT ride_id, seq, ticket_kind, flaw, judged_right FROM judgements "
+                                   "WHERE ride_id = ? ORDER BY seq"),
+                    {qint64(ride)}, readJudgement);
+}
+
+std::optional<std::vector<career::RideDigest>> JournalReader::digests()
+{
+    // The rides and their judgements read at one moment, so that every
+    // judgement counted belongs to a ride counted.
+    QSqlQuery begin(file_.database());
+    const bool snapshot = file_.isOpen() && begin.exec(QStringLiteral("BEGIN"));
+    const auto done = [&] {
+        if (snapshot)
+            begin.exec(QStringLiteral("COMMIT"));
+    };
+    std::vector<JudgementRecord> judged;
+    if (file_.version() >= 7) {
+        judged = readRows(QStringLiteral("SELECT ride_id, seq, ticket_kind, flaw, judged_right FROM judgements "
+                                         "ORDER BY ride_id, seq"),
+                          {}, readJudgement);
+        if (file_.lastProblem()) {
+            done();
+            return std::nullopt;
+        }
+    }
+    const std::vector<RideRecord> rides = readRows(
+        QStringLiteral("SELECT %1 FROM rides r ORDER BY r.started_utc, r.id").arg(rideColumns()), {}, readRide);
+    done();
+    if (file_.lastProblem() || !file_.isOpen())
+        return std::nullopt;
+    std::map<RideId, std::vector<JudgementRecord>> byRide;
+    for (JudgementRecord& j : judged)
+        byRide[j.ride].push_back(std::move(j));
+    std::vector<career::RideDigest> out;
+    out.reserve(rides.size());
+    // A ride that cannot be read counts for nothing: none of its figures is
+    // known to be true.
+    for (const RideRecord& r : rides)
+        if (r.unreadable == Unreadable::None)
+            out.push_back(digestOf(r, byRide[r.id]));
+    return out;
 }
 
 std::vector<RidePoints> JournalReader::lastPoints(int count)

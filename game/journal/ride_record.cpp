@@ -3,7 +3,10 @@
 #include "core/clock.h"
 #include "core/floor_division.h"
 
+#include <algorithm>
 #include <cstdlib>
+
+#include "core/date.h"
 
 namespace journal {
 
@@ -58,6 +61,38 @@ std::optional<RideEnding> endingFromCode(const QString& code)
             return e;
     }
     return std::nullopt;
+}
+
+const char* goalOutcomeCode(bool met) { return met ? "met" : "not-met"; }
+
+std::optional<bool> goalOutcomeFromCode(const QString& code)
+{
+    if (code == QLatin1String("met"))
+        return true;
+    if (code == QLatin1String("not-met"))
+        return false;
+    return std::nullopt;
+}
+
+career::RideDigest digestOf(const RideRecord& ride, const std::vector<JudgementRecord>& judgements)
+{
+    career::RideDigest d;
+    const QDate day = departureAt(ride).date();
+    d.day = day.isValid() ? core::dayOf({day.year(), day.month(), day.day()}) : 0;
+    d.line = ride.line;
+    d.terms = ride.terms;
+    d.fullRide = ride.ending == RideEnding::ShiftClosed;
+    d.points = ride.totals.points;
+    d.penalty = ride.totals.penalty;
+    if (ride.endActual) {
+        d.dutyMs = std::max<RideMillis>(0, *ride.endActual - ride.departure);
+        d.pastMidnight = *ride.endActual >= core::kDayMs;
+    }
+    d.goalMet = ride.goalMet;
+    for (const JudgementRecord& j : judgements)
+        if (j.unreadable == Unreadable::None)
+            d.judgements.push_back(j.judgement);
+    return d;
 }
 
 } // namespace journal

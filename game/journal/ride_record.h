@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "career/ride_digest.h"
+#include "career/ride_terms.h"
 #include "routes/route_catalogue.h"
 
 namespace journal {
@@ -34,7 +36,11 @@ struct RideStart {
     std::string to;
     RideMillis departure = 0; // the timetabled departure
     bool fasterTime = false;
+    career::RideTerms terms; // its level, without hurry, the bulletin, the goal
 };
+
+// A ticket judged: its kind's code, its flaw's word, whether judged right.
+using Judgement = career::JudgementDigest;
 
 // A station the train reached; its delay is actual - timetabled.
 struct StationVisit {
@@ -66,6 +72,7 @@ struct RideResult {
     RideEnding ending = RideEnding::ShiftClosed;
     RideTotals totals;
     int grade = 0; // 1 (best) .. 5; 0 for none (nothing was scored)
+    std::optional<bool> goalMet = std::nullopt; // none: the ride had no goal
 };
 
 // Why a row of the journal cannot be shown: a value in it the game could
@@ -75,7 +82,7 @@ enum class Unreadable {
     Count, // a count, the points or the takings negative or not a number
     Date, // the start is no date, or one outside 1970 .. 9999
     Time, // a time outside its day
-    Word, // a line, a direction, an ending or a grade the game does not know
+    Word, // a line, a direction, an ending, a grade, a level or a goal's outcome the game does not know
 };
 
 // A ride as the journal keeps it.
@@ -95,6 +102,17 @@ struct RideRecord {
     int grade = 0; // 0: none
     int stationsReached = 0;
     std::optional<RideMillis> endDelay; // the delay at the last station reached
+    std::optional<RideMillis> endActual; // when the train was at the last station reached
+    career::RideTerms terms; // a ride kept before the terms came: custom, in a hurry, no bulletin, no goal
+    std::optional<bool> goalMet; // none: no goal, or not known (the ride did not end)
+};
+
+// A ticket judged in a ride, as the journal keeps it.
+struct JudgementRecord {
+    Unreadable unreadable = Unreadable::None; // not None: only the ride and seq are true
+    RideId ride = 0;
+    int seq = 0; // 0 for the first ticket judged in the ride
+    Judgement judgement;
 };
 
 struct StationRecord {
@@ -146,5 +164,14 @@ QString localIsoText(const QDateTime& t, bool withMs = false);
 // The stable text code of an ending in the file and in the CSV export.
 const char* endingCode(RideEnding ending);
 std::optional<RideEnding> endingFromCode(const QString& code);
+
+// The stable text code of a goal's outcome ("met", "not-met"; none: no
+// goal), and back.
+const char* goalOutcomeCode(bool met);
+std::optional<bool> goalOutcomeFromCode(const QString& code);
+
+// What the conductor's record needs of a ride and its judgements (in the
+// order judged; those that cannot be read left out).
+career::RideDigest digestOf(const RideRecord& ride, const std::vector<JudgementRecord>& judgements);
 
 } // namespace journal

@@ -101,7 +101,8 @@ RideId RideWriter::beginRide(const RideStart& start)
         QSqlQuery q(file_.database());
         q.prepare(
             QStringLiteral("INSERT INTO rides (session, started_utc, started_local, line, direction, from_station, "
-                           "to_station, departure_ms, faster_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                           "to_station, departure_ms, faster_time, level, relaxed, bulletin, goal) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         q.addBindValue(file_.session());
         q.addBindValue(utcText(start.startedAt));
         q.addBindValue(localText(start.startedAt));
@@ -111,6 +112,10 @@ RideId RideWriter::beginRide(const RideStart& start)
         q.addBindValue(QString::fromStdString(start.to));
         q.addBindValue(qint64(start.departure));
         q.addBindValue(start.fasterTime ? 1 : 0);
+        q.addBindValue(QLatin1String(career::levelWord(start.terms.level)));
+        q.addBindValue(start.terms.relaxed ? 1 : 0);
+        q.addBindValue(QString::fromStdString(start.terms.bulletin));
+        q.addBindValue(QString::fromStdString(start.terms.goal));
         if (!q.exec())
             return q.lastError();
         id = q.lastInsertId().toLongLong();
@@ -130,7 +135,8 @@ RideId RideWriter::beginRide(const RideStart& start)
     return 0;
 }
 
-bool RideWriter::addStation(RideId ride, const StationVisit& visit, const std::optional<RideTotals>& totals)
+bool RideWriter::addStation(RideId ride, const StationVisit& visit, const std::optional<RideTotals>& totals,
+                            const std::vector<JudgementRecord>& judged)
 {
     // The station and the totals up to it in one transaction: after a crash
     // the ride shows what it had scored at its last station, never more.
@@ -149,13 +155,41 @@ bool RideWriter::addStation(RideId ride, const StationVisit& visit, const std::o
         q.bindValue(QStringLiteral(":session"), file_.session());
         if (const QSqlError error = execOnRunningRide(q); error.isValid())
             return error;
+        if (const QSqlError error = addJudgements(ride, judged); error.isValid())
+            return error;
         return totals ? updateTotals(ride, *totals) : QSqlError();
     });
 }
 
-bool RideWriter::keepTotals(RideId ride, const RideTotals& totals)
+bool RideWriter::keepTotals(RideId ride, const RideTotals& totals, const std::vector<JudgementRecord>& judged)
 {
-    return writeRide(ride, [&] { return updateTotals(ride, totals); });
+    return writeRide(ride, [&] {
+        if (const QSqlError error = addJudgements(ride, judged); error.isValid())
+            return error;
+        return updateTotals(ride, totals);
+    });
+}
+
+QSqlError RideWriter::addJudgements(RideId ride, const std::vector<JudgementRecord>& judged)
+{
+    QSqlQuery q(file_.database());
+    // A judgement written again (a write the game thought had failed) is
+    // the same row once more.
+    q.prepare(QStringLiteral(
+        "INSERT OR REPLACE INTO judgements (ride_id, seq, ticket_kind, flaw, judged_right) "
+        "SELECT :ride, :seq, :kind, :flaw, :right "
+        "WHERE EXISTS (SELECT 1 FROM rides WHERE id = :ride AND session = :session AND ending IS NULL)"));
+    for (const JudgementRecord& j : judged) {
+        q.bindValue(QStringLiteral(":ride"), qint64(ride));
+        q.bindValue(QStringLiteral(":seq"), j.seq);
+        q.bindValue(QStringLiteral(":kind"), QString::fromStdString(j.judgement.ticketKind));
+        q.bindValue(QStringLiteral(":flaw"), QString::fromStdString(j.judgement.flaw));
+        q.bindValue(QStringLiteral(":right"), j.judgement.right ? 1 : 0);
+        q.bindValue(QStringLiteral(":session"), file_.session());
+        if (const QSqlError error = execOnRunningRide(q); error.isValid())
+            return error;
+    }
+    return {};
 }
 
 QSqlError RideWriter::updateTotals(RideId ride, const RideTotals& totals)
@@ -168,17 +202,22 @@ QSqlError RideWriter::updateTotals(RideId ride, const RideTotals& totals)
     return execOnRunningRide(q);
 }
 
-bool RideWriter::finishRide(RideId ride, const RideResult& result)
+bool RideWriter::finishRide(RideId ride, const RideResult& result, const std::vector<JudgementRecord>& judged)
 {
     return writeRide(ride, [&] {
+        if (const QSqlError error = addJudgements(ride, judged); error.isValid())
+            return error;
         QSqlQuery q(file_.database());
         q.prepare(QStringLiteral(
             "UPDATE rides SET ending = :ending, points = :points, penalty = :penalty, tickets = :tickets, "
             "grade = :grade, invalid_unjudged = :unjudged, judged_wrong = :wrong, tickets_sold = :sold, "
             "sold_wrong = :soldWrong, unserved = :unserved, takings = :takings, "
-            "faster_time = MAX(faster_time, :faster), paused = MAX(paused, :paused), still_waiting = :waiting "
-            "WHERE id = :ride AND session = :session AND ending IS NULL"));
+            "faster_time = MAX(faster_time, :faster), paused = MAX(paused, :paused), still_waiting = :waiting, "
+            "goal_outcome = :goal WHERE id = :ride AND session = :session AND ending IS NULL"));
         q.bindValue(QStringLiteral(":ending"), QLatin1String(endingCode(result.ending)));
+        q.bindValue(QStringLiteral(":goal"),
+                    result.goalMet ? QVariant(QLatin1String(goalOutcomeCode(*result.goalMet)))
+                                   : QVariant(QMetaType(QMetaType::QString)));
         bindTotals(q, result.totals);
         q.bindValue(QStringLiteral(":grade"),
                     result.grade >= 1 && result.grade <= 5 ? QVariant(result.grade)

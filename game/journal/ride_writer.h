@@ -3,6 +3,7 @@
 #include <QSqlError>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "journal/journal_file.h"
 #include "journal/ride_record.h"
@@ -17,15 +18,20 @@ class RideWriter {
 public:
     explicit RideWriter(JournalFile& file);
 
+    // The tickets judged since the last write go with each write, in its
+    // transaction: the judgements and the totals that count them are kept
+    // together or not at all.
     RideId beginRide(const RideStart& start);
-    bool addStation(RideId ride, const StationVisit& visit, const std::optional<RideTotals>& totals);
-    bool keepTotals(RideId ride, const RideTotals& totals);
-    bool finishRide(RideId ride, const RideResult& result);
+    bool addStation(RideId ride, const StationVisit& visit, const std::optional<RideTotals>& totals,
+                    const std::vector<JudgementRecord>& judged = {});
+    bool keepTotals(RideId ride, const RideTotals& totals, const std::vector<JudgementRecord>& judged = {});
+    bool finishRide(RideId ride, const RideResult& result, const std::vector<JudgementRecord>& judged = {});
 
 private:
     bool write(const std::function<QSqlError()>& body);
     bool writeRide(RideId ride, const std::function<QSqlError()>& body);
     QSqlError updateTotals(RideId ride, const RideTotals& totals);
+    QSqlError addJudgements(RideId ride, const std::vector<JudgementRecord>& judged);
 
     JournalFile& file_;
 };

@@ -157,8 +157,29 @@ const QStringList kVersion6 = {
     QStringLiteral("ALTER TABLE rides ADD COLUMN still_waiting INTEGER NOT NULL DEFAULT 0"),
 };
 
-const QStringList* const kSteps[kLatestVersion] = {&kVersion1, &kVersion2, &kVersion3,
-                                                   &kVersion4, &kVersion5, &kVersion6};
+// Version 7: the terms each ride ran under (its level, whether without
+// hurry, the day's bulletin, its goal and whether the goal was met) and
+// every ticket judged in it, with its kind, its flaw and whether the
+// judgement was right: the conductor's record is read from them. A ride
+// kept before ran at the player's own settings, in a hurry, without a
+// bulletin or a goal, and its judgements are not known.
+const QStringList kVersion7 = {
+    QStringLiteral("ALTER TABLE rides ADD COLUMN level TEXT NOT NULL DEFAULT 'custom'"),
+    QStringLiteral("ALTER TABLE rides ADD COLUMN relaxed INTEGER NOT NULL DEFAULT 0 CHECK (relaxed IN (0, 1))"),
+    QStringLiteral("ALTER TABLE rides ADD COLUMN bulletin TEXT NOT NULL DEFAULT ''"),
+    QStringLiteral("ALTER TABLE rides ADD COLUMN goal TEXT NOT NULL DEFAULT ''"),
+    QStringLiteral("ALTER TABLE rides ADD COLUMN goal_outcome TEXT CHECK (goal_outcome IN ('met', 'not-met'))"),
+    QStringLiteral(R"(CREATE TABLE judgements (
+        ride_id INTEGER NOT NULL REFERENCES rides (id) ON DELETE CASCADE,
+        seq INTEGER NOT NULL,
+        ticket_kind TEXT NOT NULL,
+        flaw TEXT NOT NULL,
+        judged_right INTEGER NOT NULL CHECK (judged_right IN (0, 1)),
+        PRIMARY KEY (ride_id, seq)) WITHOUT ROWID)"),
+};
+
+const QStringList* const kSteps[kLatestVersion] = {&kVersion1, &kVersion2, &kVersion3, &kVersion4,
+                                                   &kVersion5, &kVersion6, &kVersion7};
 
 // The tables and columns a file of each version has, and the triggers.
 struct Table {
@@ -167,12 +188,13 @@ struct Table {
     std::initializer_list<std::pair<const char*, int>> columns; // name, the version that added it
 };
 const Table kTables[] = {
-    {"rides", 1, {{"id", 1},           {"session", 1},      {"started_utc", 1},  {"started_local", 1},
-                  {"line", 1},         {"direction", 1},    {"from_station", 1}, {"to_station", 1},
-                  {"departure_ms", 1}, {"ending", 1},       {"points", 1},       {"penalty", 1},
-                  {"tickets", 1},      {"grade", 1},        {"faster_time", 2},  {"invalid_unjudged", 2},
-                  {"judged_wrong", 2}, {"tickets_sold", 4}, {"sold_wrong", 4},   {"unserved", 4},
-                  {"takings", 4},      {"paused", 6},       {"still_waiting", 6}}},
+    {"rides", 1, {{"id", 1},           {"session", 1},      {"started_utc", 1},   {"started_local", 1},
+                  {"line", 1},         {"direction", 1},    {"from_station", 1},  {"to_station", 1},
+                  {"departure_ms", 1}, {"ending", 1},       {"points", 1},        {"penalty", 1},
+                  {"tickets", 1},      {"grade", 1},        {"faster_time", 2},   {"invalid_unjudged", 2},
+                  {"judged_wrong", 2}, {"tickets_sold", 4}, {"sold_wrong", 4},    {"unserved", 4},
+                  {"takings", 4},      {"paused", 6},       {"still_waiting", 6}, {"level", 7},
+                  {"relaxed", 7},      {"bulletin", 7},     {"goal", 7},          {"goal_outcome", 7}}},
     {"stations",
      1,
      {{"ride_id", 1}, {"seq", 1}, {"station", 1}, {"timetabled_ms", 1}, {"actual_ms", 1}, {"delay_ms", 1}}},
@@ -187,6 +209,7 @@ const Table kTables[] = {
       {"grades", 5},
       {"tickets_sold", 5},
       {"takings", 5}}},
+    {"judgements", 7, {{"ride_id", 7}, {"seq", 7}, {"ticket_kind", 7}, {"flaw", 7}, {"judged_right", 7}}},
 };
 const std::pair<const char*, int> kTriggers[] = {
     {"ride_totals_insert", 5}, {"ride_totals_update", 5}, {"ride_totals_delete", 5}};

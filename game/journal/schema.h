@@ -9,7 +9,7 @@ namespace journal::schema {
 
 // The newest layout of the journal file this game writes. The file keeps its
 // own in PRAGMA user_version; 0 is a file with nothing in it yet.
-constexpr int kLatestVersion = 6;
+constexpr int kLatestVersion = 7;
 
 // Marks the file as a Kolvana journal (PRAGMA application_id, "Kolv").
 constexpr int kApplicationId = 0x4B6F6C76;

@@ -63,6 +63,11 @@ void RideRecorder::heard(const play::GameEvent& e)
             }
             break;
         }
+        case Kind::TicketInspected:
+            // Kept with the totals that count it, at the write that follows.
+            if (riding_)
+                judged_.push_back({Unreadable::None, id_, judgedInRide_++, {e.ticketKind, e.flaw, e.right}});
+            break;
         case Kind::PointGained:
         case Kind::PenaltyCharged: scored(e); break;
         case Kind::FastTimeStarted:
@@ -100,6 +105,8 @@ void RideRecorder::started(const play::GameEvent& e)
     whole_ = true;
     gained_.clear();
     lost_.clear();
+    judged_.clear();
+    judgedInRide_ = 0;
     atStart_ = score.totals();
     firstRow_ = e.row;
     lastRow_ = 0;
@@ -115,6 +122,7 @@ void RideRecorder::started(const play::GameEvent& e)
     ride_.from = plan.stations.at(static_cast<std::size_t>(plan.fromRow));
     ride_.to = plan.stations.at(static_cast<std::size_t>(plan.toRow));
     ride_.departure = e.timetabled - dayBase_;
+    ride_.terms = game_.rideTerms();
 
     RideStart start;
     start.startedAt = ride_.startedLocal;
@@ -123,6 +131,7 @@ void RideRecorder::started(const play::GameEvent& e)
     start.from = ride_.from;
     start.to = ride_.to;
     start.departure = ride_.departure;
+    start.terms = ride_.terms;
     id_ = journal_.beginRide(start);
     // Kept, yet with news: a damaged file found and put aside.
     if (id_ != 0 && journal_.lastProblem())
@@ -157,9 +166,10 @@ void RideRecorder::station(const std::string& name, core::Millis timetabled, cor
         lastRow_ = firstRow_;
     ++ride_.stationsReached;
     ride_.endDelay = actual - timetabled;
+    ride_.endActual = actual - dayBase_;
     if (id_ != 0) {
         const RideTotals t = totals();
-        keep(t, [&] { return journal_.addStation(id_, {name, timetabled - dayBase_, actual - dayBase_}, t); });
+        keep(t, [&] { return journal_.addStation(id_, {name, timetabled - dayBase_, actual - dayBase_}, t, judged_); });
     }
 }
 
@@ -167,16 +177,19 @@ void RideRecorder::station(const std::string& name, core::Millis timetabled, cor
 // reads these lines to know what the journal may hold at any moment).
 void RideRecorder::keep(const RideTotals& t, const std::function<bool()>& write)
 {
+    // The judgements go with the write; logged as those kept by it.
+    const int judged = judgedInRide_;
     const auto log = [&](const char* what) {
-        qCDebug(recorderLog, "ride %lld %s: points %d penalty %d tickets %d wrong %d unjudged %d faster %d",
+        qCDebug(recorderLog, "ride %lld %s: points %d penalty %d tickets %d wrong %d unjudged %d faster %d judged %d",
                 static_cast<long long>(id_), what, t.points, t.penalty, t.tickets, t.judgedWrong, t.invalidUnjudged,
-                t.fasterTime ? 1 : 0);
+                t.fasterTime ? 1 : 0, judged);
     };
     log("writing");
     const bool written = write();
     check(written);
     if (!written)
         return;
+    judged_.clear();
     log("kept");
     if (written_)
         written_(id_, t);
@@ -214,7 +227,7 @@ void RideRecorder::scored(const play::GameEvent& e)
         && (e.why == R::TicketRight || e.why == R::TicketWrong || e.why == R::TicketSold || e.why == R::TicketSoldWrong
             || e.why == R::PassengerUnserved)) {
         const RideTotals t = totals();
-        keep(t, [&] { return journal_.keepTotals(id_, t); });
+        keep(t, [&] { return journal_.keepTotals(id_, t, judged_); });
     }
 }
 
@@ -227,6 +240,10 @@ void RideRecorder::finished(RideEnding ending)
     ride_.ending = ending;
     ride_.totals = t;
     ride_.grade = score::ScoreBoard::rideGradeOf(t.points, t.penalty);
+    // A goal is met or not only at a ride's end; the program's end leaves
+    // it open.
+    if (!ride_.terms.goal.empty() && ending != RideEnding::ProgramClosed)
+        ride_.goalMet = game_.goalMet();
 
     RideSummary summary;
     if (id_ != 0) {
@@ -239,7 +256,8 @@ void RideRecorder::finished(RideEnding ending)
         result.ending = ending;
         result.totals = t;
         result.grade = ride_.grade;
-        keep(t, [&] { return journal_.finishRide(id_, result); });
+        result.goalMet = ride_.goalMet;
+        keep(t, [&] { return journal_.finishRide(id_, result, judged_); });
     }
     summary.kept = id_ != 0 && whole_;
     if (summary.kept)

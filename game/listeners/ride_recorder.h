@@ -100,6 +100,9 @@ private:
     int lastRow_ = 0; // the row last written as reached; 0 before the first
     std::vector<ScoredFor> gained_;
     std::vector<ScoredFor> lost_;
+    // The tickets judged since the ride's last write, and in the whole ride.
+    std::vector<JudgementRecord> judged_;
+    int judgedInRide_ = 0;
 
     std::optional<RideSummary> last_;
     int ridesEnded_ = 0;

@@ -28,6 +28,8 @@ TEST(JournalCsv, HeaderThenOneQuotedRowPerRideInUtf8)
     r.totals.takings = 176;
     r.totals.paused = true;
     r.totals.stillWaiting = 5;
+    r.terms = {career::Level::Conductor, true, "bus_stretch,kind_refused", "sell4"};
+    r.goalMet = false;
     RideRecord running;
     running.id = 4;
     running.startedUtc = r.startedUtc;
@@ -41,11 +43,12 @@ TEST(JournalCsv, HeaderThenOneQuotedRowPerRideInUtf8)
         QString::fromUtf8(csv).toStdString(),
         "id,started_utc,started_local,line,direction,from,to,departure,ending,points,penalty,tickets,grade,"
         "stations_reached,end_delay_s,faster_time,invalid_unjudged,judged_wrong,tickets_sold,sold_wrong,unserved,"
-        "takings_czk,paused,still_waiting\r\n"
+        "takings_czk,paused,still_waiting,level,relaxed,bulletin,goal,goal_outcome\r\n"
         "3,2024-03-09T07:05:00Z,2024-03-09T08:05:00+01:00,8,zpet,\"Hrádek nad Nisou, nádraží\","
-        "\"Žitava \"\"u mostu\"\"\",01:07,ended-early,7,2,9,3,4,-90,0,0,0,3,1,2,176,1,5\r\n"
+        "\"Žitava \"\"u mostu\"\"\",01:07,ended-early,7,2,9,3,4,-90,0,0,0,3,1,2,176,1,5,conductor,1,"
+        "\"bus_stretch,kind_refused\",sell4,not-met\r\n"
         "4,2024-03-09T07:05:00Z,2024-03-09T08:05:00+01:00,1,tam,Liberec,\"Víš\ncož\",00:00,,0,0,0,,0,,0,0,0,0,0,0,"
-        "0,0,0\r\n");
+        "0,0,0,custom,0,,,\r\n");
 }
 
 TEST(JournalCsv, ExportWritesEveryRideOldestFirst)

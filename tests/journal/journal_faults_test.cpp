@@ -234,6 +234,10 @@ TEST(JournalFaults, ValuesTheGameCouldNotHaveWrittenAreRefusedAtReading)
         {"line 11", "line = 11", Unreadable::Word},
         {"an ending unknown", "ending = 'derailed'", Unreadable::Word},
         {"grade 9", "grade = 9", Unreadable::Word},
+        {"a level unknown", "level = 'expert'", Unreadable::Word},
+        {"a level as a number", "level = 3", Unreadable::Word},
+        {"relaxed twice", "relaxed = 2", Unreadable::Word},
+        {"a goal's outcome unknown", "goal_outcome = 'almost'", Unreadable::Word},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,13 +259,15 @@ TEST(JournalFaults, ValuesTheGameCouldNotHaveWrittenAreRefusedAtReading)
         EXPECT_TRUE(exportCsv(j, dir.filePath("out.csv")).kind == Kind::None);
         QFile csv(dir.filePath("out.csv"));
         ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(csv.readAll().contains("\r\n1,,,,,,,,unreadable,,,,,,,,,,,,,,,\r\n"));
+        EXPECT_TRUE(csv.readAll().contains("\r\n1,,,,,,,,unreadable,,,,,,,,,,,,,,,,,,,,\r\n"));
         j.open(dir.filePath("elsewhere")); // let go of the file
         // Put right again for the next case.
         onFile(file, [&](QSqlQuery& q) {
-            ASSERT_TRUE(q.exec("UPDATE rides SET takings = 0, points = 3, tickets = 4, started_utc = "
-                               "'2024-03-01T08:00:00.000Z', started_local = '2024-03-01T08:00:00.000Z', "
-                               "departure_ms = 25920000, line = 1, ending = 'shift-closed', grade = 2 WHERE id = 1"));
+            ASSERT_TRUE(
+                q.exec("UPDATE rides SET takings = 0, points = 3, tickets = 4, started_utc = "
+                       "'2024-03-01T08:00:00.000Z', started_local = '2024-03-01T08:00:00.000Z', "
+                       "departure_ms = 25920000, line = 1, ending = 'shift-closed', grade = 2, level = 'custom', "
+                       "relaxed = 0, goal_outcome = NULL WHERE id = 1"));
         });
     }
     // A station's time outside any day the ride can reach.

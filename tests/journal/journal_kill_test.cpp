@@ -127,7 +127,7 @@ struct Committed {
 // write it had begun but not yet said it kept (the kill may have come just
 // after its commit).
 struct TotalsSaid {
-    std::string kept = "points 0 penalty 0 tickets 0 wrong 0 unjudged 0 faster 0"; // as the ride began
+    std::string kept = "points 0 penalty 0 tickets 0 wrong 0 unjudged 0 faster 0 judged 0"; // as the ride began
     std::string writing;
 };
 
@@ -209,7 +209,7 @@ int gameKills(const std::string& game, const std::string& folder, int kills, uns
     std::mt19937 random(seed);
     // Every ride kept so far: its ending and stations, by id.
     std::map<journal::RideId, std::pair<std::string, int>> kept;
-    int ridesEnded = 0, interrupted = 0, endedUnreported = 0, scored = 0;
+    int ridesEnded = 0, interrupted = 0, endedUnreported = 0, scored = 0, judgementsKept = 0;
     for (int k = 1; k <= kills; ++k) {
         std::vector<PlannedRide> planned;
         const std::string script = folder + "/rides.scn";
@@ -286,7 +286,9 @@ int gameKills(const std::string& game, const std::string& folder, int kills, uns
         if (!q.exec(QStringLiteral("SELECT id, ending, (SELECT COUNT(*) FROM stations WHERE ride_id = id), "
                                    "'points ' || points || ' penalty ' || penalty || ' tickets ' || tickets || "
                                    "' wrong ' || judged_wrong || ' unjudged ' || invalid_unjudged || "
-                                   "' faster ' || faster_time FROM rides WHERE id > %1 ORDER BY id")
+                                   "' faster ' || faster_time || ' judged ' || "
+                                   "(SELECT COUNT(*) FROM judgements WHERE ride_id = id) FROM rides WHERE id > %1 "
+                                   "ORDER BY id")
                         .arg(before)))
             return fail(k, "cannot read the rides");
         std::size_t n = 0;
@@ -329,6 +331,37 @@ int gameKills(const std::string& game, const std::string& folder, int kills, uns
         if (static_cast<int>(n) < ended)
             return fail(k, std::to_string(ended) + " rides ended, " + std::to_string(n) + " kept");
         q.finish();
+        // Every ride, ended or cut, holds a judgement for each ticket it
+        // counts, the wrong ones those it counts wrong, numbered without a
+        // gap, and the terms it began with.
+        if (!q.exec(QStringLiteral(
+                "SELECT id, tickets, judged_wrong, level, relaxed, bulletin, goal, goal_outcome, "
+                "(SELECT COUNT(*) FROM judgements WHERE ride_id = id), "
+                "(SELECT COUNT(*) FROM judgements WHERE ride_id = id AND judged_right = 0), "
+                "(SELECT COALESCE(MAX(seq), -1) + 1 FROM judgements WHERE ride_id = id) FROM rides ORDER BY id")))
+            return fail(k, "cannot read the judgements");
+        while (q.next()) {
+            const std::string id = q.value(0).toString().toStdString();
+            if (q.value(8).toInt() != q.value(1).toInt() || q.value(9).toInt() != q.value(2).toInt()
+                || q.value(10).toInt() != q.value(8).toInt())
+                return fail(k,
+                            "ride " + id + " counts " + q.value(1).toString().toStdString() + " tickets, "
+                                + q.value(2).toString().toStdString() + " wrong, but keeps "
+                                + q.value(8).toString().toStdString() + " judgements, "
+                                + q.value(9).toString().toStdString() + " wrong");
+            // Script mode's rides run at the player's own settings, in a
+            // hurry, without a bulletin or a goal.
+            if (q.value(3).toString() != "custom" || q.value(4).toInt() != 0 || !q.value(5).toString().isEmpty()
+                || !q.value(6).toString().isEmpty() || !q.value(7).isNull())
+                return fail(k, "ride " + id + " lost its terms");
+        }
+        q.finish();
+        // And the record reads them all.
+        const auto digests = j.digests();
+        if (!digests)
+            return fail(k, "the record cannot read the journal");
+        for (const career::RideDigest& d : *digests)
+            judgementsKept += static_cast<int>(d.judgements.size());
         // The rides of earlier runs are as they were.
         for (const auto& [id, was] : kept) {
             if (!q.exec(QStringLiteral("SELECT ending, (SELECT COUNT(*) FROM stations WHERE ride_id = id) FROM rides "
@@ -340,8 +373,9 @@ int gameKills(const std::string& game, const std::string& folder, int kills, uns
     }
     std::printf("%d kills of the game: %d rides ended and kept whole, %d cut ones marked interrupted at the next "
                 "start (%d with points or tickets, each with the figures of its last write), %d ended just before "
-                "the kill; integrity ok after every kill\n",
-                kills, ridesEnded, interrupted, scored, endedUnreported);
+                "the kill; every ticket counted has its judgement (%d read by the record over the kills); "
+                "integrity ok after every kill\n",
+                kills, ridesEnded, interrupted, scored, endedUnreported, judgementsKept);
     return 0;
 }
 

@@ -46,7 +46,7 @@ TEST(Journal, NewFileHasTheLatestSchemaInWalModeWithForeignKeys)
                      "SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master "
                      "WHERE type = 'table' ORDER BY name)")
                   .toString(),
-              "ride_totals rides stations");
+              "judgements ride_totals rides stations");
     // A station of a ride that is not there is refused by the file itself.
     EXPECT_FALSE(q.exec("INSERT INTO stations VALUES (42, 0, 'Nowhere', 0, 0, 0)"));
 }
@@ -535,7 +535,10 @@ TEST(Journal, TheTotalsKeptBesideTheRidesAgreeWithThemAlsoAfterAMigration)
         for (const char* sql :
              {"DROP TRIGGER ride_totals_insert", "DROP TRIGGER ride_totals_update", "DROP TRIGGER ride_totals_delete",
               "DROP TABLE ride_totals", "ALTER TABLE rides DROP COLUMN paused",
-              "ALTER TABLE rides DROP COLUMN still_waiting", "PRAGMA user_version = 4"})
+              "ALTER TABLE rides DROP COLUMN still_waiting", "DROP TABLE judgements",
+              "ALTER TABLE rides DROP COLUMN level", "ALTER TABLE rides DROP COLUMN relaxed",
+              "ALTER TABLE rides DROP COLUMN bulletin", "ALTER TABLE rides DROP COLUMN goal",
+              "ALTER TABLE rides DROP COLUMN goal_outcome", "PRAGMA user_version = 4"})
             ASSERT_TRUE(q.exec(sql)) << sql;
     });
     Journal j;
