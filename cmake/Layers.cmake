@@ -28,6 +28,7 @@ set(KOLVANA_LAYERS
   "sound_ui    | windows/sound                          | sound forms"
   "ui          | windows/main windows/message windows/card windows/new_ride windows/timetable windows/settings
                  windows/timers windows/coach windows/ticket windows/sale windows/score windows/journal windows/keys
+                 windows/career
                                                         | play listeners forms art"
   "preferences | app                                    | play sound"
   "runtime     | app                                    | core"

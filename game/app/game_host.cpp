@@ -59,6 +59,8 @@ QWidget* GameHost::window(const QString& name) const
         return form_.summaryWindow();
     if (name == QLatin1String("Obeznik"))
         return form_.bulletinWindow();
+    if (name == QLatin1String("KarieraOkno"))
+        return form_.careerWindow();
     // The question of the close box during a ride, once asked.
     if (name == QLatin1String("ZavritHru"))
         return form_.quitQuestion();
@@ -72,7 +74,8 @@ bool GameHost::knowsWindow(const QString& name) const
 {
     return name == QLatin1String("Form1") || name == QLatin1String("Timers") || name == QLatin1String("Chyba")
         || name == QLatin1String("DenikJizd") || name == QLatin1String("Souhrn") || name == QLatin1String("ZavritHru")
-        || name == QStringLiteral("KlávesyOkno") || name == QLatin1String("Obeznik");
+        || name == QStringLiteral("KlávesyOkno") || name == QLatin1String("Obeznik")
+        || name == QLatin1String("KarieraOkno");
 }
 
 // The coach and the settings screen wait until the game first shows them;

@@ -30,6 +30,8 @@
 #include "windows/forms/form_widgets.h"
 #include "windows/forms/single_click.h"
 #include "listeners/ride_recorder.h"
+#include "windows/career/best_ride_line.h"
+#include "windows/career/career_window.h"
 #include "windows/journal/journal_window.h"
 #include "windows/journal/ride_summary_window.h"
 #include "play/career_summary.h"
@@ -109,8 +111,11 @@ MainWindow::MainWindow(play::Game& game, journal::RideRecorder* recorder)
     // them (see coach() and settingsScreen()): a player who only looks at
     // the timetable never waits for them.
     newRide_ = std::make_unique<routes::NewRideScreen>(this, game_, [this] { refresh(); });
-    if (recorder_)
+    if (recorder_) {
         newRide_->offerJournal([this] { openJournal(); });
+        bestRide_ = std::make_unique<career::BestRideLine>(recorder_->journal(), game_);
+        newRide_->offerCareer([this] { openCareer(); }, [this] { return bestRide_->text(recorder_->ridesEnded()); });
+    }
     buildHeader();
     // The message window is made once, hidden, and shows itself while the
     // game has a message; the Timers window waits until it is first opened.
@@ -370,6 +375,8 @@ void MainWindow::showRideSummary()
     summary_->showRide(*recorder_->lastRide());
     if (journalWindow_ && journalWindow_->isVisible())
         journalWindow_->reload();
+    if (careerWindow_ && careerWindow_->isVisible())
+        careerWindow_->reload(game_.rideTerms().level);
 }
 
 QWidget* MainWindow::bulletinWindow() const { return newRide_->bulletinWindow(); }
@@ -390,6 +397,17 @@ void MainWindow::showCaptions(const sound::Captions& captions, const sound::Soun
     if (coach_)
         coach_->showCaptions(captions, switches);
 }
+
+void MainWindow::openCareer()
+{
+    if (!recorder_)
+        return;
+    if (!careerWindow_)
+        careerWindow_ = std::make_unique<career::CareerWindow>(recorder_->journal(), this);
+    careerWindow_->showOver(game_.rideTerms().level);
+}
+
+QWidget* MainWindow::careerWindow() const { return careerWindow_.get(); }
 
 QWidget* MainWindow::messageWindow() const { return game_.messages().exists() ? messageWindow_.get() : nullptr; }
 

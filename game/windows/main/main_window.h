@@ -58,6 +58,10 @@ namespace sound {
 class Captions;
 class SoundSwitches;
 } // namespace sound
+namespace career {
+class CareerWindow;
+class BestRideLine;
+} // namespace career
 
 namespace shell {
 
@@ -118,6 +122,9 @@ public:
     void onKeysChanged(std::function<void()> changed) { keysChanged_ = std::move(changed); }
     // The keys window, once opened from the settings.
     QWidget* keysWindow() const;
+    // "Kariéra": the conductor's record, read afresh; once opened.
+    void openCareer();
+    QWidget* careerWindow() const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -170,6 +177,8 @@ private:
     journal::RideRecorder* recorder_ = nullptr;
     std::unique_ptr<journal::JournalWindow> journalWindow_;
     std::unique_ptr<journal::RideSummaryWindow> summary_;
+    std::unique_ptr<career::CareerWindow> careerWindow_;
+    std::unique_ptr<career::BestRideLine> bestRide_;
     int summariesShown_ = 0;
     std::unique_ptr<QuitQuestion> quitQuestion_;
     std::unique_ptr<SpokenControls> spoken_;

@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <algorithm>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTextBrowser>
 #include <QUrl>
@@ -210,6 +211,19 @@ void NewRideScreen::offerJournal(std::function<void()> open)
     QObject::connect(journal, &QPushButton::clicked, screen_, [open = std::move(open)] { open(); });
 }
 
+void NewRideScreen::offerCareer(std::function<void()> open, std::function<QString()> best)
+{
+    // Left of the journal, under the departure; the best ride on its left.
+    auto* career = make<QPushButton>(screen_, "Kariéra", SAY("Kariéra"));
+    career->setFont(forms::dialogFont());
+    place(career, 6135, 3075, 1335, 375);
+    QObject::connect(career, &QPushButton::clicked, screen_, [open = std::move(open)] { open(); });
+    bestRide_ = forms::label(screen_, "NejlepsiJizdaUseku", {}, Qt::AlignLeft | Qt::AlignVCenter, forms::dialogFont());
+    place(bestRide_, 240, 3075, 5835, 375);
+    best_ = std::move(best);
+    refresh();
+}
+
 namespace {
 
 // A heading of the guide: a line in capitals.
@@ -330,6 +344,8 @@ void NewRideScreen::refresh()
     startButton_->setEnabled(sel.startEnabled());
     const core::PlayerText why = play::startUnavailableReason(play::dutyFacts(game_));
     startButton_->setToolTip(why.empty() ? SAY("Začít jízdu") : say(why));
+    if (bestRide_ && game_.screen() != play::Screen::Riding)
+        forms::showText(bestRide_, best_());
     screen_->setVisible(game_.screen() != play::Screen::Riding);
     // Covered by the settings screen, nothing of it takes focus or keys.
     screen_->setEnabled(game_.screen() != play::Screen::Settings);

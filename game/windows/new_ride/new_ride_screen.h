@@ -17,6 +17,7 @@ class QTextBrowser;
 namespace routes {
 class RelaxedSwitch;
 }
+class QLabel;
 
 namespace play {
 class Game;
@@ -49,6 +50,10 @@ public:
     bool pressSettings();
     bool pressJournal();
     bool focusGuide();
+    // "Kariéra", beside the journal: opens the conductor's record; and the
+    // line under the choices that names the best ride of the chosen
+    // section at the chosen level, as best says it.
+    void offerCareer(std::function<void()> open, std::function<QString()> best);
 
 private:
     void addLines();
@@ -77,6 +82,8 @@ private:
     QTextBrowser* guide_ = nullptr;
     std::unique_ptr<RelaxedSwitch> relaxed_;
     std::unique_ptr<CareerRow> career_;
+    QLabel* bestRide_ = nullptr;
+    std::function<QString()> best_;
 };
 
 } // namespace routes
