@@ -2,6 +2,9 @@
 // the accuracy per flaw and per ticket kind.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
+
 #include "career/record.h"
 
 using namespace career;
@@ -196,4 +199,28 @@ TEST(Record, MilestonesWithTheDayTheyWereReached)
     };
     for (const auto& c : cases)
         EXPECT_EQ(recordOf(c.rides).reached(c.milestone), c.day) << c.name;
+}
+
+TEST(Record, NoRankEverFallsOverLongRandomCareers)
+{
+    std::mt19937 random(43);
+    for (int career = 0; career < 200; ++career) {
+        Record r;
+        std::array<Rank, 4> was {};
+        for (int ride = 0; ride < 500; ++ride) {
+            const auto level = static_cast<Level>(random() % 4);
+            RideDigest d =
+                fullRide(kDay + ride / 5, level, 20 + static_cast<int>(random() % 60), static_cast<int>(random() % 30));
+            d.fullRide = random() % 4 != 0;
+            r.add(d);
+            for (std::size_t l = 0; l < was.size(); ++l) {
+                const Rank now = r.level(static_cast<Level>(l)).rank;
+                ASSERT_GE(now, was[l]) << "career " << career << ", ride " << ride;
+                was[l] = now;
+            }
+        }
+        EXPECT_EQ(
+            was, (std::array<Rank, 4> {Rank::TrainManager, Rank::TrainManager, Rank::TrainManager, Rank::TrainManager}))
+            << "long careers climb to the top";
+    }
 }

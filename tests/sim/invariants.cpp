@@ -581,6 +581,8 @@ std::optional<Breach> Invariants::check(const Session& session, const Step& step
         return b;
     if (auto b = checkJournal(session))
         return b;
+    if (auto b = record_.check(session))
+        return b;
     if (auto b = checkWalk(g.walk()))
         return b;
     if (g.passengerFlow().machinery()) {

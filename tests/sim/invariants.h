@@ -8,16 +8,12 @@
 #include "passengers/seat.h"
 #include "passengers/ticket_kinds.h"
 #include "routes/timetable.h"
+#include "sim/breach.h"
+#include "sim/record_invariants.h"
 #include "sim/session.h"
 #include "sim/step.h"
 
 namespace sim {
-
-// A broken invariant: its name and what was seen.
-struct Breach {
-    std::string invariant;
-    std::string detail;
-};
 
 // The invariants of the rules, checked after every step against the state
 // the step left and the state before it.
@@ -70,6 +66,7 @@ private:
     std::optional<Breach> checkLiveness(const Session& session);
 
     Seen before_;
+    RecordInvariants record_;
     // The board when the ride that runs or ran last began.
     Seen rideStart_;
     // When each row fired in this ride, as the ticks saw it; -1 not yet.
