@@ -69,6 +69,9 @@ public:
     std::optional<RideRecord> ride(RideId id) { return reader_.ride(id); }
     std::vector<StationRecord> stations(RideId ride) { return reader_.stations(ride); }
     JournalTotals totals() { return reader_.totals(); }
+    // The average grade at each level and hurry, which compare only among
+    // themselves; none before the journal kept levels.
+    std::vector<GradeAtTerms> gradesByTerms() { return reader_.gradesByTerms(); }
     // Of the rides that closed their shift, the one with the most points net
     // of penalty on each line.
     std::vector<RideRecord> bestRidePerLine() { return reader_.bestRidePerLine(); }

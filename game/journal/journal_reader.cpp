@@ -285,6 +285,31 @@ JournalTotals JournalReader::totals()
     return read.empty() ? JournalTotals {} : read.front();
 }
 
+std::vector<GradeAtTerms> JournalReader::gradesByTerms()
+{
+    if (file_.version() < 7)
+        return {};
+    std::vector<GradeAtTerms> read =
+        readRows(QStringLiteral("SELECT level, relaxed, COUNT(grade), AVG(grade) FROM rides "
+                                "WHERE typeof(grade) = 'integer' AND grade BETWEEN 1 AND 5 GROUP BY level, relaxed"),
+                 {}, [](const QSqlQuery& q) {
+                     GradeAtTerms g;
+                     const auto level = career::levelFromWord(q.value(0).toString().toStdString());
+                     // A level the game does not know is not one to compare with.
+                     g.graded = level && (q.value(1).toInt() == 0 || q.value(1).toInt() == 1) ? q.value(2).toInt() : 0;
+                     g.terms.level = level.value_or(career::Level::Custom);
+                     g.terms.relaxed = q.value(1).toInt() == 1;
+                     g.averageGrade = q.value(3).toDouble();
+                     return g;
+                 });
+    read.erase(std::remove_if(read.begin(), read.end(), [](const GradeAtTerms& g) { return g.graded == 0; }),
+               read.end());
+    std::sort(read.begin(), read.end(), [](const GradeAtTerms& a, const GradeAtTerms& b) {
+        return std::pair(a.terms.level, a.terms.relaxed) < std::pair(b.terms.level, b.terms.relaxed);
+    });
+    return read;
+}
+
 bool JournalReader::eachRide(const std::function<bool(const RideRecord&)>& take)
 {
     file_.setProblem({});

@@ -24,6 +24,7 @@ public:
     RidesPage ridesPage(int limit, int offset);
     std::vector<StationRecord> stations(RideId ride);
     JournalTotals totals();
+    std::vector<GradeAtTerms> gradesByTerms();
     std::vector<RideRecord> bestRidePerLine();
     std::optional<RideRecord> bestEarlierRide(const RideRecord& ride);
     // The best ride over the ride's section at its level and hurry, other

@@ -143,6 +143,13 @@ struct RidesPage {
     JournalTotals totals;
 };
 
+// The average grade of the rides of one level and hurry that have one.
+struct GradeAtTerms {
+    career::RideTerms terms; // its level and hurry only
+    int graded = 0;
+    double averageGrade = 0;
+};
+
 // The points of one ride, for the chart of the last rides.
 struct RidePoints {
     RideId id = 0;

@@ -173,6 +173,16 @@ TEST(JournalTerms, BestRidesCompareOnlyOneLevelAndTheSameHurry)
     EXPECT_EQ(perLine[0].id, bestNovice);
     EXPECT_EQ(perLine[1].id, relaxed);
     EXPECT_EQ(perLine[2].id, bestManager);
+
+    // Averages likewise, one for each level and hurry.
+    const std::vector<GradeAtTerms> grades = j.gradesByTerms();
+    ASSERT_EQ(grades.size(), 3u);
+    EXPECT_EQ(grades[0].terms, novice);
+    EXPECT_EQ(grades[0].graded, 3);
+    EXPECT_EQ(grades[1].terms, noviceRelaxed);
+    EXPECT_EQ(grades[1].graded, 1);
+    EXPECT_EQ(grades[2].terms, manager);
+    EXPECT_DOUBLE_EQ(grades[2].averageGrade, 2.0);
 }
 
 TEST(JournalTerms, JudgementsTheGameCouldNotHaveWrittenAreRefusedAtReading)

@@ -30,8 +30,7 @@ QString BestRideLine::text(int ridesEnded)
     if (read_ == key)
         return text_;
     read_ = key;
-    const QString level = like.terms.relaxed ? SAY("%1, bez spěchu").arg(forms::say(levelName(like.terms.level)))
-                                             : forms::say(levelName(like.terms.level));
+    const QString level = journal::texts::termsText(like.terms);
     const std::optional<journal::RideRecord> best = journal_.bestRide(like);
     text_ = best ? SAY("Nejlepší jízda úseku (%1): %2, body %3, trestné %4")
                        .arg(level, journal::texts::departureDateText(*best), QString::number(best->totals.points),

@@ -95,4 +95,10 @@ QString unreadableWhy(Unreadable why)
 
 QString gradeText(int grade) { return grade > 0 ? QString::number(grade) : QStringLiteral("–"); }
 
+QString termsText(const career::RideTerms& terms)
+{
+    const QString level = say(career::levelName(terms.level));
+    return terms.relaxed ? SAY("%1, bez spěchu").arg(level) : level;
+}
+
 } // namespace journal::texts

@@ -32,5 +32,7 @@ QString unreadableText(RideId id);
 QString unreadableWhy(Unreadable why);
 // A grade, or a dash for none.
 QString gradeText(int grade);
+// The level a ride ran at, and "bez spěchu" where it ran without hurry.
+QString termsText(const career::RideTerms& terms);
 
 } // namespace journal::texts

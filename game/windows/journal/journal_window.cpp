@@ -185,7 +185,9 @@ void JournalWindow::buildTotals(QGridLayout& grid)
 
     auto* bestFrame = forms::captionFrame(this, "FrameNejlepsi", SAY("Nejlepší jízda na lince"), kGrey);
     grid.addWidget(bestFrame, 1, 1);
-    best_ = table(bestFrame, "Nejlepsi", {SAY("Linka"), SAY("Body"), SAY("Trestné"), SAY("Datum")}, 3);
+    // Rides compare only at one level and with the same hurry: a line's
+    // best at each.
+    best_ = table(bestFrame, "Nejlepsi", {SAY("Linka"), SAY("Úroveň"), SAY("Body"), SAY("Trestné"), SAY("Datum")}, 4);
     column(bestFrame)->addWidget(best_);
 
     auto* chartFrame = forms::captionFrame(this, "FrameGraf", SAY("Poslední jízdy"), kGrey);
@@ -230,12 +232,13 @@ void JournalWindow::reload()
         const int row = best_->rowCount();
         best_->insertRow(row);
         best_->setItem(row, 0, cell(QString::number(r.line), true));
-        best_->setItem(row, 1, cell(QString::number(r.totals.points), true));
-        best_->setItem(row, 2, cell(QString::number(r.totals.penalty), true));
-        best_->setItem(row, 3, cell(texts::departureDateText(r)));
+        best_->setItem(row, 1, cell(texts::termsText(r.terms)));
+        best_->setItem(row, 2, cell(QString::number(r.totals.points), true));
+        best_->setItem(row, 3, cell(QString::number(r.totals.penalty), true));
+        best_->setItem(row, 4, cell(texts::departureDateText(r)));
         best_->item(row, 0)->setToolTip(texts::sectionText(r));
     }
-    askForColumns(best_, 3);
+    askForColumns(best_, 4);
     // The chart's rides oldest first, each with its number in the journal.
     const RidesPage last = journal_.ridesPage(kChartRides, 0);
     std::vector<PointsChart::Bar> bars;
@@ -324,11 +327,22 @@ void JournalWindow::showPage(int first)
 void JournalWindow::showTotals(const JournalTotals& t)
 {
     const QString average = t.averageGrade > 0 ? QLocale().toString(t.averageGrade, 'f', 1) : QStringLiteral("–");
-    totals_->setText(SAY("Jízd: %1\nZkontrolovaných jízdenek: %2\nZískaných bodů: %3\n"
-                         "Trestných bodů: %4\nPrůměrná klasifikace: %5\n"
-                         "Prodaných jízdenek: %6\nTržba: %7 Kč")
-                         .arg(number(t.rides), number(t.tickets), number(t.points), number(t.penalty), average,
-                              number(t.sold), number(t.takings)));
+    QString text = SAY("Jízd: %1\nZkontrolovaných jízdenek: %2\nZískaných bodů: %3\n"
+                       "Trestných bodů: %4\nPrůměrná klasifikace: %5\n"
+                       "Prodaných jízdenek: %6\nTržba: %7 Kč")
+                       .arg(number(t.rides), number(t.tickets), number(t.points), number(t.penalty), average,
+                            number(t.sold), number(t.takings));
+    // Rides of several levels: each level's average apart, as they compare
+    // (read only after a read that went well, whose news it would hide).
+    const std::vector<GradeAtTerms> grades =
+        journal_.lastProblem() ? std::vector<GradeAtTerms> {} : journal_.gradesByTerms();
+    if (grades.size() > 1) {
+        text += QLatin1Char('\n') + SAY("Průměrná klasifikace podle úrovně:");
+        for (const GradeAtTerms& g : grades)
+            text += QLatin1Char('\n')
+                + SAY("   %1: %2").arg(texts::termsText(g.terms), QLocale().toString(g.averageGrade, 'f', 1));
+    }
+    totals_->setText(text);
 }
 
 void JournalWindow::showStations(int row)

@@ -188,6 +188,19 @@ inline constexpr const char* kGameGuide = QT_TRANSLATE_NOOP("shell::Guide",
     "jízdy ho ukáže předem, karta průvodčího ukazuje, jak se daří, a souhrn "
     "po jízdě řekne, zda byl splněn; splnit ho lze jen jízdou až do cílové "
     "stanice.\n"
+    "\n"
+    "KARIÉRA\n"
+    "Tlačítko „Kariéra“ otevře záznam průvodčího, jak ho sečte deník jízd: "
+    "jízdy a hodiny ve službě, projeté linky, splněné cíle, jak často jste "
+    "správně posoudili jízdenky s každou chybou a každého druhu, čisté body "
+    "posledních 30 jízd na úrovni a milníky s datem, kdy jste jich dosáhli. "
+    "Hodnost získáváte na každé úrovni zvlášť celými jízdami (směna uzavřená "
+    "v konečné) a jejich čistými body (body bez trestných; jízda pod nulou "
+    "nic neubere): Čekatel od první jízdy, Průvodčí od 5 jízd a 100 bodů, "
+    "Vedoucí průvodčí od 20 jízd a 500 bodů, Vlakvedoucí od 50 jízd a 1500 "
+    "bodů. Hodnost se nikdy nesníží. Vedle tlačítka stojí nejlepší jízda "
+    "zvoleného úseku na zvolené úrovni; nejlepší jízdy a průměry srovnávají "
+    "jen jízdy jedné úrovně a se stejnou volbou „Bez spěchu“.\n"
     "\n");
 
 // After the part on the keys, which the box writes from the keys as they
