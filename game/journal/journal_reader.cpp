@@ -2,7 +2,6 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QRegularExpression>
 #include <QVariant>
 #include <algorithm>
 #include <limits>
@@ -161,9 +160,12 @@ JudgementRecord readJudgement(const QSqlQuery& q)
     JudgementRecord j;
     j.ride = q.value(0).toLongLong();
     j.seq = q.value(1).toInt();
-    const QString kind = q.value(2).toString();
-    static const QRegularExpression kKindCode(QStringLiteral("^[A-Za-z0-9]{1,8}$"));
-    if (q.value(2).typeId() != QMetaType::QString || !kKindCode.match(kind).hasMatch())
+    const QVariant kindValue = q.value(2);
+    const QString kind = kindValue.toString();
+    const bool code = kindValue.typeId() == QMetaType::QString && !kind.isEmpty() && kind.size() <= 8
+        && std::all_of(kind.begin(), kind.end(),
+                       [](QChar c) { return c.isDigit() || (c.isLetter() && c.unicode() < 128); });
+    if (!code)
         in.refuse(Unreadable::Word);
     j.judgement.ticketKind = kind.toStdString();
     j.judgement.flaw = q.value(3).toString().toStdString();

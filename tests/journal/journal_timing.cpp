@@ -1,6 +1,7 @@
 // A measurement, not a test: how long one station's write takes with
 // synchronous=FULL on this disk, how big the file is after 1 000 rides,
-// and how long the journal window's queries take over 10 000 rides.
+// how long the journal window's queries take over 10 000 rides, and the
+// conductor's record read from them.
 //   journal_timing [FOLDER]   (a temporary folder by default)
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "career/record.h"
 #include "journal/journal.h"
 #include "routes/route_catalogue.h"
 
@@ -54,7 +56,13 @@ void ride(Journal& j, int n, std::vector<qint64>* times)
     end.totals.penalty = n % 4;
     end.totals.tickets = n % 25;
     end.grade = 1 + n % 5;
-    j.finishRide(id, end);
+    // Each ticket's judgement, as the game keeps it.
+    static const char* const kFlaws[] = {"none", "expired", "not_yet_valid", "past_destination", "other_line"};
+    static const char* const kKinds[] = {"Ob", "Zp", "St", "Jz"};
+    std::vector<JudgementRecord> judged;
+    for (int k = 0; k < end.totals.tickets; ++k)
+        judged.push_back({Unreadable::None, id, k, {kKinds[(n + k) % 4], kFlaws[(n * 3 + k) % 5], (n + k) % 7 != 0}});
+    j.finishRide(id, end, judged);
 }
 
 void fastWrites(Journal& j) { QSqlQuery(QSqlDatabase::database(j.connectionName())).exec("PRAGMA synchronous = OFF"); }
@@ -123,6 +131,21 @@ int main(int argc, char** argv)
                     ms(totalled - paged), best.size(), ms(bested - totalled), last.size(), ms(done - bested),
                     ms(oneRide - done));
         (void)stations;
+    }
+    // The conductor's record, read whole each time its window opens.
+    for (int round = 1; round <= 3; ++round) {
+        Journal j;
+        j.open(large);
+        QElapsedTimer t;
+        t.start();
+        const auto digests = j.digests();
+        const qint64 read = t.nsecsElapsed();
+        const career::Record record = career::recordOf(digests.value_or(std::vector<career::RideDigest> {}));
+        const qint64 counted = t.nsecsElapsed();
+        std::printf("10000 rides, round %d: the record's %zu rides and their judgements read in %.1f ms, "
+                    "added up in %.1f ms\n",
+                    round, digests ? digests->size() : 0, ms(read), ms(counted - read));
+        (void)record;
     }
     return 0;
 }
