@@ -6,6 +6,7 @@
 #include <random>
 
 #include "career/record.h"
+#include "passengers/ticket.h"
 
 using namespace career;
 
@@ -121,6 +122,12 @@ TEST(Record, AccuracyPerFlawFamilyAndPerTicketKind)
         EXPECT_NE(flawFamilyName(word).filled(), word) << "each word has its name";
     }
     EXPECT_FALSE(knownFlaw("smudged"));
+    // Every flaw a ticket can have is one the record names and the journal
+    // reads back.
+    for (passengers::TicketFlaw f : {passengers::TicketFlaw::None, passengers::TicketFlaw::Expired,
+                                     passengers::TicketFlaw::NotYetValid, passengers::TicketFlaw::PastDestination,
+                                     passengers::TicketFlaw::OtherLine, passengers::TicketFlaw::WrongDistance})
+        EXPECT_TRUE(knownFlaw(passengers::flawWord(f))) << passengers::flawWord(f);
 }
 
 TEST(Record, MilestonesWithTheDayTheyWereReached)

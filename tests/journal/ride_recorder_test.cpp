@@ -219,7 +219,14 @@ TEST(RideRecorder, ARidesTotalsAreKeptAtEveryStationAndJudgementNeverAhead)
     Played p(dir.path());
     std::vector<RideTotals> written;
     p.recorder.onWritten([&](RideId, const RideTotals& t) { written.push_back(t); });
+    // Every judgement as the game tells it.
+    std::vector<journal::Judgement> told;
+    p.game.listen([&](const play::GameEvent& e) {
+        if (e.kind == play::GameEvent::Kind::TicketInspected)
+            told.push_back({e.ticketKind, e.flaw, e.right});
+    });
     p.startLine4();
+    const RideId id = p.journal.rides(1).front().id;
     // A conductor who judges every ticket held out as valid (some are not),
     // and does his duties.
     int judgements = 0;
@@ -235,6 +242,11 @@ TEST(RideRecorder, ARidesTotalsAreKeptAtEveryStationAndJudgementNeverAhead)
             ASSERT_FALSE(written.empty());
             EXPECT_EQ(written.back(), p.recorder.totals());
             EXPECT_EQ(storedTotals(p.journal), p.recorder.totals());
+            // And the judgement itself, with them.
+            const std::vector<journal::JudgementRecord> kept = p.journal.judgements(id);
+            ASSERT_EQ(kept.size(), told.size());
+            EXPECT_EQ(kept.back().judgement, told.back());
+            EXPECT_EQ(kept.back().seq, judgements - 1);
         }
         // Between writes the journal holds the figures of the last one,
         // never more.
@@ -258,6 +270,14 @@ TEST(RideRecorder, ARidesTotalsAreKeptAtEveryStationAndJudgementNeverAhead)
         EXPECT_EQ(r.grade, score::ScoreBoard::gradeOf(board.gained(), board.penalty()));
     }
     EXPECT_GT(board.ticketsJudgedWrong(), 0) << "some tickets held out were invalid";
+    // The ride's terms as the game had them, and its judgements in order.
+    EXPECT_EQ(kept.terms, p.game.rideTerms());
+    std::vector<journal::Judgement> keptJudgements;
+    for (const journal::JudgementRecord& j : p.journal.judgements(id))
+        keptJudgements.push_back(j.judgement);
+    EXPECT_EQ(keptJudgements, told);
+    ASSERT_EQ(p.journal.digests()->size(), 1u);
+    EXPECT_EQ(p.journal.digests()->front().judgements, told);
 }
 
 TEST(RideRecorder, ARideThatScoredNothingHasNoGrade)
