@@ -28,7 +28,7 @@ struct RideDigest {
     bool fullRide = false; // the shift was closed at the end station
     int points = 0;
     int penalty = 0;
-    std::int64_t dutyMs = 0; // from the departure to the last station reached
+    std::int64_t dutyMs = 0; // from the departure to the last station reached, at most a day
     bool pastMidnight = false; // its last station reached after the midnight of its day
     std::optional<bool> goalMet; // none: no goal, or the ride did not end
     std::vector<JudgementDigest> judgements; // in the order judged

@@ -110,8 +110,11 @@ RideRecord readRide(const QSqlQuery& q)
         r.endDelay = in.whole(21, kEarliest - kLatest, kLatest - kEarliest, Unreadable::Time);
     r.totals.paused = in.whole(22, 0, 1, Unreadable::Word) != 0;
     r.totals.stillWaiting = in.count(23);
-    if (!q.value(24).isNull())
-        r.endActual = in.whole(24, kEarliest, kLatest, Unreadable::Time);
+    // When the train was at its last station: the ride clock counts on over
+    // every midnight the computer's clock was set past, so any whole number
+    // is one the game may have written; another is not known.
+    if (const QVariant last = q.value(24); last.typeId() == QMetaType::LongLong || last.typeId() == QMetaType::Int)
+        r.endActual = last.toLongLong();
     if (const auto level = career::levelFromWord(q.value(25).toString().toStdString()))
         r.terms.level = *level;
     else

@@ -85,7 +85,8 @@ career::RideDigest digestOf(const RideRecord& ride, const std::vector<JudgementR
     d.points = ride.totals.points;
     d.penalty = ride.totals.penalty;
     if (ride.endActual) {
-        d.dutyMs = std::max<RideMillis>(0, *ride.endActual - ride.departure);
+        // A clock set on by days during the ride does not make it days long.
+        d.dutyMs = std::clamp<RideMillis>(*ride.endActual - ride.departure, 0, core::kDayMs);
         d.pastMidnight = *ride.endActual >= core::kDayMs;
     }
     d.goalMet = ride.goalMet;

@@ -227,3 +227,31 @@ TEST(JournalTerms, JudgementsTheGameCouldNotHaveWrittenAreRefusedAtReading)
         });
     }
 }
+
+TEST(JournalTerms, ARidesDigestTimesItsDutyFromTheDepartureToItsLastStation)
+{
+    const struct {
+        const char* name;
+        std::optional<RideMillis> endActual;
+        std::int64_t duty;
+        bool pastMidnight;
+    } cases[] = {
+        {"no station reached", std::nullopt, 0, false},
+        {"an hour", 23 * 3600000LL, 3600000, false},
+        {"past midnight", 24 * 3600000LL + 600000, 2 * 3600000 + 600000, true},
+        {"the clock set back before the departure", 21 * 3600000LL, 0, false},
+        {"the clock set on by days", 5 * 24 * 3600000LL, 24 * 3600000LL, true},
+    };
+    for (const auto& c : cases) {
+        RideRecord r;
+        r.startedLocal = QDateTime(QDate(2026, 6, 3), QTime(21, 58), Qt::OffsetFromUTC, 7200);
+        r.departure = 22 * 3600000LL;
+        r.endActual = c.endActual;
+        r.ending = RideEnding::ShiftClosed;
+        const career::RideDigest d = digestOf(r, {});
+        EXPECT_EQ(d.dutyMs, c.duty) << c.name;
+        EXPECT_EQ(d.pastMidnight, c.pastMidnight) << c.name;
+        EXPECT_EQ(d.day, core::dayOf({2026, 6, 3})) << c.name;
+        EXPECT_TRUE(d.fullRide);
+    }
+}

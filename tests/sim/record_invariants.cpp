@@ -53,16 +53,16 @@ std::optional<Breach> RecordInvariants::check(const Session& session)
 
     // What the rows add up to.
     QSqlQuery q(QSqlDatabase::database(j.connectionName()));
-    if (!q.exec(
-            QStringLiteral("SELECT COUNT(*), TOTAL(tickets), TOTAL(tickets) - TOTAL(judged_wrong), "
-                           "(SELECT COUNT(DISTINCT line) FROM rides WHERE ending = 'shift-closed'), "
-                           "COUNT(*) FILTER (WHERE goal <> '' AND goal_outcome IS NOT NULL), "
-                           "COUNT(*) FILTER (WHERE goal <> '' AND goal_outcome = 'met'), "
-                           "TOTAL(MAX(0, COALESCE((SELECT s.actual_ms FROM stations s WHERE s.ride_id = r.id "
-                           "ORDER BY s.seq DESC LIMIT 1), departure_ms) - departure_ms)), "
-                           "(SELECT COUNT(*) FROM judgements), "
-                           "COUNT(*) FILTER (WHERE tickets <> (SELECT COUNT(*) FROM judgements WHERE ride_id = r.id)) "
-                           "FROM rides r"))
+    if (!q.exec(QStringLiteral(
+            "SELECT COUNT(*), TOTAL(tickets), TOTAL(tickets) - TOTAL(judged_wrong), "
+            "(SELECT COUNT(DISTINCT line) FROM rides WHERE ending = 'shift-closed'), "
+            "COUNT(*) FILTER (WHERE goal <> '' AND goal_outcome IS NOT NULL), "
+            "COUNT(*) FILTER (WHERE goal <> '' AND goal_outcome = 'met'), "
+            "TOTAL(MIN(86400000, MAX(0, COALESCE((SELECT s.actual_ms FROM stations s WHERE s.ride_id = r.id "
+            "ORDER BY s.seq DESC LIMIT 1), departure_ms) - departure_ms))), "
+            "(SELECT COUNT(*) FROM judgements), "
+            "COUNT(*) FILTER (WHERE tickets <> (SELECT COUNT(*) FROM judgements WHERE ride_id = r.id)) "
+            "FROM rides r"))
         || !q.next())
         return breach("record.reads_the_journal", "cannot read the journal");
     const long long rides = q.value(0).toLongLong(), tickets = q.value(1).toLongLong();
