@@ -11,7 +11,7 @@ TEXT_CONTEXT("career::BestRideLine");
 
 namespace career {
 
-QString BestRideLine::text(int ridesEnded)
+BestRideLine::Shown BestRideLine::text(int ridesEnded)
 {
     const routes::RouteSelection& chosen = game_.selection();
     if (chosen.route() == 0)
@@ -28,15 +28,16 @@ QString BestRideLine::text(int ridesEnded)
     like.terms = game_.rideTerms();
     const Key key {like.line, like.from, like.to, static_cast<int>(like.terms.level), like.terms.relaxed, ridesEnded};
     if (read_ == key)
-        return text_;
+        return shown_;
     read_ = key;
-    const QString level = journal::texts::termsText(like.terms);
+    // The level stands on the screen beside it; the line names it on its tip.
     const std::optional<journal::RideRecord> best = journal_.bestRide(like);
-    text_ = best ? SAY("Nejlepší jízda úseku (%1): %2, body %3, trestné %4")
-                       .arg(level, journal::texts::departureDateText(*best), QString::number(best->totals.points),
-                            QString::number(best->totals.penalty))
-                 : SAY("Nejlepší jízda úseku (%1): zatím žádná celá jízda.").arg(level);
-    return text_;
+    shown_.text = best ? SAY("Nejlepší jízda úseku: %1, body %2, trestné %3")
+                             .arg(journal::texts::departureDateText(*best), QString::number(best->totals.points),
+                                  QString::number(best->totals.penalty))
+                       : SAY("Nejlepší jízda úseku: zatím žádná celá jízda.");
+    shown_.tip = SAY("Nejlepší jízda zvoleného úseku na úrovni %1").arg(journal::texts::termsText(like.terms));
+    return shown_;
 }
 
 } // namespace career

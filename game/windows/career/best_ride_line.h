@@ -18,14 +18,19 @@ namespace career {
 class BestRideLine {
 public:
     BestRideLine(journal::Journal& journal, const play::Game& game) : journal_(journal), game_(game) { }
-    QString text(int ridesEnded);
+    // The line and its tip; empty while no line or no section is chosen.
+    struct Shown {
+        QString text;
+        QString tip;
+    };
+    Shown text(int ridesEnded);
 
 private:
     journal::Journal& journal_;
     const play::Game& game_;
     using Key = std::tuple<int, std::string, std::string, int, bool, int>;
     std::optional<Key> read_;
-    QString text_;
+    Shown shown_;
 };
 
 } // namespace career

@@ -114,7 +114,11 @@ MainWindow::MainWindow(play::Game& game, journal::RideRecorder* recorder)
     if (recorder_) {
         newRide_->offerJournal([this] { openJournal(); });
         bestRide_ = std::make_unique<career::BestRideLine>(recorder_->journal(), game_);
-        newRide_->offerCareer([this] { openCareer(); }, [this] { return bestRide_->text(recorder_->ridesEnded()); });
+        newRide_->offerCareer([this] { openCareer(); },
+                              [this] {
+                                  const career::BestRideLine::Shown shown = bestRide_->text(recorder_->ridesEnded());
+                                  return std::pair(shown.text, shown.tip);
+                              });
     }
     buildHeader();
     // The message window is made once, hidden, and shows itself while the

@@ -211,7 +211,7 @@ void NewRideScreen::offerJournal(std::function<void()> open)
     QObject::connect(journal, &QPushButton::clicked, screen_, [open = std::move(open)] { open(); });
 }
 
-void NewRideScreen::offerCareer(std::function<void()> open, std::function<QString()> best)
+void NewRideScreen::offerCareer(std::function<void()> open, std::function<std::pair<QString, QString>()> best)
 {
     // Left of the journal, under the departure; the best ride on its left.
     auto* career = make<QPushButton>(screen_, "Kariéra", SAY("Kariéra"));
@@ -344,8 +344,11 @@ void NewRideScreen::refresh()
     startButton_->setEnabled(sel.startEnabled());
     const core::PlayerText why = play::startUnavailableReason(play::dutyFacts(game_));
     startButton_->setToolTip(why.empty() ? SAY("Začít jízdu") : say(why));
-    if (bestRide_ && game_.screen() != play::Screen::Riding)
-        forms::showText(bestRide_, best_());
+    if (bestRide_ && game_.screen() != play::Screen::Riding) {
+        const auto [line, tip] = best_();
+        forms::showText(bestRide_, line);
+        bestRide_->setToolTip(tip);
+    }
     screen_->setVisible(game_.screen() != play::Screen::Riding);
     // Covered by the settings screen, nothing of it takes focus or keys.
     screen_->setEnabled(game_.screen() != play::Screen::Settings);

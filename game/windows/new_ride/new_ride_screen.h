@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <QString>
 
@@ -53,7 +54,7 @@ public:
     // "Kariéra", beside the journal: opens the conductor's record; and the
     // line under the choices that names the best ride of the chosen
     // section at the chosen level, as best says it.
-    void offerCareer(std::function<void()> open, std::function<QString()> best);
+    void offerCareer(std::function<void()> open, std::function<std::pair<QString, QString>()> best);
 
 private:
     void addLines();
@@ -83,7 +84,7 @@ private:
     std::unique_ptr<RelaxedSwitch> relaxed_;
     std::unique_ptr<CareerRow> career_;
     QLabel* bestRide_ = nullptr;
-    std::function<QString()> best_;
+    std::function<std::pair<QString, QString>()> best_; // the line and its tip
 };
 
 } // namespace routes
