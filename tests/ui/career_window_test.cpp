@@ -16,6 +16,7 @@
 #include "windows/career/net_points_chart.h"
 #include "windows/forms/say.h"
 #include "windows/forms/say_player_text.h"
+#include "windows/journal/journal_window.h"
 #include "windows/new_ride/game_guide.h"
 
 namespace {
@@ -118,4 +119,25 @@ TEST(CareerWindow, TheGuideAndTheManualStateTheRankTable)
         const QString row = QStringLiteral("| %1 | %2 | %3 |").arg(name).arg(step.fullRides).arg(step.netPoints);
         EXPECT_TRUE(doc.contains(row)) << row.toStdString();
     }
+}
+
+TEST(JournalWindowByLevel, BestsAndAveragesCompareOnlyRidesOfOneLevel)
+{
+    QTemporaryDir dir;
+    journal::Journal j;
+    ASSERT_FALSE(j.open(dir.path()));
+    ride(j, 1, career::Level::Novice, 30, {});
+    ride(j, 2, career::Level::Novice, 20, {});
+    ride(j, 3, career::Level::TrainManager, 5, {});
+    QWidget mainWindow;
+    journal::JournalWindow window(j, &mainWindow);
+    window.reload();
+    const auto* best = window.findChild<QTableWidget*>("Nejlepsi");
+    ASSERT_TRUE(best);
+    EXPECT_EQ(column(best, 1), (QStringList {"Nováček", "Vlakvedoucí"}));
+    EXPECT_EQ(column(best, 2), (QStringList {"30", "5"}));
+    const QString totals = window.findChild<QLabel*>("Celkem")->text();
+    EXPECT_TRUE(totals.endsWith("Průměrná klasifikace podle úrovně:\n   Nováček: 1.0\n   Vlakvedoucí: 1.0")
+                || totals.endsWith("Průměrná klasifikace podle úrovně:\n   Nováček: 1,0\n   Vlakvedoucí: 1,0"))
+        << totals.toStdString();
 }

@@ -227,6 +227,9 @@ void JournalWindow::keyPressEvent(QKeyEvent* e)
 
 void JournalWindow::reload()
 {
+    // Read with the best rides, not at every page: they change only with
+    // the rides.
+    grades_ = journal_.gradesByTerms();
     best_->setRowCount(0);
     for (const RideRecord& r : journal_.bestRidePerLine()) {
         const int row = best_->rowCount();
@@ -332,13 +335,10 @@ void JournalWindow::showTotals(const JournalTotals& t)
                        "Prodaných jízdenek: %6\nTržba: %7 Kč")
                        .arg(number(t.rides), number(t.tickets), number(t.points), number(t.penalty), average,
                             number(t.sold), number(t.takings));
-    // Rides of several levels: each level's average apart, as they compare
-    // (read only after a read that went well, whose news it would hide).
-    const std::vector<GradeAtTerms> grades =
-        journal_.lastProblem() ? std::vector<GradeAtTerms> {} : journal_.gradesByTerms();
-    if (grades.size() > 1) {
+    // Rides of several levels: each level's average apart, as they compare.
+    if (grades_.size() > 1) {
         text += QLatin1Char('\n') + SAY("Průměrná klasifikace podle úrovně:");
-        for (const GradeAtTerms& g : grades)
+        for (const GradeAtTerms& g : grades_)
             text += QLatin1Char('\n')
                 + SAY("   %1: %2").arg(texts::termsText(g.terms), QLocale().toString(g.averageGrade, 'f', 1));
     }

@@ -47,6 +47,7 @@ private:
     int first_ = 0;
     int total_ = 0;
     std::vector<RideRecord> page_;
+    std::vector<GradeAtTerms> grades_; // the average grade at each level and hurry
     QTableWidget* rides_ = nullptr;
     QPushButton* newer_ = nullptr;
     QPushButton* older_ = nullptr;
