@@ -133,6 +133,10 @@ void RideRecorder::started(const play::GameEvent& e)
     start.departure = ride_.departure;
     start.terms = ride_.terms;
     id_ = journal_.beginRide(start);
+    // The terms as begun (the crash test compares the journal with them).
+    qCDebug(recorderLog, "ride %lld terms: level %s relaxed %d bulletin '%s' goal '%s'", static_cast<long long>(id_),
+            career::levelWord(ride_.terms.level), ride_.terms.relaxed ? 1 : 0, ride_.terms.bulletin.c_str(),
+            ride_.terms.goal.c_str());
     // Kept, yet with news: a damaged file found and put aside.
     if (id_ != 0 && journal_.lastProblem())
         report(journal_.lastProblem());
@@ -257,6 +261,8 @@ void RideRecorder::finished(RideEnding ending)
         result.totals = t;
         result.grade = ride_.grade;
         result.goalMet = ride_.goalMet;
+        qCDebug(recorderLog, "ride %lld goal: %s", static_cast<long long>(id_),
+                ride_.goalMet ? goalOutcomeCode(*ride_.goalMet) : "none");
         keep(t, [&] { return journal_.finishRide(id_, result, judged_); });
     }
     summary.kept = id_ != 0 && whole_;

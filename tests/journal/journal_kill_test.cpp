@@ -131,6 +131,32 @@ struct TotalsSaid {
     std::string writing;
 };
 
+// What the game said of a ride's terms when it began, and of its goal
+// when it ended: "level custom relaxed 0 bulletin '' goal ''", "met".
+struct TermsSaid {
+    std::string terms;
+    std::string goal = "none";
+};
+
+// "kolvana.journal.recorder: ride 12 terms: level custom ...", "... ride 12 goal: met"
+void takeTerms(const std::string& line, std::map<journal::RideId, TermsSaid>& said)
+{
+    const std::string tag = "kolvana.journal.recorder: ride ";
+    const auto at = line.find(tag);
+    if (at == std::string::npos)
+        return;
+    std::istringstream in(line.substr(at + tag.size()));
+    journal::RideId id = 0;
+    std::string what;
+    in >> id >> what;
+    std::string rest;
+    std::getline(in >> std::ws, rest);
+    if (what == "terms:")
+        said[id].terms = rest;
+    else if (what == "goal:")
+        said[id].goal = rest;
+}
+
 // "kolvana.journal.recorder: ride 12 kept: points 3 penalty 1 ..."
 void takeTotals(const std::string& line, std::map<journal::RideId, TotalsSaid>& said)
 {
@@ -239,6 +265,7 @@ int gameKills(const std::string& game, const std::string& folder, int kills, uns
             ~Removed() { QDir(folder).removeRecursively(); }
         } removed {temporary};
         std::map<journal::RideId, TotalsSaid> totalsSaid;
+        std::map<journal::RideId, TermsSaid> termsSaid;
         if (child.pid < 0)
             return fail(k, "cannot start the game");
         // Let it end some rides, then kill it somewhere in the next.
@@ -250,6 +277,7 @@ int gameKills(const std::string& game, const std::string& folder, int kills, uns
         while (ended < endedWanted && lines.next(line)) {
             ended += line.rfind("Command3 text = ", 0) == 0;
             takeTotals(line, totalsSaid);
+            takeTerms(line, termsSaid);
         }
         usleep(extraMicros);
         ::kill(child.pid, SIGKILL);
@@ -258,6 +286,7 @@ int gameKills(const std::string& game, const std::string& folder, int kills, uns
         while (lines.next(line)) {
             ended += line.rfind("Command3 text = ", 0) == 0;
             takeTotals(line, totalsSaid);
+            takeTerms(line, termsSaid);
         }
         close(child.out);
         if (!WIFSIGNALED(status))
@@ -333,9 +362,11 @@ int gameKills(const std::string& game, const std::string& folder, int kills, uns
         q.finish();
         // Every ride, ended or cut, holds a judgement for each ticket it
         // counts, the wrong ones those it counts wrong, numbered without a
-        // gap, and the terms it began with.
+        // gap, the terms it began with and, once it ended, its goal's
+        // outcome; a cut ride has none.
         if (!q.exec(QStringLiteral(
-                "SELECT id, tickets, judged_wrong, level, relaxed, bulletin, goal, goal_outcome, "
+                "SELECT id, tickets, judged_wrong, 'level ' || level || ' relaxed ' || relaxed || ' bulletin ' || "
+                "quote(bulletin) || ' goal ' || quote(goal), COALESCE(goal_outcome, 'none'), ending, 0, 0, "
                 "(SELECT COUNT(*) FROM judgements WHERE ride_id = id), "
                 "(SELECT COUNT(*) FROM judgements WHERE ride_id = id AND judged_right = 0), "
                 "(SELECT COALESCE(MAX(seq), -1) + 1 FROM judgements WHERE ride_id = id) FROM rides ORDER BY id")))
@@ -349,11 +380,17 @@ int gameKills(const std::string& game, const std::string& folder, int kills, uns
                                 + q.value(2).toString().toStdString() + " wrong, but keeps "
                                 + q.value(8).toString().toStdString() + " judgements, "
                                 + q.value(9).toString().toStdString() + " wrong");
-            // Script mode's rides run at the player's own settings, in a
-            // hurry, without a bulletin or a goal.
-            if (q.value(3).toString() != "custom" || q.value(4).toInt() != 0 || !q.value(5).toString().isEmpty()
-                || !q.value(6).toString().isEmpty() || !q.value(7).isNull())
-                return fail(k, "ride " + id + " lost its terms");
+            // Rides of earlier runs were said by those runs.
+            const journal::RideId ride = q.value(0).toLongLong();
+            if (ride <= before)
+                continue;
+            const TermsSaid& said = termsSaid[ride];
+            const std::string terms = q.value(3).toString().toStdString();
+            const std::string goal = q.value(4).toString().toStdString();
+            if (terms != said.terms)
+                return fail(k, "ride " + id + " kept the terms " + terms + ", begun with " + said.terms);
+            if (goal != (q.value(5).toString() == "interrupted" ? "none" : said.goal))
+                return fail(k, "ride " + id + " kept the goal's outcome " + goal + ", said " + said.goal);
         }
         q.finish();
         // And the record reads them all.
