@@ -9,6 +9,7 @@
 #include "script/script_line.h"
 #include "script/widget_driver.h"
 #include "windows/forms/form_widgets.h"
+#include "windows/forms/no_break.h"
 #include "windows/forms/tab_strip.h"
 
 namespace script {
@@ -277,18 +278,6 @@ bool ScriptRunner::closeLine(const QStringList& w, const QString&, bool)
     return true;
 }
 
-namespace {
-// A text as a scenario writes it: the no-break spaces the screen keeps
-// between a number and its unit or inside a name (forms::noBreak) read as
-// plain spaces, and its invisible word joiners as nothing.
-QString plainSpaces(QString text)
-{
-    text.replace(QChar(0x00A0), QLatin1Char(' '));
-    text.remove(QChar(0x2060));
-    return text;
-}
-} // namespace
-
 bool ScriptRunner::expectLine(const QStringList& w, const QString& line, bool)
 {
     QString actual;
@@ -305,7 +294,7 @@ bool ScriptRunner::expectLine(const QStringList& w, const QString& line, bool)
         return true;
     }
     const QString expected = rest(line, 3);
-    if (plainSpaces(actual) == plainSpaces(expected)) {
+    if (forms::plainSpaces(actual) == forms::plainSpaces(expected)) {
         ++passed_;
     } else {
         ++failed_;

@@ -93,6 +93,21 @@
     </message>
 </context>
 <context>
+    <name>career::BestRideLine</name>
+    <message>
+        <source>Nejlepší jízda úseku: %1, body %2, trestné %3</source>
+        <translation>Best ride over this section: %1, points %2, penalty %3</translation>
+    </message>
+    <message>
+        <source>Nejlepší jízda úseku: zatím žádná celá jízda.</source>
+        <translation>Best ride over this section: no whole ride yet.</translation>
+    </message>
+    <message>
+        <source>Nejlepší jízda zvoleného úseku na úrovni %1</source>
+        <translation>The best ride over the chosen section at the level %1</translation>
+    </message>
+</context>
+<context>
     <name>career::Bulletin</name>
     <message>
         <source>Výluka na lince %1: mezi stanicemi %2 a %3 jede náhradní autobus. Vlak končí (nebo začíná) ve stanici %2; jízdenky přes úsek výluky platí i v autobusu, jízdenka jen v úseku výluky do vlaku nepatří.</source>
@@ -133,6 +148,113 @@
     <message>
         <source>dnes koupená o %1&#xa0;% dražší</source>
         <translation>bought today: %1&#xa0;% dearer</translation>
+    </message>
+</context>
+<context>
+    <name>career::CareerWindow</name>
+    <message>
+        <source>%1 z %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 z %3</source>
+        <translation>%1: %2 of %3</translation>
+    </message>
+    <message>
+        <source>Kariéra</source>
+        <translation>Career</translation>
+    </message>
+    <message>
+        <source>Přehled</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>Hodnost na každé úrovni</source>
+        <translation>Rank at each level</translation>
+    </message>
+    <message>
+        <source>Úroveň</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Hodnost</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Celé jízdy</source>
+        <translation>Whole rides</translation>
+    </message>
+    <message>
+        <source>Čisté body</source>
+        <translation>Net points</translation>
+    </message>
+    <message>
+        <source>Další hodnost</source>
+        <translation>Next rank</translation>
+    </message>
+    <message>
+        <source>Správně posouzené podle chyby</source>
+        <translation>Judged right by flaw</translation>
+    </message>
+    <message>
+        <source>Chyba jízdenky</source>
+        <translation>Ticket&apos;s flaw</translation>
+    </message>
+    <message>
+        <source>Správně</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Podíl</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Správně posouzené podle druhu</source>
+        <translation>Judged right by kind</translation>
+    </message>
+    <message>
+        <source>Druh jízdenky</source>
+        <translation>Kind of ticket</translation>
+    </message>
+    <message>
+        <source>Posledních 30 jízd: čisté body</source>
+        <translation>Last 30 rides: net points</translation>
+    </message>
+    <message>
+        <source>Milníky</source>
+        <translation>Milestones</translation>
+    </message>
+    <message>
+        <source>Milník</source>
+        <translation>Milestone</translation>
+    </message>
+    <message>
+        <source>Dosaženo</source>
+        <translation>Reached</translation>
+    </message>
+    <message>
+        <source>Deník jízd není otevřen.</source>
+        <translation>The ride journal is not open.</translation>
+    </message>
+    <message>
+        <source>Jízd: %1
+Hodin ve službě: %2
+Projeté linky: %3 z %4
+Splněné cíle: %5 z %6
+Správně posouzených za sebou: %7</source>
+        <translation>Rides: %1
+Hours on duty: %2
+Lines ridden: %3 of %4
+Goals met: %5 of %6
+Judged right in a row: %7</translation>
+    </message>
+    <message>
+        <source>%1 (celé jízdy: %2, čisté body: %3)</source>
+        <translation>%1 (full rides: %2, net points: %3)</translation>
+    </message>
+    <message>
+        <source>zatím ne</source>
+        <translation>not yet</translation>
     </message>
 </context>
 <context>
@@ -216,6 +338,17 @@
     <message>
         <source>Oběžník dne neplatí.</source>
         <translation>The day’s bulletin does not hold.</translation>
+    </message>
+</context>
+<context>
+    <name>career::NetPointsChart</name>
+    <message>
+        <source>Čisté body posledních jízd</source>
+        <translation>Net points of the last rides</translation>
+    </message>
+    <message>
+        <source>Na této úrovni zatím žádné jízdy.</source>
+        <translation>No rides at this level yet.</translation>
     </message>
 </context>
 <context>
@@ -532,6 +665,18 @@ Ending: %9</translation>
         <source>Nejvyšší tržba</source>
         <translation>Highest takings</translation>
     </message>
+    <message>
+        <source>Úroveň</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Průměrná klasifikace podle úrovně:</source>
+        <translation>Average grade by level:</translation>
+    </message>
+    <message>
+        <source>   %1: %2</source>
+        <translation>   %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>journal::Problem</name>
@@ -804,6 +949,10 @@ Ending: %9</translation>
     <message>
         <source>údaj, který hra nezná</source>
         <translation>a value the game does not know</translation>
+    </message>
+    <message>
+        <source>%1, bez spěchu</source>
+        <translation>%1, without hurry</translation>
     </message>
 </context>
 <context>
@@ -1986,6 +2135,10 @@ Ending: %9</translation>
         <source>Začne jízdu po zvolené trati.</source>
         <translation>Starts the ride on the chosen line.</translation>
     </message>
+    <message>
+        <source>Kariéra</source>
+        <translation>Career</translation>
+    </message>
 </context>
 <context>
     <name>routes::RelaxedSwitch</name>
@@ -2143,6 +2296,9 @@ Na obrazovce nové jízdy zvolte úroveň. „Nováček“ veze málo cestujíc�
 Oběžník (tlačítko „Oběžník“) má na každý den jedno nebo dvě pravidla železnice: výluku s náhradním autobusem, doklad, který jedna linka ten den neuznává, letní jízdenku platnou jen v červenci a srpnu, přirážku, kterou neplatí držitelé průkazu ZTP a ZTP/P, nebo nové jízdné. Příklad: oběžník 1. 6. 2026 říká, že od dneška platí jízdné o 15 % dražší. Jednoduchá jízdenka koupená dnes za starou cenu 48 Kč je proto neplatná (má stát 56 Kč), kdežto zpáteční jízdenka koupená předevčírem za starou cenu platí. Karta průvodčího připomene pravidlo, které se jízdenky v ruce týká, a věta pod vozem řekne, že rozhodl oběžník. Při výluce vlak končí (nebo začíná) ve stanici, kde přebírá autobus.
 Každá jízda má svůj cíl, například „Žádný trestný bod.“ Obrazovka nové jízdy ho ukáže předem, karta průvodčího ukazuje, jak se daří, a souhrn po jízdě řekne, zda byl splněn; splnit ho lze jen jízdou až do cílové stanice.
 
+KARIÉRA
+Tlačítko „Kariéra“ otevře záznam průvodčího, jak ho sečte deník jízd: jízdy a hodiny ve službě, projeté linky, splněné cíle, jak často jste správně posoudili jízdenky s každou chybou a každého druhu, čisté body posledních 30 jízd na úrovni a milníky s datem, kdy jste jich dosáhli. Hodnost získáváte na každé úrovni zvlášť celými jízdami (směna uzavřená v konečné) a jejich čistými body (body bez trestných; jízda pod nulou nic neubere): Čekatel od první jízdy, Průvodčí od 5 jízd a 100 bodů, Vedoucí průvodčí od 20 jízd a 500 bodů, Vlakvedoucí od 50 jízd a 1500 bodů. Hodnost se nikdy nesníží. Vedle tlačítka stojí nejlepší jízda zvoleného úseku na zvolené úrovni; nejlepší jízdy a průměry srovnávají jen jízdy jedné úrovně a se stejnou volbou „Bez spěchu“.
+
 </source>
         <translation>How to play
 
@@ -2210,6 +2366,9 @@ LEVEL, BULLETIN AND THE RIDE&apos;S GOAL
 Choose a level on the new-ride screen. “Novice” carries few passengers, and a ticket has at most one flaw you can see at a glance (a date gone by, stations of another line). “Conductor” meets every flaw, and the day&apos;s bulletin holds. “Train manager” has a full coach and hidden flaws: only the timetable, the date or the bulletin give them away. A level sets the values in “Settings”; change any of them and the level becomes “Custom” (no bulletin).
 The bulletin (the button “Bulletin”) has one or two of the railway&apos;s rules for each day: engineering works with a replacement bus, a ticket one line does not accept that day, a summer ticket valid only in July and August, a surcharge that holders of a ZTP or ZTP/P pass do not pay, or a new fare. An example: the bulletin of 1 June 2026 says a fare 15 % dearer holds from today. A single ticket bought today at the old price of 48 CZK is therefore invalid (it should cost 56 CZK), while a return ticket bought the day before yesterday at the old price is valid. The conductor&apos;s card reminds you of the rule that bears on the ticket in your hands, and the line under the coach says the bulletin decided. During engineering works the train ends (or starts) at the station where the bus takes over.
 Every ride has its goal, for example “Not a single penalty point.” The new-ride screen shows it beforehand, the conductor&apos;s card shows how it goes, and the summary after the ride says whether it was met; only a ride run to its end station can meet it.
+
+CAREER
+The “Career” button opens the conductor’s record as the ride journal adds it up: rides and hours on duty, lines ridden, goals met, how often you judged right the tickets with each flaw and of each kind, the net points of the last 30 rides at a level, and the milestones with the date you reached them. You earn a rank at each level on its own by whole rides (the shift closed at the end station) and their net points (points less penalty points; a ride below zero takes nothing away): Trainee from the first ride, Conductor from 5 rides and 100 points, Senior conductor from 20 rides and 500 points, Train manager from 50 rides and 1500 points. A rank never falls. Beside the button stands the best ride over the chosen section at the chosen level; best rides and averages compare only rides of one level with the same “Without hurry” choice.
 
 </translation>
     </message>

@@ -14,6 +14,7 @@
 #include "journal/journal.h"
 #include "windows/career/career_window.h"
 #include "windows/career/net_points_chart.h"
+#include "windows/forms/no_break.h"
 #include "windows/forms/say.h"
 #include "windows/forms/say_player_text.h"
 #include "windows/journal/journal_window.h"
@@ -46,11 +47,12 @@ void ride(journal::Journal& j, int day, career::Level level, int points, const s
     j.finishRide(id, end);
 }
 
+// The cells as they read, without the spaces that keep numbers whole.
 QStringList column(const QTableWidget* t, int c)
 {
     QStringList cells;
     for (int row = 0; row < t->rowCount(); ++row)
-        cells << t->item(row, c)->text();
+        cells << forms::plainSpaces(t->item(row, c)->text());
     return cells;
 }
 
@@ -78,7 +80,7 @@ TEST(CareerWindow, ShowsTheRecordTheJournalAddsUp)
     window.reload(career::Level::Novice);
     const QLabel* summary = window.findChild<QLabel*>("Prehled");
     ASSERT_TRUE(summary);
-    EXPECT_EQ(summary->text().toStdString(),
+    EXPECT_EQ(forms::plainSpaces(summary->text()).toStdString(),
               "Jízd: 6\nHodin ve službě: 6,1\nProjeté linky: 1 z 10\n"
               "Splněné cíle: 0 z 0\nSprávně posouzených za sebou: 0");
     // Five whole novice rides of 30: the conductor's rank there, and none
@@ -86,12 +88,12 @@ TEST(CareerWindow, ShowsTheRecordTheJournalAddsUp)
     EXPECT_EQ(column(window.ranks(), 0), (QStringList {"Nováček", "Průvodčí", "Vlakvedoucí", "Vlastní"}));
     EXPECT_EQ(column(window.ranks(), 1), (QStringList {"Průvodčí", "Čekatel", "Čekatel", "Čekatel"}));
     EXPECT_EQ(column(window.ranks(), 3), (QStringList {"150", "0", "4", "0"}));
-    EXPECT_EQ(column(window.ranks(), 4).first(), "Vedoucí průvodčí od 20 jízd a 500 bodů");
+    EXPECT_EQ(column(window.ranks(), 4).first(), "Vedoucí průvodčí (celé jízdy: 20, čisté body: 500)");
     // In the order of the flaws, then of the kinds' codes.
     EXPECT_EQ(column(window.flaws(), 0),
               (QStringList {"platná jízdenka", "jízdenka s prošlou platností", "jízdenka do jiné stanice"}));
     EXPECT_EQ(column(window.flaws(), 1), (QStringList {"5 z 5", "0 z 1", "9 z 10"}));
-    EXPECT_EQ(window.flaws()->item(2, 0)->toolTip(), "jízdenka do jiné stanice: 9 z 10");
+    EXPECT_EQ(forms::plainSpaces(window.flaws()->item(2, 0)->toolTip()), "jízdenka do jiné stanice: 9 z 10");
     EXPECT_EQ(column(window.kinds(), 1), (QStringList {"9 z 10", "5 z 6"}));
     EXPECT_EQ(column(window.milestones(), 1).first(), "zatím ne");
     EXPECT_EQ(column(window.milestones(), 1).last(), "1. 6. 2026") << "a whole ride without a penalty point";
@@ -105,7 +107,7 @@ TEST(CareerWindow, TheGuideAndTheManualStateTheRankTable)
 {
     const app::Translations words(app::Language::Czech);
     words.install();
-    const QString guide = forms::say("shell::Guide", shell::kGameGuide);
+    const QString guide = forms::plainSpaces(forms::say("shell::Guide", shell::kGameGuide));
     QFile manual(QStringLiteral(KOLVANA_TRANSLATIONS "/../docs/manual.md"));
     ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
     const QString doc = QString::fromUtf8(manual.readAll());

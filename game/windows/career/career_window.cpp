@@ -247,7 +247,7 @@ void CareerWindow::showRecord()
         QString next = QStringLiteral("–");
         for (const RankStep& step : rankSteps()) {
             if (step.rank > at.rank) {
-                next = SAY("%1 od %2 jízd a %3 bodů")
+                next = SAY("%1 (celé jízdy: %2, čisté body: %3)")
                            .arg(forms::say(rankName(step.rank)), number(step.fullRides), number(step.netPoints));
                 break;
             }

@@ -89,4 +89,11 @@ QString noBreak(const QString& text)
     return out;
 }
 
+QString plainSpaces(QString text)
+{
+    text.replace(kNoBreak, QLatin1Char(' '));
+    text.remove(kWordJoiner);
+    return text;
+}
+
 } // namespace forms

@@ -27,4 +27,8 @@ QString noBreak(const QString& text);
 // name), where what the player typed must stay as typed.
 QString namesWhole(const QString& text);
 
+// The text as it reads aloud or in a scenario: its no-break spaces plain
+// spaces again, its invisible word joiners gone.
+QString plainSpaces(QString text);
+
 } // namespace forms

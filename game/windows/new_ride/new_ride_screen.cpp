@@ -185,10 +185,10 @@ void NewRideScreen::addButtons()
         game_.startRide();
         changed_();
     });
-    // Beneath the direction and the departure: how the ride is to go.
+    // Beside the level and the day's bulletin: how the ride is to go.
     relaxed_ = std::make_unique<RelaxedSwitch>(screen_, game_, changed_);
     // As wide as its words: a click beside them would miss it.
-    place(relaxed_->box(), 3720, 3180, 3495, 255);
+    place(relaxed_->box(), 7200, 3660, 1815, 255);
     relaxed_->box()->setFixedWidth(relaxed_->box()->sizeHint().width());
     auto* settings = make<QPushButton>(screen_, "Nastavení", SAY("Nastavení"));
     settingsButton_ = settings;
