@@ -21,6 +21,8 @@
 #include "sound/sound_log.h"
 #include "sound/sound_switches.h"
 #include "windows/sound/sound_box.h"
+#include "windows/keys/key_names.h"
+#include "play/key_map.h"
 
 namespace app {
 
@@ -96,7 +98,11 @@ public:
         // The keys the player gave the actions in an earlier run, and each
         // change from now on.
         form_.setKeys(preferences_.keys());
-        form_.onKeysChanged([this] { preferences_.keepKeys(form_.keys()); });
+        showMuteKey();
+        form_.onKeysChanged([this] {
+            preferences_.keepKeys(form_.keys());
+            showMuteKey();
+        });
         // Sounds come after the first window; until then the game is silent.
         game_.listen([this](const play::GameEvent& e) {
             if (director_)
@@ -113,6 +119,8 @@ public:
     }
 
 private:
+    // The sound panel names the mute key the player set.
+    void showMuteKey() { soundBox_.showMuteKey(keys::keyShown(form_.keys().key(play::KeyAction::Mute))); }
     void setUpSounds()
     {
         sound::SoundOutput* output = nullptr;

@@ -12,10 +12,11 @@ TEXT_CONTEXT("play::Card");
 
 namespace play {
 
-DutyFacts dutyFacts(const Game& game)
+DutyFacts dutyFacts(const Game& game, const KeysShown& keys)
 {
     const ride::Ride& ride = game.ride();
     DutyFacts facts;
+    facts.keys = keys;
     facts.riding = game.screen() == Screen::Riding;
     facts.held = facts.riding && !game.playable();
     facts.paused = game.paused();
@@ -75,7 +76,7 @@ core::PlayerText dutyLine(const DutyFacts& f)
     if (!f.riding)
         return {};
     if (f.held)
-        return f.paused ? PLAYER_TEXT("Jízda stojí. Pokračujte tlačítkem „Dál“ (Pause).")
+        return f.paused ? PLAYER_TEXT("Jízda stojí. Pokračujte tlačítkem „Dál“ (%1).").with({f.keys.pause})
                         : PLAYER_TEXT("Jízda stojí, dokud neodpovíte, zda hru zavřít.");
     const bool buyers = !f.waitingToBuy.empty();
     // The order stands and the train will not wait long: how long is said
@@ -85,11 +86,13 @@ core::PlayerText dutyLine(const DutyFacts& f)
         : core::PlayerText {};
     // The train stands, the button waits only for the conductor at an end.
     if (f.standsAtStation && !f.dutyPossible) {
+        const core::PlayerText toAnEnd =
+            PLAYER_TEXT("Jděte na kterýkoli konec vozu (%1 nebo %2).").with({f.keys.walkFront, f.keys.walkRear});
         // At the end station those waiting to buy come first: they are
         // charged when the shift is closed.
         if (buyers && f.towardsEnd)
-            return buyersLine(f).followedBy(PLAYER_TEXT("Jděte na kterýkoli konec vozu (← nebo →)."));
-        return PLAYER_TEXT("Jděte na kterýkoli konec vozu (← nebo →).").followedBy(hurry);
+            return buyersLine(f).followedBy(toAnEnd);
+        return toAnEnd.followedBy(hurry);
     }
     switch (f.step) {
         case ride::DutyStep::LightLamps: return PLAYER_TEXT("Rozsviťte koncovky.");
@@ -123,7 +126,7 @@ core::PlayerText dutyUnavailableReason(const DutyFacts& f)
         return f.rideCanStart ? PLAYER_TEXT("Další jízdu začnete tlačítkem OK.")
                               : PLAYER_TEXT("Nejdříve zvolte trať a odjezd a stiskněte OK.");
     if (f.held)
-        return PLAYER_TEXT("Jízda stojí; nejdříve pokračujte (Pause).");
+        return PLAYER_TEXT("Jízda stojí; nejdříve pokračujte (%1).").with({f.keys.pause});
     if (f.dutyPossible)
         return {};
     if (!f.standsAtStation)
@@ -134,7 +137,7 @@ core::PlayerText dutyUnavailableReason(const DutyFacts& f)
 core::PlayerText walkUnavailableReason(const DutyFacts& f)
 {
     if (f.held)
-        return PLAYER_TEXT("Jízda stojí; nejdříve pokračujte (Pause).");
+        return PLAYER_TEXT("Jízda stojí; nejdříve pokračujte (%1).").with({f.keys.pause});
     return f.riding ? core::PlayerText() : PLAYER_TEXT("Vozem lze procházet jen během jízdy.");
 }
 
@@ -143,10 +146,10 @@ core::PlayerText startUnavailableReason(const DutyFacts& f)
     return f.rideCanStart ? core::PlayerText() : PLAYER_TEXT("Nejdříve zvolte trať v rámečku „Kam chcete jet ?“.");
 }
 
-ConductorCard conductorCard(const Game& game)
+ConductorCard conductorCard(const Game& game, const KeysShown& keys)
 {
     ConductorCard card;
-    const DutyFacts facts = dutyFacts(game);
+    const DutyFacts facts = dutyFacts(game, keys);
     card.duty = dutyLine(facts);
     card.date = PLAYER_TEXT("Dnes je %1.").withWords({core::dateWords(game.clock().today())});
     card.ahead = clockAheadLine(game.clock().ahead());

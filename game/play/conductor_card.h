@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/player_text.h"
+#include "play/keys_shown.h"
 #include "ride/duty.h"
 
 namespace play {
@@ -59,12 +60,14 @@ struct DutyFacts {
     // The ride stands: paused, or the close question is open.
     bool held = false;
     bool paused = false;
+    // The keys the lines name.
+    KeysShown keys = {};
 };
 
 // The most waiting seats the card names.
 constexpr std::size_t kSeatsNamed = 5;
 
-DutyFacts dutyFacts(const Game& game);
+DutyFacts dutyFacts(const Game& game, const KeysShown& keys = {});
 
 // What the player should do now.
 core::PlayerText dutyLine(const DutyFacts& facts);
@@ -77,6 +80,6 @@ core::PlayerText walkUnavailableReason(const DutyFacts& facts);
 // Why OK on the new-ride screen takes no click now; empty while it does.
 core::PlayerText startUnavailableReason(const DutyFacts& facts);
 
-ConductorCard conductorCard(const Game& game);
+ConductorCard conductorCard(const Game& game, const KeysShown& keys = {});
 
 } // namespace play

@@ -11,7 +11,7 @@ core::PlayerText fastTimeRefusal(const FastTimeFacts& f)
     if (!f.riding)
         return PLAYER_TEXT("Zrychlit lze jen během jízdy.");
     if (f.rideHeld)
-        return PLAYER_TEXT_IN("play::Card", "Jízda stojí; nejdříve pokračujte (Pause).");
+        return PLAYER_TEXT_IN("play::Card", "Jízda stojí; nejdříve pokračujte (%1).").with({f.keys.pause});
     if (f.messageShown)
         return PLAYER_TEXT("Nejdříve zavřete zprávu.");
     if (f.standsAtStation && !f.waitsAtFirstStation)
@@ -29,11 +29,13 @@ core::PlayerText fastTimeTip(const FastTimeFacts& f, bool fast)
     // A press stops the speeding only; the lead gained stays until the ride
     // ends, when the game is back on the computer's clock.
     if (fast)
-        return PLAYER_TEXT("Zastavit zrychlení (Z). Hodiny hry zůstanou napřed až do konce jízdy.");
+        return PLAYER_TEXT("Zastavit zrychlení (%1). Hodiny hry zůstanou napřed až do konce jízdy.")
+            .with({f.keys.fastTime});
     if (core::PlayerText refusal = fastTimeRefusal(f); !refusal.empty())
         return refusal;
-    return f.waitsAtFirstStation ? PLAYER_TEXT("Zrychlit čas do minuty před odjezdem (Z)")
-                                 : PLAYER_TEXT("Zrychlit čas do minuty před příjezdem (Z)");
+    return (f.waitsAtFirstStation ? PLAYER_TEXT("Zrychlit čas do minuty před odjezdem (%1)")
+                                  : PLAYER_TEXT("Zrychlit čas do minuty před příjezdem (%1)"))
+        .with({f.keys.fastTime});
 }
 
 FastTime::FastTime(core::Scheduler& s, Hooks hooks)

@@ -9,6 +9,7 @@
 #include "core/player_text.h"
 #include "core/scheduler.h"
 #include "play/game_events.h"
+#include "play/keys_shown.h"
 
 namespace play {
 
@@ -37,6 +38,8 @@ struct FastTimeFacts {
     std::optional<core::Millis> untilNextEvent;
     // The ride stands still: paused, or the close question is open.
     bool rideHeld = false;
+    // The keys the reasons and the tip name.
+    KeysShown keys = {};
 };
 
 // Why time cannot be sped up now; empty while it can.

@@ -10,6 +10,8 @@
 #include "windows/forms/say_player_text.h"
 #include "windows/new_ride/new_ride_screen.h"
 #include "windows/new_ride/game_guide.h"
+#include "windows/keys/key_names.h"
+#include "play/key_map.h"
 #include "windows/timetable/names_kept_whole.h"
 
 TEST(Guide, EveryHeadingIsListedAtTheTopAndLeadsToItsPart)
@@ -17,7 +19,7 @@ TEST(Guide, EveryHeadingIsListedAtTheTopAndLeadsToItsPart)
     for (const app::Language language : {app::Language::Czech, app::Language::English}) {
         const app::Translations words(language);
         words.install();
-        const QString guide = forms::say("shell::Guide", shell::kGameGuide);
+        const QString guide = keys::guideProse(forms::say("shell::Guide", shell::kGameGuide), play::KeyMap());
         const QString html = routes::guideHtml(guide);
         QStringList headings;
         for (const QString& line : guide.split(QLatin1Char('\n'))) {

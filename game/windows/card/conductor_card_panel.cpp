@@ -47,7 +47,7 @@ ConductorCardPanel::ConductorCardPanel(QWidget* frame, const play::Game& game)
 
 void ConductorCardPanel::refresh()
 {
-    const play::ConductorCard card = play::conductorCard(game_);
+    const play::ConductorCard card = play::conductorCard(game_, keys_);
     forms::showText(duty_, forms::say(card.duty));
     forms::showText(nextStation_, forms::say(card.nextStation));
     // The bulletin's word on the ticket in hand stands where the next

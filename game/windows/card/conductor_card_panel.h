@@ -1,5 +1,7 @@
 #pragma once
 
+#include "play/keys_shown.h"
+
 class QWidget;
 class QLabel;
 
@@ -20,9 +22,12 @@ class ConductorCardPanel {
 public:
     ConductorCardPanel(QWidget* frame, const play::Game& game);
     void refresh();
+    // The keys its lines name, as the player set them.
+    void showKeys(const play::KeysShown& keys) { keys_ = keys; }
 
 private:
     const play::Game& game_;
+    play::KeysShown keys_;
     QLabel* duty_;
     QLabel* nextStation_;
     QLabel* delay_;

@@ -38,7 +38,10 @@ std::string pressedKey(const QKeyEvent& e)
         .toStdString();
 }
 
-QString keyShown(const std::string& key)
+namespace {
+// The key as keyShown() names it; the arrows as their signs alone where
+// short is asked, for the lines of the card that name them in brackets.
+QString shownAs(const std::string& key, bool shortArrows)
 {
     const QString text = QString::fromStdString(key);
     // The base key follows the last '+' that is not the key itself.
@@ -47,13 +50,13 @@ QString keyShown(const std::string& key)
     const QString base = text.mid(plus + 1);
     QString shown;
     if (base == QLatin1String("Left"))
-        shown = SAY("← (šipka vlevo)");
+        shown = shortArrows ? QStringLiteral("←") : SAY("← (šipka vlevo)");
     else if (base == QLatin1String("Right"))
-        shown = SAY("→ (šipka vpravo)");
+        shown = shortArrows ? QStringLiteral("→") : SAY("→ (šipka vpravo)");
     else if (base == QLatin1String("Up"))
-        shown = SAY("↑ (šipka nahoru)");
+        shown = shortArrows ? QStringLiteral("↑") : SAY("↑ (šipka nahoru)");
     else if (base == QLatin1String("Down"))
-        shown = SAY("↓ (šipka dolů)");
+        shown = shortArrows ? QStringLiteral("↓") : SAY("↓ (šipka dolů)");
     else if (base == QLatin1String("Space"))
         shown = SAY("mezerník");
     else if (base == QLatin1String("Return"))
@@ -66,13 +69,31 @@ QString keyShown(const std::string& key)
         shown = base;
     return modifiers + shown;
 }
+} // namespace
+
+QString keyShown(const std::string& key) { return shownAs(key, false); }
+
+play::KeysShown keysShown(const play::KeyMap& keys)
+{
+    const auto shown = [&keys](play::KeyAction a) { return shownAs(keys.key(a), true).toStdString(); };
+    return {shown(play::KeyAction::WalkFront), shown(play::KeyAction::WalkRear), shown(play::KeyAction::Pause),
+            shown(play::KeyAction::FastTime)};
+}
+
+QString guideProse(const QString& text, const play::KeyMap& keys)
+{
+    using play::KeyAction;
+    const auto k = [&keys](KeyAction a) { return keyShown(keys.key(a)); };
+    return text.arg(k(KeyAction::Duty), k(KeyAction::JudgeValid), k(KeyAction::JudgeInvalid), k(KeyAction::WalkFront),
+                    k(KeyAction::WalkRear), k(KeyAction::NextWaiting), k(KeyAction::Sell), k(KeyAction::Pause),
+                    k(KeyAction::Mute), k(KeyAction::FastTime));
+}
 
 QString guideKeys(const play::KeyMap& keys)
 {
     QStringList lines;
     lines << SAY("KLÁVESY");
-    lines << SAY("Klávesy, jak jsou právě nastaveny (změníte je v nastavení tlačítkem „Klávesy…“; ostatní části "
-                 "návodu uvádějí výchozí klávesy):");
+    lines << SAY("Klávesy, jak jsou právě nastaveny (změníte je v nastavení tlačítkem „Klávesy…“):");
     for (play::KeyAction a : play::kKeyActions) {
         QString key = keyShown(keys.key(a));
         key[0] = key[0].toUpper();

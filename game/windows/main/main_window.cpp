@@ -307,7 +307,7 @@ void MainWindow::refresh()
                                  .arg(keyOf(play::KeyAction::Pause)));
     showText(walkTarget_, std::to_string(walk::Walk::scrollTarget(game_.walk().wantedPosition())));
     // A grey button says why it takes no click, as the card does.
-    const play::DutyFacts facts = play::dutyFacts(game_);
+    const play::DutyFacts facts = play::dutyFacts(game_, keys::keysShown(keys_));
     const core::PlayerText dutyReason = play::dutyUnavailableReason(facts);
     const core::PlayerText walkReason = play::walkUnavailableReason(facts);
     dutyButton_->setToolTip(dutyReason.empty() ? SAY("Povinnost průvodčího (%1)").arg(keyOf(play::KeyAction::Duty))
@@ -318,7 +318,8 @@ void MainWindow::refresh()
     walkRearButton_->setToolTip(walkReason.empty()
                                     ? SAY("Průvodčí jde ke konci vozu (%1)").arg(keyOf(play::KeyAction::WalkRear))
                                     : say(walkReason));
-    const play::FastTimeFacts fastFacts = game_.fastTimeFacts();
+    play::FastTimeFacts fastFacts = game_.fastTimeFacts();
+    fastFacts.keys = keys::keysShown(keys_);
     const bool fastRefused = !game_.fasterTime().on() && !play::fastTimeRefusal(fastFacts).empty();
     const QString fastCaption = game_.fasterTime().on()
         ? say("play::FastTime", "Zrychleno %1×").arg(game_.fasterTime().factor())
@@ -590,7 +591,8 @@ void MainWindow::setKeys(const play::KeyMap& keys)
 
 void MainWindow::showKeys()
 {
-    newRide_->showGuide(keys::guideKeys(keys_));
+    newRide_->showGuide(keys_);
+    card_->showKeys(keys::keysShown(keys_));
     if (pauseCover_)
         pauseCover_->showKey(keys::keyShown(keys_.key(play::KeyAction::Pause)));
     if (coach_) {

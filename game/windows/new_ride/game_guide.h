@@ -4,7 +4,10 @@
 // (up to the part on the keys):
 // enough to play a whole ride without reading anything else. A line in
 // capitals is a heading: the box lists the headings at its top, each a link
-// to its part.
+// to its part. The keys it names are the player's, as he set them: %1 the
+// duty's, %2 and %3 the judgements', %4 and %5 the walk's, %6 the next
+// waiting passenger's, %7 the sale's, %8 the pause's, %9 the mute's and %10
+// faster time's (keys::guideProse fills them in).
 #include <QtGlobal>
 
 namespace shell {
@@ -19,11 +22,11 @@ inline constexpr const char* kGameGuide = QT_TRANSLATE_NOOP("shell::Guide",
     "\n"
     "PRVNÍ JÍZDA\n"
     "1. V rámečku „Kam chcete jet ?“ zvolte trať a stiskněte OK.\n"
-    "2. Stiskněte „Rozsvítit koncovky“ (nebo mezerník).\n"
+    "2. Stiskněte „Rozsvítit koncovky“ (nebo klávesu %1).\n"
     "3. Až výpravčí vpravo nahoře dá rozkaz „Odjezd“, stiskněte „Pohotovi k "
     "odjezdu“ – jen z konce vozu.\n"
     "4. Mezi stanicemi klikejte na cestující s jízdenkou v ruce a posuďte ji: "
-    "P platná, N neplatná.\n"
+    "platná (%2), neplatná (%3).\n"
     "5. V cílové stanici stiskněte „Zhasnout koncovky“ a „Uzavřít směnu“.\n"
     "Co máte právě udělat, říká vždy karta průvodčího v rámečku „Výbava "
     "Kolvana“. Podrobnosti následují.\n"
@@ -42,7 +45,7 @@ inline constexpr const char* kGameGuide = QT_TRANSLATE_NOOP("shell::Guide",
     "\n"
     "POVINNOSTI PRŮVODČÍHO\n"
     "Všechno se dělá jedním tlačítkem v rámečku „Povinnosti Kolvana“ "
-    "(nebo mezerníkem):\n"
+    "(nebo klávesou %1):\n"
     "1. Hned po začátku jízdy stiskněte „Rozsvítit koncovky“. Kdo je do "
     "odjezdu nerozsvítí, dostane trestný bod.\n"
     "2. Počkejte, až výpravčí dá rozkaz „Odjezd“ (vpravo nahoře se "
@@ -65,11 +68,11 @@ inline constexpr const char* kGameGuide = QT_TRANSLATE_NOOP("shell::Guide",
     "stisknout.\n"
     "\n"
     "CHŮZE VOZEM A KONTROLA JÍZDENEK\n"
-    "Tlačítky „<<<<“ a „>>>>“ nebo šipkami ← a → procházíte vozem; na kartě "
+    "Tlačítky „<<<<“ a „>>>>“ nebo klávesami %4 a %5 procházíte vozem; na kartě "
     "„Plán vozu“ vidíte, kde stojíte. Kliknutím na cestujícího, který drží "
     "jízdenku v ruce, ji otevřete; hra přitom běží dál a povinnosti mají "
     "přednost. Jízdenky vydává dopravce KSŽ; jeho zkratka je nahoře na každé "
-    "jízdence. Jízdenku posuďte tlačítkem „Platná“ (P) nebo „Neplatná“ (N); "
+    "jízdence. Jízdenku posuďte tlačítkem „Platná“ (%2) nebo „Neplatná“ (%3); "
     "Esc nebo krok vozem ji vrátí neposouzenou. Zkontrolujte:\n"
     "– platnost: dnešní datum (v kartě průvodčího a v bublině u hodin) a "
     "čas musí ležet mezi „od“ a „do“; u průkazů je to jediná kontrola;\n"
@@ -89,7 +92,7 @@ inline constexpr const char* kGameGuide = QT_TRANSLATE_NOOP("shell::Guide",
     "skutečném voze. Karta průvodčího vypíše sedadla cestujících, kteří "
     "čekají na jízdenku, nejbližší první (nejvýš pět). Od odjezdu do cílové "
     "stanice řekne, kolik jich ještě čeká: kdo v cílové stanici vystoupí bez "
-    "jízdenky, stojí trestný bod. Klávesa W vás dovede k nejbližšímu "
+    "jízdenky, stojí trestný bod. Klávesa %6 vás dovede k nejbližšímu "
     "cestujícímu, který na vás čeká (s jízdenkou nebo s penězi v ruce); "
     "vidíte-li ho už, zůstanete stát.\n"
     "\n"
@@ -109,7 +112,7 @@ inline constexpr const char* kGameGuide = QT_TRANSLATE_NOOP("shell::Guide",
     "polovinu víc);\n"
     "– přirážku 20 Kč, jen když cestující nastoupil ve stanici s otevřenou "
     "pokladnou.\n"
-    "Cenu spočítá jízdenka sama podle sazebníku. „Prodat“ (Enter) jízdenku "
+    "Cenu spočítá jízdenka sama podle sazebníku. „Prodat“ (%7) jízdenku "
     "vydá, Esc ji vrátí a cestující čeká dál. Správný prodej dává bod; "
     "chybná stanice, počet osob, jízdné, třída nebo přirážka stojí trestný "
     "bod a pod vozem se dočtete, co bylo špatně. Cestující, který vystoupí "
@@ -137,10 +140,10 @@ inline constexpr const char* kGameGuide = QT_TRANSLATE_NOOP("shell::Guide",
     "bod.\n"
     "\n"
     "PAUZA\n"
-    "Tlačítko „Pauza“ v kartě průvodčího nebo klávesa Pause zastaví celou "
+    "Tlačítko „Pauza“ v kartě průvodčího nebo klávesa %8 zastaví celou "
     "jízdu: hodiny hry, vlak, cestující i chůzi. Vůz se zakryje, takže pauza "
-    "neslouží k prohlížení jízdenek. Tlačítkem „Dál“ nebo opět klávesou Pause "
-    "jízda pokračuje tam, kde stála; hodiny hry pak jdou o délku pauzy za "
+    "neslouží k prohlížení jízdenek. Tlačítkem „Dál“ nebo opět klávesou %8 "
+    "pokračuje jízda tam, kde stála; hodiny hry pak jdou o délku pauzy za "
     "hodinami počítače (na kartě „Hra −4 min“) a zrychlený čas to může dohnat. "
     "Deník jízd si pauzu u jízdy poznamená.\n"
     "\n"
@@ -148,13 +151,13 @@ inline constexpr const char* kGameGuide = QT_TRANSLATE_NOOP("shell::Guide",
     "Hra píská rozkaz k odjezdu, pípá a zavírá dveře, brzdí, cvaká "
     "koncovkami i kleštěmi a hlásí příští stanici. V nastavení (tlačítko "
     "„Nastavení“) je rámeček „Zvuk“: zvuky a hlášení stanic zapnete či "
-    "vypnete a nastavíte hlasitost. Klávesa M zvuk kdykoli ztlumí nebo "
+    "vypnete a nastavíte hlasitost. Klávesa %9 zvuk kdykoli ztlumí nebo "
     "vrátí. Nemá-li počítač zvukové zařízení nebo chybí-li program pro "
     "hlášení, rámeček „Zvuk“ to napíše a hra hraje potichu.\n"
     "\n"
     "ZRYCHLENÝ ČAS\n"
     "Mezi stanicemi (a v první stanici s rozsvícenými koncovkami) můžete "
-    "tlačítkem „Zrychlit“ v kartě průvodčího nebo klávesou Z zrychlit čas "
+    "tlačítkem „Zrychlit“ v kartě průvodčího nebo klávesou %10 zrychlit čas "
     "hry – 10× nebo jak zvolíte v nastavení; chůze vozem běží dál normálně. "
     "Minutu před příjezdem či odjezdem, při každém hlášení a s koncem jízdy "
     "se čas sám vrátí k normálu, takže všechny povinnosti plníte v klidu. "

@@ -17,6 +17,8 @@
 #include "windows/new_ride/bulletin_window.h"
 #include "windows/new_ride/career_row.h"
 #include "windows/new_ride/game_guide.h"
+#include "windows/keys/key_names.h"
+#include "play/key_map.h"
 #include "windows/new_ride/station_completer.h"
 #include "windows/new_ride/relaxed_switch.h"
 #include <QCheckBox>
@@ -271,7 +273,7 @@ void NewRideScreen::addGuide()
     text1->setFont(forms::dialogFont());
     text1->setOpenLinks(false);
     guide_ = text1;
-    showGuide({});
+    showGuide(play::KeyMap());
     QObject::connect(text1, &QTextBrowser::anchorClicked, text1,
                      [text1](const QUrl& link) { text1->scrollToAnchor(link.fragment()); });
     text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -280,11 +282,10 @@ void NewRideScreen::addGuide()
     place(text1, 240, 4380, 8775, 1035);
 }
 
-void NewRideScreen::showGuide(const QString& keysPart)
+void NewRideScreen::showGuide(const play::KeyMap& keys)
 {
-    guide_->setHtml(guideHtml(say("shell::Guide", shell::kGameGuide) + keysPart
-                              + (keysPart.isEmpty() ? QString() : QStringLiteral("\n\n"))
-                              + say("shell::Guide", shell::kGameGuideEnd)));
+    guide_->setHtml(guideHtml(keys::guideProse(say("shell::Guide", shell::kGameGuide), keys) + keys::guideKeys(keys)
+                              + QStringLiteral("\n\n") + say("shell::Guide", shell::kGameGuideEnd)));
 }
 
 namespace {

@@ -22,7 +22,8 @@ class QLabel;
 
 namespace play {
 class Game;
-}
+class KeyMap;
+} // namespace play
 
 namespace routes {
 
@@ -44,7 +45,7 @@ public:
     // "Deník jízd", below the settings: opens the ride journal.
     void offerJournal(std::function<void()> open);
     // The guide, its part on the keys as they are set now.
-    void showGuide(const QString& keysPart);
+    void showGuide(const play::KeyMap& keys);
     // The keys of the settings, the journal and the guide: as a click on
     // the button, or the guide given the keys to scroll it, while the
     // screen is in front; false where it is not.

@@ -21,7 +21,8 @@ using namespace forms;
 SoundBox::SoundBox(SoundSwitches& switches) : switches_(switches)
 {
     frame_ = captionFrame(nullptr, "Zvuk", SAY("Zvuk"), QColor(192, 192, 192));
-    sound_ = make<QCheckBox>(frame_, "Zvuky", SAY("Zvuky (klávesa M)"));
+    sound_ = make<QCheckBox>(frame_, "Zvuky", QString());
+    showMuteKey(QStringLiteral("M"));
     announcements_ = make<QCheckBox>(frame_, "Hlášení", SAY("Hlášení stanic"));
     auto* caption = label(frame_, "Label60", SAY("Hlasitost"), Qt::AlignLeft | Qt::AlignVCenter, dialogFont());
     volume_ = make<QSlider>(frame_, "Hlasitost", Qt::Horizontal);
@@ -78,5 +79,7 @@ void SoundBox::refresh()
 }
 
 void SoundBox::setProblem(const QString& why) { problem_->setText(why); }
+
+void SoundBox::showMuteKey(const QString& key) { forms::showText(sound_, SAY("Zvuky (klávesa %1)").arg(key)); }
 
 } // namespace sound

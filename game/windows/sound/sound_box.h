@@ -13,7 +13,7 @@ namespace sound {
 class SoundSwitches;
 
 // The player's sound switches, a panel of the settings screen: sound on or
-// off (the M key too), the station announcements on or off, the volume,
+// off (a key too), the station announcements on or off, the volume,
 // the captions ("Titulky") on or off, and why the announcements stay
 // silent where they cannot be spoken.
 class SoundBox {
@@ -25,6 +25,9 @@ public:
     void refresh();
     // Why the announcements cannot be heard; empty when they can.
     void setProblem(const QString& why);
+    // The key that turns the sound off and on, as the player reads it:
+    // whoever knows the keys the player set tells it.
+    void showMuteKey(const QString& key);
 
 private:
     SoundSwitches& switches_;
