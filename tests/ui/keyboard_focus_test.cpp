@@ -262,6 +262,7 @@ TEST(Keys, TheGuideAndTheButtonsNameTheKeysAsSet)
     EXPECT_TRUE(guide().contains(QStringLiteral("Ctrl+Y: Jízdenka platná.")));
     EXPECT_FALSE(guide().contains(QStringLiteral("Mezerník: Tlačítko povinností.")));
     EXPECT_TRUE(guide().contains(QStringLiteral("NASTAVENÍ"))) << "the guide goes on after the keys";
+    EXPECT_TRUE(guide().contains(QStringLiteral("klávesa X zastaví celou jízdu"))) << "its prose too";
     play.form.buildEveryScreen();
     EXPECT_EQ(static_cast<QAbstractButton*>(child(play.form, "Platná"))->text(), QStringLiteral("Platná (Ctrl+Y)"));
     EXPECT_EQ(static_cast<QAbstractButton*>(child(play.form, "Pauza"))->toolTip(),

@@ -45,6 +45,49 @@ TEST(Guide, EveryHeadingIsListedAtTheTopAndLeadsToItsPart)
     }
 }
 
+// The guide's prose names the keys the player set, in either language:
+// here every action it names has a key of its own.
+TEST(Guide, NamesTheKeysAsTheyAreSet)
+{
+    play::KeyMap keys;
+    using play::KeyAction;
+    const std::pair<KeyAction, const char*> given[] = {
+        {KeyAction::Duty, "D"},      {KeyAction::JudgeValid, "1"}, {KeyAction::JudgeInvalid, "2"},
+        {KeyAction::WalkFront, "A"}, {KeyAction::WalkRear, "S"},   {KeyAction::NextWaiting, "Q"},
+        {KeyAction::Sell, "F9"},     {KeyAction::Pause, "F8"},     {KeyAction::Mute, "K"},
+        {KeyAction::FastTime, "F"},
+    };
+    for (const auto& [action, key] : given)
+        ASSERT_EQ(keys.assign(action, key), play::KeyRefusal::None) << key;
+    struct Case {
+        app::Language language;
+        QStringList says;
+    } cases[] = {
+        {app::Language::Czech,
+         {QStringLiteral("(nebo klávesu D)"), QStringLiteral("(nebo klávesou D)"),
+          QStringLiteral("platná (1), neplatná (2)"), QStringLiteral("„Platná“ (1) nebo „Neplatná“ (2)"),
+          QStringLiteral("klávesami A a S"), QStringLiteral("Klávesa Q vás"), QStringLiteral("„Prodat“ (F9)"),
+          QStringLiteral("klávesa F8 zastaví"), QStringLiteral("opět klávesou F8"), QStringLiteral("Klávesa K zvuk"),
+          QStringLiteral("klávesou F zrychlit")}},
+        {app::Language::English,
+         {QStringLiteral("(or the D key)"), QStringLiteral("(or with the D key)"),
+          QStringLiteral("valid (1), invalid (2)"), QStringLiteral("“Valid” (1) or “Invalid” (2)"),
+          QStringLiteral("the A and S keys"), QStringLiteral("The Q key takes"), QStringLiteral("“Sell” (F9)"),
+          QStringLiteral("the F8 key stops"), QStringLiteral("the F8 key again"), QStringLiteral("The K key mutes"),
+          QStringLiteral("the F key makes")}},
+    };
+    for (const Case& c : cases) {
+        const app::Translations words(c.language);
+        words.install();
+        // Read with its no-break spaces (after a one-letter word) as spaces.
+        const QString guide = keys::guideProse(forms::say("shell::Guide", shell::kGameGuide), keys)
+                                  .replace(QChar(0x00A0), QLatin1Char(' '));
+        for (const QString& part : c.says)
+            EXPECT_TRUE(guide.contains(part)) << part.toStdString();
+        EXPECT_FALSE(guide.contains(QRegularExpression(QStringLiteral("%[0-9]")))) << "every place filled";
+    }
+}
+
 TEST(Dates, AsThePlayersLanguageWritesThem)
 {
     const core::Day day = core::dayOf({2026, 12, 14});
