@@ -982,10 +982,6 @@ Ending: %9</translation>
         <translation>KEYS</translation>
     </message>
     <message>
-        <source>Klávesy, jak jsou právě nastaveny (změníte je v nastavení tlačítkem „Klávesy…“; ostatní části návodu uvádějí výchozí klávesy):</source>
-        <translation>The keys as they are set now (change them in the settings with the “Keys…” button; the other parts of this guide name the default keys):</translation>
-    </message>
-    <message>
         <source>%1: %2.</source>
         <translation>%1: %2.</translation>
     </message>
@@ -1000,6 +996,10 @@ Ending: %9</translation>
     <message>
         <source>Enter: zavřít hlášení.</source>
         <translation>Enter: close a message.</translation>
+    </message>
+    <message>
+        <source>Klávesy, jak jsou právě nastaveny (změníte je v nastavení tlačítkem „Klávesy…“):</source>
+        <translation>The keys as they are set now (change them in the settings with the “Keys…” button):</translation>
     </message>
 </context>
 <context>
@@ -1491,14 +1491,6 @@ Ending: %9</translation>
         <source>Stanice %1, odjezd %2</source>
         <translation>At %1, departing %2</translation>
     </message>
-    <message>
-        <source>Jízda stojí. Pokračujte tlačítkem „Dál“ (Pause).</source>
-        <translation>The ride is paused. Press “Go on” (Pause) to carry on.</translation>
-    </message>
-    <message>
-        <source>Jízda stojí; nejdříve pokračujte (Pause).</source>
-        <translation>The ride is paused; carry on first (Pause).</translation>
-    </message>
     <message numerus="yes">
         <source>Ještě %n cestujících čeká na jízdenku.</source>
         <translation>
@@ -1540,10 +1532,6 @@ Ending: %9</translation>
         </translation>
     </message>
     <message>
-        <source>Jděte na kterýkoli konec vozu (← nebo →).</source>
-        <translation>Go to either end of the coach (← or →).</translation>
-    </message>
-    <message>
         <source>Rozsviťte koncovky.</source>
         <translation>Light the tail lamps.</translation>
     </message>
@@ -1573,6 +1561,18 @@ Ending: %9</translation>
     <message>
         <source>Oběžník: %1; %2.</source>
         <translation>Bulletin: %1; %2.</translation>
+    </message>
+    <message>
+        <source>Jízda stojí. Pokračujte tlačítkem „Dál“ (%1).</source>
+        <translation>The ride is paused. Press “Go on” (%1) to carry on.</translation>
+    </message>
+    <message>
+        <source>Jděte na kterýkoli konec vozu (%1 nebo %2).</source>
+        <translation>Go to either end of the coach (%1 or %2).</translation>
+    </message>
+    <message>
+        <source>Jízda stojí; nejdříve pokračujte (%1).</source>
+        <translation>The ride is paused; carry on first (%1).</translation>
     </message>
 </context>
 <context>
@@ -1653,18 +1653,6 @@ Ending: %9</translation>
         <translation>Game +%1</translation>
     </message>
     <message>
-        <source>Zastavit zrychlení (Z). Hodiny hry zůstanou napřed až do konce jízdy.</source>
-        <translation>Stop speeding time up (Z). The game&apos;s clock stays ahead until the ride ends.</translation>
-    </message>
-    <message>
-        <source>Zrychlit čas do minuty před odjezdem (Z)</source>
-        <translation>Speed time up until a minute before the departure (Z)</translation>
-    </message>
-    <message>
-        <source>Zrychlit čas do minuty před příjezdem (Z)</source>
-        <translation>Speed time up until a minute before the arrival (Z)</translation>
-    </message>
-    <message>
         <source>Hodiny hry jdou o %1 pozadu za hodinami počítače; zrychlení čas dožene.</source>
         <translation>The game&apos;s clock is %1 behind the computer&apos;s; faster time can make it up.</translation>
     </message>
@@ -1675,6 +1663,18 @@ Ending: %9</translation>
     <message>
         <source>Nejdříve rozsviťte koncovky.</source>
         <translation>Light the tail lamps first.</translation>
+    </message>
+    <message>
+        <source>Zastavit zrychlení (%1). Hodiny hry zůstanou napřed až do konce jízdy.</source>
+        <translation>Stop speeding time up (%1). The game&apos;s clock stays ahead until the ride ends.</translation>
+    </message>
+    <message>
+        <source>Zrychlit čas do minuty před odjezdem (%1)</source>
+        <translation>Speed time up until a minute before the departure (%1)</translation>
+    </message>
+    <message>
+        <source>Zrychlit čas do minuty před příjezdem (%1)</source>
+        <translation>Speed time up until a minute before the arrival (%1)</translation>
     </message>
 </context>
 <context>
@@ -2235,9 +2235,9 @@ Jste průvodčí osobního vlaku v severních Čechách. Jízda běží podle ho
 
 PRVNÍ JÍZDA
 1. V rámečku „Kam chcete jet ?“ zvolte trať a stiskněte OK.
-2. Stiskněte „Rozsvítit koncovky“ (nebo mezerník).
+2. Stiskněte „Rozsvítit koncovky“ (nebo klávesu %1).
 3. Až výpravčí vpravo nahoře dá rozkaz „Odjezd“, stiskněte „Pohotovi k odjezdu“ – jen z konce vozu.
-4. Mezi stanicemi klikejte na cestující s jízdenkou v ruce a posuďte ji: P platná, N neplatná.
+4. Mezi stanicemi klikejte na cestující s jízdenkou v ruce a posuďte ji: platná (%2), neplatná (%3).
 5. V cílové stanici stiskněte „Zhasnout koncovky“ a „Uzavřít směnu“.
 Co máte právě udělat, říká vždy karta průvodčího v rámečku „Výbava Kolvana“. Podrobnosti následují.
 
@@ -2249,7 +2249,7 @@ NOVÁ JÍZDA
 5. Stiskněte OK.
 
 POVINNOSTI PRŮVODČÍHO
-Všechno se dělá jedním tlačítkem v rámečku „Povinnosti Kolvana“ (nebo mezerníkem):
+Všechno se dělá jedním tlačítkem v rámečku „Povinnosti Kolvana“ (nebo klávesou %1):
 1. Hned po začátku jízdy stiskněte „Rozsvítit koncovky“. Kdo je do odjezdu nerozsvítí, dostane trestný bod.
 2. Počkejte, až výpravčí dá rozkaz „Odjezd“ (vpravo nahoře se rozbliká), a stiskněte „Pohotovi k odjezdu“. Za hlášení před rozkazem dostanete trestný bod. Kdo pohotovost neohlásí do 15 sekund od rozkazu, dostane trestný bod a vlak odjede bez hlášení; kolik sekund zbývá, ukazuje karta průvodčího. Se zaškrtnutým „Bez spěchu“ na obrazovce nové jízdy výpravčí počká, dokud pohotovost neohlásíte, a cestující, jehož jízdenku držíte, nevystoupí.
 3. „Pohotovi k odjezdu“ lze hlásit jen z konce vozu: od čela (úplně vlevo) nebo od zadního konce (úplně vpravo).
@@ -2259,34 +2259,34 @@ KARTA PRŮVODČÍHO
 V rámečku „Výbava Kolvana“ je vždy napsáno, co máte udělat, dnešní datum a kde vlak je: ve stanici její jméno a čas odjezdu, mezi stanicemi odkud a kam jede a kdy tam přijede; k tomu o kolik má zpoždění. Šedé tlačítko po najetí myší řekne, proč ho teď nelze stisknout.
 
 CHŮZE VOZEM A KONTROLA JÍZDENEK
-Tlačítky „&lt;&lt;&lt;&lt;“ a „&gt;&gt;&gt;&gt;“ nebo šipkami ← a → procházíte vozem; na kartě „Plán vozu“ vidíte, kde stojíte. Kliknutím na cestujícího, který drží jízdenku v ruce, ji otevřete; hra přitom běží dál a povinnosti mají přednost. Jízdenky vydává dopravce KSŽ; jeho zkratka je nahoře na každé jízdence. Jízdenku posuďte tlačítkem „Platná“ (P) nebo „Neplatná“ (N); Esc nebo krok vozem ji vrátí neposouzenou. Zkontrolujte:
+Tlačítky „&lt;&lt;&lt;&lt;“ a „&gt;&gt;&gt;&gt;“ nebo klávesami %4 a %5 procházíte vozem; na kartě „Plán vozu“ vidíte, kde stojíte. Kliknutím na cestujícího, který drží jízdenku v ruce, ji otevřete; hra přitom běží dál a povinnosti mají přednost. Jízdenky vydává dopravce KSŽ; jeho zkratka je nahoře na každé jízdence. Jízdenku posuďte tlačítkem „Platná“ (%2) nebo „Neplatná“ (%3); Esc nebo krok vozem ji vrátí neposouzenou. Zkontrolujte:
 – platnost: dnešní datum (v kartě průvodčího a v bublině u hodin) a čas musí ležet mezi „od“ a „do“; u průkazů je to jediná kontrola;
 – úsek: stanice „Z“ a „Do“ musí být na této trati a vlak musí jet mezi nimi (jednoduchá a psaná jízdenka jen ve směru ze „Z“ do „Do“);
 – km: sloupec „km“ na kartě „Jízdní řád“ udává kilometry od výchozí stanice trati (vlak ujede za minutu kilometr); km na jízdence jsou vzdálenost mezi oběma jejími stanicemi.
 Každá neplatná jízdenka má právě jednu chybu. Správný posudek dává bod, chybný trestný bod a řádek s vysvětlením pod vozem. Neplatné jízdenky, které zůstaly neposouzené, ukáže karta po jízdě.
 
 KDO ČEKÁ NA PRŮVODČÍHO
-Na kartě „Plán vozu“ má každé sedadlo, kde cestující drží jízdenku, značku jízdenky (bílý obdélníček s modrým pruhem), a kde drží peníze, značku mince (zlaté kolečko). Sedadla mají čísla na opěradlech, jako ve skutečném voze. Karta průvodčího vypíše sedadla cestujících, kteří čekají na jízdenku, nejbližší první (nejvýš pět). Od odjezdu do cílové stanice řekne, kolik jich ještě čeká: kdo v cílové stanici vystoupí bez jízdenky, stojí trestný bod. Klávesa W vás dovede k nejbližšímu cestujícímu, který na vás čeká (s jízdenkou nebo s penězi v ruce); vidíte-li ho už, zůstanete stát.
+Na kartě „Plán vozu“ má každé sedadlo, kde cestující drží jízdenku, značku jízdenky (bílý obdélníček s modrým pruhem), a kde drží peníze, značku mince (zlaté kolečko). Sedadla mají čísla na opěradlech, jako ve skutečném voze. Karta průvodčího vypíše sedadla cestujících, kteří čekají na jízdenku, nejbližší první (nejvýš pět). Od odjezdu do cílové stanice řekne, kolik jich ještě čeká: kdo v cílové stanici vystoupí bez jízdenky, stojí trestný bod. Klávesa %6 vás dovede k nejbližšímu cestujícímu, který na vás čeká (s jízdenkou nebo s penězi v ruce); vidíte-li ho už, zůstanete stát.
 
 PRODEJ JÍZDENEK
 Někteří cestující nastoupí bez jízdenky a drží v ruce peníze; karta průvodčího řekne, na kterém místě čekají (v okně Timers mají kód „Bez“). Nejvíc jich nastupuje tam, kde není pokladna: v zastávkách (jméno končí na „zast.“) a v malých stanicích. Pokladnu mají jen stanice, kde se potkává víc tratí, a první a poslední stanice trati; tam nastoupí bez jízdenky jen čtvrtina z toho, co jinde. Kliknutím na takového cestujícího otevřete psanou jízdenku. Cestující řekne, kam jede, kolik osob a zda má nárok na slevu (dítě a žák či student platí polovinu). Vyplňte:
 – Do: cílovou stanici (nabízí se jen stanice za místem nástupu až do konce této jízdy);
 – Osob, Jízdné (Obyčejné, Dítě, Žák) a Třídu (první třída stojí o polovinu víc);
 – přirážku 20 Kč, jen když cestující nastoupil ve stanici s otevřenou pokladnou.
-Cenu spočítá jízdenka sama podle sazebníku. „Prodat“ (Enter) jízdenku vydá, Esc ji vrátí a cestující čeká dál. Správný prodej dává bod; chybná stanice, počet osob, jízdné, třída nebo přirážka stojí trestný bod a pod vozem se dočtete, co bylo špatně. Cestující, který vystoupí bez jízdenky, stojí trestný bod. Prodaná jízdenka je platná psaná jízdenka. Kolik cestujících nastupuje bez jízdenky (0 až 50 %), určíte v nastavení.
+Cenu spočítá jízdenka sama podle sazebníku. „Prodat“ (%7) jízdenku vydá, Esc ji vrátí a cestující čeká dál. Správný prodej dává bod; chybná stanice, počet osob, jízdné, třída nebo přirážka stojí trestný bod a pod vozem se dočtete, co bylo špatně. Cestující, který vystoupí bez jízdenky, stojí trestný bod. Prodaná jízdenka je platná psaná jízdenka. Kolik cestujících nastupuje bez jízdenky (0 až 50 %), určíte v nastavení.
 Stanice, kde je pokladna otevřena, když tam vlak přijede, mají na kartě „Jízdní řád“ vedle času odjezdu značku pokladny; bublina nad ní řekne, že kdo tam nastoupí bez jízdenky, platí přirážku. Pole „Do“ nabízí stanice podle začátku kteréhokoli slova jména; na velikosti písmen a diakritice nezáleží („prostr“ i „decin“ najdou „Děčín - Prostřední Žleb“). Nejde-li jízdenku prodat, řádek nad tlačítkem „Prodat“ řekne proč.
 
 BODY
 Bod dostanete za rozsvícení koncovek, za každé včasné hlášení „Pohotovi k odjezdu“, za zhasnutí koncovek a za každý správný posudek jízdenky. Trestný bod dostanete za koncovky nerozsvícené do odjezdu, za hlášení před rozkazem, za hlášení, které nepřišlo včas, a za každý chybný posudek jízdenky. Karta „Bodování“ ukazuje body, posouzené jízdenky, dokončené jízdy a klasifikaci: školní známku od 1 (nejlepší) do 5 podle podílu získaných bodů. Mezi jízdami se na ni můžete podívat také. Každé hlášení o trestném bodu to řekne; dokud je hlášení otevřené, čas na ohlášení pohotovosti čeká, takže jedno zaváhání stojí jen jeden bod.
 
 PAUZA
-Tlačítko „Pauza“ v kartě průvodčího nebo klávesa Pause zastaví celou jízdu: hodiny hry, vlak, cestující i chůzi. Vůz se zakryje, takže pauza neslouží k prohlížení jízdenek. Tlačítkem „Dál“ nebo opět klávesou Pause jízda pokračuje tam, kde stála; hodiny hry pak jdou o délku pauzy za hodinami počítače (na kartě „Hra −4 min“) a zrychlený čas to může dohnat. Deník jízd si pauzu u jízdy poznamená.
+Tlačítko „Pauza“ v kartě průvodčího nebo klávesa %8 zastaví celou jízdu: hodiny hry, vlak, cestující i chůzi. Vůz se zakryje, takže pauza neslouží k prohlížení jízdenek. Tlačítkem „Dál“ nebo opět klávesou %8 pokračuje jízda tam, kde stála; hodiny hry pak jdou o délku pauzy za hodinami počítače (na kartě „Hra −4 min“) a zrychlený čas to může dohnat. Deník jízd si pauzu u jízdy poznamená.
 
 ZVUK
-Hra píská rozkaz k odjezdu, pípá a zavírá dveře, brzdí, cvaká koncovkami i kleštěmi a hlásí příští stanici. V nastavení (tlačítko „Nastavení“) je rámeček „Zvuk“: zvuky a hlášení stanic zapnete či vypnete a nastavíte hlasitost. Klávesa M zvuk kdykoli ztlumí nebo vrátí. Nemá-li počítač zvukové zařízení nebo chybí-li program pro hlášení, rámeček „Zvuk“ to napíše a hra hraje potichu.
+Hra píská rozkaz k odjezdu, pípá a zavírá dveře, brzdí, cvaká koncovkami i kleštěmi a hlásí příští stanici. V nastavení (tlačítko „Nastavení“) je rámeček „Zvuk“: zvuky a hlášení stanic zapnete či vypnete a nastavíte hlasitost. Klávesa %9 zvuk kdykoli ztlumí nebo vrátí. Nemá-li počítač zvukové zařízení nebo chybí-li program pro hlášení, rámeček „Zvuk“ to napíše a hra hraje potichu.
 
 ZRYCHLENÝ ČAS
-Mezi stanicemi (a v první stanici s rozsvícenými koncovkami) můžete tlačítkem „Zrychlit“ v kartě průvodčího nebo klávesou Z zrychlit čas hry – 10× nebo jak zvolíte v nastavení; chůze vozem běží dál normálně. Minutu před příjezdem či odjezdem, při každém hlášení a s koncem jízdy se čas sám vrátí k normálu, takže všechny povinnosti plníte v klidu. Dokud hodiny hry předbíhají hodiny počítače, mají modré číslice; po jízdě hra opět jede podle počítače.
+Mezi stanicemi (a v první stanici s rozsvícenými koncovkami) můžete tlačítkem „Zrychlit“ v kartě průvodčího nebo klávesou %10 zrychlit čas hry – 10× nebo jak zvolíte v nastavení; chůze vozem běží dál normálně. Minutu před příjezdem či odjezdem, při každém hlášení a s koncem jízdy se čas sám vrátí k normálu, takže všechny povinnosti plníte v klidu. Dokud hodiny hry předbíhají hodiny počítače, mají modré číslice; po jízdě hra opět jede podle počítače.
 
 DENÍK JÍZD
 Každá jízda se ukládá. Tlačítkem „Deník jízd“ otevřete přehled dřívějších jízd s body, zpožděním, stanicemi a tím, jak skončily, a graf bodů posledních jízd.
@@ -2306,9 +2306,9 @@ You are the conductor of a regional train in northern Bohemia. The ride runs by 
 
 YOUR FIRST RIDE
 1. Choose a line in the “Where do you want to go?” frame and press OK.
-2. Press “Light the tail lamps” (or Space).
+2. Press “Light the tail lamps” (or the %1 key).
 3. When the dispatcher gives the “Depart” order (top right), press “Ready to depart” – from either end of the coach.
-4. Between stations, click passengers holding out a ticket and judge it: P valid, N invalid.
+4. Between stations, click passengers holding out a ticket and judge it: valid (%2), invalid (%3).
 5. At the last station press “Put out the tail lamps” and then “End the shift”.
 The “Conductor&apos;s card” frame always tells you what to do next. The details follow.
 
@@ -2320,7 +2320,7 @@ A NEW RIDE
 5. Press OK.
 
 THE CONDUCTOR&apos;S DUTIES
-Everything is done with one button in the “Duties” frame (or with Space):
+Everything is done with one button in the “Duties” frame (or with the %1 key):
 1. As soon as the ride starts, press “Light the tail lamps”. If they are not lit by the departure, you get a penalty point.
 2. Wait for the dispatcher&apos;s “Depart” order (it flashes at the top right), then press “Ready to depart”. Reporting before the order costs a penalty point. If you do not report within 15 seconds of the order, you get a penalty point and the train leaves without your report; the conductor&apos;s card shows how many seconds are left. With “No hurry” ticked on the new-ride screen the dispatcher waits until you report, and a passenger whose ticket you hold does not get off.
 3. You can only report “Ready to depart” from an end of the coach: the front (far left) or the rear (far right).
@@ -2330,34 +2330,34 @@ THE CONDUCTOR&apos;S CARD
 The “Conductor&apos;s card” frame always shows what to do next, today&apos;s date and where the train is: at a station, its name and the departure time; between stations, where it comes from, where it is going and when it arrives there; and how late it is running. Hover over a grey button to see why it can&apos;t be pressed.
 
 WALKING THROUGH THE COACH AND CHECKING TICKETS
-Walk through the coach with the “&lt;&lt;&lt;&lt;” and “&gt;&gt;&gt;&gt;” buttons or the ← and → arrow keys; the “Coach plan” tab shows where you are. Click a passenger holding out a ticket to open it; the game keeps running and your duties come first. Tickets are issued by the KSŽ railway; its initials are printed at the top of every ticket. Judge the ticket with “Valid” (P) or “Invalid” (N); Esc, or a step through the coach, hands it back unjudged. Check:
+Walk through the coach with the “&lt;&lt;&lt;&lt;” and “&gt;&gt;&gt;&gt;” buttons or the %4 and %5 keys; the “Coach plan” tab shows where you are. Click a passenger holding out a ticket to open it; the game keeps running and your duties come first. Tickets are issued by the KSŽ railway; its initials are printed at the top of every ticket. Judge the ticket with “Valid” (%2) or “Invalid” (%3); Esc, or a step through the coach, hands it back unjudged. Check:
 – validity: today&apos;s date (on the conductor&apos;s card and in the clock&apos;s tooltip) and the time must lie between “from” and “to”; for passes this is the only check;
 – section: the “From” and “To” stations must be on this line and the train must be running between them (single tickets and tickets issued on the train only in the direction from “From” to “To”);
 – km: the “km” column on the “Timetable” tab gives the distance from the line&apos;s first station (the train covers a kilometre a minute); the km on a ticket are the distance between its two stations.
 Every invalid ticket has exactly one fault. A correct judgement earns a point; a wrong one costs a penalty point and a line under the coach explains why. Invalid tickets never checked are shown on the card after the ride.
 
 WHO NEEDS THE CONDUCTOR
-On the “Coach plan” tab every seat whose passenger holds out a ticket has a ticket mark (a small white card with a blue band), and every seat whose passenger holds out money a coin mark (a gold disc). The seats carry their numbers on their backs, as in a real coach. The conductor&apos;s card lists the seats of the passengers waiting to buy a ticket, nearest first (five at most). From the departure towards the last station it says how many are still waiting: each passenger who gets off there without a ticket costs a penalty point. The W key takes you to the nearest passenger who is waiting for you (with a ticket or money in hand); if you can already see them, you stay where you are.
+On the “Coach plan” tab every seat whose passenger holds out a ticket has a ticket mark (a small white card with a blue band), and every seat whose passenger holds out money a coin mark (a gold disc). The seats carry their numbers on their backs, as in a real coach. The conductor&apos;s card lists the seats of the passengers waiting to buy a ticket, nearest first (five at most). From the departure towards the last station it says how many are still waiting: each passenger who gets off there without a ticket costs a penalty point. The %6 key takes you to the nearest passenger who is waiting for you (with a ticket or money in hand); if you can already see them, you stay where you are.
 
 SELLING TICKETS
 Some passengers board without a ticket and hold out money; the conductor&apos;s card says which seat they wait in (in the Timers window their code is “Bez”). Most of them board where there is no ticket office: at halts (the name ends in “zast.”) and at small stations. Only stations where several lines meet, and the first and last station of a line, have a ticket office; there only a quarter as many board without a ticket. Click such a passenger to open a written ticket. The passenger says where they are going, for how many people and whether he is entitled to a discount (a child and a pupil or student pay half). Fill in:
 – To: the destination (only the stations after the one they boarded at, up to the end of this ride, are offered);
 – Persons, Fare (Adult, Child, Pupil) and Class (first class costs half as much again);
 – the 20 CZK surcharge, only when the passenger boarded at a station whose ticket office was open.
-The ticket works out the price itself from the fare table. “Sell” (Enter) issues the ticket, Esc hands it back and the passenger goes on waiting. A correct sale earns a point; a wrong station, number of persons, fare, class or surcharge costs a penalty point, and a line under the coach says what was wrong. A passenger who gets off without a ticket costs a penalty point. A ticket you sold is a valid written ticket. You set how many passengers board without a ticket (0–50%) in the settings.
+The ticket works out the price itself from the fare table. “Sell” (%7) issues the ticket, Esc hands it back and the passenger goes on waiting. A correct sale earns a point; a wrong station, number of persons, fare, class or surcharge costs a penalty point, and a line under the coach says what was wrong. A passenger who gets off without a ticket costs a penalty point. A ticket you sold is a valid written ticket. You set how many passengers board without a ticket (0–50%) in the settings.
 Stations whose ticket office is open when the train calls have a ticket-office mark next to the departure time on the “Timetable” tab; its tooltip says that a passenger who boards there without a ticket pays the surcharge. The “To” field offers stations by the start of any word of the name, whatever the capitals and accents (“prostr” and “decin” both find “Děčín - Prostřední Žleb”). When the ticket cannot be sold, the line above the “Sell” button says why.
 
 POINTS
 You earn a point for lighting the tail lamps, for each “Ready to depart” reported on time, for putting out the tail lamps and for each ticket judged correctly. You get a penalty point for tail lamps not lit before the departure, for reporting before the order, for a report that did not come in time and for each ticket judged wrongly. The “Score” tab shows your points, the tickets judged, the rides finished and your grade: a school-style mark from 1 (best) to 5 (worst), by the share of points earned. You can look at it between rides too. Every message about a penalty point says so; while a message is open, the time to report “Ready to depart” waits, so one slip costs only one point.
 
 PAUSE
-The “Pause” button on the conductor&apos;s card or the Pause key stops the whole ride: the game&apos;s clock, the train, the passengers and the walk. The coach is covered, so a pause is no time to study tickets. “Go on” or the Pause key again goes on where the ride stood; the game&apos;s clock is then behind the computer&apos;s by the pause (the card shows “Game −4 min”), and faster time can make it up. The ride journal notes the pause with the ride.
+The “Pause” button on the conductor&apos;s card or the %8 key stops the whole ride: the game&apos;s clock, the train, the passengers and the walk. The coach is covered, so a pause is no time to study tickets. “Go on” or the %8 key again goes on where the ride stood; the game&apos;s clock is then behind the computer&apos;s by the pause (the card shows “Game −4 min”), and faster time can make it up. The ride journal notes the pause with the ride.
 
 SOUND
-The game plays the dispatcher&apos;s whistle, the door beeps and the closing doors, the brakes, the click of the tail lamps and of the ticket punch, and announces the next station. The “Sound” frame in the settings (the “Settings” button) turns sounds and station announcements on or off and sets the volume. The M key mutes the sound, or brings it back, at any time. If the computer has no sound device, or the announcement program is missing, the “Sound” frame says so and the game plays silently.
+The game plays the dispatcher&apos;s whistle, the door beeps and the closing doors, the brakes, the click of the tail lamps and of the ticket punch, and announces the next station. The “Sound” frame in the settings (the “Settings” button) turns sounds and station announcements on or off and sets the volume. The %9 key mutes the sound, or brings it back, at any time. If the computer has no sound device, or the announcement program is missing, the “Sound” frame says so and the game plays silently.
 
 FASTER TIME
-Between stations (and at the first station once the tail lamps are lit), the “Speed up” button on the conductor&apos;s card or the Z key makes game time run faster – 10×, or as set in the settings; walking through the coach keeps its normal pace. A minute before an arrival or a departure, at every message and at the end of the ride, time returns to normal by itself, so you can do every duty without hurrying. While the game&apos;s clock is ahead of the computer&apos;s, its digits are blue; after the ride the game follows the computer&apos;s clock again.
+Between stations (and at the first station once the tail lamps are lit), the “Speed up” button on the conductor&apos;s card or the %10 key makes game time run faster – 10×, or as set in the settings; walking through the coach keeps its normal pace. A minute before an arrival or a departure, at every message and at the end of the ride, time returns to normal by itself, so you can do every duty without hurrying. While the game&apos;s clock is ahead of the computer&apos;s, its digits are blue; after the ride the game follows the computer&apos;s clock again.
 
 RIDE JOURNAL
 Every ride is saved. The “Ride journal” button opens a list of your earlier rides with their points, delays, stations and how they ended, and a chart of the points of your recent rides.
@@ -2565,10 +2565,6 @@ The ride stays in the ride journal either way; if you close the game, it is reco
         <translation>Sound</translation>
     </message>
     <message>
-        <source>Zvuky (klávesa M)</source>
-        <translation>Sound (M key)</translation>
-    </message>
-    <message>
         <source>Hlášení stanic</source>
         <translation>Station announcements</translation>
     </message>
@@ -2595,6 +2591,10 @@ The ride stays in the ride journal either way; if you close the game, it is reco
     <message>
         <source>Co je slyšet, napsané nad vozem: zvuky i hlášení. Bez zvuku jsou zapnuté, dokud je nevypnete.</source>
         <translation>What is heard, written above the coach: sounds and announcements. Without sound they are on until you turn them off.</translation>
+    </message>
+    <message>
+        <source>Zvuky (klávesa %1)</source>
+        <translation>Sound (%1 key)</translation>
     </message>
 </context>
 <context>
