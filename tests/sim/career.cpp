@@ -4,6 +4,7 @@
 
 #include "career/bulletin.h"
 #include "career/level_values.h"
+#include "career/record.h"
 #include "core/clock.h"
 #include "core/random.h"
 #include "passengers/ticket_check.h"
@@ -40,6 +41,8 @@ CareerOutcome playCareer(std::uint64_t seed, int days)
     auto breach = [&](int day, const std::string& what) {
         out.breaches.push_back("day " + std::to_string(day) + ": " + what);
     };
+    // The record the journal would read from these rides.
+    career::Record record;
     for (int day = 0; day < days; ++day) {
         core::Random draw(static_cast<std::uint32_t>(seed * 1000 + static_cast<std::uint64_t>(day) + 1));
         const core::Millis start = (6 + draw.between(0, 12)) * 3600000LL + draw.between(0, 59) * 60000LL;
@@ -48,9 +51,14 @@ CareerOutcome playCareer(std::uint64_t seed, int days)
         play::Game game(
             scheduler, clock, [] {}, static_cast<unsigned>(seed + static_cast<std::uint64_t>(day)));
         std::vector<Judgement> judgements;
+        career::RideDigest digest;
         game.listen([&](const play::GameEvent& e) {
-            if (e.kind == play::GameEvent::Kind::TicketInspected)
+            if (e.kind == play::GameEvent::Kind::TicketInspected) {
                 judgements.push_back({e.right, e.flaw});
+                digest.judgements.push_back({e.ticketKind, e.flaw, e.right});
+            }
+            if (e.kind == play::GameEvent::Kind::ShiftClosed)
+                digest.fullRide = true;
         });
         game.chooseLevel(level);
 
@@ -138,6 +146,18 @@ CareerOutcome playCareer(std::uint64_t seed, int days)
             breach(day, "the ride did not end");
         if (game.goalMet().value_or(false))
             ++out.goalsMet;
+
+        digest.day = first + day;
+        digest.line = game.selection().route();
+        digest.terms = terms;
+        digest.points = game.score().gained();
+        digest.penalty = game.score().penalty();
+        digest.goalMet = game.goalMet();
+        record.add(digest);
+        const int rank = static_cast<int>(record.level(level).rank);
+        if (!out.ranks.empty() && rank < out.ranks.back())
+            breach(day, "the rank fell");
+        out.ranks.push_back(rank);
     }
     return out;
 }

@@ -22,6 +22,9 @@ struct CareerOutcome {
     int goalsMet = 0;
     std::vector<std::string> bulletins; // each day's bulletin, as shown
     std::vector<std::string> goals; // each ride's goal code
+    // The rank at the career's level after each day's ride, as the
+    // conductor's record reads it from what the ride kept.
+    std::vector<int> ranks;
     // What broke: an invariant and the day, empty when nothing did.
     std::vector<std::string> breaches;
 };

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -210,6 +211,8 @@ int careerFigures(int careers)
     constexpr int kDays = 30;
     std::set<std::string> bulletins, goals;
     std::map<std::string, std::pair<int, int>> byLevel; // rides and goals met
+    // By level, how many careers held each rank after 10, 20 and 30 days.
+    std::map<std::string, std::map<int, std::array<int, 4>>> ranksByDay;
     std::map<std::string, int> flaws; // the bulletin's flaws met
     long long judged = 0, byBulletin = 0, breaches = 0;
     double distinctBulletins = 0, distinctGoals = 0;
@@ -227,6 +230,9 @@ int careerFigures(int careers)
         goals.insert(myGoals.begin(), myGoals.end());
         distinctBulletins += static_cast<double>(mine.size());
         distinctGoals += static_cast<double>(myGoals.size());
+        for (int day : {10, 20, 30})
+            if (static_cast<int>(c.ranks.size()) >= day)
+                ++ranksByDay[c.level][day][static_cast<std::size_t>(c.ranks[static_cast<std::size_t>(day - 1)])];
         byLevel[c.level].first += c.rides;
         byLevel[c.level].second += c.goalsMet;
         judged += c.judged;
@@ -244,6 +250,11 @@ int careerFigures(int careers)
         std::printf("  %s: %d tickets\n", flaw.c_str(), count);
     for (const auto& [level, counts] : byLevel)
         std::printf("  %s: %d rides, %d goals met\n", level.c_str(), counts.first, counts.second);
+    // Careers by rank (Čekatel, Průvodčí, Vedoucí průvodčí, Vlakvedoucí).
+    for (const auto& [level, days] : ranksByDay)
+        for (const auto& [day, ranks] : days)
+            std::printf("  %s after %d days: ranks %d / %d / %d / %d\n", level.c_str(), day, ranks[0], ranks[1],
+                        ranks[2], ranks[3]);
     return breaches ? 1 : 0;
 }
 
