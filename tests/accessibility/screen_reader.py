@@ -48,6 +48,8 @@ WORDS = {
         "settings": "Nastavení",
         "settings_screen": "Nastavení jízd",
         "ticketless": "Bez jízdenky",
+        "captions": "Titulky",
+        "whistle": "Výpravčí: píšťalka",
         "to": "Do stanice",
         "route": "Děčín hl.n. - Dolní Žleb",
         "ticket": "Jízdenka cestujícího z místa ",
@@ -90,6 +92,8 @@ WORDS = {
         "settings": "Settings",
         "settings_screen": "Ride settings",
         "ticketless": "Without a ticket:",
+        "captions": "Captions",
+        "whistle": "Dispatcher: whistle",
         "to": "To",
         "route": "Děčín hl.n. - Dolní Žleb",
         "ticket": "The ticket of the passenger on seat ",
@@ -309,6 +313,10 @@ every_control_named("on the new-ride screen")
 act(named(WORDS["settings"], "push button"))
 box = find(lambda n: n.getRoleName() == "text" and plain(n.name) == WORDS["ticketless"], "ticketless box")
 type_keys(box, "50")
+# Captions on, for a player who reads what is heard (a braille display).
+captions = find(lambda n: n.getRoleName() == "check box" and plain(n.name) == WORDS["captions"], "the captions' box")
+if not captions.getState().contains(pyatspi.STATE_CHECKED):
+    choose(captions)
 every_control_named("in the settings")
 settings = find(lambda n: n.getRoleName() == "panel" and plain(n.name) == WORDS["settings_screen"], "the settings")
 ok = find(lambda n: plain(n.name) == "OK" and n.getRoleName() == "push button", "OK", root=settings)
@@ -366,7 +374,8 @@ act(named(WORDS["valid"], "push button"))
 wait_for(lambda: pump() or ticket is None or not ticket.getState().contains(pyatspi.STATE_SHOWING),
          "the ticket put away")
 pump()
-line = find(lambda n: plain(n.name) and n.getRoleName() == "label" and plain(n.name) in heard[judged:], "the judgement's line")
+line = find(lambda n: plain(n.name) and n.getRoleName() == "label" and any(plain(n.name) in h for h in heard[judged:]),
+           "the judgement's line")
 print("judged:", plain(line.name), flush=True)
 
 # A passenger who wants to buy: walk until he is in reach, sell him a ticket.
@@ -415,6 +424,7 @@ wait_for(lambda: plain(order.name) == WORDS["order_depart"], "the order to depar
 check(plain(duty.description) == WORDS["ready_does"], "the duty says what it does: %r" % plain(duty.description))
 pump()
 check(any(WORDS["order_depart"] in h for h in heard), "the order announced: %r" % heard)
+check(any(WORDS["whistle"] in h for h in heard), "the whistle's caption announced: %r" % heard)
 act(duty)
 wait_for(lambda: plain(order.name) == WORDS["order_none"], "reported ready")
 

@@ -401,6 +401,8 @@ void MainWindow::showCaptions(const sound::Captions& captions, const sound::Soun
     soundSwitches_ = &switches;
     if (coach_)
         coach_->showCaptions(captions, switches);
+    if (spoken_)
+        spoken_->showCaptions(captions, switches);
 }
 
 void MainWindow::openCareer()

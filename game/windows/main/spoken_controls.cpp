@@ -10,6 +10,8 @@
 #include "play/game.h"
 #include "play/spoken.h"
 #include "windows/forms/announcer.h"
+#include "listeners/captions.h"
+#include "sound/sound_switches.h"
 
 TEXT_CONTEXT("shell::SpokenControls");
 
@@ -93,6 +95,15 @@ void SpokenControls::refresh()
     if (resultNow != result_ && !resultNow.isEmpty())
         news << resultNow;
     result_ = resultNow;
+    QString captionNow;
+    if (riding && captions_ && switches_->captionsOn()) {
+        const std::vector<core::PlayerText> line = captions_->line();
+        if (!line.empty())
+            captionNow = say(line.back());
+    }
+    if (captionNow != caption_ && !captionNow.isEmpty())
+        news << captionNow;
+    caption_ = captionNow;
     // The ticket taken, the sale opened: what the conductor would read.
     const std::optional<int> ticketSeat = riding ? game_.inspection().openSeat() : std::nullopt;
     if (ticketSeat && ticketSeat != ticketSeat_)
@@ -103,6 +114,12 @@ void SpokenControls::refresh()
         news << say(play::saleOpenedSpoken(game_, *saleSeat));
     saleSeat_ = saleSeat;
     announcer_->announce(news);
+}
+
+void SpokenControls::showCaptions(const sound::Captions& captions, const sound::SoundSwitches& switches)
+{
+    captions_ = &captions;
+    switches_ = &switches;
 }
 
 } // namespace shell

@@ -16,6 +16,11 @@ namespace forms {
 class Announcer;
 }
 
+namespace sound {
+class Captions;
+class SoundSwitches;
+} // namespace sound
+
 namespace shell {
 
 // What a screen reader reads of the main window: each control's name and
@@ -41,6 +46,10 @@ public:
     SpokenControls(const SpokenControls&) = delete;
     SpokenControls& operator=(const SpokenControls&) = delete;
     void refresh();
+    // The captions of what is heard: while the player has them on, each new
+    // one is announced with the rest, for a player who reads rather than
+    // hears (a braille display).
+    void showCaptions(const sound::Captions& captions, const sound::SoundSwitches& switches);
     // A screen reader came: everything is named at once.
     void accessibilityActiveChanged(bool active) override;
 
@@ -52,6 +61,9 @@ private:
     QString message_;
     QString result_;
     QString station_;
+    QString caption_;
+    const sound::Captions* captions_ = nullptr;
+    const sound::SoundSwitches* switches_ = nullptr;
     std::optional<int> ticketSeat_;
     std::optional<int> saleSeat_;
 };
