@@ -6,6 +6,8 @@
 #include "text_checks.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
@@ -14,11 +16,13 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QXmlStreamReader>
@@ -127,6 +131,51 @@ QList<QRect> inkOfWords(const QWidget* w)
     return words;
 }
 
+// Where a text box shows its text: inside its frame and margins, as
+// QLineEdit lays it out.
+QRect textBoxRoom(const QLineEdit* edit)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(edit);
+    opt.rect = edit->rect();
+    opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+    const QMargins margins = edit->textMargins();
+    // QLineEdit keeps two pixels clear at each side of its text.
+    return edit->style()
+        ->subElementRect(QStyle::SE_LineEditContents, &opt, edit)
+        .marginsRemoved(margins)
+        .adjusted(2, 0, -2, 0);
+}
+
+// The ink of a text box's text, as if it had all the room it needs: what
+// lies outside its room the player never sees at once.
+QRect textBoxInk(const QLineEdit* edit)
+{
+    const QString text = edit->displayText();
+    if (text.isEmpty())
+        return {};
+    const QFontMetrics fm(edit->font());
+    const QRect room = textBoxRoom(edit);
+    const QRect line = fm.boundingRect(
+        room,
+        static_cast<int>(QStyle::visualAlignment(edit->layoutDirection(), edit->alignment())) | Qt::TextSingleLine,
+        text);
+    return fm.tightBoundingRect(text).translated(line.left(), line.top() + fm.ascent());
+}
+
+// The ink of each tab's caption, centred in its tab as the style draws it.
+QList<QRect> tabInk(const QTabBar* bar)
+{
+    QList<QRect> captions;
+    const QFontMetrics fm(bar->font());
+    for (int i = 0; i < bar->count(); ++i) {
+        const QString text = withoutMnemonic(bar->tabText(i));
+        const QRect line = fm.boundingRect(bar->tabRect(i), Qt::AlignCenter | Qt::TextSingleLine, text);
+        captions << fm.tightBoundingRect(text).translated(line.left(), line.top() + fm.ascent());
+    }
+    return captions;
+}
+
 QRect unitedInk(const QWidget* w)
 {
     QRect all;
@@ -159,6 +208,23 @@ QRect drawnTitle(const QGroupBox* box)
                  QSize(QFontMetrics(box->font()).horizontalAdvance(withoutMnemonic(box->title())), label.height()));
 }
 
+// The ink of every text a widget draws, in its own coordinates: a label's
+// or button's words, a frame's title, each tab's caption, a text box's text
+// as far as the box shows it.
+QList<QRect> everyInk(const QWidget* w)
+{
+    QRect one;
+    if (const auto* box = qobject_cast<const QGroupBox*>(w))
+        one = drawnTitle(box);
+    else if (const auto* bar = qobject_cast<const QTabBar*>(w))
+        return tabInk(bar);
+    else if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+        one = textBoxInk(edit) & textBoxRoom(edit).adjusted(-2, 0, 2, 0);
+    else
+        return inkOfWords(w);
+    return one.isEmpty() ? QList<QRect> {} : QList<QRect> {one};
+}
+
 QString shownText(const QWidget* w)
 {
     if (const auto* l = qobject_cast<const QLabel*>(w))
@@ -167,6 +233,10 @@ QString shownText(const QWidget* w)
         return b->text();
     if (const auto* g = qobject_cast<const QGroupBox*>(w))
         return g->title();
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->displayText();
+    if (const auto* t = qobject_cast<const QTabBar*>(w))
+        return t->tabText(t->currentIndex());
     return {};
 }
 
@@ -208,6 +278,18 @@ QString misfit(const QWidget* w)
         const QRect have = titleRoom(box) & room;
         return tooSmall(needed, have) ? QStringLiteral("frame title") + say(needed, have) : QString();
     }
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
+        // A text longer than its box scrolls: its beginning or end unseen.
+        const QRect box = textBoxRoom(edit);
+        const QSize needed(fm.horizontalAdvance(edit->displayText()), fm.height());
+        if (needed.width() > box.width())
+            return QStringLiteral("text box") + say(needed, box);
+        const QRect ink = textBoxInk(edit);
+        const QRect have = QRect(box.left() - 2, 0, box.width() + 4, edit->height()) & room;
+        if (ink.isEmpty() || have.contains(ink))
+            return {};
+        return QStringLiteral("text box's letters lie at %1, outside %2").arg(where(ink), where(have));
+    }
     if (const auto* bar = qobject_cast<const QTabBar*>(w)) {
         QString wrong;
         for (int i = 0; i < bar->count(); ++i) {
@@ -217,6 +299,31 @@ QString misfit(const QWidget* w)
             if (tooSmall(needed, have))
                 wrong += QStringLiteral("tab %1").arg(bar->tabText(i)) + say(needed, have);
         }
+        return wrong;
+    }
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(w);
+        view && view->model() && !qobject_cast<const QHeaderView*>(w)) {
+        // A table's cells, each text within its cell as the item delegate
+        // lays it out (elided where it has no room).
+        QString wrong;
+        const QAbstractItemModel* model = view->model();
+        const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+            for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
+                const QModelIndex cell = model->index(row, column, view->rootIndex());
+                const QString text = cell.data().toString();
+                const QRect have = view->visualRect(cell);
+                if (text.isEmpty() || have.isEmpty())
+                    continue;
+                const QVariant font = cell.data(Qt::FontRole);
+                const QFontMetrics cellMetrics(font.isValid() ? font.value<QFont>() : view->font());
+                const QSize needed = cellMetrics.size(0, text) + QSize(margins, 0);
+                if (tooSmall(needed, have))
+                    wrong += QStringLiteral("%1cell %2")
+                                 .arg(wrong.isEmpty() ? QString() : QStringLiteral("; "),
+                                      QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')))
+                        + say(needed, have);
+            }
         return wrong;
     }
     if (const auto* header = qobject_cast<const QHeaderView*>(w)) {
@@ -278,6 +385,85 @@ QStringList overlaps(const QWidget* parent)
     return found;
 }
 
+// A widget as its window draws it: where, in the window's coordinates, as
+// far as its parents show it, and when: the indexes of it and of each of
+// its parents among their parents' children (later children are drawn over
+// earlier ones, children over their parent).
+struct Drawn {
+    const QWidget* w;
+    QList<qsizetype> order;
+    QRect shown;
+};
+
+Drawn drawnIn(const QWidget* window, const QWidget* w)
+{
+    Drawn d {w, {}, visibleRoom(w).translated(w->mapTo(window, QPoint()))};
+    for (const QWidget* c = w; c != window && c->parentWidget(); c = c->parentWidget())
+        d.order.prepend(c->parentWidget()->children().indexOf(c));
+    return d;
+}
+
+// Whether b is drawn over a, and not as a part of it.
+bool drawnOver(const Drawn& a, const Drawn& b)
+{
+    const bool within = b.order.size() > a.order.size() && b.order.mid(0, a.order.size()) == a.order;
+    return !within && b.order > a.order;
+}
+
+// Whether a widget hides what lies under it: it fills its background, or
+// it is a button, a text box, a table, a picture.
+bool opaque(const QWidget* w)
+{
+    const auto* picture = qobject_cast<const QLabel*>(w);
+    return w->autoFillBackground() || w->testAttribute(Qt::WA_OpaquePaintEvent) || qobject_cast<const QPushButton*>(w)
+        || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractScrollArea*>(w)
+        || (picture && !picture->pixmap().isNull());
+}
+
+// Texts whose letters another widget drawn over them covers in part, or
+// another text of another parent lies over. A text covered whole (the
+// pause's cover over the coach, a form opened over it) is hidden, not cut.
+QStringList covered(const QList<Drawn>& drawn)
+{
+    QStringList found;
+    for (const Drawn& text : drawn) {
+        QList<QRect> ink;
+        QRect all;
+        for (const QRect& r : everyInk(text.w)) {
+            ink << r.translated(text.shown.topLeft() - visibleRoom(text.w).topLeft());
+            all |= ink.back();
+        }
+        if (ink.isEmpty())
+            continue;
+        QStringList under;
+        bool hidden = false;
+        for (const Drawn& over : drawn) {
+            if (!drawnOver(text, over) || !over.shown.intersects(all))
+                continue;
+            QList<QRect> covers;
+            if (opaque(over.w))
+                covers << over.shown;
+            else if (over.w->parentWidget() != text.w->parentWidget())
+                for (const QRect& r : everyInk(over.w))
+                    covers << (r.translated(over.shown.topLeft() - visibleRoom(over.w).topLeft()) & over.shown);
+            for (const QRect& c : covers) {
+                if (c.contains(all))
+                    hidden = true;
+                for (const QRect& r : ink)
+                    if (inkMeets(r, c)) {
+                        under << QStringLiteral("%1's letters at %2 lie under %3 at %4")
+                                     .arg(named(text.w), where(r), named(over.w), where(c));
+                        break;
+                    }
+            }
+        }
+        if (!hidden)
+            found << under;
+    }
+    found.removeDuplicates();
+    return found;
+}
+
 // The Czech texts that English says otherwise, read from the translations.
 const QSet<QString>& czechOnly()
 {
@@ -322,13 +508,17 @@ QList<const QWidget*> shownIn(const QWidget* window)
 QStringList misfits(const QWidget* window, const QString& where)
 {
     QStringList found;
+    QList<Drawn> drawn;
     for (const QWidget* w : shownIn(window)) {
         const QString wrong = misfit(w);
         if (!wrong.isEmpty())
             found << QStringLiteral("%1: %2 %3").arg(where, named(w), wrong);
         for (const QString& o : overlaps(w))
             found << QStringLiteral("%1: %2").arg(where, o);
+        drawn << drawnIn(window, w);
     }
+    for (const QString& c : covered(drawn))
+        found << QStringLiteral("%1: %2").arg(where, c);
     return found;
 }
 

@@ -10,12 +10,13 @@ class QWidget;
 namespace textcheck {
 
 // What is wrong with one widget's text (its letters outside what the
-// widget and its parents show, a caption, title, tab or column heading
-// without room), or nothing.
+// widget and its parents show, a caption, title, tab, column heading, table
+// cell or text box's text without room), or nothing.
 QString misfit(const QWidget* w);
 
-// Every shown text of a window that has no room for itself or lies over
-// another, each named with where.
+// Every shown text of a window that has no room for itself, lies over
+// another, or lies in part under a widget drawn over it, each named with
+// where.
 QStringList misfits(const QWidget* window, const QString& where);
 
 // Every text of a window the player reads (captions, titles, tooltips,

@@ -1,8 +1,9 @@
 // Every text whole: on each screen and window of the game and of the
 // prototype, in Czech and in English, on the screens at 100 %, 125 %,
 // 150 % and 200 % (see main.cpp; the steps of the setting "Velikost"), every label, button, option button, check box, tab
-// caption, frame title and column heading has room for its whole text, and
-// no text lies over another (text_checks.h measures them). In English, no
+// caption, frame title, text box, table cell and column heading has room for
+// its whole text, no text lies over another, and no widget drawn over a text
+// covers a part of it (text_checks.h measures them). In English, no
 // text the player reads is still one of the Czech texts English says
 // otherwise.
 
@@ -21,10 +22,13 @@
 #include <QTextStream>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "app/language.h"
 #include "app/look.h"
 #include "core/clock.h"
 #include "core/scheduler.h"
+#include "windows/forms/form_widgets.h"
 #include "windows/forms/tab_strip.h"
 #include "journal/journal.h"
 #include "windows/journal/journal_window.h"
@@ -83,6 +87,41 @@ void checkOnEveryScreen(QWidget* window, const QString& where, QStringList& foun
         found << textcheck::untranslated(window, where);
     if (!wasShown)
         window->hide();
+}
+
+// Every station of every line, the widest in the card's and forms' font
+// first.
+std::vector<std::string> stationsWidestFirst()
+{
+    std::vector<std::string> all;
+    for (int line = 1; line <= routes::kRouteCount; ++line)
+        for (const routes::RouteStop& s : routes::routeList(line, routes::Direction::Tam))
+            if (!s.station.empty() && std::find(all.begin(), all.end(), s.station) == all.end())
+                all.push_back(s.station);
+    const QFontMetrics fm(forms::dialogFont());
+    auto width = [&](const std::string& name) { return fm.horizontalAdvance(QString::fromStdString(name)); };
+    std::stable_sort(all.begin(), all.end(),
+                     [&](const std::string& a, const std::string& b) { return width(a) > width(b); });
+    return all;
+}
+
+// A ride between the widest names, through the next widest.
+void keepRideOfLongNames(journal::Journal& j)
+{
+    const std::vector<std::string> names = stationsWidestFirst();
+    journal::RideStart start;
+    start.startedAt = QDateTime(QDate(2026, 12, 28), QTime(23, 40));
+    start.line = 10;
+    start.direction = routes::Direction::Zpet;
+    start.from = names[0];
+    start.to = names[1];
+    start.departure = 23 * 3600000LL + 40 * 60000LL;
+    const journal::RideId id = j.beginRide(start);
+    for (std::size_t s = 0; s < 4; ++s)
+        j.addStation(id,
+                     {names[s], start.departure + static_cast<long long>(s) * 180000LL,
+                      start.departure + static_cast<long long>(s) * 180000LL + 3723000LL});
+    j.finishRide(id, {journal::RideEnding::ShiftClosed, {123, 45, 67}, 5});
 }
 
 // A few rides of different lines and endings, one of them cut short.
@@ -282,6 +321,20 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     ASSERT_FALSE(ahead.empty());
     run({QStringLiteral("type ProdejDo ") + QString::fromStdString(ahead.back())});
     checkOnEveryScreen(&form, QStringLiteral("game, sale form open"), found, GetParam());
+    // The widest destination ahead, the widest station of any line (most
+    // not on this one), one the train has left behind: the form says each
+    // in its own words.
+    const QFontMetrics saleFont(form.findChild<QWidget*>(QStringLiteral("ProdejDo"))->font());
+    const std::string widestAhead = *std::max_element(ahead.begin(), ahead.end(), [&](const auto& a, const auto& b) {
+        return saleFont.horizontalAdvance(QString::fromStdString(a))
+            < saleFont.horizontalAdvance(QString::fromStdString(b));
+    });
+    const std::string left = routes::routeList(4, routes::Direction::Tam).front().station;
+    for (const std::string& to : {widestAhead, stationsWidestFirst().front(), left}) {
+        run({QStringLiteral("type ProdejDo ") + QString::fromStdString(to)});
+        checkOnEveryScreen(&form, QStringLiteral("game, sale form to ") + QString::fromStdString(to), found,
+                           GetParam());
+    }
     // However long its words, the form stays over the coach.
     auto* saleForm = form.findChild<QWidget*>(QStringLiteral("Prodej"));
     ASSERT_TRUE(saleForm);
@@ -307,9 +360,19 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     // Under way with time sped up, the game's clock ahead; then paused.
     run({QStringLiteral("click Command4"), QStringLiteral("key Form1 Z"), QStringLiteral("wait 2s")});
     checkOnEveryScreen(&form, QStringLiteral("game, time sped up"), found, GetParam());
-    run({QStringLiteral("key Form1 Z"), QStringLiteral("click Pauza")});
-    checkOnEveryScreen(&form, QStringLiteral("game, paused"), found, GetParam());
+    // The card's lead: ahead as far as the stretch lets it run (its first
+    // minute), then behind after a pause of minutes and after one of an
+    // hour ("−" is as wide as "+").
+    run({QStringLiteral("wait 20s")});
+    checkOnEveryScreen(&form, QStringLiteral("game, the clock ahead"), found, GetParam());
+    if (w.game.fasterTime().on())
+        run({QStringLiteral("key Form1 Z")});
     run({QStringLiteral("click Pauza")});
+    checkOnEveryScreen(&form, QStringLiteral("game, paused"), found, GetParam());
+    run({QStringLiteral("wait 437s"), QStringLiteral("click Pauza")});
+    checkOnEveryScreen(&form, QStringLiteral("game, the clock minutes behind"), found, GetParam());
+    run({QStringLiteral("click Pauza"), QStringLiteral("wait 3700s"), QStringLiteral("click Pauza")});
+    checkOnEveryScreen(&form, QStringLiteral("game, the clock an hour behind"), found, GetParam());
     run({QStringLiteral("click Command3")});
     checkOnEveryScreen(&form, QStringLiteral("ride ended early"), found, GetParam());
 
@@ -324,6 +387,12 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     rides.reload();
     rides.rides()->setCurrentCell(1, 0);
     checkOnEveryScreen(&rides, QStringLiteral("journal"), found, GetParam());
+    // The newest ride, between the longest names, late by an hour, its
+    // stations shown.
+    keepRideOfLongNames(kept);
+    rides.reload();
+    rides.rides()->setCurrentCell(0, 0);
+    checkOnEveryScreen(&rides, QStringLiteral("journal, long names"), found, GetParam());
 
     journal::RideSummaryWindow summary(&form);
     summary.showRide(summaryOfARide());
