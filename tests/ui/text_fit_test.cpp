@@ -375,6 +375,27 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     checkOnEveryScreen(&form, QStringLiteral("game, the clock an hour behind"), found, GetParam());
     run({QStringLiteral("click Command3")});
     checkOnEveryScreen(&form, QStringLiteral("ride ended early"), found, GetParam());
+    // A ride between long names, many waiting to buy: the card at its
+    // first station, under way, and at the next station.
+    const int departure = static_cast<int>(w.game.clock().timeOfDay() / 60000) + 2;
+    auto at = [](int minute, int second) {
+        return QStringLiteral("%1:%2:%3")
+            .arg(minute / 60 % 24)
+            .arg(minute % 60, 2, 10, QLatin1Char('0'))
+            .arg(second, 2, 10, QLatin1Char('0'));
+    };
+    run({QStringLiteral("click Option3"), QStringLiteral("type Combo1 Benešov nad Ploučnicí"),
+         QStringLiteral("type Hodina %1").arg(departure / 60 % 24),
+         QStringLiteral("type Minuta %1").arg(departure % 60), QStringLiteral("click Start1"),
+         QStringLiteral("click Command4")});
+    checkOnEveryScreen(&form, QStringLiteral("second ride, first station"), found, GetParam());
+    run({QStringLiteral("waituntil ") + at(departure, 1), QStringLiteral("click Command4"), QStringLiteral("wait 5s")});
+    checkOnEveryScreen(&form, QStringLiteral("second ride, under way"), found, GetParam());
+    // Into the coach, away from its ends, as the train comes in.
+    run({QStringLiteral("waituntil ") + at(departure + 2, 0), QStringLiteral("key Form1 Right"),
+         QStringLiteral("key Form1 Right"), QStringLiteral("key Form1 Right")});
+    run({QStringLiteral("waituntil ") + at(departure + 2, 20)});
+    checkOnEveryScreen(&form, QStringLiteral("second ride, next station"), found, GetParam());
 
     QTemporaryDir folder;
     journal::Journal kept;
@@ -397,6 +418,15 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     journal::RideSummaryWindow summary(&form);
     summary.showRide(summaryOfARide());
     checkOnEveryScreen(&summary, QStringLiteral("ride summary"), found, GetParam());
+    // Between the longest names, late by an hour, the best beaten.
+    journal::RideSummary longNames = summaryOfARide();
+    longNames.ride.from = stationsWidestFirst()[0];
+    longNames.ride.to = stationsWidestFirst()[1];
+    longNames.ride.endDelay = 3723000;
+    longNames.ride.totals.takings = 12345;
+    longNames.previousBest->totals.points = 2;
+    summary.showRide(longNames);
+    checkOnEveryScreen(&summary, QStringLiteral("ride summary, long names"), found, GetParam());
 
     shell::QuitQuestion question(
         &form, [] {}, [] {});
