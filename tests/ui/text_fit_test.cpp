@@ -396,6 +396,22 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
          QStringLiteral("key Form1 Right"), QStringLiteral("key Form1 Right")});
     run({QStringLiteral("waituntil ") + at(departure + 2, 20)});
     checkOnEveryScreen(&form, QStringLiteral("second ride, next station"), found, GetParam());
+    // A one-stretch ride with the coach full, many without a ticket: the
+    // card counts those waiting to buy before the end station, and there
+    // sends the conductor to an end.
+    run({QStringLiteral("click Command3"), QStringLiteral("click Nastavení"), QStringLiteral("click Option17"),
+         QStringLiteral("click Command5")});
+    const int third = static_cast<int>(w.game.clock().timeOfDay() / 60000) + 2;
+    run({QStringLiteral("click Option4"), QStringLiteral("type Combo1 Dolní Žleb zast."),
+         QStringLiteral("type Hodina %1").arg(third / 60 % 24), QStringLiteral("type Minuta %1").arg(third % 60),
+         QStringLiteral("click Start1"), QStringLiteral("click Command4"), QStringLiteral("waituntil ") + at(third, 1),
+         QStringLiteral("click Command4"), QStringLiteral("wait 5s")});
+    checkOnEveryScreen(&form, QStringLiteral("third ride, to the end station"), found, GetParam());
+    run({QStringLiteral("waituntil ") + at(third + 1, 20)});
+    checkOnEveryScreen(&form, QStringLiteral("third ride, at the end station"), found, GetParam());
+    run({QStringLiteral("key Form1 Right"), QStringLiteral("key Form1 Right"), QStringLiteral("key Form1 Right"),
+         QStringLiteral("wait 2s")});
+    checkOnEveryScreen(&form, QStringLiteral("third ride, at the end station inside the coach"), found, GetParam());
 
     QTemporaryDir folder;
     journal::Journal kept;

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 #include "windows/forms/form_widgets.h"
 #include "windows/forms/say_player_text.h"
 #include "play/conductor_card.h"
@@ -10,6 +12,13 @@
 namespace shell {
 
 namespace {
+// The duty's and the next station's lines share the card from the top of
+// the duty to the buttons; the next station starts where the duty's words
+// end, at the least where the card's form puts it.
+constexpr int kDutyTop = 285;
+constexpr int kDutyHeight = 780;
+constexpr int kButtonsTop = 1680;
+
 QLabel* cardLine(QWidget* frame, const char* name, int top, int height)
 {
     QLabel* line = forms::label(frame, name, {}, Qt::AlignLeft | Qt::AlignTop, forms::dialogFont());
@@ -21,13 +30,13 @@ QLabel* cardLine(QWidget* frame, const char* name, int top, int height)
 
 ConductorCardPanel::ConductorCardPanel(QWidget* frame, const play::Game& game)
     : game_(game),
-      duty_(cardLine(frame, "Povinnost", 285, 780)),
-      nextStation_(cardLine(frame, "DalšíStanice", 1065, 600)),
+      duty_(cardLine(frame, "Povinnost", kDutyTop, kDutyHeight)),
+      nextStation_(cardLine(frame, "DalšíStanice", kDutyTop + kDutyHeight, 600)),
       delay_(cardLine(frame, "Zpoždění", 1980, 195)),
       ahead_(cardLine(frame, "Náskok", 1980, 195)),
       date_(cardLine(frame, "Datum", 2175, 195)),
       goal_(cardLine(frame, "Cíl", 1980, 195)),
-      reminder_(cardLine(frame, "Připomínka", 1065, 600))
+      reminder_(cardLine(frame, "Připomínka", kDutyTop + kDutyHeight, 600))
 {
     QFont bold = forms::dialogFont();
     bold.setBold(true);
@@ -50,6 +59,13 @@ void ConductorCardPanel::refresh()
     const play::ConductorCard card = play::conductorCard(game_, keys_);
     forms::showText(duty_, forms::say(card.duty));
     forms::showText(nextStation_, forms::say(card.nextStation));
+    // Many waiting to buy at the end station make the duty five lines; a
+    // pixel more keeps the feet of its last line's letters.
+    const int top = forms::px(kDutyTop);
+    const int dutyHeight = std::max(forms::px(kDutyHeight), duty_->heightForWidth(duty_->width()) + 1);
+    duty_->setGeometry(duty_->x(), top, duty_->width(), dutyHeight);
+    for (QLabel* below : {nextStation_, reminder_})
+        below->setGeometry(below->x(), top + dutyHeight, below->width(), forms::px(kButtonsTop) - top - dutyHeight);
     // The bulletin's word on the ticket in hand stands where the next
     // station does, while the ticket is read.
     forms::showText(reminder_, card.reminder.empty() ? QString() : forms::say(card.reminder));
