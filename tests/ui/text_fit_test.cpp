@@ -412,6 +412,31 @@ TEST_P(TextFit, EveryTextWholeOnEveryScreen)
     run({QStringLiteral("key Form1 Right"), QStringLiteral("key Form1 Right"), QStringLiteral("key Form1 Right"),
          QStringLiteral("wait 2s")});
     checkOnEveryScreen(&form, QStringLiteral("third ride, at the end station inside the coach"), found, GetParam());
+    // The messages a ride may bring, each read and closed: a departure
+    // already gone, then a ride whose conductor neither lights the lamps
+    // nor reports ready.
+    auto message = [&](const QString& what) {
+        QWidget* box = form.messageWindow();
+        if (!box || !box->isVisible()) {
+            found << QStringLiteral("no message: ") + what;
+            return;
+        }
+        checkOnEveryScreen(box, QStringLiteral("message, ") + what, found, GetParam());
+        if (auto* ok = box->findChild<QPushButton*>(QStringLiteral("Command1")))
+            ok->click();
+    };
+    run({QStringLiteral("click Command3")});
+    const int gone = static_cast<int>(w.game.clock().timeOfDay() / 60000) - 1;
+    run({QStringLiteral("click Option4"), QStringLiteral("type Hodina %1").arg(gone / 60 % 24),
+         QStringLiteral("type Minuta %1").arg(gone % 60), QStringLiteral("click Start1")});
+    message(QStringLiteral("a departure gone"));
+    const int fourth = gone + 3;
+    run({QStringLiteral("type Hodina %1").arg(fourth / 60 % 24), QStringLiteral("type Minuta %1").arg(fourth % 60),
+         QStringLiteral("click Start1"), QStringLiteral("waituntil ") + at(fourth, 1)});
+    message(QStringLiteral("lamps not lit"));
+    checkOnEveryScreen(&form, QStringLiteral("fourth ride, the report asked for"), found, GetParam());
+    run({QStringLiteral("wait 20s")});
+    message(QStringLiteral("no report"));
 
     QTemporaryDir folder;
     journal::Journal kept;
