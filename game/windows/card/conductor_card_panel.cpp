@@ -48,8 +48,9 @@ ConductorCardPanel::ConductorCardPanel(QWidget* frame, const play::Game& game)
     // A pixel to spare at the right edge, where the last letter's bearing
     // would touch the frame.
     ahead_->setContentsMargins(0, 0, forms::px(30), 0);
-    // Left of the lead, which may take the line's right half.
-    forms::place(goal_, 180, 1980, 900, 195);
+    // On the same line, left of the lead: refresh gives it what the lead
+    // leaves.
+    forms::place(goal_, 180, 1980, 2295, 195);
     goal_->setWordWrap(false);
     refresh();
 }
@@ -74,11 +75,18 @@ void ConductorCardPanel::refresh()
     forms::showText(delay_, forms::say(card.delay));
     // The goal in the delay's place while the train runs on time.
     const bool goalShown = card.delay.empty() && game_.screen() == play::Screen::Riding;
-    forms::showText(goal_, goalShown ? forms::say(card.goal) : QString());
     goal_->setToolTip(goalShown ? forms::say(card.goalInFull) : QString());
     forms::showText(date_, forms::say(card.date));
     forms::showText(ahead_, card.ahead.empty() ? QString() : forms::say(card.ahead));
     ahead_->setToolTip(card.aheadInWords.empty() ? QString() : forms::say(card.aheadInWords));
+    // The goal up to the lead's words, a space apart; past them, its
+    // tooltip says it whole.
+    const int leadStart = ahead_->text().isEmpty() ? ahead_->geometry().right() + 1
+                                                   : ahead_->geometry().right() + 1 - ahead_->contentsMargins().right()
+            - ahead_->fontMetrics().horizontalAdvance(ahead_->text()) - forms::px(90);
+    goal_->setGeometry(goal_->x(), goal_->y(), std::max(0, leadStart - goal_->x()), goal_->height());
+    const QString goalText = goalShown ? forms::say(card.goal) : QString();
+    forms::showText(goal_, goal_->fontMetrics().elidedText(goalText, Qt::ElideRight, goal_->width()));
 }
 
 } // namespace shell
