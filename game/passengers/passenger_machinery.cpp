@@ -1,6 +1,7 @@
 #include "passengers/passenger_machinery.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <numeric>
 
@@ -12,9 +13,16 @@ namespace passengers {
 namespace {
 // The pointers' periods drift a little around 50 ms, so that the 400 ms
 // phases do not always find a pointer advanced by exactly eight seats.
-core::Millis pointerPeriod(core::Random& random) { return 50 + random.between(-10, 10); }
+// (The period a draw gives, from the state it leaves behind.)
+core::Millis pointerPeriod(std::uint32_t drawn) { return 50 + core::Random::drawnAt<-10, 10>(drawn); }
 // A pointer goes on to the next seat, round the coach.
 void pointerTick(int& pointer) { pointer = pointer + 1 == kSeats + 1 ? 1 : pointer + 1; }
+// The seat a pointer is on after that many ticks from `pointer` (0 before
+// its first tick goes to seat 1 first).
+int pointerAfter(int pointer, std::int64_t ticks)
+{
+    return ticks == 0 ? pointer : static_cast<int>((pointer - 1 + ticks) % kSeats) + 1;
+}
 
 using Wakes = core::Timer::Wakes;
 // The passengers follow game time: they hurry while the player speeds it up.
@@ -42,8 +50,8 @@ PassengerMachinery::PassengerMachinery(core::Scheduler& s, core::Random& random,
       finalAlightingTimer_(
           s, 400, [this] { finalAlightingTick(); }, Wakes::Yes, kGameTime)
 {
-    alightingPointerTimer_.setPeriodFn([this] { return pointerPeriod(random_); });
-    boardingPointerTimer_.setPeriodFn([this] { return pointerPeriod(random_); });
+    alightingPointerTimer_.setPeriodFn([this] { return pointerPeriod(drawPointer()); });
+    boardingPointerTimer_.setPeriodFn([this] { return pointerPeriod(drawPointer()); });
     // The pointers and the rotation tick thousands of times a minute: they
     // are quiet timers, whose ticks catchUp works out when the scheduler
     // runs anything later, so each does not cost a callback of its own.
@@ -84,45 +92,56 @@ bool PassengerMachinery::catchUpPointers(const Until& until, core::Millis surely
     core::Timer& boarding = boardingPointerTimer_;
     bool ran = false;
     if (alighting.running() && boarding.running()) {
-        // The ticks well before until, counted in place: at the same moment
-        // the pointer placed first goes first, and one that ticked goes
-        // after the other.
-        core::Millis dueA = alighting.nextTick();
-        core::Millis dueB = boarding.nextTick();
-        int seatA = alightingPointer_;
-        int seatB = boardingPointer_;
-        core::Random random = random_;
-        bool aFirst = alighting.placedBefore(boarding);
-        bool tickedA = false;
-        bool tickedB = false;
-        for (;;) {
-            if (dueA < dueB || (dueA == dueB && aFirst)) {
-                if (dueA > surely)
-                    break;
-                dueA += pointerPeriod(random);
-                pointerTick(seatA);
-                tickedA = true;
-                aFirst = false;
-            } else {
-                if (dueB > surely)
-                    break;
-                dueB += pointerPeriod(random);
-                pointerTick(seatB);
-                tickedB = true;
-                aFirst = true;
+        // The ticks well before until, counted in place. The pointer due
+        // next ticks, and goes on ticking while it is still due before the
+        // other; at the same moment the one placed first goes first, and
+        // one that ticked goes after the other.
+        const bool aNext = alighting.nextTick() < boarding.nextTick()
+            || (alighting.nextTick() == boarding.nextTick() && alighting.placedBefore(boarding));
+        // Both moments at once: their sum grows by every period drawn, and
+        // the one due next stays ahead of the other by their gap. A tick
+        // moves the next one on by its period: past the other (the gap is
+        // the rest), or not (the gap shrinks by it). Worked out without a
+        // branch, as the processor cannot guess which it is.
+        const core::Millis first = aNext ? alighting.nextTick() : boarding.nextTick();
+        core::Millis sum = alighting.nextTick() + boarding.nextTick();
+        core::Millis gap = sum - 2 * first;
+        bool nextIsA = aNext;
+        bool lastWasA = false;
+        std::int64_t ticks = 0;
+        std::int64_t ticksA = 0;
+        ahead_.takeFrom(random_);
+        while (sum - gap <= 2 * surely) {
+            const std::span<const std::uint32_t> draws = ahead_.ready();
+            std::size_t used = 0;
+            while (used < draws.size() && sum - gap <= 2 * surely) {
+                const core::Millis period = pointerPeriod(draws[used++]);
+                const core::Millis past = period - gap;
+                ticksA += nextIsA ? 1 : 0;
+                lastWasA = nextIsA;
+                nextIsA = nextIsA != (past >= 0);
+                sum += period;
+                gap = std::abs(past);
             }
+            ahead_.took(used);
+            ticks += static_cast<std::int64_t>(used);
         }
-        random_ = random;
-        alightingPointer_ = seatA;
-        boardingPointer_ = seatB;
+        ahead_.handBack(random_);
+        const std::int64_t ticksB = ticks - ticksA;
+        alightingPointer_ = pointerAfter(alightingPointer_, ticksA);
+        boardingPointer_ = pointerAfter(boardingPointer_, ticksB);
+        const core::Millis next = (sum - gap) / 2;
+        const core::Millis other = (sum + gap) / 2;
+        const core::Millis dueA = nextIsA ? next : other;
+        const core::Millis dueB = nextIsA ? other : next;
         // Written back in the order they last ticked, the last one last.
-        if (tickedA && aFirst)
+        if (ticksA > 0 && !lastWasA)
             alighting.quietTickedTo(dueA);
-        if (tickedB)
+        if (ticksB > 0)
             boarding.quietTickedTo(dueB);
-        if (tickedA && !aFirst)
+        if (ticksA > 0 && lastWasA)
             alighting.quietTickedTo(dueA);
-        ran = tickedA || tickedB;
+        ran = ticks > 0;
     }
     // The last ticks, near until, one by one in their places.
     for (;;) {
@@ -133,10 +152,19 @@ bool PassengerMachinery::catchUpPointers(const Until& until, core::Millis surely
             next = alighting.running() ? &alighting : &boarding;
         if (!next || !scheduler_.comesBefore(next->nextTick(), next->placeSeq(), until))
             return ran;
-        next->quietTickedTo(next->nextTick() + pointerPeriod(random_));
+        next->quietTickedTo(next->nextTick() + pointerPeriod(drawPointer()));
         pointerTick(next == &alighting ? alightingPointer_ : boardingPointer_);
         ran = true;
     }
+}
+
+// One draw for a pointer's next period, through the draws worked out ahead.
+std::uint32_t PassengerMachinery::drawPointer()
+{
+    ahead_.takeFrom(random_);
+    const std::uint32_t drawn = ahead_.draw();
+    ahead_.handBack(random_);
+    return drawn;
 }
 
 // How many of the ticks first, first + 10 ms ... (the first of them already
@@ -173,9 +201,15 @@ std::int64_t PassengerMachinery::settledRound(std::array<int, kStages>& settings
     settings = hooks_.settings ? hooks_.settings().counts : initialCounts();
     std::array<int, kStages> others = settings;
     others[static_cast<std::size_t>(stage_)] = counts_[static_cast<std::size_t>(stage_)];
-    if (others != counts_ || std::any_of(settings.begin(), settings.end(), [](int c) { return c < 0; }))
+    if (others != counts_)
         return 0;
-    return std::accumulate(settings.begin(), settings.end(), std::int64_t {0});
+    int lowest = 0;
+    std::int64_t round = 0;
+    for (const int count : settings) {
+        lowest = std::min(lowest, count);
+        round += count;
+    }
+    return lowest < 0 ? 0 : round;
 }
 
 // The running stage's ticks before `until` at once: its count runs down by

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/random.h"
+#include "core/random_ahead.h"
 #include "core/scheduler.h"
 #include "passengers/ride_facts.h"
 #include "passengers/ride_settings.h"
@@ -127,6 +128,7 @@ private:
     bool catchUp(const Until& until) override;
     bool catchUpPointers(const Until& until, core::Millis surely);
     bool catchUpRotation(const Until& until, core::Millis surely);
+    std::uint32_t drawPointer();
     std::int64_t stageTicksBefore(core::Millis first, std::int64_t limit, const Until& until,
                                   core::Millis surely) const;
     std::int64_t settledRound(std::array<int, kStages>& settings) const;
@@ -143,6 +145,8 @@ private:
 
     core::Scheduler& scheduler_;
     core::Random& random_;
+    // The pointers' next draws from random_, worked out ahead.
+    core::RandomAhead ahead_;
     core::Random tickets_;
     core::Random ticketless_;
     Seats& seats_;

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "core/random.h"
+
+namespace core {
+
+// The next draws of a Random, worked out ahead in blocks, for a generator
+// drawn from many thousand times a ride. One draw after another waits for
+// the one before it; a block is worked out in several runs side by side,
+// each starting where the one before it will end (a jump that costs a few
+// look-ups), so a draw costs a fraction of its own time. The draws are the
+// generator's own, in its order: handed back, the generator stands where
+// every draw taken from here has left it.
+class RandomAhead {
+public:
+    // Takes the draws on from `random`. Whatever was drawn from it since
+    // the last handBack throws the block away.
+    void takeFrom(const Random& random)
+    {
+        if (random.state() != state_) {
+            state_ = random.state();
+            next_ = kBlock;
+        }
+    }
+    // The generator's state after each of its next draws, at least one: a
+    // loop takes what it needs of them, then says how many it took.
+    std::span<const std::uint32_t> ready()
+    {
+        if (next_ == kBlock)
+            workOutBlock();
+        return std::span<const std::uint32_t>(block_).subspan(next_);
+    }
+    void took(std::size_t n)
+    {
+        if (n == 0)
+            return;
+        next_ += n;
+        state_ = block_[next_ - 1];
+    }
+    // The generator's state after its next draw.
+    std::uint32_t draw()
+    {
+        const std::uint32_t drawn = ready().front();
+        took(1);
+        return drawn;
+    }
+    // The generator as the draws taken have left it.
+    void handBack(Random& random) const { random = Random::fromState(state_); }
+
+    // Runs side by side, and the draws each works out in a block.
+    static constexpr std::size_t kRuns = 8;
+    static constexpr std::size_t kRunLength = 32;
+    static constexpr std::size_t kBlock = kRuns * kRunLength;
+
+private:
+    void workOutBlock();
+
+    std::array<std::uint32_t, kBlock> block_ {};
+    std::size_t next_ = kBlock;
+    std::uint32_t state_ = 0;
+};
+
+} // namespace core
