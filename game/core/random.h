@@ -20,7 +20,7 @@ public:
     template <int Lo, int Hi> int between()
     {
         state_ = after(state_);
-        return drawnAt<Lo, Hi>(state_);
+        return static_cast<int>(drawnAt<Lo, Hi>(state_));
     }
 
     // Where the generator stands: one made fromState(state()) draws the
@@ -38,7 +38,7 @@ public:
     // The number between(Lo, Hi) draws when it leaves `state` behind: the
     // same remainder, by a multiplication instead of a division, for draws
     // made many thousand times a ride.
-    template <int Lo, int Hi> static int drawnAt(std::uint32_t state)
+    template <int Lo, int Hi> static std::int64_t drawnAt(std::uint32_t state)
     {
         static_assert(Lo < Hi);
         constexpr std::uint64_t n = static_cast<std::uint64_t>(Hi - Lo + 1);
@@ -46,7 +46,7 @@ public:
         // every 32-bit state.
         constexpr std::uint64_t inverse = ~std::uint64_t {0} / n + 1;
         const std::uint64_t fraction = inverse * state;
-        return Lo + static_cast<int>((static_cast<unsigned __int128>(fraction) * n) >> 64);
+        return Lo + static_cast<std::int64_t>((static_cast<unsigned __int128>(fraction) * n) >> 64);
     }
 
 private:

@@ -107,7 +107,8 @@ bool PassengerMachinery::catchUpPointers(const Until& until, core::Millis surely
         core::Millis sum = alighting.nextTick() + boarding.nextTick();
         core::Millis gap = sum - 2 * first;
         bool nextIsA = aNext;
-        bool lastWasA = false;
+        // How far past the other the last tick went (below 0: not past it).
+        core::Millis past = 0;
         std::int64_t ticks = 0;
         std::int64_t ticksA = 0;
         ahead_.takeFrom(random_);
@@ -116,9 +117,8 @@ bool PassengerMachinery::catchUpPointers(const Until& until, core::Millis surely
             std::size_t used = 0;
             while (used < draws.size() && sum - gap <= 2 * surely) {
                 const core::Millis period = pointerPeriod(draws[used++]);
-                const core::Millis past = period - gap;
+                past = period - gap;
                 ticksA += nextIsA ? 1 : 0;
-                lastWasA = nextIsA;
                 nextIsA = nextIsA != (past >= 0);
                 sum += period;
                 gap = std::abs(past);
@@ -134,6 +134,7 @@ bool PassengerMachinery::catchUpPointers(const Until& until, core::Millis surely
         const core::Millis other = (sum + gap) / 2;
         const core::Millis dueA = nextIsA ? next : other;
         const core::Millis dueB = nextIsA ? other : next;
+        const bool lastWasA = nextIsA != (past >= 0);
         // Written back in the order they last ticked, the last one last.
         if (ticksA > 0 && !lastWasA)
             alighting.quietTickedTo(dueA);

@@ -1,5 +1,7 @@
 #include "ride/ride.h"
 
+#include <algorithm>
+
 TEXT_CONTEXT("ride::Ride");
 
 namespace ride {
@@ -19,6 +21,7 @@ void Ride::start(const Plan& plan, bool dispatcherWaits)
     plan_ = plan;
     timetabled_ = plan.due;
     fired_ = {};
+    findFirstDue();
     row_ = plan.fromRow;
     delayMinutes_ = 0;
     departures_ = 0;
@@ -34,6 +37,8 @@ void Ride::clockTick()
     if (!running_)
         return;
     const core::Millis now = clock_.now();
+    if (now < firstDue_)
+        return;
     for (int n = 1; n <= routes::kRows && running_; ++n) {
         const auto i = static_cast<std::size_t>(n);
         const auto& due = plan_.due[i];
@@ -47,6 +52,16 @@ void Ride::clockTick()
             departureOrder();
         else
             arrival(n);
+    }
+    findFirstDue();
+}
+
+void Ride::findFirstDue()
+{
+    firstDue_ = std::numeric_limits<core::Millis>::max();
+    for (std::size_t i = 1; i <= routes::kRows; ++i) {
+        if (plan_.due[i] && !fired_[i])
+            firstDue_ = std::min(firstDue_, *plan_.due[i]);
     }
 }
 
@@ -202,6 +217,7 @@ void Ride::stationStep()
         if (plan_.sameStop(n, row_) && due && *due <= now && !fired_[i])
             due = now + 60000;
     }
+    findFirstDue();
 }
 
 std::optional<core::Millis> Ride::nextEventDue() const
@@ -234,6 +250,7 @@ void Ride::end()
     plan_ = {};
     timetabled_ = {};
     fired_ = {};
+    findFirstDue();
     departures_ = 0;
     row_ = 0;
     delayMinutes_ = 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -114,6 +115,7 @@ private:
     void depart();
     void stationStep();
     int stepFrom(int row) const;
+    void findFirstDue();
 
     RideClock& clock_;
     score::ScoreBoard& score_;
@@ -123,6 +125,9 @@ private:
     bool dispatcherWaits_ = false;
     Plan plan_;
     std::array<bool, routes::kRows + 1> fired_ {};
+    // The earliest time of a row not fired yet: before it, a clock tick
+    // has nothing to look at.
+    core::Millis firstDue_ = std::numeric_limits<core::Millis>::max();
     std::array<std::optional<core::Millis>, routes::kRows + 1> timetabled_ {};
     int row_ = 0;
     int delayMinutes_ = 0;
