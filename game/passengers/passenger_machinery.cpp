@@ -15,6 +15,7 @@ namespace {
 // phases do not always find a pointer advanced by exactly eight seats.
 // (The period a draw gives, from the state it leaves behind.)
 core::Millis pointerPeriod(std::uint32_t drawn) { return 50 + core::Random::drawnAt<-10, 10>(drawn); }
+constexpr core::Millis kLongestPointerPeriod = 60;
 // A pointer goes on to the next seat, round the coach.
 void pointerTick(int& pointer) { pointer = pointer + 1 == kSeats + 1 ? 1 : pointer + 1; }
 // The seat a pointer is on after that many ticks from `pointer` (0 before
@@ -111,18 +112,30 @@ bool PassengerMachinery::catchUpPointers(const Until& until, core::Millis surely
         core::Millis past = 0;
         std::int64_t ticks = 0;
         std::int64_t ticksA = 0;
+        const auto tick = [&](std::uint32_t drawn) {
+            const core::Millis period = pointerPeriod(drawn);
+            past = period - gap;
+            ticksA += nextIsA ? 1 : 0;
+            nextIsA = nextIsA != (past >= 0);
+            sum += period;
+            gap = std::abs(past);
+        };
+        // Every pointer due by surely ticks there at least once a longest
+        // period: that many ticks need not ask whether they are due.
+        const auto surelyTicks = [surely](core::Millis due) {
+            return due <= surely ? static_cast<std::uint64_t>((surely - due) / kLongestPointerPeriod + 1) : 0U;
+        };
+        std::uint64_t certain = surelyTicks(alighting.nextTick()) + surelyTicks(boarding.nextTick());
         ahead_.takeFrom(random_);
         while (sum - gap <= 2 * surely) {
             const std::span<const std::uint32_t> draws = ahead_.ready();
+            const std::size_t certainHere = static_cast<std::size_t>(std::min<std::uint64_t>(certain, draws.size()));
             std::size_t used = 0;
-            while (used < draws.size() && sum - gap <= 2 * surely) {
-                const core::Millis period = pointerPeriod(draws[used++]);
-                past = period - gap;
-                ticksA += nextIsA ? 1 : 0;
-                nextIsA = nextIsA != (past >= 0);
-                sum += period;
-                gap = std::abs(past);
-            }
+            for (; used < certainHere; ++used)
+                tick(draws[used]);
+            certain -= certainHere;
+            for (; used < draws.size() && sum - gap <= 2 * surely; ++used)
+                tick(draws[used]);
             ahead_.took(used);
             ticks += static_cast<std::int64_t>(used);
         }
@@ -196,7 +209,7 @@ std::int64_t PassengerMachinery::stageTicksBefore(core::Millis first, std::int64
 
 // Whether every stage but the running one has its settings count, as after
 // a whole round of the ring; the ticks of the whole round then.
-std::int64_t PassengerMachinery::settledRound(std::array<int, kStages>& settings) const
+std::int64_t PassengerMachinery::settledRound(std::array<int, kStages>& settings)
 {
     // The settings' counts in one read, not one a stage.
     settings = hooks_.settings ? hooks_.settings().counts : initialCounts();
@@ -204,13 +217,16 @@ std::int64_t PassengerMachinery::settledRound(std::array<int, kStages>& settings
     others[static_cast<std::size_t>(stage_)] = counts_[static_cast<std::size_t>(stage_)];
     if (others != counts_)
         return 0;
-    int lowest = 0;
-    std::int64_t round = 0;
-    for (const int count : settings) {
-        lowest = std::min(lowest, count);
-        round += count;
+    // The round of the same counts is the same: worked out once for them.
+    if (settings != roundCounts_) {
+        roundCounts_ = settings;
+        round_ = 0;
+        for (const int count : settings)
+            round_ += count;
+        if (std::any_of(settings.begin(), settings.end(), [](int c) { return c < 0; }))
+            round_ = 0;
     }
-    return lowest < 0 ? 0 : round;
+    return round_;
 }
 
 // The running stage's ticks before `until` at once: its count runs down by

@@ -131,7 +131,7 @@ private:
     std::uint32_t drawPointer();
     std::int64_t stageTicksBefore(core::Millis first, std::int64_t limit, const Until& until,
                                   core::Millis surely) const;
-    std::int64_t settledRound(std::array<int, kStages>& settings) const;
+    std::int64_t settledRound(std::array<int, kStages>& settings);
     void startStage(int stage);
     void handOver(int stage);
     void runFirstWithTicks(int from);
@@ -163,6 +163,10 @@ private:
     // Where the ring goes on once a count is set again, while no stage runs.
     int resumeAt_ = 0;
     std::array<int, kStages> counts_ = initialCounts();
+    // The settings counts a round was last worked out for, and its ticks
+    // (0 for a count below 0).
+    std::array<int, kStages> roundCounts_ {};
+    std::int64_t round_ = 0;
     int boardingLeft_ = 50;
     int alightingLeft_ = 50;
     int perPhase_ = 50;
