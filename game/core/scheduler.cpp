@@ -25,18 +25,6 @@ void Scheduler::removeQuietTicks(QuietTicks* owner)
     quietOwners_.erase(std::remove(quietOwners_.begin(), quietOwners_.end(), owner), quietOwners_.end());
 }
 
-// A quiet tick placed at seq comes after every timer placed by then and
-// before every one placed later, as its callback's place would have been.
-bool Scheduler::comesBefore(Millis gameDue, std::uint64_t seq, const QuietTicks::Until& until) const
-{
-    const Millis due = realAt(gameDue);
-    if (due != until.due)
-        return due < until.due;
-    if (gameDue != until.gameDue)
-        return gameDue < until.gameDue;
-    return seq < until.seq;
-}
-
 // realAt(g) < real for every g up to the moment returned, and for none past
 // it: overdue game moments keep their distance behind the anchor, and from
 // the anchor on a real millisecond holds pace game ones.
@@ -71,21 +59,6 @@ bool Scheduler::runsAfter(const Due& a, const Due& b)
     if (a.gameDue != b.gameDue)
         return a.gameDue > b.gameDue;
     return a.seq > b.seq;
-}
-
-namespace {
-// The real moment of a game time that never comes while game time stands.
-constexpr Millis kNever = std::numeric_limits<Millis>::max();
-} // namespace
-
-Millis Scheduler::realAt(Millis game) const
-{
-    const Millis ahead = game - gameAnchor_;
-    if (ahead <= 0 || pace_ == 1)
-        return realAnchor_ + ahead; // overdue: runs at the next advance
-    if (pace_ == 0)
-        return kNever;
-    return realAnchor_ + (ahead + pace_ - 1) / pace_;
 }
 
 Scheduler::Due Scheduler::placeOf(Timer* t) const

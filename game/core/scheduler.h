@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace core {
@@ -89,7 +90,18 @@ public:
     // Whether a quiet tick on game time comes before `until`: one due at
     // gameDue, placed when the scheduler had handed out `seq` (after every
     // timer placed by then, before any placed later).
-    bool comesBefore(Millis gameDue, std::uint64_t seq, const QuietTicks::Until& until) const;
+    // (Asked many times a callback: worked out in place.)
+    bool comesBefore(Millis gameDue, std::uint64_t seq, const QuietTicks::Until& until) const
+    {
+        // It comes after every timer placed by then and before every one
+        // placed later, as its callback's place would have been.
+        const Millis due = realAt(gameDue);
+        if (due != until.due)
+            return due < until.due;
+        if (gameDue != until.gameDue)
+            return gameDue < until.gameDue;
+        return seq < until.seq;
+    }
     // The last game moment whose real moment comes before the real moment
     // `real` (game time that stands has none past its present).
     Millis lastGameBefore(Millis real) const;
@@ -109,7 +121,17 @@ private:
     // The game time at a real moment from the last change of pace on, and
     // the first real moment by which a game time has come.
     Millis gameAt(Millis real) const { return gameAnchor_ + pace_ * (real - realAnchor_); }
-    Millis realAt(Millis game) const;
+    Millis realAt(Millis game) const
+    {
+        const Millis ahead = game - gameAnchor_;
+        if (ahead <= 0 || pace_ == 1)
+            return realAnchor_ + ahead; // overdue: runs at the next advance
+        if (pace_ == 0)
+            return kNever;
+        return realAnchor_ + (ahead + pace_ - 1) / pace_;
+    }
+    // The real moment of a game time that never comes while game time stands.
+    static constexpr Millis kNever = std::numeric_limits<Millis>::max();
     Due placeOf(Timer* t) const;
     static bool runsAfter(const Due& a, const Due& b);
     void add(Timer* t);

@@ -259,10 +259,11 @@ bool PassengerMachinery::catchUpRotation(const Until& until, core::Millis surely
             // Past the running stage's handover, the ring runs each stage
             // its settings count; a stage at 0 is passed over.
             std::int64_t rest = (ticks - count) % round;
-            int next = (stage_ + 1) % kStages;
+            const auto after = [](int stage) { return stage + 1 == kStages ? 0 : stage + 1; };
+            int next = after(stage_);
             while (rest >= settings[static_cast<std::size_t>(next)]) {
                 rest -= settings[static_cast<std::size_t>(next)];
-                next = (next + 1) % kStages;
+                next = after(next);
             }
             const core::Millis lastTick = first + (ticks - 1) * kStageTick;
             count = settings[static_cast<std::size_t>(stage_)];
