@@ -41,23 +41,19 @@ std::uint32_t afterRun(std::uint32_t s)
 
 // Run r works out the draws r * kRunLength + 1 ... (r + 1) * kRunLength from
 // here, each draw of every run in one step, so the runs go side by side (in
-// the processor's wide registers); then the block is put in draw order.
+// the processor's wide registers).
 void RandomAhead::workOutBlock()
 {
     std::array<std::uint32_t, kRuns> run {};
     run[0] = state_;
     for (std::size_t r = 1; r < kRuns; ++r)
         run[r] = afterRun(run[r - 1]);
-    std::array<std::array<std::uint32_t, kRuns>, kRunLength> steps {};
     for (std::size_t k = 0; k < kRunLength; ++k) {
         for (std::size_t r = 0; r < kRuns; ++r)
             run[r] = Random::after(run[r]);
-        steps[k] = run;
-    }
-    for (std::size_t k = 0; k < kRunLength; ++k) {
-        for (std::size_t r = 0; r < kRuns; ++r)
-            block_[r * kRunLength + k] = steps[k][r];
+        steps_[k] = run;
     }
     next_ = 0;
 }
+
 } // namespace core

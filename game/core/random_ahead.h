@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "core/random.h"
 
@@ -29,23 +28,35 @@ public:
     }
     // The generator's state after each of its next draws, at least one: a
     // loop takes what it needs of them, then says how many it took.
-    std::span<const std::uint32_t> ready()
+    class Draws {
+    public:
+        std::size_t size() const { return size_; }
+        std::uint32_t operator[](std::size_t i) const { return first_[i * kRuns]; }
+
+    private:
+        friend class RandomAhead;
+        Draws(const std::uint32_t* first, std::size_t size) : first_(first), size_(size) { }
+        const std::uint32_t* first_;
+        std::size_t size_;
+    };
+    Draws ready()
     {
         if (next_ == kBlock)
             workOutBlock();
-        return std::span<const std::uint32_t>(block_).subspan(next_);
+        const std::size_t step = next_ % kRunLength;
+        return Draws(&steps_[step][next_ / kRunLength], kRunLength - step);
     }
     void took(std::size_t n)
     {
         if (n == 0)
             return;
         next_ += n;
-        state_ = block_[next_ - 1];
+        state_ = steps_[(next_ - 1) % kRunLength][(next_ - 1) / kRunLength];
     }
     // The generator's state after its next draw.
     std::uint32_t draw()
     {
-        const std::uint32_t drawn = ready().front();
+        const std::uint32_t drawn = ready()[0];
         took(1);
         return drawn;
     }
@@ -54,13 +65,15 @@ public:
 
     // Runs side by side, and the draws each works out in a block.
     static constexpr std::size_t kRuns = 8;
-    static constexpr std::size_t kRunLength = 32;
+    static constexpr std::size_t kRunLength = 64;
     static constexpr std::size_t kBlock = kRuns * kRunLength;
 
 private:
     void workOutBlock();
 
-    std::array<std::uint32_t, kBlock> block_ {};
+    // The block's draws, a step of every run side by side: run r's draw k
+    // stands at steps_[k][r], and is the block's draw r * kRunLength + k.
+    std::array<std::array<std::uint32_t, kRuns>, kRunLength> steps_ {};
     std::size_t next_ = kBlock;
     std::uint32_t state_ = 0;
 };

@@ -128,7 +128,7 @@ bool PassengerMachinery::catchUpPointers(const Until& until, core::Millis surely
         std::uint64_t certain = surelyTicks(alighting.nextTick()) + surelyTicks(boarding.nextTick());
         ahead_.takeFrom(random_);
         while (sum - gap <= 2 * surely) {
-            const std::span<const std::uint32_t> draws = ahead_.ready();
+            const core::RandomAhead::Draws draws = ahead_.ready();
             const std::size_t certainHere = static_cast<std::size_t>(std::min<std::uint64_t>(certain, draws.size()));
             std::size_t used = 0;
             for (; used < certainHere; ++used)
