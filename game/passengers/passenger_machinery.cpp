@@ -92,7 +92,7 @@ bool PassengerMachinery::catchUpPointers(const Until& until, core::Millis surely
     core::Timer& alighting = alightingPointerTimer_;
     core::Timer& boarding = boardingPointerTimer_;
     bool ran = false;
-    if (alighting.running() && boarding.running()) {
+    if (alighting.running() && boarding.running() && std::min(alighting.nextTick(), boarding.nextTick()) <= surely) {
         // The ticks well before until, counted in place. The pointer due
         // next ticks, and goes on ticking while it is still due before the
         // other; at the same moment the one placed first goes first, and
@@ -238,7 +238,6 @@ bool PassengerMachinery::catchUpRotation(const Until& until, core::Millis surely
 {
     constexpr std::int64_t kUnlimited = std::numeric_limits<std::int64_t>::max() / (4 * kStageTick);
     bool ran = false;
-    std::array<int, kStages> settings {};
     while (stage_ != kNoStage) {
         core::Timer& timer = *stageTimers_[static_cast<std::size_t>(stage_)];
         const core::Millis first = timer.nextTick();
@@ -255,6 +254,7 @@ bool PassengerMachinery::catchUpRotation(const Until& until, core::Millis surely
             timer.quietTickedTo(first + ticks * kStageTick);
             return ran;
         }
+        std::array<int, kStages> settings {};
         if (const std::int64_t round = count > 0 ? settledRound(settings) : 0; round > 0) {
             // Past the running stage's handover, the ring runs each stage
             // its settings count; a stage at 0 is passed over.
