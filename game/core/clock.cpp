@@ -2,20 +2,12 @@
 
 namespace core {
 
-namespace {
-Millis wrap(Millis t)
-{
-    t %= kDayMs;
-    return t < 0 ? t + kDayMs : t;
-}
-} // namespace
-
 VirtualClock::VirtualClock(const Scheduler& s, Millis startTimeOfDay, Day startDay) : sched_(s), startDay_(startDay)
 {
     set(startTimeOfDay);
 }
 
-Millis VirtualClock::timeOfDay() const { return wrap(offset_ + sched_.now()); }
+Millis VirtualClock::timeOfDay() const { return timeOfDayAt(offset_ + sched_.now()); }
 
 Day VirtualClock::today() const
 {
@@ -27,7 +19,7 @@ Day VirtualClock::today() const
 void VirtualClock::set(Millis timeOfDay)
 {
     const Day days = today() - startDay_;
-    offset_ = days * kDayMs + wrap(timeOfDay) - sched_.now();
+    offset_ = days * kDayMs + timeOfDayAt(timeOfDay) - sched_.now();
 }
 
 } // namespace core

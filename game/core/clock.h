@@ -6,6 +6,15 @@
 namespace core {
 
 constexpr Millis kDayMs = 24LL * 60 * 60 * 1000;
+// The time of day at t milliseconds from some midnight, 0 .. kDayMs - 1; t
+// is mostly within the day already, and the division is kept for when not.
+constexpr Millis timeOfDayAt(Millis t)
+{
+    if (t >= 0 && t < kDayMs)
+        return t;
+    t %= kDayMs;
+    return t < 0 ? t + kDayMs : t;
+}
 
 // The time of day, the one the game's clock shows. The program reads the
 // computer's clock; tests and script mode run a virtual one.

@@ -2,11 +2,7 @@
 
 namespace core {
 
-Millis GameClock::timeOfDay() const
-{
-    const Millis t = (computer_.timeOfDay() + ahead()) % kDayMs;
-    return t < 0 ? t + kDayMs : t;
-}
+Millis GameClock::timeOfDay() const { return timeOfDayAt(computer_.timeOfDay() + ahead()); }
 
 // Game time that runs past midnight runs into the next day.
 Day GameClock::today() const

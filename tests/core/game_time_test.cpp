@@ -194,3 +194,23 @@ TEST(Scheduler, AHeldTimerGoesOnWithTheTimeItHadLeft)
         EXPECT_EQ(ticks, row.ticks) << row.what;
     }
 }
+
+// A time of day is within the day whichever day the milliseconds are
+// counted from, before midnight or far after it.
+TEST(GameTime, TimeOfDayOfAnyCount)
+{
+    const struct {
+        core::Millis count;
+        core::Millis timeOfDay;
+    } cases[] = {
+        {0, 0},
+        {core::kDayMs - 1, core::kDayMs - 1},
+        {core::kDayMs, 0},
+        {3 * core::kDayMs + 5, 5},
+        {-1, core::kDayMs - 1},
+        {-core::kDayMs, 0},
+        {-2 * core::kDayMs - 7, core::kDayMs - 7},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(core::timeOfDayAt(c.count), c.timeOfDay) << c.count;
+}
