@@ -130,7 +130,9 @@ bool PassengerMachinery::catchUpPointers(const Until& until, core::Millis surely
         while (sum - gap <= 2 * surely) {
             const core::RandomAhead::Draws draws = ahead_.ready();
             const std::size_t certainHere = static_cast<std::size_t>(std::min<std::uint64_t>(certain, draws.size()));
+            // The sure ticks' loop unrolled: its own count costs as much as a tick.
             std::size_t used = 0;
+#pragma GCC unroll 4
             for (; used < certainHere; ++used)
                 tick(draws[used]);
             certain -= certainHere;
