@@ -127,7 +127,9 @@ bool PassengerMachinery::catchUpPointers(const Until& until, core::Millis surely
         };
         std::uint64_t certain = surelyTicks(alighting.nextTick()) + surelyTicks(boarding.nextTick());
         ahead_.takeFrom(random_);
-        while (sum - gap <= 2 * surely) {
+        // The next one is due at (sum - gap) / 2, an exact half.
+        const auto nextDue = [&] { return (sum - gap) >> 1; };
+        while (nextDue() <= surely) {
             const core::RandomAhead::Draws draws = ahead_.ready();
             const std::size_t certainHere = static_cast<std::size_t>(std::min<std::uint64_t>(certain, draws.size()));
             // The sure ticks' loop unrolled: its own count costs as much as a tick.
@@ -136,7 +138,7 @@ bool PassengerMachinery::catchUpPointers(const Until& until, core::Millis surely
             for (; used < certainHere; ++used)
                 tick(draws[used]);
             certain -= certainHere;
-            for (; used < draws.size() && sum - gap <= 2 * surely; ++used)
+            for (; used < draws.size() && nextDue() <= surely; ++used)
                 tick(draws[used]);
             ahead_.took(used);
             ticks += static_cast<std::int64_t>(used);
@@ -145,8 +147,8 @@ bool PassengerMachinery::catchUpPointers(const Until& until, core::Millis surely
         const std::int64_t ticksB = ticks - ticksA;
         alightingPointer_ = pointerAfter(alightingPointer_, ticksA);
         boardingPointer_ = pointerAfter(boardingPointer_, ticksB);
-        const core::Millis next = (sum - gap) / 2;
-        const core::Millis other = (sum + gap) / 2;
+        const core::Millis next = nextDue();
+        const core::Millis other = next + gap;
         const core::Millis dueA = nextIsA ? next : other;
         const core::Millis dueB = nextIsA ? other : next;
         const bool lastWasA = nextIsA != (past >= 0);
