@@ -30,6 +30,17 @@ using Wakes = core::Timer::Wakes;
 constexpr auto kGameTime = core::Timer::Runs::OnGameTime;
 // A stage of the rotation ticks every 10 ms.
 constexpr core::Millis kStageTick = 10;
+
+// Whether two sets of counts are the same, in one pass without a branch a
+// stage (asked thousands of times a ride).
+bool sameCounts(const std::array<int, kStages>& a, const std::array<int, kStages>& b)
+{
+    unsigned differ = 0;
+    for (std::size_t s = 0; s < kStages; ++s)
+        differ |= static_cast<unsigned>(a[s] ^ b[s]);
+    return differ == 0;
+}
+
 } // namespace
 
 PassengerMachinery::PassengerMachinery(core::Scheduler& s, core::Random& random, Seats& seats, Hooks hooks,
@@ -219,10 +230,10 @@ std::int64_t PassengerMachinery::settledRound(std::array<int, kStages>& settings
     settings = hooks_.settings ? hooks_.settings().counts : initialCounts();
     std::array<int, kStages> others = settings;
     others[static_cast<std::size_t>(stage_)] = counts_[static_cast<std::size_t>(stage_)];
-    if (others != counts_)
+    if (!sameCounts(others, counts_))
         return 0;
     // The round of the same counts is the same: worked out once for them.
-    if (settings != roundCounts_) {
+    if (!sameCounts(settings, roundCounts_)) {
         roundCounts_ = settings;
         round_ = 0;
         for (const int count : settings)
