@@ -64,6 +64,24 @@ TEST(StationCompletion, DecinPripFindsDecinPriper)
     EXPECT_EQ(completer->completionCount(), 2); // Česká Lípa and Česká Lípa střelnice
 }
 
+// A message that comes while the list is open closes the list: floating
+// over the message, it would take the keys meant for its OK.
+TEST(StationCompletion, AMessageClosesTheOpenList)
+{
+    Shown shown;
+    shown.game.chooseRoute(4);
+    shown.form.refresh();
+    auto* from = shown.form.findChild<QLineEdit*>(QStringLiteral("Combo1"));
+    ASSERT_TRUE(from && from->completer());
+    from->setFocus();
+    from->clear();
+    QTest::keyClicks(from, QStringLiteral("decin"));
+    ASSERT_TRUE(from->completer()->popup()->isVisible());
+    shown.game.showNotice("Deník jízd nelze uložit.");
+    shown.form.refresh();
+    EXPECT_FALSE(from->completer()->popup()->isVisible());
+}
+
 // The sale form's destination finds a station ahead typed without
 // diacritics, in any case, from the start of any word of its name.
 TEST(StationCompletion, TheSaleOffersAStationFromAnyWordOfItsName)

@@ -1,5 +1,6 @@
 #include "windows/message/message_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -57,6 +58,11 @@ void MessageWindow::refresh()
 {
     text_->setText(forms::say(game_.messages().text()));
     if (game_.messages().shown() != isVisible()) {
+        // A list open under it (the sale's station completer) goes, or it
+        // would float over the message and take its keys.
+        if (game_.messages().shown())
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
         // The main window has its own window by the first message, not yet
         // when this one is made beside it.
         forms::keepOver(*this, *mainWindow_);
