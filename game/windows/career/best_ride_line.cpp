@@ -25,7 +25,9 @@ BestRideLine::Shown BestRideLine::text(int ridesEnded)
     like.line = chosen.route();
     like.from = game_.timetable().row(section.times->fromRow).station;
     like.to = game_.timetable().row(section.times->toRow).station;
-    like.terms = game_.rideTerms();
+    // At the level and the hurry chosen for the next ride.
+    like.terms.level = game_.level();
+    like.terms.relaxed = game_.relaxedChosen();
     const Key key {like.line, like.from, like.to, static_cast<int>(like.terms.level), like.terms.relaxed, ridesEnded};
     if (read_ == key)
         return shown_;

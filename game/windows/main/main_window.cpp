@@ -381,7 +381,7 @@ void MainWindow::showRideSummary()
     if (journalWindow_ && journalWindow_->isVisible())
         journalWindow_->reload();
     if (careerWindow_ && careerWindow_->isVisible())
-        careerWindow_->reload(game_.rideTerms().level);
+        careerWindow_->reload(game_.level());
 }
 
 QWidget* MainWindow::bulletinWindow() const { return newRide_->bulletinWindow(); }
@@ -411,7 +411,7 @@ void MainWindow::openCareer()
         return;
     if (!careerWindow_)
         careerWindow_ = std::make_unique<career::CareerWindow>(recorder_->journal(), this);
-    careerWindow_->showOver(game_.rideTerms().level);
+    careerWindow_->showOver(game_.level());
 }
 
 QWidget* MainWindow::careerWindow() const { return careerWindow_.get(); }
