@@ -5,7 +5,6 @@
 #include <limits>
 #include <numeric>
 
-#include "passengers/ticket_maker.h"
 #include "passengers/ticket_sale.h"
 
 namespace passengers {
@@ -409,6 +408,12 @@ void PassengerMachinery::setPassengersPerPhase(int n)
         perPhase_ = n;
 }
 
+void PassengerMachinery::setRide(RideFacts facts)
+{
+    ride_ = std::move(facts);
+    foreign_ = foreignLines(ride_);
+}
+
 void PassengerMachinery::startBoarding() { boardingTimer_.start(); }
 
 void PassengerMachinery::boardingTick()
@@ -438,7 +443,8 @@ void PassengerMachinery::seatingAction(int kind)
     if (n < 1 || n > kSeats || seats_.taken(n) || ride_.stops.size() < 2 || !hooks_.train)
         return;
     const TrainNow train = hooks_.train();
-    Ticket ticket = makeTicket(tickets_, armedStage_[static_cast<std::size_t>(kind)], ride_, train.stop, train.now);
+    Ticket ticket =
+        makeTicket(tickets_, armedStage_[static_cast<std::size_t>(kind)], ride_, foreign_, train.stop, train.now);
     const int share = ticketlessShare(ride_, train.stop, hooks_.settings ? hooks_.settings().ticketless : 0);
     if (share > 0 && ticketless_.between(1, 1000) <= share)
         seats_.seatWithoutTicket(n, std::move(ticket), makeRequest(ticketless_, ride_, train.stop));

@@ -13,6 +13,7 @@
 #include "passengers/ride_settings.h"
 #include "passengers/seats.h"
 #include "passengers/ticket_kinds.h"
+#include "passengers/ticket_maker.h"
 
 namespace passengers {
 
@@ -81,7 +82,7 @@ public:
     static constexpr int kBoardingPace = 3;
 
     // The ride the passengers' tickets are made for, from its start on.
-    void setRide(RideFacts facts) { ride_ = std::move(facts); }
+    void setRide(RideFacts facts);
     const RideFacts& ride() const { return ride_; }
 
     // Boarding: on the boarding ticks a passenger comes, seats them under
@@ -151,6 +152,8 @@ private:
     core::Random ticketless_;
     Seats& seats_;
     RideFacts ride_;
+    // The other lines' stations for its tickets, worked out with ride_.
+    ForeignLines foreign_;
     std::array<int, kKinds> armedStage_ {};
     // While the rotation's ticks are worked out: the game moment of the one
     // that hands over (a stage started then starts from it), else none.

@@ -122,17 +122,6 @@ void validSection(core::Random& r, Ticket& t, const RideFacts& f, int boarding)
     setStations(r, t, f.stops, from, to);
 }
 
-// The stations of another line that this line does not stop at.
-std::vector<LineStop> foreignStops(const RideFacts& f, const std::vector<LineStop>& other)
-{
-    std::vector<LineStop> out;
-    for (const LineStop& s : other) {
-        if (f.stopOf(s.station) < 0)
-            out.push_back(s);
-    }
-    return out;
-}
-
 bool inSummer(core::Minute now) { return core::inSummer(now / kMinutesPerDay); }
 
 // The flaws a level lets through: all of them, the plainly visible ones or
@@ -150,19 +139,16 @@ std::vector<TicketFlaw> subtleEnough(std::vector<TicketFlaw> flaws, FlawSubtlety
     return kept.empty() ? flaws : kept;
 }
 
-std::vector<TicketFlaw> possibleFlaws(const Ticket& t, const RideFacts& f, int boarding, core::Minute now)
+std::vector<TicketFlaw> possibleFlaws(const Ticket& t, const RideFacts& f, const ForeignLines& foreign, int boarding,
+                                      core::Minute now)
 {
     if (t.isPass())
         return subtleEnough({TicketFlaw::Expired}, f.flaws);
     std::vector<TicketFlaw> flaws = {TicketFlaw::Expired, TicketFlaw::NotYetValid, TicketFlaw::WrongDistance};
     if (boarding >= 2)
         flaws.push_back(TicketFlaw::PastDestination);
-    for (const auto& other : f.otherLines) {
-        if (foreignStops(f, other).size() >= 2) {
-            flaws.push_back(TicketFlaw::OtherLine);
-            break;
-        }
-    }
+    if (!foreign.empty())
+        flaws.push_back(TicketFlaw::OtherLine);
     flaws = subtleEnough(std::move(flaws), f.flaws);
     // The day's bulletin brings flaws of its own, twice as often where
     // only subtle flaws are made.
@@ -234,7 +220,28 @@ int priceOnTheDay(const Ticket& t, const DayRules& rules)
     return (price * (100 + rules.fareRise) + 99) / 100;
 }
 
+ForeignLines foreignLines(const RideFacts& f)
+{
+    ForeignLines lines;
+    for (const auto& other : f.otherLines) {
+        std::vector<LineStop> foreign;
+        for (const LineStop& s : other) {
+            if (f.stopOf(s.station) < 0)
+                foreign.push_back(s);
+        }
+        if (foreign.size() >= 2)
+            lines.push_back(std::move(foreign));
+    }
+    return lines;
+}
+
 Ticket makeTicket(core::Random& r, int stage, const RideFacts& f, int boarding, core::Minute now)
+{
+    return makeTicket(r, stage, f, foreignLines(f), boarding, now);
+}
+
+Ticket makeTicket(core::Random& r, int stage, const RideFacts& f, const ForeignLines& foreign, int boarding,
+                  core::Minute now)
 {
     Ticket t;
     t.stage = stage;
@@ -253,7 +260,7 @@ Ticket makeTicket(core::Random& r, int stage, const RideFacts& f, int boarding, 
         // Whatever it shows, this line takes no ticket of its kind today.
         flaw = TicketFlaw::KindRefused;
     } else if (stageIsInvalid(stage)) {
-        const auto flaws = possibleFlaws(t, f, boarding, now);
+        const auto flaws = possibleFlaws(t, f, foreign, boarding, now);
         flaw = flaws[static_cast<std::size_t>(r.between(0, static_cast<int>(flaws.size()) - 1))];
     }
     t.flaw = flaw;
@@ -272,12 +279,7 @@ Ticket makeTicket(core::Random& r, int stage, const RideFacts& f, int boarding, 
         const int to = r.between(1, boarding - 1);
         setStations(r, t, f.stops, r.between(0, to - 1), to);
     } else if (flaw == TicketFlaw::OtherLine) {
-        std::vector<std::vector<LineStop>> lines;
-        for (const auto& other : f.otherLines) {
-            if (auto foreign = foreignStops(f, other); foreign.size() >= 2)
-                lines.push_back(std::move(foreign));
-        }
-        const auto& line = lines[static_cast<std::size_t>(r.between(0, static_cast<int>(lines.size()) - 1))];
+        const auto& line = foreign[static_cast<std::size_t>(r.between(0, static_cast<int>(foreign.size()) - 1))];
         const int to = r.between(1, static_cast<int>(line.size()) - 1);
         setStations(r, t, line, r.between(0, to - 1), to);
     } else if (flaw == TicketFlaw::BusStretch) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/random.h"
 #include "passengers/ride_facts.h"
 #include "passengers/ticket.h"
@@ -12,6 +14,15 @@ namespace passengers {
 // for the rest of the ride, also over midnight; an invalid one stays
 // invalid.
 Ticket makeTicket(core::Random& random, int stage, const RideFacts& facts, int boardingStop, core::Minute now);
+
+// The stations of each other line that this line does not stop at, for the
+// lines with two or more of them (enough for a ticket of that line): the
+// same for every passenger of a ride, so worked out once when it starts.
+using ForeignLines = std::vector<std::vector<LineStop>>;
+ForeignLines foreignLines(const RideFacts& facts);
+// The same ticket, with the ride's foreign lines worked out already.
+Ticket makeTicket(core::Random& random, int stage, const RideFacts& facts, const ForeignLines& foreign,
+                  int boardingStop, core::Minute now);
 
 // The price a ticket shows by the fare of the day it was bought: from the
 // day of a fare change on, the new one.
