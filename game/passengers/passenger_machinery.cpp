@@ -1,7 +1,6 @@
 #include "passengers/passenger_machinery.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 #include <numeric>
 
@@ -117,18 +116,24 @@ bool PassengerMachinery::catchUpPointers(const Until& until, core::Millis surely
         const core::Millis first = aNext ? alighting.nextTick() : boarding.nextTick();
         core::Millis sum = alighting.nextTick() + boarding.nextTick();
         core::Millis gap = sum - 2 * first;
-        bool nextIsA = aNext;
-        // How far past the other the last tick went (below 0: not past it).
-        core::Millis past = 0;
+        // All ones while the alighting pointer is the one due next, else 0:
+        // a mask, so a tick counts and turns it without a comparison.
+        std::int64_t aNextMask = aNext ? -1 : 0;
+        // All ones where the last tick reached or passed the other, else 0.
+        core::Millis passed = 0;
         std::int64_t ticks = 0;
         std::int64_t ticksA = 0;
         const auto tick = [&](std::uint32_t drawn) {
             const core::Millis period = pointerPeriod(drawn);
-            past = period - gap;
-            ticksA += nextIsA ? 1 : 0;
-            nextIsA = nextIsA != (past >= 0);
+            // How far short of the other the tick stays (below 0: past it).
+            const core::Millis shortBy = gap - period;
+            // Reaching the other (0) counts as passing it: the one that
+            // ticked goes after it. Its mask also takes the absolute value.
+            passed = (shortBy - 1) >> 63;
+            ticksA -= aNextMask;
+            aNextMask ^= passed;
             sum += period;
-            gap = std::abs(past);
+            gap = (shortBy ^ passed) - passed;
         };
         // Every pointer due by surely ticks there at least once a longest
         // period: that many ticks need not ask whether they are due.
@@ -157,11 +162,12 @@ bool PassengerMachinery::catchUpPointers(const Until& until, core::Millis surely
         const std::int64_t ticksB = ticks - ticksA;
         alightingPointer_ = pointerAfter(alightingPointer_, ticksA);
         boardingPointer_ = pointerAfter(boardingPointer_, ticksB);
+        const bool nextIsA = aNextMask != 0;
         const core::Millis next = nextDue();
         const core::Millis other = next + gap;
         const core::Millis dueA = nextIsA ? next : other;
         const core::Millis dueB = nextIsA ? other : next;
-        const bool lastWasA = nextIsA != (past >= 0);
+        const bool lastWasA = nextIsA != (passed != 0);
         // Written back in the order they last ticked, the last one last.
         if (ticksA > 0 && !lastWasA)
             alighting.quietTickedTo(dueA);
