@@ -237,13 +237,19 @@ std::int64_t PassengerMachinery::settledRound(std::array<int, kStages>& settings
     others[static_cast<std::size_t>(stage_)] = counts_[static_cast<std::size_t>(stage_)];
     if (!sameCounts(others, counts_))
         return 0;
-    // The round of the same counts is the same: worked out once for them.
+    // The round of the same counts is the same: worked out once for them,
+    // with the tick of the round each stage starts at.
     if (!sameCounts(settings, roundCounts_)) {
         roundCounts_ = settings;
         round_ = 0;
-        for (const int count : settings)
-            round_ += count;
-        if (std::any_of(settings.begin(), settings.end(), [](int c) { return c < 0; }))
+        for (std::size_t s = 0; s < kStages; ++s) {
+            roundStarts_[s] = static_cast<int>(round_);
+            round_ += settings[s];
+        }
+        roundStarts_[kStages] = static_cast<int>(round_);
+        // (A round too long for the starts goes stage by stage.)
+        if (std::any_of(settings.begin(), settings.end(), [](int c) { return c < 0; })
+            || round_ > std::numeric_limits<int>::max())
             round_ = 0;
     }
     return round_;
@@ -278,13 +284,16 @@ bool PassengerMachinery::catchUpRotation(const Until& until, core::Millis surely
         if (const std::int64_t round = count > 0 ? settledRound(settings) : 0; round > 0) {
             // Past the running stage's handover, the ring runs each stage
             // its settings count; a stage at 0 is passed over.
-            std::int64_t rest = (ticks - count) % round;
-            const auto after = [](int stage) { return stage + 1 == kStages ? 0 : stage + 1; };
-            int next = after(stage_);
-            while (rest >= settings[static_cast<std::size_t>(next)]) {
-                rest -= settings[static_cast<std::size_t>(next)];
-                next = after(next);
-            }
+            // The tick of the round the ring stands at, counted from the
+            // first stage's start: the stage whose ticks hold it runs (one
+            // at 0 holds none), and has run that far into its count.
+            std::int64_t at = roundStarts_[static_cast<std::size_t>(stage_) + 1] + (ticks - count) % round;
+            at -= at >= round ? round : 0;
+            const int atTick = static_cast<int>(at);
+            int next = 0;
+            for (std::size_t s = 1; s < kStages; ++s)
+                next += roundStarts_[s] <= atTick ? 1 : 0;
+            const int rest = atTick - roundStarts_[static_cast<std::size_t>(next)];
             const core::Millis lastTick = first + (ticks - 1) * kStageTick;
             count = settings[static_cast<std::size_t>(stage_)];
             timer.quietTickedTo(lastTick + kStageTick);
@@ -293,7 +302,7 @@ bool PassengerMachinery::catchUpRotation(const Until& until, core::Millis surely
                 stage_ = next;
                 stageTimers_[static_cast<std::size_t>(next)]->startAt(lastTick);
             }
-            counts_[static_cast<std::size_t>(next)] = settings[static_cast<std::size_t>(next)] - static_cast<int>(rest);
+            counts_[static_cast<std::size_t>(next)] = settings[static_cast<std::size_t>(next)] - rest;
             return ran;
         }
         // The tick that takes the count to 0 hands over at its moment.

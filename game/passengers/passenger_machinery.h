@@ -170,6 +170,8 @@ private:
     // (0 for a count below 0).
     std::array<int, kStages> roundCounts_ {};
     std::int64_t round_ = 0;
+    // The tick of the round each stage starts at, and the round's end.
+    std::array<int, kStages + 1> roundStarts_ {};
     int boardingLeft_ = 50;
     int alightingLeft_ = 50;
     int perPhase_ = 50;
