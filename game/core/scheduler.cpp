@@ -25,16 +25,9 @@ void Scheduler::removeQuietTicks(QuietTicks* owner)
     quietOwners_.erase(std::remove(quietOwners_.begin(), quietOwners_.end(), owner), quietOwners_.end());
 }
 
-// realAt(g) < real for every g up to the moment returned, and for none past
-// it: overdue game moments keep their distance behind the anchor, and from
-// the anchor on a real millisecond holds pace game ones.
-Millis Scheduler::lastGameBefore(Millis real) const
+// The same at a fast pace, in 128 bits, as pace times the span may not fit.
+Millis Scheduler::lastGameBeforeAtPace(Millis span) const
 {
-    const Millis span = real - realAnchor_;
-    if (span <= 0)
-        return gameAnchor_ + span - 1;
-    if (pace_ <= 1)
-        return gameAnchor_ + (pace_ == 1 ? span - 1 : 0);
     const __int128 last = static_cast<__int128>(gameAnchor_) + static_cast<__int128>(pace_) * (span - 1);
     return last > std::numeric_limits<Millis>::max() ? std::numeric_limits<Millis>::max() : static_cast<Millis>(last);
 }

@@ -104,7 +104,18 @@ public:
     }
     // The last game moment whose real moment comes before the real moment
     // `real` (game time that stands has none past its present).
-    Millis lastGameBefore(Millis real) const;
+    // (Asked at every catch-up: worked out in place, but for a fast pace.)
+    // Overdue game moments keep their distance behind the anchor, and from
+    // the anchor on a real millisecond holds pace game ones.
+    Millis lastGameBefore(Millis real) const
+    {
+        const Millis span = real - realAnchor_;
+        if (span <= 0)
+            return gameAnchor_ + span - 1;
+        if (pace_ <= 1)
+            return gameAnchor_ + (pace_ == 1 ? span - 1 : 0);
+        return lastGameBeforeAtPace(span);
+    }
     // The place a quiet timer's next tick takes now.
     std::uint64_t quietSeq() const { return seq_; }
 
@@ -121,6 +132,7 @@ private:
     // The game time at a real moment from the last change of pace on, and
     // the first real moment by which a game time has come.
     Millis gameAt(Millis real) const { return gameAnchor_ + pace_ * (real - realAnchor_); }
+    Millis lastGameBeforeAtPace(Millis span) const;
     Millis realAt(Millis game) const
     {
         const Millis ahead = game - gameAnchor_;
