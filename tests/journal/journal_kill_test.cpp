@@ -384,6 +384,11 @@ int gameKills(const std::string& game, const std::string& folder, int kills, uns
             const journal::RideId ride = q.value(0).toLongLong();
             if (ride <= before)
                 continue;
+            // Killed between keeping the ride's start and saying its terms
+            // on the log: a cut ride with nothing said to compare with.
+            const auto heard = termsSaid.find(ride);
+            if (heard == termsSaid.end() && q.value(5).toString() == "interrupted")
+                continue;
             const TermsSaid& said = termsSaid[ride];
             const std::string terms = q.value(3).toString().toStdString();
             const std::string goal = q.value(4).toString().toStdString();
