@@ -32,10 +32,7 @@ using forms::place;
 
 MainWindow::MainWindow(Rules& rules) : QWidget(nullptr), rules_(rules)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Kolvana"));
-    setWindowIcon(art::windowIcon());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    forms::ownWindow(this, "Form1", QStringLiteral("Kolvana"), Qt::Window, art::windowIcon());
     setFixedSize(forms::px(11880), forms::px(8595));
     setFont(forms::dialogFont());
 

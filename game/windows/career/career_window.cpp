@@ -114,10 +114,7 @@ CareerWindow::CareerWindow(journal::Journal& journal, QWidget* mainWindow)
       journal_(journal),
       mainWindow_(mainWindow)
 {
-    setObjectName(QStringLiteral("KarieraOkno"));
-    setWindowTitle(SAY("Kariéra"));
-    setWindowIcon(art::windowIcon());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    forms::ownWindow(this, "KarieraOkno", SAY("Kariéra"), Qt::Window, art::windowIcon());
     forms::paintBackground(this, kGrey);
     setFont(forms::dialogFont());
     auto* grid = new QGridLayout(this);

@@ -175,6 +175,19 @@ Row& Row::skipTo(int left)
     return *this;
 }
 
+void ownWindow(QWidget* w, const char* name, const QString& title, Qt::WindowType kind, const QIcon& icon)
+{
+    w->setObjectName(QString::fromUtf8(name));
+    w->setWindowTitle(title);
+    w->setWindowIcon(icon);
+    w->setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
+bool answersOk(const QKeyEvent& e)
+{
+    return e.key() == Qt::Key_Escape || e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
+}
+
 void paintBackground(QWidget* w, QColor colour)
 {
     QPalette pal = w->palette();

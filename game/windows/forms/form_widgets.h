@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QFrame>
+#include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRect>
 #include <QWidget>
@@ -113,6 +115,14 @@ private:
     int left_;
     int top_;
 };
+
+// Makes w a window of the game's own: its object name (script mode finds
+// it by that), its title and icon, and a frame with the title and the
+// close box only. kind is Qt::Window, Qt::Tool or Qt::Dialog.
+void ownWindow(QWidget* w, const char* name, const QString& title, Qt::WindowType kind, const QIcon& icon);
+
+// Enter, Return or Escape: the keys that answer a window with one button.
+bool answersOk(const QKeyEvent& e);
 
 // Gives w a solid background colour.
 void paintBackground(QWidget* w, QColor colour);

@@ -108,10 +108,7 @@ JournalWindow::JournalWindow(Journal& journal, QWidget* mainWindow)
       journal_(journal),
       mainWindow_(mainWindow)
 {
-    setObjectName(QStringLiteral("DenikJizd"));
-    setWindowTitle(SAY("Deník jízd"));
-    setWindowIcon(art::windowIcon());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    forms::ownWindow(this, "DenikJizd", SAY("Deník jízd"), Qt::Window, art::windowIcon());
     forms::paintBackground(this, kGrey);
     setFont(forms::dialogFont());
     // Laid out, so a longer language or a larger font finds its room; the

@@ -99,10 +99,7 @@ QString comparisonText(const RideSummary& s)
 
 RideSummaryWindow::RideSummaryWindow(QWidget* mainWindow) : QWidget(nullptr), mainWindow_(mainWindow)
 {
-    setObjectName(QStringLiteral("Souhrn"));
-    setWindowTitle(SAY("Souhrn jízdy"));
-    setWindowIcon(art::windowIcon());
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    forms::ownWindow(this, "Souhrn", SAY("Souhrn jízdy"), Qt::Tool, art::windowIcon());
     forms::paintBackground(this, kGrey);
     setFont(forms::dialogFont());
 
@@ -185,7 +182,7 @@ QString RideSummaryWindow::text() const
 
 void RideSummaryWindow::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+    if (forms::answersOk(*e))
         hide();
     else
         QWidget::keyPressEvent(e);

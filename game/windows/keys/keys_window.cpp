@@ -63,10 +63,7 @@ KeysWindow::KeysWindow(play::KeyMap& keys, QWidget& mainWindow, std::function<vo
       mainWindow_(mainWindow),
       changed_(std::move(changed))
 {
-    setObjectName(QStringLiteral("KlávesyOkno"));
-    setWindowTitle(SAY("Klávesy"));
-    setWindowIcon(art::windowIcon());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    forms::ownWindow(this, "KlávesyOkno", SAY("Klávesy"), Qt::Window, art::windowIcon());
     forms::paintBackground(this, kGrey);
     setFont(forms::dialogFont());
 

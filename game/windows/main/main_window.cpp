@@ -92,10 +92,7 @@ MainWindow::MainWindow(play::Game& game, journal::RideRecorder* recorder)
 {
     // Before any option exists: a screen reader chooses as a click does.
     forms::chooseByScreenReaderAsByClick();
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Kolvana"));
-    setWindowIcon(art::windowIcon());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    ownWindow(this, "Form1", QStringLiteral("Kolvana"), Qt::Window, art::windowIcon());
     setFixedSize(px(11880), px(8715));
     paintBackground(this, kGrey);
     setFont(dialogFont());

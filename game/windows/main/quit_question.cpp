@@ -22,10 +22,7 @@ QuitQuestion::QuitQuestion(QWidget* mainWindow, std::function<void()> quit, std:
       mainWindow_(mainWindow),
       goOn_(std::move(keepRiding))
 {
-    setObjectName(QStringLiteral("ZavritHru"));
-    setWindowTitle(SAY("Zavřít hru?"));
-    setWindowIcon(art::windowIcon());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    forms::ownWindow(this, "ZavritHru", SAY("Zavřít hru?"), Qt::Dialog, art::windowIcon());
     setWindowModality(Qt::WindowModal);
     forms::paintBackground(this, QColor(192, 192, 192));
     setFont(forms::dialogFont());

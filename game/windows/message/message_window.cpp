@@ -27,10 +27,7 @@ MessageWindow::MessageWindow(play::Game& game, QWidget* mainWindow, std::functio
       lookingAt_(std::move(lookingAt)),
       changed_(std::move(changed))
 {
-    setObjectName(QStringLiteral("Chyba"));
-    setWindowTitle(SAY("Zpráva"));
-    setWindowIcon(art::windowIcon());
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    ownWindow(this, "Chyba", SAY("Zpráva"), Qt::Tool, art::windowIcon());
     setFixedSize(px(6150), px(2295));
     paintBackground(this, QColor(192, 192, 192));
 
@@ -98,7 +95,7 @@ void MessageWindow::closeEvent(QCloseEvent* e)
 
 void MessageWindow::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+    if (answersOk(*e))
         ok();
     else
         QWidget::keyPressEvent(e);

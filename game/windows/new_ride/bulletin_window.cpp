@@ -28,10 +28,7 @@ BulletinWindow::BulletinWindow(QWidget* mainWindow, const play::Game& game)
       mainWindow_(mainWindow),
       game_(game)
 {
-    setObjectName(QStringLiteral("Obeznik"));
-    setWindowTitle(SAY("Oběžník"));
-    setWindowIcon(art::windowIcon());
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    forms::ownWindow(this, "Obeznik", SAY("Oběžník"), Qt::Tool, art::windowIcon());
     forms::paintBackground(this, kGrey);
     setFont(forms::dialogFont());
 
@@ -89,7 +86,7 @@ QString BulletinWindow::text() const
 
 void BulletinWindow::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+    if (forms::answersOk(*e))
         hide();
     else
         QWidget::keyPressEvent(e);
