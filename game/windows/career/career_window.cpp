@@ -20,6 +20,7 @@
 #include "passengers/ticket_kinds.h"
 #include "windows/career/net_points_chart.h"
 #include "windows/forms/form_widgets.h"
+#include "windows/journal/journal_texts.h"
 #include "windows/forms/window_place.h"
 
 TEXT_CONTEXT("career::CareerWindow");
@@ -29,6 +30,8 @@ namespace career {
 using forms::make;
 
 namespace {
+
+using journal::texts::countText;
 
 const QColor kGrey(192, 192, 192);
 
@@ -82,8 +85,6 @@ QTableWidgetItem* cell(const QString& text, bool number = false)
     return item;
 }
 
-QString number(long long n) { return QLocale().toString(n); }
-
 QString dayText(core::Day day) { return forms::say(core::dateWords(day)); }
 
 // A ticket kind's name from its code; a code the game no longer knows, as
@@ -102,9 +103,10 @@ void showTally(QTableWidget* t, const QString& what, const Tally& tally)
     const int row = t->rowCount();
     t->insertRow(row);
     t->setItem(row, 0, cell(what));
-    t->setItem(row, 1, cell(SAY("%1 z %2").arg(number(tally.right), number(tally.judged)), true));
-    t->setItem(row, 2, cell(QStringLiteral("%1 %").arg(number(100LL * tally.right / std::max(1, tally.judged))), true));
-    t->item(row, 0)->setToolTip(SAY("%1: %2 z %3").arg(what, number(tally.right), number(tally.judged)));
+    t->setItem(row, 1, cell(SAY("%1 z %2").arg(countText(tally.right), countText(tally.judged)), true));
+    t->setItem(row, 2,
+               cell(QStringLiteral("%1 %").arg(countText(100LL * tally.right / std::max(1, tally.judged))), true));
+    t->item(row, 0)->setToolTip(SAY("%1: %2 z %3").arg(what, countText(tally.right), countText(tally.judged)));
 }
 
 } // namespace
@@ -227,10 +229,10 @@ void CareerWindow::showRecord()
     const Record& r = record_;
     summary_->setText(SAY("Jízd: %1\nHodin ve službě: %2\nProjeté linky: %3 z %4\nSplněné cíle: %5 z %6\n"
                           "Správně posouzených za sebou: %7")
-                          .arg(number(r.rides()),
+                          .arg(countText(r.rides()),
                                QLocale().toString(static_cast<double>(r.dutyMs()) / 3600000.0, 'f', 1),
-                               number(static_cast<long long>(r.linesRidden().size())), number(Record::kLines),
-                               number(r.goalsMet()), number(r.goalsSet()), number(r.rightInARow())));
+                               countText(static_cast<long long>(r.linesRidden().size())), countText(Record::kLines),
+                               countText(r.goalsMet()), countText(r.goalsSet()), countText(r.rightInARow())));
 
     ranks_->setRowCount(0);
     for (Level level : kLevels) {
@@ -239,13 +241,13 @@ void CareerWindow::showRecord()
         ranks_->insertRow(row);
         ranks_->setItem(row, 0, cell(forms::say(levelName(level))));
         ranks_->setItem(row, 1, cell(forms::say(rankName(at.rank))));
-        ranks_->setItem(row, 2, cell(number(at.fullRides), true));
-        ranks_->setItem(row, 3, cell(number(at.netPoints), true));
+        ranks_->setItem(row, 2, cell(countText(at.fullRides), true));
+        ranks_->setItem(row, 3, cell(countText(at.netPoints), true));
         QString next = QStringLiteral("–");
         for (const RankStep& step : rankSteps()) {
             if (step.rank > at.rank) {
                 next = SAY("%1 (celé jízdy: %2, čisté body: %3)")
-                           .arg(forms::say(rankName(step.rank)), number(step.fullRides), number(step.netPoints));
+                           .arg(forms::say(rankName(step.rank)), countText(step.fullRides), countText(step.netPoints));
                 break;
             }
         }

@@ -4,6 +4,7 @@
 #include "windows/forms/say_player_text.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QDateTime>
 #include <QStringList>
 
@@ -92,6 +93,8 @@ QString unreadableWhy(Unreadable why)
     }
     return {};
 }
+
+QString countText(long long n) { return QLocale().toString(n); }
 
 QString gradeText(int grade) { return grade > 0 ? QString::number(grade) : QStringLiteral("–"); }
 

@@ -9,6 +9,9 @@
 // How the journal's windows write its values, in one place.
 namespace journal::texts {
 
+// A count in the player's language, its thousands grouped: "1 234",
+// "1,234".
+QString countText(long long n);
 // A date in the player's language: "5. 3. 2024", "5 March 2024".
 QString dateText(const QDate& date);
 // "5. 3. 2024 8:01": the ride's timetabled departure, in the local time

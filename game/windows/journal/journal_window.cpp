@@ -99,8 +99,6 @@ QTableWidgetItem* cell(const QString& text, bool number = false)
     return item;
 }
 
-QString number(long long n) { return QLocale().toString(n); }
-
 } // namespace
 
 JournalWindow::JournalWindow(Journal& journal, QWidget* mainWindow)
@@ -316,8 +314,9 @@ void JournalWindow::showPage(int first)
     older_->setEnabled(first_ + kPageSize < total_);
     pageLabel_->setText(page.empty() ? SAY("Zatím žádné jízdy.")
                                      : SAY("Jízdy %1–%2 z %3")
-                                           .arg(number(first_ + 1),
-                                                number(first_ + static_cast<long long>(page.size())), number(total_)));
+                                           .arg(texts::countText(first_ + 1),
+                                                texts::countText(first_ + static_cast<long long>(page.size())),
+                                                texts::countText(total_)));
     if (page.empty())
         showStations(-1);
     else
@@ -327,11 +326,12 @@ void JournalWindow::showPage(int first)
 void JournalWindow::showTotals(const JournalTotals& t)
 {
     const QString average = t.averageGrade > 0 ? QLocale().toString(t.averageGrade, 'f', 1) : QStringLiteral("–");
-    QString text = SAY("Jízd: %1\nZkontrolovaných jízdenek: %2\nZískaných bodů: %3\n"
-                       "Trestných bodů: %4\nPrůměrná klasifikace: %5\n"
-                       "Prodaných jízdenek: %6\nTržba: %7 Kč")
-                       .arg(number(t.rides), number(t.tickets), number(t.points), number(t.penalty), average,
-                            number(t.sold), number(t.takings));
+    QString text =
+        SAY("Jízd: %1\nZkontrolovaných jízdenek: %2\nZískaných bodů: %3\n"
+            "Trestných bodů: %4\nPrůměrná klasifikace: %5\n"
+            "Prodaných jízdenek: %6\nTržba: %7 Kč")
+            .arg(texts::countText(t.rides), texts::countText(t.tickets), texts::countText(t.points),
+                 texts::countText(t.penalty), average, texts::countText(t.sold), texts::countText(t.takings));
     // Rides of several levels: each level's average apart, as they compare.
     if (grades_.size() > 1) {
         text += QLatin1Char('\n') + SAY("Průměrná klasifikace podle úrovně:");
