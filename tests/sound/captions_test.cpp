@@ -10,6 +10,7 @@
 #include "ride/ride_plan.h"
 #include "sound/sound_log.h"
 #include "sound/sound_switches.h"
+#include "three_stops.h"
 
 namespace {
 
@@ -18,20 +19,6 @@ using Kind = play::GameEvent::Kind;
 struct NoClock : core::Clock {
     core::Millis timeOfDay() const override { return 0; }
 };
-
-// Line 4's first stops; row 3 ends the ride.
-ride::Plan threeStops()
-{
-    ride::Plan plan;
-    plan.fromRow = 1;
-    plan.toRow = 3;
-    const char* names[] = {"", "Děčín hl.n.", "Děčín - Přípeř", "Dolní Žleb zast."};
-    for (int r = 1; r <= 3; ++r) {
-        plan.stations[static_cast<std::size_t>(r)] = names[r];
-        plan.stop[static_cast<std::size_t>(r)] = r;
-    }
-    return plan;
-}
 
 struct Fixture {
     Fixture()

@@ -8,6 +8,7 @@
 #include "listeners/sound_director.h"
 #include "sound/sound_output.h"
 #include "sound/sound_switches.h"
+#include "three_stops.h"
 
 namespace {
 
@@ -27,20 +28,6 @@ private:
     std::string at() const { return std::to_string(sched_.now()) + " "; }
     const core::Scheduler& sched_;
 };
-
-// A ride of line 4's first three stops.
-ride::Plan threeStops()
-{
-    ride::Plan plan;
-    plan.fromRow = 1;
-    plan.toRow = 3;
-    const char* names[] = {"", "Děčín hl.n.", "Děčín - Přípeř", "Dolní Žleb zast."};
-    for (int r = 1; r <= 3; ++r) {
-        plan.stations[static_cast<std::size_t>(r)] = names[r];
-        plan.stop[static_cast<std::size_t>(r)] = r;
-    }
-    return plan;
-}
 
 struct Fixture {
     core::Scheduler sched;
