@@ -9,6 +9,7 @@
 #include "core/random.h"
 #include "passengers/ticket_check.h"
 #include "play/game.h"
+#include "sim/careful_conductor.h"
 
 namespace sim {
 
@@ -93,10 +94,7 @@ CareerOutcome playCareer(std::uint64_t seed, int days)
             scheduler.advanceTo(scheduler.now() + 250);
             if (game.messages().shown())
                 game.acknowledgeMessage();
-            if (game.ride().dutyPossible()
-                && (game.ride().dutyStep() != ride::DutyStep::ReadyToDepart
-                    || game.ride().order() == ride::Order::Depart))
-                game.pressDuty();
+            doDutyWhenDue(game);
             if (!game.playable())
                 continue;
             for (int n = 1; n <= passengers::kSeats; ++n) {
@@ -104,13 +102,7 @@ CareerOutcome playCareer(std::uint64_t seed, int days)
                     continue;
                 game.inspect(n);
                 if (game.selling().openSeat()) {
-                    const passengers::TicketRequest& r = game.selling().request();
-                    game.selling().typeDestination(game.rideFacts().stops.at(static_cast<std::size_t>(r.to)).station);
-                    game.selling().choosePersons(r.persons);
-                    game.selling().chooseCategory(r.category);
-                    game.selling().chooseClass(r.travelClass);
-                    game.selling().chooseSurcharge(r.surcharge);
-                    game.sellTicket();
+                    sellAsAsked(game);
                     continue;
                 }
                 if (!game.inspection().openSeat())

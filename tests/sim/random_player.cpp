@@ -31,6 +31,7 @@
 #include "play/game.h"
 #include "routes/station_names.h"
 #include "sim/career.h"
+#include "sim/careful_conductor.h"
 #include "sim/play.h"
 #include "sim/session_script.h"
 #include "sim/shrink.h"
@@ -165,24 +166,15 @@ Sales saleRide(unsigned seed)
         if (game.messages().shown())
             game.acknowledgeMessage();
         // Ready to depart once the order is given, never before.
-        if (game.ride().dutyPossible()
-            && (game.ride().dutyStep() != ride::DutyStep::ReadyToDepart || game.ride().order() == ride::Order::Depart))
-            game.pressDuty();
+        sim::doDutyWhenDue(game);
         for (int n = 1; n <= passengers::kSeats && !game.selling().openSeat(); ++n) {
             if (game.seats().taken(n) && game.seats().wantsTicket(n)) {
                 waited.insert(game.seats().passenger(n));
                 game.inspect(n);
             }
         }
-        if (game.selling().openSeat()) {
-            const passengers::TicketRequest& r = game.selling().request();
-            game.selling().typeDestination(game.rideFacts().stops.at(static_cast<std::size_t>(r.to)).station);
-            game.selling().choosePersons(r.persons);
-            game.selling().chooseCategory(r.category);
-            game.selling().chooseClass(r.travelClass);
-            game.selling().chooseSurcharge(r.surcharge);
-            game.sellTicket();
-        }
+        if (game.selling().openSeat())
+            sim::sellAsAsked(game);
     }
     const score::ScoreBoard& s = game.score();
     return {static_cast<int>(waited.size()), s.ticketsSold(), s.takings(), s.passengersUnserved(), s.total()};
