@@ -138,43 +138,49 @@ struct TermsSaid {
     std::string goal = "none";
 };
 
-// "kolvana.journal.recorder: ride 12 terms: level custom ...", "... ride 12 goal: met"
-void takeTerms(const std::string& line, std::map<journal::RideId, TermsSaid>& said)
+// What the recorder's log line says of a ride: "kolvana.journal.recorder:
+// ride 12 kept: points 3 penalty 1 ..." is ride 12, "kept:" and the rest.
+struct RecorderSays {
+    journal::RideId id = 0;
+    std::string what;
+    std::string rest;
+};
+std::optional<RecorderSays> recorderSays(const std::string& line)
 {
     const std::string tag = "kolvana.journal.recorder: ride ";
     const auto at = line.find(tag);
     if (at == std::string::npos)
-        return;
+        return std::nullopt;
     std::istringstream in(line.substr(at + tag.size()));
-    journal::RideId id = 0;
-    std::string what;
-    in >> id >> what;
-    std::string rest;
-    std::getline(in >> std::ws, rest);
-    if (what == "terms:")
-        said[id].terms = rest;
-    else if (what == "goal:")
-        said[id].goal = rest;
+    RecorderSays says;
+    in >> says.id >> says.what;
+    std::getline(in >> std::ws, says.rest);
+    return says;
 }
 
-// "kolvana.journal.recorder: ride 12 kept: points 3 penalty 1 ..."
+// "... ride 12 terms: level custom ...", "... ride 12 goal: met"
+void takeTerms(const std::string& line, std::map<journal::RideId, TermsSaid>& said)
+{
+    const auto says = recorderSays(line);
+    if (!says)
+        return;
+    if (says->what == "terms:")
+        said[says->id].terms = says->rest;
+    else if (says->what == "goal:")
+        said[says->id].goal = says->rest;
+}
+
+// "... ride 12 writing: points 3 ...", "... ride 12 kept: points 3 ..."
 void takeTotals(const std::string& line, std::map<journal::RideId, TotalsSaid>& said)
 {
-    const std::string tag = "kolvana.journal.recorder: ride ";
-    const auto at = line.find(tag);
-    if (at == std::string::npos)
+    const auto says = recorderSays(line);
+    if (!says)
         return;
-    std::istringstream in(line.substr(at + tag.size()));
-    journal::RideId id = 0;
-    std::string what;
-    in >> id >> what;
-    std::string figures;
-    std::getline(in >> std::ws, figures);
-    if (what == "writing:")
-        said[id].writing = figures;
-    else if (what == "kept:") {
-        said[id].kept = figures;
-        said[id].writing.clear();
+    if (says->what == "writing:")
+        said[says->id].writing = says->rest;
+    else if (says->what == "kept:") {
+        said[says->id].kept = says->rest;
+        said[says->id].writing.clear();
     }
 }
 
