@@ -18,14 +18,11 @@
 #include "windows/journal/points_chart.h"
 #include "play/game.h"
 #include "windows/main/main_window.h"
+#include "game_at_eight.h"
 
 namespace {
 
-struct Playing {
-    core::Scheduler scheduler;
-    core::VirtualClock clock {scheduler, 8LL * 3600 * 1000};
-    play::Game game {scheduler, clock, [] {}};
-    shell::MainWindow form {game};
+struct Playing : GameAtEight {
     Playing()
     {
         scheduler.setAfterRun([this] { form.refresh(); });

@@ -12,14 +12,11 @@
 #include "core/scheduler.h"
 #include "play/game.h"
 #include "windows/main/main_window.h"
+#include "game_at_eight.h"
 
 namespace {
 
-struct Shown {
-    core::Scheduler scheduler;
-    core::VirtualClock clock {scheduler, 8LL * 3600 * 1000};
-    play::Game game {scheduler, clock, [] {}};
-    shell::MainWindow form {game};
+struct Shown : GameAtEight {
     explicit Shown(QPoint at)
     {
         scheduler.setAfterRun([this] { form.refresh(); });

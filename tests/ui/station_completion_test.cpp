@@ -15,14 +15,11 @@
 #include "core/scheduler.h"
 #include "play/game.h"
 #include "windows/main/main_window.h"
+#include "game_at_eight.h"
 
 namespace {
 // The game's main window shown and in front, at 8:00 on virtual time.
-struct Shown {
-    core::Scheduler scheduler;
-    core::VirtualClock clock {scheduler, 8LL * 3600 * 1000};
-    play::Game game {scheduler, clock, [] {}};
-    shell::MainWindow form {game};
+struct Shown : GameAtEight {
     Shown()
     {
         form.show();

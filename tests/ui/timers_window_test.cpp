@@ -11,14 +11,11 @@
 #include "core/scheduler.h"
 #include "play/game.h"
 #include "windows/main/main_window.h"
+#include "game_at_eight.h"
 
 namespace {
 
-struct OpenTimersWindow {
-    core::Scheduler scheduler;
-    core::VirtualClock clock {scheduler, 8LL * 3600 * 1000};
-    play::Game game {scheduler, clock, [] {}};
-    shell::MainWindow form {game};
+struct OpenTimersWindow : GameAtEight {
     OpenTimersWindow()
     {
         scheduler.setAfterRun([this] { form.refresh(); });
