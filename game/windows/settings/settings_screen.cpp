@@ -223,29 +223,19 @@ SettingsScreen::SettingsScreen(QWidget* parent, play::Game& game, std::function<
 
 QWidget* SettingsScreen::screen() const { return screen_; }
 
-void SettingsScreen::addPanel(QWidget* panel)
-{
-    panel->setParent(panels_);
-    panel->setAttribute(Qt::WA_NoMousePropagation);
-    static_cast<QHBoxLayout*>(panels_->layout())->addWidget(panel);
-    panel->show();
-}
+void SettingsScreen::addPanel(QWidget* panel) { putInRow(panels_, panel); }
 
-void SettingsScreen::addLine(QWidget* line)
-{
-    line->setParent(lines_);
-    line->setAttribute(Qt::WA_NoMousePropagation);
-    static_cast<QVBoxLayout*>(lines_->layout())->addWidget(line);
-    line->show();
-    lines_->show();
-}
+void SettingsScreen::addLine(QWidget* line) { putInRow(lines_, line); }
 
-void SettingsScreen::addLowerPanel(QWidget* panel)
+void SettingsScreen::addLowerPanel(QWidget* panel) { putInRow(lowerPanels_, panel); }
+
+void SettingsScreen::putInRow(QWidget* row, QWidget* w)
 {
-    panel->setParent(lowerPanels_);
-    panel->setAttribute(Qt::WA_NoMousePropagation);
-    static_cast<QHBoxLayout*>(lowerPanels_->layout())->addWidget(panel);
-    panel->show();
+    w->setParent(row);
+    w->setAttribute(Qt::WA_NoMousePropagation);
+    row->layout()->addWidget(w);
+    w->show();
+    row->show();
 }
 
 bool SettingsScreen::eventFilter(QObject* watched, QEvent* event)

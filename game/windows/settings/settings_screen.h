@@ -46,6 +46,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Puts w at the end of one of the rows others add to; its clicks stay
+    // its own, and the row shows from its first widget on.
+    static void putInRow(QWidget* row, QWidget* w);
+
     play::Game& game_;
     std::function<void()> changed_;
     std::function<void()> openTimers_;
