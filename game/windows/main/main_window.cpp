@@ -141,8 +141,8 @@ MainWindow::MainWindow(play::Game& game, journal::RideRecorder* recorder)
 // this window's to delete; those the screen took went with it.
 MainWindow::~MainWindow()
 {
-    qDeleteAll(settingsPanels_);
-    qDeleteAll(settingsLines_);
+    for (const SettingsPart& part : settingsParts_)
+        delete part.widget;
 }
 
 void MainWindow::buildHeader()
@@ -440,12 +440,9 @@ settings::SettingsScreen& MainWindow::settingsScreen()
         settings_->screen()->stackUnder(headerBand_);
         fastTimePanel_ = std::make_unique<play::FastTimePanel>(game_.fasterTime(), [this] { refresh(); });
         settings_->addPanel(fastTimePanel_->panel());
-        for (QWidget* panel : settingsPanels_)
-            settings_->addPanel(panel);
-        settingsPanels_.clear();
-        for (QWidget* line : settingsLines_)
-            settings_->addLine(line);
-        settingsLines_.clear();
+        for (const SettingsPart& part : settingsParts_)
+            putInSettings(part);
+        settingsParts_.clear();
         keysPanel_ = std::make_unique<keys::KeysPanel>(keys_, *this, [this] {
             showKeys();
             refresh();
@@ -457,20 +454,24 @@ settings::SettingsScreen& MainWindow::settingsScreen()
     return *settings_;
 }
 
-void MainWindow::addSettingsPanel(QWidget* panel)
+void MainWindow::addSettingsPanel(QWidget* panel) { addToSettings({panel, false}); }
+
+void MainWindow::addSettingsLine(QWidget* line) { addToSettings({line, true}); }
+
+void MainWindow::addToSettings(const SettingsPart& part)
 {
     if (settings_)
-        settings_->addPanel(panel);
+        putInSettings(part);
     else
-        settingsPanels_.push_back(panel);
+        settingsParts_.push_back(part);
 }
 
-void MainWindow::addSettingsLine(QWidget* line)
+void MainWindow::putInSettings(const SettingsPart& part)
 {
-    if (settings_)
-        settings_->addLine(line);
+    if (part.line)
+        settings_->addLine(part.widget);
     else
-        settingsLines_.push_back(line);
+        settings_->addPanel(part.widget);
 }
 
 passengers::TimersWindow& MainWindow::timers()

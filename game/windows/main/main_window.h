@@ -161,8 +161,15 @@ private:
     QLineEdit* walkTarget_ = nullptr;
     forms::TabStrip* tabs_ = nullptr;
     QWidget* headerBand_ = nullptr;
-    std::vector<QWidget*> settingsPanels_; // until the settings screen is built
-    std::vector<QWidget*> settingsLines_; // likewise
+    // What others give the settings screen until it is built: a panel, or
+    // a line along its foot.
+    struct SettingsPart {
+        QWidget* widget;
+        bool line;
+    };
+    void addToSettings(const SettingsPart& part);
+    void putInSettings(const SettingsPart& part);
+    std::vector<SettingsPart> settingsParts_;
     std::unique_ptr<routes::NewRideScreen> newRide_;
     std::unique_ptr<walk::CoachView> coach_;
     std::unique_ptr<settings::SettingsScreen> settings_;
